@@ -1,0 +1,136 @@
+#include "platform/conversions.h"
+
+#include "platform/errors.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tarvik {
+namespace {
+
+// A number as typed, split into its parts; digits are ASCII.
+struct DecimalText {
+    bool negative = false;
+    std::string integerDigits;  // leading zeros removed
+    std::string fractionDigits; // trailing zeros removed
+};
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0x00A0); }
+
+[[noreturn]] void conversionError(const QString& text)
+{
+    throw PlatformError(PlatformError::Kind::Conversion,
+                        QStringLiteral("not a number: \"%1\"").arg(text));
+}
+
+DecimalText parseDecimal(const QString& text, const QLocale& locale)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(text.at(end - 1)))
+        --end;
+    const QStringView body = QStringView(text).mid(begin, end - begin);
+
+    DecimalText result;
+    qsizetype pos = 0;
+    const QString minus = locale.negativeSign();
+    const QString plus = locale.positiveSign();
+    if (body.startsWith(u'-')) {
+        result.negative = true;
+        pos = 1;
+    } else if (body.startsWith(u'+')) {
+        pos = 1;
+    } else if (!minus.isEmpty() && body.startsWith(minus)) {
+        result.negative = true;
+        pos = minus.size();
+    } else if (!plus.isEmpty() && body.startsWith(plus)) {
+        pos = plus.size();
+    }
+
+    const QString separator = locale.decimalPoint();
+    bool seenSeparator = false;
+    bool seenDigit = false;
+    std::string intDigits;
+    std::string fracDigits;
+    while (pos < body.size()) {
+        const QChar c = body.at(pos);
+        if (c >= u'0' && c <= u'9') {
+            seenDigit = true;
+            (seenSeparator ? fracDigits : intDigits).push_back(char(c.unicode()));
+            ++pos;
+        } else if (!seenSeparator && !separator.isEmpty() && body.mid(pos).startsWith(separator)) {
+            seenSeparator = true;
+            pos += separator.size();
+        } else {
+            conversionError(text);
+        }
+    }
+    if (!seenDigit)
+        conversionError(text);
+
+    const auto firstNonZero = intDigits.find_first_not_of('0');
+    result.integerDigits =
+        firstNonZero == std::string::npos ? std::string() : intDigits.substr(firstNonZero);
+    const auto lastNonZero = fracDigits.find_last_not_of('0');
+    result.fractionDigits =
+        lastNonZero == std::string::npos ? std::string() : fracDigits.substr(0, lastNonZero + 1);
+    return result;
+}
+
+} // namespace
+
+float TextToSingle(const QString& text, const QLocale& locale)
+{
+    const DecimalText number = parseDecimal(text, locale);
+    // Far beyond the single range (about 3.4e38): refuse before parsing.
+    if (number.integerDigits.size() > 40)
+        throw PlatformError(PlatformError::Kind::Conversion,
+                            QStringLiteral("out of range: \"%1\"").arg(text));
+
+    std::string plain = number.negative ? "-" : "";
+    plain += number.integerDigits.empty() ? "0" : number.integerDigits;
+    if (!number.fractionDigits.empty())
+        plain += "." + number.fractionDigits;
+
+    float value = 0.0f;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (!number.integerDigits.empty())
+            throw PlatformError(PlatformError::Kind::Conversion,
+                                QStringLiteral("out of range: \"%1\"").arg(text));
+        // Too small for a single: it reads as zero.
+        return number.negative ? -0.0f : 0.0f;
+    }
+    if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value))
+        conversionError(text);
+    return value;
+}
+
+std::int16_t TextToInteger(const QString& text, const QLocale& locale)
+{
+    const DecimalText number = parseDecimal(text, locale);
+    auto outOfRange = [&text]() -> PlatformError {
+        return PlatformError(PlatformError::Kind::Conversion,
+                             QStringLiteral("out of the integer range: \"%1\"").arg(text));
+    };
+    if (number.integerDigits.size() > 5)
+        throw outOfRange();
+
+    long magnitude = number.integerDigits.empty() ? 0 : std::stol(number.integerDigits);
+    // Round the exact decimal fraction: above a half up, below down, a half to even.
+    if (!number.fractionDigits.empty()) {
+        const char first = number.fractionDigits.front();
+        const bool exactHalf = first == '5' && number.fractionDigits.size() == 1;
+        if (first > '5' || (first == '5' && !exactHalf) || (exactHalf && magnitude % 2 == 1))
+            ++magnitude;
+    }
+    const long value = number.negative ? -magnitude : magnitude;
+    if (value < -32768 || value > 32767)
+        throw outOfRange();
+    return static_cast<std::int16_t>(value);
+}
+
+} // namespace tarvik

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "calc/fieldaccess.h"
+#include "platform/messageservice.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace tarvik::testing {
+
+// Records every message instead of showing a box.
+class RecordingMessageService : public MessageService {
+public:
+    struct Message {
+        QString text;
+        int style;
+        QString title;
+    };
+
+    int ShowMessage(const QString& text, int style, const QString& title) override
+    {
+        messages.append({text, style, title});
+        return 1; // OK
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Message& m : messages)
+            out << m.text;
+        return out;
+    }
+
+    QList<Message> messages;
+};
+
+// The main window's fields as a plain map, with the window's initial texts.
+class FakeWindow : public FieldAccess {
+public:
+    FakeWindow()
+    {
+        fields = {{QStringLiteral("txtFS"), QStringLiteral("2")},
+                  {QStringLiteral("txtU"), QStringLiteral("80")},
+                  {QStringLiteral("txtAp"), QStringLiteral("400")},
+                  {QStringLiteral("txtPpa"), QString()},
+                  {QStringLiteral("txtPfa"), QString()},
+                  {QStringLiteral("txtPa"), QString()}};
+        const char* codes[] = {"300", "320", "200", "210", "120", "100"};
+        const char* counts[] = {"1", "2", "4", "8", "16", "32"};
+        for (int i = 1; i <= 6; ++i) {
+            fields[QStringLiteral("txtCod%1").arg(i)] = QString::fromLatin1(codes[i - 1]);
+            fields[QStringLiteral("txtN%1").arg(i)] = QString::fromLatin1(counts[i - 1]);
+        }
+    }
+
+    QString FieldText(const QString& name) const override { return fields.value(name); }
+    bool OptionSelected(const QString& name) const override
+    {
+        return (name == QLatin1String("optCR") && precast) ||
+               (name == QLatin1String("optEsc") && franki);
+    }
+    void SetFieldText(const QString& name, const QString& text) override
+    {
+        fields[name] = text;
+        writes << name;
+    }
+
+    QString outputs() const
+    {
+        return fields.value(QStringLiteral("txtPpa")) + u'/' + fields.value(QStringLiteral("txtPfa")) +
+               u'/' + fields.value(QStringLiteral("txtPa"));
+    }
+
+    QMap<QString, QString> fields;
+    QStringList writes;
+    bool precast = true;
+    bool franki = false;
+};
+
+} // namespace tarvik::testing
