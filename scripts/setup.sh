@@ -10,7 +10,7 @@ TARVIK_PACKAGES=(
     libbenchmark-dev
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool
-    fonts-dejavu-core fonts-liberation2
+    fonts-dejavu-core fonts-liberation2 fonts-inconsolata
     file
 )
 TARVIK_LOCALES=(en_US.UTF-8 pt_BR.UTF-8)

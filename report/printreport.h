@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvik {
+
+struct RunState;
+class FileChooser;
+class MessageService;
+
+// The report module's texts; one instance lives as long as the program.
+struct ReportState {
+    QString ReportFilePattern; // the file list's filter; empty shows every file
+    QString ReportFileName;    // the file being written
+    QString ChosenFileName;    // what the file chooser hands back; empty: none
+};
+
+// The Print command: asks for an existing file and appends to it, in
+// Portuguese, a report of the last Run's input data, soil layers and results,
+// then confirms. Nothing already in the file is changed. A failure to open or
+// write the file closes it at once, keeps what was appended, and shows a
+// critical message naming the file and the reason.
+void PrintReport(ReportState& report, const RunState& state, FileChooser& chooser,
+                 MessageService& messages);
+
+// Writes the report for state to path, appending. Raises PlatformError.
+void WriteReport(const QString& path, const RunState& state);
+
+} // namespace tarvik

@@ -1,0 +1,338 @@
+#include "calc/runstate.h"
+#include "fakes.h"
+#include "modalwatchdog.h"
+#include "report/filechooser.h"
+#include "report/printreport.h"
+#include "ui/helpboxes.h"
+#include "ui/mainwindow.h"
+#include "ui/messageboxservice.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace tarvik;
+using namespace tarvik::testing;
+
+namespace {
+
+class NoFileChooser : public FileChooser {
+public:
+    void SetFilterPattern(const QString&) override {}
+    void ShowModal(QString&) override { ++shown; }
+    int shown = 0;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        MainWindow::registerFontSubstitutes();
+    }
+
+    void init()
+    {
+        m_state = std::make_unique<RunState>();
+        m_report = std::make_unique<ReportState>();
+        m_messages = std::make_unique<RecordingMessageService>();
+        m_window = std::make_unique<MainWindow>(*m_state, *m_report, *m_messages);
+        m_window->setFileChooser(&m_chooser);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_watchdog = std::make_unique<ModalWatchdog>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_watchdog->unexpected.isEmpty(), qPrintable(m_watchdog->unexpected.join(u',')));
+        m_window.reset();
+        m_watchdog.reset();
+    }
+
+    void initialState()
+    {
+        const QStringList names{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtCod2", "txtCod3",
+                                "txtCod4", "txtCod5", "txtCod6", "txtN1",   "txtN2",   "txtN3",
+                                "txtN4",   "txtN5",   "txtN6",   "txtPpa",  "txtPfa",  "txtPa"};
+        const QStringList texts{"2",   "80",  "400", "300", "320", "200", "210", "120", "100",
+                                "1",   "2",   "4",   "8",   "16",  "32",  "",    "",    ""};
+        for (int i = 0; i < names.size(); ++i) {
+            auto* field = m_window->findChild<QLineEdit*>(names[i]);
+            QVERIFY2(field, qPrintable(names[i]));
+            QCOMPARE(field->text(), texts[i]);
+            QVERIFY(field->alignment() & Qt::AlignRight);
+            QCOMPARE(field->isReadOnly(), names[i].startsWith(u"txtP"));
+            QVERIFY(field->focusPolicy() & Qt::TabFocus);
+        }
+        QVERIFY(m_window->findChild<QRadioButton*>("optCR")->isChecked());
+        QVERIFY(!m_window->findChild<QRadioButton*>("optEsc")->isChecked());
+        QCOMPARE(QApplication::focusWidget(), m_window->findChild<QLineEdit*>("txtFS"));
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvik"));
+        QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QVERIFY(m_messages->messages.isEmpty());
+        QVERIFY(m_state->LayerCountText.isEmpty());
+    }
+
+    void captionsToolTipsAndAccessibleNames_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("SF") << "Label14" << "SF" << "Global safety factor" << "txtFS";
+        QTest::newRow("U") << "Label2" << "U(cm)" << "Perimeter of the pile body" << "txtU";
+        QTest::newRow("Ap") << "Label1" << "Ap(cm²)" << "Area of the pile point " << "txtAp";
+        QTest::newRow("Cod1") << "Label5" << "Cod1" << "Soil code for layer 1" << "txtCod1";
+        QTest::newRow("Cod6") << "Label18" << "Cod6" << "Soil code for layer 6" << "txtCod6";
+        QTest::newRow("N1") << "Label7" << "N1" << "Soil SPT for layer 1" << "txtN1";
+        QTest::newRow("N4") << "Label13" << "N4" << "Soil SPT for layer 4" << "txtN4";
+        QTest::newRow("Ppa") << "Label9" << "Ppa(kN)" << "Point alowable load " << "txtPpa";
+        QTest::newRow("Pfa") << "Label26" << "Pfa(kN)" << "Friction alowable load " << "txtPfa";
+        QTest::newRow("Pa") << "Label10" << "Pa(kN)" << "Total alowable load " << "txtPa";
+    }
+
+    void captionsToolTipsAndAccessibleNames()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, caption);
+        QFETCH(QString, toolTip);
+        QFETCH(QString, field);
+        auto* l = m_window->findChild<QLabel*>(label);
+        QVERIFY(l);
+        QCOMPARE(l->text(), caption);
+        QCOMPARE(l->toolTip(), toolTip);
+        auto* f = m_window->findChild<QLineEdit*>(field);
+        QCOMPARE(f->accessibleName(), caption);
+        QCOMPARE(l->buddy(), f);
+        // Nothing of the caption is cut off.
+        QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(caption));
+    }
+
+    void framesAndOptions()
+    {
+        QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(), QStringLiteral("Pile input"));
+        QCOMPARE(m_window->findChild<QGroupBox*>("Frame1")->title(),
+                 QStringLiteral("Soil parameters input"));
+        QCOMPARE(m_window->findChild<QGroupBox*>("frmPrincipal")->title(), QStringLiteral("Output"));
+        auto* cr = m_window->findChild<QRadioButton*>("optCR");
+        auto* esc = m_window->findChild<QRadioButton*>("optEsc");
+        QCOMPARE(cr->text(), QStringLiteral("Precast concrete or steel"));
+        QCOMPARE(esc->text(), QStringLiteral("Franki or Franki cased"));
+        QVERIFY(cr->width() >= cr->sizeHint().width());
+        QVERIFY(esc->width() >= esc->sizeHint().width());
+        esc->click();
+        QVERIFY(!cr->isChecked());
+        cr->click();
+        QVERIFY(!esc->isChecked());
+    }
+
+    void altRRunsWithTheDefaults()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(text("txtPpa"), QStringLiteral("366"));
+        QCOMPARE(text("txtPfa"), QStringLiteral("49"));
+        QCOMPARE(text("txtPa"), QStringLiteral("415"));
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(m_state->LayerCountText, QStringLiteral("6"));
+    }
+
+    void frankiAndEditsAfterARun()
+    {
+        m_window->findChild<QRadioButton*>("optEsc")->click();
+        run();
+        QCOMPARE(outputs(), QStringLiteral("256/34/290"));
+
+        // Typing into an input leaves the outputs until the next Run.
+        auto* n3 = m_window->findChild<QLineEdit*>("txtN3");
+        n3->setFocus();
+        n3->selectAll();
+        QTest::keyClicks(n3, "0");
+        QCOMPARE(n3->text(), QStringLiteral("0"));
+        QCOMPARE(outputs(), QStringLiteral("256/34/290"));
+        m_window->findChild<QRadioButton*>("optCR")->click();
+        run();
+        QCOMPARE(outputs(), QStringLiteral("5/1/6"));
+    }
+
+    void badFieldShowsTheCriticalMessage()
+    {
+        run();
+        auto* fs = m_window->findChild<QLineEdit*>("txtFS");
+        fs->setText(QStringLiteral("0"));
+        run();
+        QCOMPARE(outputs(), QStringLiteral("366/49/415"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].text,
+                 QStringLiteral("Fill all textboxes with zero or appropriates values"));
+        QCOMPARE(m_messages->messages[0].style, 16);
+    }
+
+    void menus()
+    {
+        QStringList top;
+        for (QAction* a : m_window->menuBar()->actions())
+            top << a->text();
+        QCOMPARE(top, (QStringList{"&File", "&Run", "&Help"}));
+        QVERIFY(!m_window->menuBar()->actions()[1]->menu());
+        QCOMPARE(menuTexts(0), (QStringList{"&Print", "&Exit"}));
+        QCOMPARE(menuTexts(2), (QStringList{"&Quick Help", "&Web Help", "&Soil codes", "&About"}));
+    }
+
+    void tabOrder()
+    {
+        const QStringList expected{"txtFS",   "txtU",  "txtAp",  "txtCod1", "txtN1",   "txtCod2",
+                                   "txtN2",   "txtCod3", "txtN3", "txtCod4", "txtN4",  "txtCod5",
+                                   "txtN5",   "txtCod6", "txtN6", "txtPpa",  "txtPa",  "txtPfa",
+                                   "optCR",   "Picture1"};
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int i = 1; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void helpBoxes_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Quick Help") << 0 << "Quick Help" << QuickHelpText();
+        QTest::newRow("Soil codes") << 2 << "Soil codes" << SoilCodesText();
+        QTest::newRow("About") << 3 << "About" << AboutText();
+    }
+
+    void helpBoxes()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        m_window->menuBar()->actions()[2]->menu()->actions()[item]->trigger();
+        QCOMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].title, title);
+        QCOMPARE(m_messages->messages[0].text, text);
+        QCOMPARE(m_messages->messages[0].style, 0);
+    }
+
+    void helpTexts()
+    {
+        const QStringList quick = QuickHelpText().split(u'\n');
+        QCOMPARE(quick.size(), 21);
+        QCOMPARE(quick[0], QStringLiteral("Program Tarvik Quick Help"));
+        QCOMPARE(quick[7], quick[11]);
+        QCOMPARE(quick[13], QStringLiteral("Last layer N SPT is for point strenght."));
+        QVERIFY(quick[17].startsWith(QStringLiteral("Send us your problem: ")));
+        QVERIFY(!QuickHelpText().contains(u'\r'));
+
+        const QStringList codes = SoilCodesText().split(u'\n');
+        QCOMPARE(codes.size(), 17);
+        QCOMPARE(codes[0], QStringLiteral("Soil Codes Table:"));
+        QCOMPARE(codes[1], QStringLiteral(" Soil - Aoki/Velloso codes"));
+        QCOMPARE(codes[2], QStringLiteral("- Sand - 100"));
+        QCOMPARE(codes[9], QStringLiteral("- Sandy clayey silt - 213"));
+        QCOMPARE(codes[16], QStringLiteral("- Silty sandy clay - 321"));
+
+        const QStringList about = AboutText().split(u'\n');
+        QCOMPARE(about.mid(0, 4), (QStringList{"Program Tarvik", "Pile Bearing Capacity",
+                                               "Version 1 by Aoki Velloso Method",
+                                               "Revision 4 of 22/07/2017"}));
+        QCOMPARE(about.size(), 8);
+        QVERIFY(!AboutText().contains(u'@'));
+    }
+
+    void webHelpOpensTheGuideOrSaysWhereItIs()
+    {
+        QUrl opened;
+        m_window->setUrlOpener([&opened](const QUrl& url) {
+            opened = url;
+            return true;
+        });
+        m_window->findChild<QAction*>("mnuWebHelp")->trigger();
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(opened.toLocalFile().endsWith(QStringLiteral("guide.html")));
+        QVERIFY(m_messages->messages.isEmpty());
+
+        m_window->setUrlOpener([](const QUrl&) { return false; });
+        m_window->findChild<QAction*>("mnuWebHelp")->trigger();
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY(m_messages->messages[0].text.contains(QStringLiteral("guide.html")));
+        QCOMPARE(m_messages->messages[0].style, 64);
+    }
+
+    void printWithNoFileChosenDoesNothing()
+    {
+        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        QCOMPARE(m_chooser.shown, 1);
+        QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    void exitClosesTheWindow()
+    {
+        QVERIFY(m_window->isVisible());
+        m_window->findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(!m_window->isVisible());
+    }
+
+    void messageBoxService()
+    {
+        MessageBoxService service(m_window.get());
+        auto checkBox = [](QMessageBox::Icon icon, const QString& title) {
+            return [icon, title](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                QCOMPARE(box->icon(), icon);
+                QCOMPARE(box->windowTitle(), title);
+                QCOMPARE(box->text(), QStringLiteral("one\ntwo"));
+                QCOMPARE(box->textFormat(), Qt::PlainText);
+                QCOMPARE(box->buttons().size(), 1);
+                QVERIFY(box->isModal());
+                box->button(QMessageBox::Ok)->click();
+            };
+        };
+        m_watchdog->expect(checkBox(QMessageBox::NoIcon, QStringLiteral("Tarvik")));
+        QCOMPARE(service.ShowMessage(QStringLiteral("one\ntwo"), 0), 1);
+        m_watchdog->expect(checkBox(QMessageBox::Critical, QStringLiteral("Tarvik")));
+        service.ShowMessage(QStringLiteral("one\ntwo"), 16);
+        m_watchdog->expect(checkBox(QMessageBox::Information, QStringLiteral("About")));
+        service.ShowMessage(QStringLiteral("one\ntwo"), 64, QStringLiteral("About"));
+    }
+
+private:
+    QString text(const char* name) const { return m_window->findChild<QLineEdit*>(name)->text(); }
+    QString outputs() const
+    {
+        return text("txtPpa") + u'/' + text("txtPfa") + u'/' + text("txtPa");
+    }
+    void run() { m_window->findChild<QAction*>("mnuRun")->trigger(); }
+    QStringList menuTexts(int index) const
+    {
+        QStringList out;
+        for (QAction* a : m_window->menuBar()->actions()[index]->menu()->actions())
+            out << a->text();
+        return out;
+    }
+
+    NoFileChooser m_chooser;
+    std::unique_ptr<RunState> m_state;
+    std::unique_ptr<ReportState> m_report;
+    std::unique_ptr<RecordingMessageService> m_messages;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,393 @@
+#include "ui/mainwindow.h"
+
+#include "calc/capacityrun.h"
+#include "calc/runstate.h"
+#include "platform/messageservice.h"
+#include "report/openfiledialog.h"
+#include "report/printreport.h"
+#include "ui/helpboxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QSvgRenderer>
+
+namespace tarvik {
+
+namespace {
+
+// The window is laid out in twips; 15 twips make one logical pixel.
+constexpr int px(int twips) { return (twips + 7) / 15; }
+
+QFont fieldFont()
+{
+    QFont font(QStringLiteral("Consolas"));
+    font.setPointSizeF(11.25);
+    return font;
+}
+
+QFont frameFont()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
+QFont windowFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+void makeTextBlack(QWidget* widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
+                       QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_runState(runState), m_reportState(reportState), m_messages(messages),
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
+{
+    setObjectName(QStringLiteral("frmIO"));
+    setWindowTitle(QStringLiteral("Tarvik"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/tarvik.svg")));
+    setFont(windowFont());
+
+    createFields();
+    createActions();
+    createMenus();
+    setTabOrderChain();
+
+    // Fixed size: the client area of the designed window, plus the menu bar.
+    m_client->setFixedSize(px(13470), px(4455) + 6);
+    setCentralWidget(m_client);
+    setFixedSize(sizeHint());
+    setStatusBar(nullptr);
+
+    m_fields.value(QStringLiteral("txtFS"))->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::registerFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("Consolas"),
+                               {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Verdana"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+}
+
+QGroupBox* MainWindow::addFrame(const QString& name, const QString& caption, int left, int top,
+                                int width, int height)
+{
+    auto* frame = new QGroupBox(caption, m_client);
+    frame->setObjectName(name);
+    frame->setFont(frameFont());
+    frame->setGeometry(px(left), px(top), px(width), px(height));
+    return frame;
+}
+
+QLineEdit* MainWindow::addTextField(QWidget* frame, const QString& name, const QString& text,
+                                    int left, int top, int width, int height, bool readOnly)
+{
+    auto* field = new QLineEdit(text, frame);
+    field->setObjectName(name);
+    field->setFont(fieldFont());
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setGeometry(px(left), px(top), px(width), px(height));
+    field->setTextMargins(0, 0, 0, 0);
+    field->setReadOnly(readOnly);
+    makeTextBlack(field);
+    m_fields.insert(name, field);
+    return field;
+}
+
+QLabel* MainWindow::addLabel(QWidget* frame, const QString& name, const QString& caption,
+                             const QString& toolTip, int left, int top, int width, int height,
+                             QLineEdit* buddy)
+{
+    auto* label = new QLabel(caption, frame);
+    label->setObjectName(name);
+    label->setFont(fieldFont());
+    label->setToolTip(toolTip);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Keep the designed top-left; never cut the glyphs of the substitute font.
+    const int h = std::max(px(height), label->fontMetrics().height());
+    label->setGeometry(px(left), px(top), px(width), h);
+    makeTextBlack(label);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(caption);
+    buddy->setAccessibleDescription(toolTip.trimmed());
+    return label;
+}
+
+void MainWindow::createFields()
+{
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+
+    // Pile input.
+    QGroupBox* frame2 = addFrame(QStringLiteral("Frame2"), tr("Pile input"), 120, 0, 8175, 1455);
+    addLabel(frame2, QStringLiteral("Label14"), QStringLiteral("SF"),
+             QStringLiteral("Global safety factor"), 720, 480, 375, 255,
+             addTextField(frame2, QStringLiteral("txtFS"), QStringLiteral("2"), 1080, 360, 1095, 390));
+    addLabel(frame2, QStringLiteral("Label2"), QStringLiteral("U(cm)"),
+             QStringLiteral("Perimeter of the pile body"), 2880, 480, 735, 255,
+             addTextField(frame2, QStringLiteral("txtU"), QStringLiteral("80"), 3600, 360, 1095, 390));
+    addLabel(frame2, QStringLiteral("Label1"), QStringLiteral("Ap(cm²)"),
+             QStringLiteral("Area of the pile point "), 5400, 480, 975, 255,
+             addTextField(frame2, QStringLiteral("txtAp"), QStringLiteral("400"), 6360, 360, 1095, 390));
+
+    m_optCR = new QRadioButton(QStringLiteral("Precast concrete or steel"), frame2);
+    m_optCR->setObjectName(QStringLiteral("optCR"));
+    m_optCR->setGeometry(px(720), px(960), px(3375), px(255));
+    m_optCR->setChecked(true);
+    m_optEsc = new QRadioButton(QStringLiteral("Franki or Franki cased"), frame2);
+    m_optEsc->setObjectName(QStringLiteral("optEsc"));
+    m_optEsc->setGeometry(px(4560), px(960), px(3015), px(255));
+    for (QRadioButton* option : {m_optCR, m_optEsc}) {
+        option->setFont(windowFont()); // options take the window's font, not the frame's
+        option->setMinimumHeight(option->sizeHint().height());
+        option->resize(option->width(), std::max(option->height(), option->sizeHint().height()));
+        makeTextBlack(option);
+    }
+
+    // Soil parameters input: one column per layer.
+    QGroupBox* frame1 =
+        addFrame(QStringLiteral("Frame1"), tr("Soil parameters input"), 120, 1560, 8175, 1815);
+    const char* codes[] = {"300", "320", "200", "210", "120", "100"};
+    const char* counts[] = {"1", "2", "4", "8", "16", "32"};
+    const char* codeLabels[] = {"Label5", "Label3", "Label8", "Label12", "Label17", "Label18"};
+    const char* countLabels[] = {"Label7", "Label6", "Label11", "Label13", "Label15", "Label16"};
+    for (int i = 1; i <= 6; ++i) {
+        const int shift = 1320 * (i - 1);
+        const QString n = QString::number(i);
+        QLineEdit* cod = addTextField(frame1, QStringLiteral("txtCod") + n,
+                                      QString::fromLatin1(codes[i - 1]), 720 + shift, 480, 615, 390);
+        addLabel(frame1, QString::fromLatin1(codeLabels[i - 1]), QStringLiteral("Cod") + n,
+                 QStringLiteral("Soil code for layer ") + n, 120 + shift, 600, 615, 255, cod);
+        QLineEdit* spt = addTextField(frame1, QStringLiteral("txtN") + n,
+                                      QString::fromLatin1(counts[i - 1]), 720 + shift, 1080, 615, 390);
+        addLabel(frame1, QString::fromLatin1(countLabels[i - 1]), QStringLiteral("N") + n,
+                 QStringLiteral("Soil SPT for layer ") + n, 360 + shift, 1200, 375, 255, spt);
+    }
+
+    // Output.
+    QGroupBox* output =
+        addFrame(QStringLiteral("frmPrincipal"), tr("Output"), 120, 3480, 8175, 975);
+    addLabel(output, QStringLiteral("Label9"), QStringLiteral("Ppa(kN)"),
+             QStringLiteral("Point alowable load "), 720, 480, 855, 375,
+             addTextField(output, QStringLiteral("txtPpa"), QString(), 1680, 360, 975, 390, true));
+    addLabel(output, QStringLiteral("Label26"), QStringLiteral("Pfa(kN)"),
+             QStringLiteral("Friction alowable load "), 3360, 480, 855, 255,
+             addTextField(output, QStringLiteral("txtPfa"), QString(), 4320, 360, 975, 390, true));
+    addLabel(output, QStringLiteral("Label10"), QStringLiteral("Pa(kN)"),
+             QStringLiteral("Total alowable load "), 6120, 480, 855, 255,
+             addTextField(output, QStringLiteral("txtPa"), QString(), 6960, 360, 975, 390, true));
+
+    // The pile diagram, drawn from the compiled-in picture at the screen's scale.
+    m_picture = new QLabel(m_client);
+    m_picture->setObjectName(QStringLiteral("Picture1"));
+    m_picture->setGeometry(px(8400), 0, px(4935), px(4455));
+    m_picture->setAutoFillBackground(true);
+    QPalette black = m_picture->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_picture->setPalette(black);
+    m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picture->setFocusPolicy(Qt::TabFocus);
+    m_picture->setAccessibleName(tr("Pile diagram"));
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap diagram(QSize(330, 295) * ratio);
+    diagram.fill(Qt::black);
+    {
+        QSvgRenderer renderer(QStringLiteral(":/assets/pile.svg"));
+        QPainter painter(&diagram);
+        renderer.render(&painter);
+    }
+    diagram.setDevicePixelRatio(ratio);
+    m_picture->setPixmap(diagram);
+}
+
+void MainWindow::createActions()
+{
+    m_printAct = new QAction(tr("&Print"), this);
+    m_printAct->setObjectName(QStringLiteral("mnuPrint"));
+    m_printAct->setStatusTip(tr("Append a report of the last run to a text file"));
+    connect(m_printAct, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
+
+    m_exitAct = new QAction(tr("&Exit"), this);
+    m_exitAct->setObjectName(QStringLiteral("mnuExit"));
+    m_exitAct->setStatusTip(tr("Close Tarvik"));
+    connect(m_exitAct, &QAction::triggered, this, &QWidget::close);
+
+    m_runAct = new QAction(tr("&Run"), this);
+    m_runAct->setObjectName(QStringLiteral("mnuRun"));
+    m_runAct->setStatusTip(tr("Compute the allowable loads"));
+    connect(m_runAct, &QAction::triggered, this, &MainWindow::mnuRun_Click);
+
+    m_quickHelpAct = new QAction(tr("&Quick Help"), this);
+    m_quickHelpAct->setObjectName(QStringLiteral("mnuQuickHelp"));
+    m_quickHelpAct->setStatusTip(tr("What each field means"));
+    connect(m_quickHelpAct, &QAction::triggered, this, &MainWindow::mnuQuickHelp_Click);
+
+    m_webHelpAct = new QAction(tr("&Web Help"), this);
+    m_webHelpAct->setObjectName(QStringLiteral("mnuWebHelp"));
+    m_webHelpAct->setStatusTip(tr("Open the user guide in the browser"));
+    connect(m_webHelpAct, &QAction::triggered, this, &MainWindow::mnuWebHelp_Click);
+
+    m_codesAct = new QAction(tr("&Soil codes"), this);
+    m_codesAct->setObjectName(QStringLiteral("mnuCodes"));
+    m_codesAct->setStatusTip(tr("The table of soil codes"));
+    connect(m_codesAct, &QAction::triggered, this, &MainWindow::mnuCodes_Click);
+
+    m_aboutAct = new QAction(tr("&About"), this);
+    m_aboutAct->setObjectName(QStringLiteral("mnuAbout"));
+    m_aboutAct->setStatusTip(tr("About Tarvik"));
+    connect(m_aboutAct, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+}
+
+void MainWindow::createMenus()
+{
+    menuBar()->setFont(QApplication::font(menuBar()));
+
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
+    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    m_fileMenu->addAction(m_printAct);
+    m_fileMenu->addAction(m_exitAct);
+
+    // Run is a command on the menu bar itself.
+    menuBar()->addAction(m_runAct);
+
+    m_helpMenu = menuBar()->addMenu(tr("&Help"));
+    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    m_helpMenu->addAction(m_quickHelpAct);
+    m_helpMenu->addAction(m_webHelpAct);
+    m_helpMenu->addAction(m_codesAct);
+    m_helpMenu->addAction(m_aboutAct);
+}
+
+void MainWindow::setTabOrderChain()
+{
+    QList<QWidget*> chain{m_fields.value(QStringLiteral("txtFS")), m_fields.value(QStringLiteral("txtU")),
+                          m_fields.value(QStringLiteral("txtAp"))};
+    for (int i = 1; i <= 6; ++i) {
+        chain << m_fields.value(QStringLiteral("txtCod%1").arg(i))
+              << m_fields.value(QStringLiteral("txtN%1").arg(i));
+    }
+    chain << m_fields.value(QStringLiteral("txtPpa")) << m_fields.value(QStringLiteral("txtPa"))
+          << m_fields.value(QStringLiteral("txtPfa")) << m_optCR << m_optEsc << m_picture;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+}
+
+QString MainWindow::FieldText(const QString& controlName) const
+{
+    const QLineEdit* field = m_fields.value(controlName);
+    Q_ASSERT_X(field, "FieldText", qPrintable(controlName));
+    return field ? field->text() : QString();
+}
+
+bool MainWindow::OptionSelected(const QString& controlName) const
+{
+    if (controlName == QLatin1String("optCR"))
+        return m_optCR->isChecked();
+    if (controlName == QLatin1String("optEsc"))
+        return m_optEsc->isChecked();
+    Q_ASSERT_X(false, "OptionSelected", qPrintable(controlName));
+    return false;
+}
+
+void MainWindow::SetFieldText(const QString& controlName, const QString& text)
+{
+    QLineEdit* field = m_fields.value(controlName);
+    Q_ASSERT_X(field, "SetFieldText", qPrintable(controlName));
+    if (field) {
+        field->setText(text);
+        field->setCursorPosition(0);
+    }
+}
+
+FileChooser& MainWindow::chooser()
+{
+    if (m_chooserOverride)
+        return *m_chooserOverride;
+    if (!m_openFileDialog)
+        m_openFileDialog = std::make_unique<OpenFileDialog>(this);
+    return *m_openFileDialog;
+}
+
+void MainWindow::mnuRun_Click()
+{
+    RunCalculation(m_runState, *this, m_messages);
+}
+
+void MainWindow::mnuPrint_Click()
+{
+    PrintReport(m_reportState, m_runState, chooser(), m_messages);
+}
+
+void MainWindow::mnuQuickHelp_Click()
+{
+    ShowQuickHelp(m_messages);
+}
+
+void MainWindow::mnuCodes_Click()
+{
+    ShowSoilCodes(m_messages);
+}
+
+void MainWindow::mnuAbout_Click()
+{
+    ShowAbout(m_messages);
+}
+
+QString MainWindow::userGuidePath()
+{
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList candidates{
+        QDir(appDir).filePath(QStringLiteral("../share/doc/tarvik/guide.html")),
+        QDir(appDir).filePath(QStringLiteral("docs/guide.html")),
+#ifdef TARVIK_SOURCE_DIR
+        QStringLiteral(TARVIK_SOURCE_DIR "/docs/guide.html"),
+#endif
+    };
+    for (const QString& path : candidates) {
+        if (QFileInfo::exists(path))
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return QDir::cleanPath(candidates.first());
+}
+
+void MainWindow::mnuWebHelp_Click()
+{
+    const QString guide = userGuidePath();
+    if (QFileInfo::exists(guide) && m_openUrl(QUrl::fromLocalFile(guide)))
+        return;
+    m_messages.ShowMessage(
+        tr("The user guide could not be opened in a browser.\nIt is at:\n%1").arg(guide),
+        MessageStyle::Information);
+}
+
+} // namespace tarvik

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "calc/fieldaccess.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+
+namespace tarvik {
+
+struct RunState;
+struct ReportState;
+class FileChooser;
+class MessageService;
+
+// The program's only main window (object name "frmIO"): the pile and soil
+// inputs, the three read-only outputs, the pile diagram and the menus. It gives
+// the Run its field access by control name.
+class MainWindow : public QMainWindow, public FieldAccess {
+    Q_OBJECT
+
+public:
+    MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // FieldAccess
+    QString FieldText(const QString& controlName) const override;
+    bool OptionSelected(const QString& controlName) const override;
+    void SetFieldText(const QString& controlName, const QString& text) override;
+
+    // Tests replace the file chooser and the browser.
+    void setFileChooser(FileChooser* chooser) { m_chooserOverride = chooser; }
+    void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+
+    // Where the user guide is: installed beside the program, else in the source tree.
+    static QString userGuidePath();
+
+    // Registers the substitutes for the fonts the window is designed with.
+    static void registerFontSubstitutes();
+
+private:
+    void createFields();
+    void createActions();
+    void createMenus();
+    void setTabOrderChain();
+
+    void mnuRun_Click();
+    void mnuPrint_Click();
+    void mnuQuickHelp_Click();
+    void mnuWebHelp_Click();
+    void mnuCodes_Click();
+    void mnuAbout_Click();
+
+    QLineEdit* addTextField(QWidget* frame, const QString& name, const QString& text, int left,
+                            int top, int width, int height, bool readOnly = false);
+    QLabel* addLabel(QWidget* frame, const QString& name, const QString& caption,
+                     const QString& toolTip, int left, int top, int width, int height,
+                     QLineEdit* buddy);
+    QGroupBox* addFrame(const QString& name, const QString& caption, int left, int top, int width,
+                        int height);
+    FileChooser& chooser();
+
+    RunState& m_runState;
+    ReportState& m_reportState;
+    MessageService& m_messages;
+
+    QWidget* m_client = nullptr;
+    QHash<QString, QLineEdit*> m_fields;
+    QRadioButton* m_optCR = nullptr;
+    QRadioButton* m_optEsc = nullptr;
+    QLabel* m_picture = nullptr;
+
+    QAction* m_printAct = nullptr;
+    QAction* m_exitAct = nullptr;
+    QAction* m_runAct = nullptr;
+    QAction* m_quickHelpAct = nullptr;
+    QAction* m_webHelpAct = nullptr;
+    QAction* m_codesAct = nullptr;
+    QAction* m_aboutAct = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+
+    FileChooser* m_chooserOverride = nullptr;
+    std::unique_ptr<FileChooser> m_openFileDialog; // created at first Print, then only hidden
+    std::function<bool(const QUrl&)> m_openUrl;
+};
+
+} // namespace tarvik
