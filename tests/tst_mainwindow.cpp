@@ -7,7 +7,12 @@
 #include "ui/mainwindow.h"
 #include "ui/messageboxservice.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -278,6 +283,57 @@ private slots:
         m_window->findChild<QAction*>("mnuPrint")->trigger();
         QCOMPARE(m_chooser.shown, 1);
         QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    void printThroughTheFileChooserThenExit()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("obra.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("antes\n");
+        }
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        m_window->setFileChooser(nullptr); // the real dialog
+
+        run();
+        auto pickFile = [](QWidget* w) {
+            QCOMPARE(w->objectName(), QStringLiteral("frmOpenFile"));
+            QCOMPARE(w->windowTitle(), QStringLiteral(" Open File"));
+            auto* files = w->findChild<QListWidget*>(QStringLiteral("ListFile"));
+            const auto items = files->findItems(QStringLiteral("obra.txt"), Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            files->setCurrentItem(items[0]);
+            items[0]->setSelected(true);
+            w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+        };
+        m_watchdog->expect(pickFile);
+        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        QDir::setCurrent(previous);
+
+        QCOMPARE(m_messages->texts(),
+                 QStringList{QStringLiteral("O arquivo ") + path +
+                             QStringLiteral(" foi escrito no modo continuado")});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY(bytes.startsWith("antes\nPrograma Orvane\r\n"));
+        QVERIFY(bytes.contains("Carga total: Pa=415kN\r\n"));
+
+        // The dialog was only hidden: a second Print opens it where it was left.
+        m_watchdog->expect([](QWidget* w) {
+            auto* files = w->findChild<QListWidget*>(QStringLiteral("ListFile"));
+            QVERIFY(!files->findItems(QStringLiteral("obra.txt"), Qt::MatchExactly).isEmpty());
+            w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+        });
+        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        QCOMPARE(m_messages->messages.size(), 1);
+
+        m_window->findChild<QAction*>("mnuExit")->trigger();
+        QVERIFY(!m_window->isVisible());
     }
 
     void exitClosesTheWindow()
