@@ -132,7 +132,10 @@ private slots:
 
     void twoPrintsAppendAndKeepEarlierBytes()
     {
-        // Latin-1 bytes and no final line end: they must stay exactly as they are.
+        // A path with blanks and non-ASCII letters; Latin-1 bytes and no final
+        // line end in the file: they must stay exactly as they are.
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Relatório obra nº 3")));
+        m_path = m_dir.filePath(QStringLiteral("Relatório obra nº 3/estaca E32 ção.txt"));
         const QByteArray earlier("caf\xe9 sem fim de linha");
         writeFile(m_path, earlier);
         QVERIFY(RunCalculation(m_state, m_window, m_messages));
@@ -140,6 +143,7 @@ private slots:
         print();
         QCOMPARE(readAll(m_path), earlier + crlf(kDefaultReport) + crlf(kDefaultReport));
         QCOMPARE(m_messages.messages.size(), 2);
+        QVERIFY(m_messages.messages[1].text.contains(m_path));
     }
 
     void cancelWritesNothingAndShowsNothing()
