@@ -118,6 +118,23 @@ private slots:
         }
     }
 
+    // The user's regional settings (LANG/LC_ALL) decide the separator: the
+    // suite runs under a comma and a point locale to exercise both.
+    void systemLocaleSeparator()
+    {
+        const QLocale system = QLocale::system();
+        const bool comma = system.decimalPoint() == QLatin1String(",");
+        if (!comma && system.decimalPoint() != QLatin1String("."))
+            QSKIP("the system locale uses neither a point nor a comma");
+        const QString mine = comma ? QStringLiteral("2,5") : QStringLiteral("2.5");
+        const QString other = comma ? QStringLiteral("2.5") : QStringLiteral("2,5");
+        const QString grouped = comma ? QStringLiteral("1.000") : QStringLiteral("1,000");
+        QCOMPARE(TextToSingle(mine, system), 2.5f);
+        QVERIFY_THROWS_EXCEPTION(PlatformError, TextToSingle(other, system));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, TextToSingle(grouped, system));
+        QVERIFY_THROWS_EXCEPTION(PlatformError, TextToInteger(grouped, system));
+    }
+
     void followsTheDefaultLocale()
     {
         QLocale::setDefault(kComma);
