@@ -17,10 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QSvgRenderer>
 
 namespace tarvik {
 
@@ -70,7 +68,10 @@ MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageServ
 {
     setObjectName(QStringLiteral("frmIO"));
     setWindowTitle(QStringLiteral("Tarvik"));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/tarvik.svg")));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/tarvik-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     setFont(windowFont());
 
     createFields();
@@ -207,7 +208,7 @@ void MainWindow::createFields()
              QStringLiteral("Total alowable load "), 6120, 480, 855, 255,
              addTextField(output, QStringLiteral("txtPa"), QString(), 6960, 360, 975, 390, true));
 
-    // The pile diagram, drawn from the compiled-in picture at the screen's scale.
+    // The pile diagram, the compiled-in picture for the screen's scale.
     m_picture = new QLabel(m_client);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->setGeometry(px(8400), 0, px(4935), px(4455));
@@ -218,15 +219,10 @@ void MainWindow::createFields()
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setFocusPolicy(Qt::TabFocus);
     m_picture->setAccessibleName(tr("Pile diagram"));
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap diagram(QSize(330, 295) * ratio);
-    diagram.fill(Qt::black);
-    {
-        QSvgRenderer renderer(QStringLiteral(":/assets/pile.svg"));
-        QPainter painter(&diagram);
-        renderer.render(&painter);
-    }
-    diagram.setDevicePixelRatio(ratio);
+    const bool highDpi = qApp && qApp->devicePixelRatio() > 1.0;
+    QPixmap diagram(highDpi ? QStringLiteral(":/assets/pile@2x.png")
+                            : QStringLiteral(":/assets/pile.png"));
+    diagram.setDevicePixelRatio(highDpi ? 2.0 : 1.0);
     m_picture->setPixmap(diagram);
 }
 
