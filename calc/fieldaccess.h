@@ -7,7 +7,7 @@ namespace tarvik {
 // What a Run needs from the main window, with fields addressed by their
 // control names ("txtU", "optCR", "txtPfa", ...).
 class FieldAccess {
-public:
+  public:
     virtual ~FieldAccess() = default;
     virtual QString FieldText(const QString& controlName) const = 0;
     virtual bool OptionSelected(const QString& controlName) const = 0;

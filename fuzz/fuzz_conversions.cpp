@@ -3,6 +3,7 @@
 
 #include "fuzz/fuzzchecks.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     return tarvik::fuzz::FuzzOne(tarvik::fuzz::CheckConversions, data, size);
 }

@@ -29,18 +29,21 @@ namespace {
 using testing::FakeWindow;
 using testing::RecordingMessageService;
 
-const QLocale& pointLocale() {
+const QLocale& pointLocale()
+{
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
     return locale;
 }
 
-const QLocale& commaLocale() {
+const QLocale& commaLocale()
+{
     static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
     return locale;
 }
 
 // The text with everything but printable ASCII escaped, for failure messages.
-QString describe(const QString& text) {
+QString describe(const QString& text)
+{
     QString out = QStringLiteral("\"");
     for (const QChar c : text) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F && c != u'"' && c != u'\\')
@@ -51,7 +54,8 @@ QString describe(const QString& text) {
     return out + u'"';
 }
 
-[[noreturn]] void fail(int line, const char* condition, const QString& context) {
+[[noreturn]] void fail(int line, const char* condition, const QString& context)
+{
     throw InvariantBroken(QStringLiteral("fuzzchecks.cpp:%1: %2 does not hold (%3)")
                               .arg(line)
                               .arg(QString::fromLatin1(condition), context)
@@ -70,7 +74,8 @@ using Context = std::function<QString()>;
 
 // Calls into the program: PlatformError means "rejected"; any other exception
 // breaks the one-error-type rule.
-template <typename Call> auto attempt(Call&& call) -> std::optional<decltype(call())> {
+template <typename Call> auto attempt(Call&& call) -> std::optional<decltype(call())>
+{
     try {
         return call();
     } catch (const PlatformError&) {
@@ -83,7 +88,8 @@ template <typename Call> auto attempt(Call&& call) -> std::optional<decltype(cal
     }
 }
 
-bool sameBits(float a, float b) {
+bool sameBits(float a, float b)
+{
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 
@@ -100,7 +106,8 @@ struct DecimalShape {
     std::string fractionDigits; // trailing zeros removed
 };
 
-DecimalShape readShape(const QString& text, QChar separator) {
+DecimalShape readShape(const QString& text, QChar separator)
+{
     DecimalShape shape;
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -144,7 +151,8 @@ DecimalShape readShape(const QString& text, QChar separator) {
 
 // The shape's value as the nearest double; beyond the double range an infinity,
 // too small for a double a zero, both with the sign.
-double referenceValue(const DecimalShape& shape) {
+double referenceValue(const DecimalShape& shape)
+{
     std::string text = shape.negative ? "-" : "";
     text += shape.integerDigits.empty() ? "0" : shape.integerDigits;
     if (!shape.fractionDigits.empty())
@@ -161,7 +169,8 @@ double referenceValue(const DecimalShape& shape) {
 }
 
 // The widest gap between v and its neighbouring singles.
-double unitInLastPlace(float v) {
+double unitInLastPlace(float v)
+{
     const float magnitude = std::fabs(v);
     double gap = double(magnitude) - double(std::nextafter(magnitude, 0.0f));
     const float above = std::nextafter(magnitude, HUGE_VALF);
@@ -172,7 +181,8 @@ double unitInLastPlace(float v) {
 
 // ShortestNumberText may use an exponent ("1e+20", "1,5e-07"), which the
 // conversions do not read; spells such a text out as a plain decimal.
-QString withoutExponent(const QString& text, QChar separator) {
+QString withoutExponent(const QString& text, QChar separator)
+{
     const qsizetype e = text.indexOf(u'e');
     if (e < 0)
         return text;
@@ -209,12 +219,14 @@ QString withoutExponent(const QString& text, QChar separator) {
 // rounds to infinity.
 const double kSingleOverflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
 
-QChar otherSeparator(const QLocale& locale) {
+QChar otherSeparator(const QLocale& locale)
+{
     return locale.decimalPoint() == QStringLiteral(",") ? u'.' : u',';
 }
 
 void checkSingle(const QString& text, const QLocale& locale, const DecimalShape& shape,
-                 const Context& context) {
+                 const Context& context)
+{
     const auto value = attempt([&] { return TextToSingle(text, locale); });
     const auto viaDefault = attempt([&] { return TextToSingle(text); });
     FUZZ_CHECK(value.has_value() == viaDefault.has_value() &&
@@ -254,7 +266,8 @@ void checkSingle(const QString& text, const QLocale& locale, const DecimalShape&
 }
 
 void checkInteger(const QString& text, const QLocale& locale, const DecimalShape& shape,
-                  const Context& context) {
+                  const Context& context)
+{
     const auto value = attempt([&] { return TextToInteger(text, locale); });
     const auto viaDefault = attempt([&] { return TextToInteger(text); });
     FUZZ_CHECK(value == viaDefault,
@@ -303,7 +316,8 @@ struct ModelArithmetic {
 
     float mul(float a, float b) { return checked(a * b); }
     float add(float a, float b) { return checked(a + b); }
-    float div(float a, float b) {
+    float div(float a, float b)
+    {
         if (b == 0.0f) {
             faulted = true;
             return 0.0f;
@@ -312,7 +326,8 @@ struct ModelArithmetic {
     }
 
   private:
-    float checked(float result) {
+    float checked(float result)
+    {
         if (!std::isfinite(result)) {
             faulted = true;
             return 0.0f;
@@ -330,7 +345,8 @@ struct ExpectedRun {
 
 // Works out what a Run on these texts must do, step by step as the method
 // prescribes, every operation rounded to a single.
-ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& carried) {
+ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& carried)
+{
     ExpectedRun expected;
     RunState& s = expected.state;
     const auto text = [&window](const QString& name) { return window.fields.value(name); };
@@ -425,14 +441,16 @@ ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& 
     return expected;
 }
 
-QString outputsOf(const FakeWindow& window) {
+QString outputsOf(const FakeWindow& window)
+{
     return window.fields.value(QStringLiteral("txtPfa")) + u'/' +
            window.fields.value(QStringLiteral("txtPa")) + u'/' +
            window.fields.value(QStringLiteral("txtPpa"));
 }
 
 // "0", or an optional minus and digits without a leading zero.
-bool isWholeNumberText(const QString& text) {
+bool isWholeNumberText(const QString& text)
+{
     if (text == QStringLiteral("0"))
         return true;
     const qsizetype start = text.startsWith(u'-') ? 1 : 0;
@@ -445,7 +463,8 @@ bool isWholeNumberText(const QString& text) {
     return true;
 }
 
-void checkStoredValues(const RunState& actual, const RunState& expected, const Context& context) {
+void checkStoredValues(const RunState& actual, const RunState& expected, const Context& context)
+{
     struct Pair {
         const char* name;
         int index;
@@ -486,7 +505,8 @@ void checkStoredValues(const RunState& actual, const RunState& expected, const C
 }
 
 void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Carried& carried,
-                 const Context& context) {
+                 const Context& context)
+{
     RecordingMessageService messages;
     const QString before = outputsOf(window);
     window.writes.clear();
@@ -563,7 +583,8 @@ void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Car
 
 } // namespace
 
-void CheckConversions(const std::uint8_t* data, std::size_t size) {
+void CheckConversions(const std::uint8_t* data, std::size_t size)
+{
     if (size == 0)
         return;
     const bool comma = data[0] & 1;
@@ -585,7 +606,8 @@ void CheckConversions(const std::uint8_t* data, std::size_t size) {
         checkSingle(text, locale, shape, context);
 }
 
-void CheckRun(const std::uint8_t* data, std::size_t size) {
+void CheckRun(const std::uint8_t* data, std::size_t size)
+{
     // Each '\n' ends a line; a last line may also end with the input.
     QList<QByteArray> lines =
         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)).split('\n');

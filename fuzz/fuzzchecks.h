@@ -46,7 +46,8 @@ void CheckRun(const std::uint8_t* data, std::size_t size);
 
 // Body of a fuzz target: runs one check and aborts when an invariant breaks.
 inline int FuzzOne(void (*check)(const std::uint8_t*, std::size_t), const std::uint8_t* data,
-                   std::size_t size) {
+                   std::size_t size)
+{
     try {
         check(data, size);
     } catch (const InvariantBroken& broken) {

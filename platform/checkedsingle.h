@@ -11,7 +11,7 @@ namespace tarvik {
 // overflow raises PlatformError(Arithmetic). Underflow to zero is not an error.
 // Chained operators evaluate strictly left to right, as C++ groups them.
 class CheckedSingle {
-public:
+  public:
     constexpr CheckedSingle(float value = 0.0f) : m_value(value) {}
 
     constexpr float value() const { return m_value; }
@@ -31,11 +31,12 @@ public:
     friend CheckedSingle operator/(CheckedSingle a, CheckedSingle b)
     {
         if (b.m_value == 0.0f)
-            throw PlatformError(PlatformError::Kind::Arithmetic, QStringLiteral("division by zero"));
+            throw PlatformError(PlatformError::Kind::Arithmetic,
+                                QStringLiteral("division by zero"));
         return checked(a.m_value / b.m_value, "overflow in division");
     }
 
-private:
+  private:
     static CheckedSingle checked(float result, const char* what)
     {
         if (!std::isfinite(result))

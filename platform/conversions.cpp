@@ -16,7 +16,10 @@ struct DecimalText {
     std::string fractionDigits; // trailing zeros removed
 };
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == QChar(0x00A0); }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0x00A0);
+}
 
 [[noreturn]] void conversionError(const QString& text)
 {

@@ -10,16 +10,18 @@ namespace tarvik {
 // output raise it; a command's single handler catches it and decides what the
 // user sees.
 class PlatformError : public std::runtime_error {
-public:
+  public:
     enum class Kind { Conversion, Arithmetic, File };
 
     PlatformError(Kind kind, const QString& detail)
-        : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail) {}
+        : std::runtime_error(detail.toStdString()), m_kind(kind), m_detail(detail)
+    {
+    }
 
     Kind kind() const { return m_kind; }
     const QString& detail() const { return m_detail; }
 
-private:
+  private:
     Kind m_kind;
     QString m_detail;
 };

@@ -38,7 +38,8 @@ QString FormatNumber(float value, QStringView pattern, const QLocale& locale)
         QString digits = integerDigits(hundredths);
         if (digits.size() < 3)
             digits = QString(3 - digits.size(), u'0') + digits;
-        const QString text = digits.left(digits.size() - 2) + locale.decimalPoint() + digits.right(2);
+        const QString text =
+            digits.left(digits.size() - 2) + locale.decimalPoint() + digits.right(2);
         return (hundredths < 0 ? QStringLiteral("-") : QString()) + text;
     }
 

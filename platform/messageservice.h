@@ -17,7 +17,7 @@ inline const QString kApplicationTitle = QStringLiteral("Tarvik");
 // feed in the text starts a new line; an empty title means kApplicationTitle.
 // The desktop implementation lives with the window; tests record the calls.
 class MessageService {
-public:
+  public:
     virtual ~MessageService() = default;
     virtual int ShowMessage(const QString& text, int style, const QString& title = QString()) = 0;
 };

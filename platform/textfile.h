@@ -25,7 +25,7 @@ enum class LineEnd { Yes, No };
 // Text is encoded in the user's locale encoding; lines end with CR LF.
 // Every failure raises PlatformError(File) naming the path and the reason.
 class TextFile {
-public:
+  public:
     TextFile() = default;
     ~TextFile();
     TextFile(const TextFile&) = delete;
@@ -42,7 +42,7 @@ public:
 
     void setLocale(const QLocale& locale) { m_locale = locale; }
 
-private:
+  private:
     [[noreturn]] void fail(const QString& reason);
 
     QFile m_file;

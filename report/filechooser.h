@@ -7,7 +7,7 @@ namespace tarvik {
 // What the report writer needs of a file chooser: a filter pattern for the file
 // list, and a modal showing that hands back the chosen path.
 class FileChooser {
-public:
+  public:
     virtual ~FileChooser() = default;
     // The file list's filter pattern; empty shows every file.
     virtual void SetFilterPattern(const QString& pattern) = 0;

@@ -20,16 +20,19 @@ constexpr int kFolderIndent = 8; // pixels per folder level in ListDir
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
 
-int pixels(int twips) {
+int pixels(int twips)
+{
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-QRect twipRect(int left, int top, int width, int height) {
+QRect twipRect(int left, int top, int width, int height)
+{
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }
 
 // True when path is root itself or lies below it.
-bool isInside(const QString& path, const QString& root) {
+bool isInside(const QString& path, const QString& root)
+{
     if (root == QLatin1String("/"))
         return path.startsWith(QLatin1Char('/'));
     return path == root || path.startsWith(root + QLatin1Char('/'));
@@ -42,20 +45,23 @@ class FolderIndentDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
+               const QModelIndex& index) const override
+    {
         QStyleOptionViewItem indented(option);
         indented.rect.setLeft(option.rect.left() + indentOf(index));
         QStyledItemDelegate::paint(painter, indented, index);
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
         size.rwidth() += indentOf(index);
         return size;
     }
 
   private:
-    static int indentOf(const QModelIndex& index) {
+    static int indentOf(const QModelIndex& index)
+    {
         return index.data(kLevelRole).toInt() * kFolderIndent;
     }
 };
@@ -67,7 +73,8 @@ OpenFileDialog::OpenFileDialog(QWidget* parent) : OpenFileDialog(MountedVolumeRo
 OpenFileDialog::OpenFileDialog(const QStringList& volumeRoots, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+                          Qt::WindowCloseButtonHint)
+{
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(QStringLiteral(" Open File"));
     setModal(true);
@@ -77,7 +84,8 @@ OpenFileDialog::OpenFileDialog(const QStringList& volumeRoots, QWidget* parent)
     setCurrentFolder(QDir::currentPath());
 }
 
-void OpenFileDialog::buildControls() {
+void OpenFileDialog::buildControls()
+{
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
@@ -127,7 +135,8 @@ void OpenFileDialog::buildControls() {
     connect(m_cmdCancel, &QPushButton::clicked, this, &OpenFileDialog::cmdCancel_Click);
 }
 
-void OpenFileDialog::fillVolumeList(const QStringList& volumeRoots) {
+void OpenFileDialog::fillVolumeList(const QStringList& volumeRoots)
+{
     const QSignalBlocker blocker(m_listUnit);
     const QIcon driveIcon = style()->standardIcon(QStyle::SP_DriveHDIcon);
     for (const QString& root : volumeRoots) {
@@ -137,7 +146,8 @@ void OpenFileDialog::fillVolumeList(const QStringList& volumeRoots) {
     }
 }
 
-QStringList OpenFileDialog::MountedVolumeRoots() {
+QStringList OpenFileDialog::MountedVolumeRoots()
+{
     // Kernel, memory and packed read-only image file systems: nothing a user
     // keeps a report file on.
     static const QSet<QByteArray> notForFiles = {
@@ -160,17 +170,20 @@ QStringList OpenFileDialog::MountedVolumeRoots() {
     return roots;
 }
 
-QString OpenFileDialog::JoinFolderAndFile(const QString& folder, const QString& fileName) {
+QString OpenFileDialog::JoinFolderAndFile(const QString& folder, const QString& fileName)
+{
     if (folder.endsWith(QLatin1Char('/')))
         return folder + fileName;
     return folder + QLatin1Char('/') + fileName;
 }
 
-QString OpenFileDialog::currentVolume() const {
+QString OpenFileDialog::currentVolume() const
+{
     return m_listUnit->currentIndex() >= 0 ? m_listUnit->currentText() : QStringLiteral("/");
 }
 
-QString OpenFileDialog::volumeRootFor(const QString& path) const {
+QString OpenFileDialog::volumeRootFor(const QString& path) const
+{
     QString best;
     for (int i = 0; i < m_listUnit->count(); ++i) {
         const QString root = m_listUnit->itemText(i);
@@ -180,12 +193,14 @@ QString OpenFileDialog::volumeRootFor(const QString& path) const {
     return best;
 }
 
-void OpenFileDialog::selectVolume(const QString& root) {
+void OpenFileDialog::selectVolume(const QString& root)
+{
     const QSignalBlocker blocker(m_listUnit);
     m_listUnit->setCurrentIndex(m_listUnit->findText(root));
 }
 
-void OpenFileDialog::setCurrentFolder(const QString& path) {
+void OpenFileDialog::setCurrentFolder(const QString& path)
+{
     QString folder = QDir::cleanPath(QDir(path).absolutePath());
     const QString root = volumeRootFor(folder);
     if (!root.isEmpty())
@@ -197,7 +212,8 @@ void OpenFileDialog::setCurrentFolder(const QString& path) {
     setDirPath(folder);
 }
 
-void OpenFileDialog::SetFilterPattern(const QString& pattern) {
+void OpenFileDialog::SetFilterPattern(const QString& pattern)
+{
     m_nameFilters.clear();
     for (const QString& part : pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (!part.trimmed().isEmpty())
@@ -206,7 +222,8 @@ void OpenFileDialog::SetFilterPattern(const QString& pattern) {
     fillFileList();
 }
 
-void OpenFileDialog::ShowModal(QString& chosenFileName) {
+void OpenFileDialog::ShowModal(QString& chosenFileName)
+{
     // The folder may have changed while the dialog was hidden.
     fillFolderList();
     fillFileList();
@@ -215,16 +232,19 @@ void OpenFileDialog::ShowModal(QString& chosenFileName) {
     chosenFileName = m_chosenFileName;
 }
 
-void OpenFileDialog::reject() {
+void OpenFileDialog::reject()
+{
     cmdCancel_Click();
 }
 
-void OpenFileDialog::showEvent(QShowEvent* event) {
+void OpenFileDialog::showEvent(QShowEvent* event)
+{
     QDialog::showEvent(event);
     m_cmdCancel->setFocus(Qt::OtherFocusReason);
 }
 
-bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event) {
+bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == m_listDir && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -235,43 +255,51 @@ bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void OpenFileDialog::ListUnit_Change() {
+void OpenFileDialog::ListUnit_Change()
+{
     setDirPath(currentVolume());
 }
 
-void OpenFileDialog::ListDir_Change() {
+void OpenFileDialog::ListDir_Change()
+{
     m_filePath = m_dirPath;
     fillFileList();
 }
 
-void OpenFileDialog::ListFile_DblClick() {
+void OpenFileDialog::ListFile_DblClick()
+{
     cmdOK_Click();
 }
 
-void OpenFileDialog::cmdOK_Click() {
+void OpenFileDialog::cmdOK_Click()
+{
     const QList<QListWidgetItem*> selected = m_listFile->selectedItems();
     if (!selected.isEmpty())
         m_chosenFileName = JoinFolderAndFile(m_filePath, selected.first()->text());
     QDialog::done(QDialog::Accepted);
 }
 
-void OpenFileDialog::cmdCancel_Click() {
+void OpenFileDialog::cmdCancel_Click()
+{
     m_chosenFileName.clear();
     QDialog::done(QDialog::Rejected);
 }
 
-void OpenFileDialog::setDirPath(const QString& path) {
+void OpenFileDialog::setDirPath(const QString& path)
+{
     m_dirPath = path;
     fillFolderList();
     ListDir_Change();
 }
 
-void OpenFileDialog::chooseFolderEntry(QListWidgetItem* item) {
+void OpenFileDialog::chooseFolderEntry(QListWidgetItem* item)
+{
     if (item)
         setDirPath(item->data(kPathRole).toString());
 }
 
-void OpenFileDialog::fillFolderList() {
+void OpenFileDialog::fillFolderList()
+{
     m_listDir->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -304,7 +332,8 @@ void OpenFileDialog::fillFolderList() {
     m_listDir->setCurrentRow(currentRow);
 }
 
-void OpenFileDialog::fillFileList() {
+void OpenFileDialog::fillFileList()
+{
     m_listFile->clear();
     if (m_filePath.isEmpty())
         return;

@@ -35,7 +35,8 @@ void WriteReport(const QString& path, const RunState& s)
     out.PrintItems({QStringLiteral("Revisão 0: 14/04/2012")});
     out.PrintItems({QStringLiteral("Edição: Full")});
     out.PrintItems({});
-    out.PrintItems({QStringLiteral("Identificação da Estaca: (Escreva aqui o Nº da Estaca, ex: E32)")});
+    out.PrintItems(
+        {QStringLiteral("Identificação da Estaca: (Escreva aqui o Nº da Estaca, ex: E32)")});
     out.PrintItems({});
     out.PrintItems({QStringLiteral(" Dados de Entrada:")});
     out.PrintItems({QStringLiteral("  Área da ponta: Ap ="), FormatNumber(s.Ap, u"###0"),
@@ -65,10 +66,11 @@ void WriteReport(const QString& path, const RunState& s)
         lateral = i == 1 ? CheckedSingle(s.Pl[1]) : lateral + s.Pl[i];
         const float point = s.Pp[i + 1];
         const float total = (lateral + point).value();
-        out.PrintItems({QStringLiteral("  Comprimento da estaca: L="), WholeItem{i}, QStringLiteral("m")},
-                       LineEnd::No);
-        out.PrintItems({QStringLiteral("   Carga lateral: Pla="), FormatNumber(lateral.value(), u"####0"),
-                        QStringLiteral("kN")},
+        out.PrintItems(
+            {QStringLiteral("  Comprimento da estaca: L="), WholeItem{i}, QStringLiteral("m")},
+            LineEnd::No);
+        out.PrintItems({QStringLiteral("   Carga lateral: Pla="),
+                        FormatNumber(lateral.value(), u"####0"), QStringLiteral("kN")},
                        LineEnd::No);
         out.PrintItems({QStringLiteral("   Carga de ponta: Ppa="), FormatNumber(point, u"####0"),
                         QStringLiteral("kN")},

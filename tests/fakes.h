@@ -11,7 +11,7 @@ namespace tarvik::testing {
 
 // Records every message instead of showing a box.
 class RecordingMessageService : public MessageService {
-public:
+  public:
     struct Message {
         QString text;
         int style;
@@ -37,7 +37,7 @@ public:
 
 // The main window's fields as a plain map, with the window's initial texts.
 class FakeWindow : public FieldAccess {
-public:
+  public:
     FakeWindow()
     {
         fields = {{QStringLiteral("txtFS"), QStringLiteral("2")},
@@ -68,8 +68,9 @@ public:
 
     QString outputs() const
     {
-        return fields.value(QStringLiteral("txtPpa")) + u'/' + fields.value(QStringLiteral("txtPfa")) +
-               u'/' + fields.value(QStringLiteral("txtPa"));
+        return fields.value(QStringLiteral("txtPpa")) + u'/' +
+               fields.value(QStringLiteral("txtPfa")) + u'/' +
+               fields.value(QStringLiteral("txtPa"));
     }
 
     QMap<QString, QString> fields;

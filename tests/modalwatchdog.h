@@ -12,7 +12,7 @@ namespace tarvik::testing {
 // few milliseconds it looks for a visible dialog; one that the test did not
 // announce is recorded and closed.
 class ModalWatchdog : public QObject {
-public:
+  public:
     ModalWatchdog()
     {
         m_timer.setInterval(20);
@@ -26,7 +26,7 @@ public:
 
     QStringList unexpected;
 
-private:
+  private:
     void check()
     {
         QWidget* modal = QApplication::activeModalWidget();

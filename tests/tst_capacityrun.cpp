@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(FieldEdits)
 class TestCapacityRun : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void lookup_data()
@@ -83,26 +83,27 @@ private slots:
         QTest::addColumn<double>("pa");
         QTest::addColumn<QString>("layers");
 
-        QTest::newRow("defaults, precast") << FieldEdits{} << false << "366/49/415" << 49.19 << 365.71
-                                           << 414.90 << "6";
-        QTest::newRow("defaults, Franki") << FieldEdits{} << true << "256/34/290" << 34.43 << 256.00
-                                          << 290.43 << "6";
+        QTest::newRow("defaults, precast")
+            << FieldEdits{} << false << "366/49/415" << 49.19 << 365.71 << 414.90 << "6";
+        QTest::newRow("defaults, Franki")
+            << FieldEdits{} << true << "256/34/290" << 34.43 << 256.00 << 290.43 << "6";
         QTest::newRow("N3 = 0: tip in layer 2")
             << FieldEdits{{"txtN3", "0"}} << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
         QTest::newRow("N4 = 0: tip in layer 3")
             << FieldEdits{{"txtN4", "0"}} << false << "18/3/22" << 3.38 << 18.29 << 21.67 << "3";
-        QTest::newRow("N3 = 0 ignores N4 = 8") << FieldEdits{{"txtN3", "0"}, {"txtN4", "8"}} << false
-                                               << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
+        QTest::newRow("N3 = 0 ignores N4 = 8") << FieldEdits{{"txtN3", "0"}, {"txtN4", "8"}}
+                                               << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
         QTest::newRow("N3 = 0, N4 = 0") << FieldEdits{{"txtN3", "0"}, {"txtN4", "0"}} << false
                                         << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
-        QTest::newRow("all codes 0") << FieldEdits{{"txtCod1", "0"}, {"txtCod2", "0"}, {"txtCod3", "0"},
-                                                   {"txtCod4", "0"}, {"txtCod5", "0"}, {"txtCod6", "0"}}
-                                     << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
+        QTest::newRow("all codes 0")
+            << FieldEdits{{"txtCod1", "0"}, {"txtCod2", "0"}, {"txtCod3", "0"},
+                          {"txtCod4", "0"}, {"txtCod5", "0"}, {"txtCod6", "0"}}
+            << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
         QTest::newRow("negative entries flow through")
             << FieldEdits{{"txtU", "-80"}, {"txtAp", "-400"}} << false << "-366/-49/-415" << -49.19
             << -365.71 << -414.90 << "6";
-        QTest::newRow("negative zero shows 0") << FieldEdits{{"txtAp", "-0"}, {"txtU", "-0"}} << false
-                                               << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
+        QTest::newRow("negative zero shows 0") << FieldEdits{{"txtAp", "-0"}, {"txtU", "-0"}}
+                                               << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
     }
 
     void completedRun()
@@ -174,18 +175,30 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("SF 0") << "txtFS" << "0";
-        QTest::newRow("SF 0 with no load (0/0)") << "txtFS" << "0";
-        QTest::newRow("empty SF") << "txtFS" << "";
-        QTest::newRow("letters in U") << "txtU" << "abc";
-        QTest::newRow("empty Ap") << "txtAp" << "";
-        QTest::newRow("letters in a code") << "txtCod3" << "clay";
-        QTest::newRow("empty code") << "txtCod6" << "";
-        QTest::newRow("code 40000") << "txtCod1" << "40000";
-        QTest::newRow("letters in N") << "txtN5" << "x";
-        QTest::newRow("empty N") << "txtN1" << "";
-        QTest::newRow("other separator") << "txtN2" << "2,5";
-        QTest::newRow("overflow") << "txtU" << "300000000000000000000000000000000000000";
+        QTest::newRow("SF 0") << "txtFS"
+                              << "0";
+        QTest::newRow("SF 0 with no load (0/0)") << "txtFS"
+                                                 << "0";
+        QTest::newRow("empty SF") << "txtFS"
+                                  << "";
+        QTest::newRow("letters in U") << "txtU"
+                                      << "abc";
+        QTest::newRow("empty Ap") << "txtAp"
+                                  << "";
+        QTest::newRow("letters in a code") << "txtCod3"
+                                           << "clay";
+        QTest::newRow("empty code") << "txtCod6"
+                                    << "";
+        QTest::newRow("code 40000") << "txtCod1"
+                                    << "40000";
+        QTest::newRow("letters in N") << "txtN5"
+                                      << "x";
+        QTest::newRow("empty N") << "txtN1"
+                                 << "";
+        QTest::newRow("other separator") << "txtN2"
+                                         << "2,5";
+        QTest::newRow("overflow") << "txtU"
+                                  << "300000000000000000000000000000000000000";
     }
 
     void abortedRun()
@@ -255,7 +268,8 @@ private slots:
         window.fields[QStringLiteral("txtCod2")] = QStringLiteral("999");
         window.fields[QStringLiteral("txtCod5")] = QStringLiteral("110");
         window.fields[QStringLiteral("txtCod6")] = QStringLiteral("-100");
-        window.fields[QStringLiteral("txtN6")] = QStringLiteral("0"); // layer 6 not used: still looked up
+        window.fields[QStringLiteral("txtN6")] =
+            QStringLiteral("0"); // layer 6 not used: still looked up
         QVERIFY(RunCalculation(state, window, messages));
         QCOMPARE(messages.texts(), QStringList(3, QStringLiteral("Erro de Código")));
         // Layer 2 took layer 1's pair, layers 5 and 6 took layer 4's.
@@ -274,7 +288,8 @@ private slots:
         window.fields[QStringLiteral("txtCod1")] = QStringLiteral("999");
         window.fields[QStringLiteral("txtFS")] = QStringLiteral("0");
         QVERIFY(!RunCalculation(state, window, messages));
-        QCOMPARE(messages.texts(), (QStringList{QStringLiteral("Erro de Código"), kFillAllMessage}));
+        QCOMPARE(messages.texts(),
+                 (QStringList{QStringLiteral("Erro de Código"), kFillAllMessage}));
     }
 
     void stickyPairAcrossRuns()
@@ -310,7 +325,7 @@ private slots:
 
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(!RunCalculation(state, window, messages)); // "2,5" is not 25 nor 2
-        QCOMPARE(state.FS, 2.5f);                         // untouched: FS raised the error
+        QCOMPARE(state.FS, 2.5f);                          // untouched: FS raised the error
         window.fields[QStringLiteral("txtFS")] = QStringLiteral("2.5");
         QVERIFY(RunCalculation(state, window, messages));
         QCOMPARE(state.FS, 2.5f);

@@ -16,7 +16,7 @@ const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
 class TestConversions : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(kPoint); }
 
     void textToSingle_data()
@@ -32,15 +32,16 @@ private slots:
         QTest::newRow("point: plus sign") << kPoint << "+7" << true << 7.0f;
         QTest::newRow("point: leading separator") << kPoint << ".5" << true << 0.5f;
         QTest::newRow("point: trailing separator") << kPoint << "5." << true << 5.0f;
-        QTest::newRow("point: largest single") << kPoint << "340282346638528859811704183484516925440"
-                                               << true << FLT_MAX;
-        QTest::newRow("point: tiny reads as zero") << kPoint << ("0." + QString(60, u'0') + "1") << true
-                                                   << 0.0f;
+        QTest::newRow("point: largest single")
+            << kPoint << "340282346638528859811704183484516925440" << true << FLT_MAX;
+        QTest::newRow("point: tiny reads as zero")
+            << kPoint << ("0." + QString(60, u'0') + "1") << true << 0.0f;
         QTest::newRow("point: comma is an error") << kPoint << "2,5" << false << 0.0f;
         QTest::newRow("point: grouping is an error") << kPoint << "1,000" << false << 0.0f;
         QTest::newRow("comma: fraction") << kComma << "2,5" << true << 2.5f;
         QTest::newRow("comma: point is an error, not 25") << kComma << "2.5" << false << 0.0f;
-        QTest::newRow("comma: grouping is an error, not 1000") << kComma << "1.000" << false << 0.0f;
+        QTest::newRow("comma: grouping is an error, not 1000")
+            << kComma << "1.000" << false << 0.0f;
         QTest::newRow("empty") << kPoint << "" << false << 0.0f;
         QTest::newRow("blank only") << kPoint << "   " << false << 0.0f;
         QTest::newRow("letters") << kPoint << "abc" << false << 0.0f;
@@ -54,11 +55,11 @@ private slots:
         QTest::newRow("nan") << kPoint << "nan" << false << 0.0f;
         QTest::newRow("inf") << kPoint << "inf" << false << 0.0f;
         QTest::newRow("hex") << kPoint << "0x10" << false << 0.0f;
-        QTest::newRow("beyond single") << kPoint << "340282366920938463463374607431768211456" << false
-                                       << 0.0f;
+        QTest::newRow("beyond single")
+            << kPoint << "340282366920938463463374607431768211456" << false << 0.0f;
         QTest::newRow("far beyond single") << kPoint << QString(400, u'9') << false << 0.0f;
-        QTest::newRow("arabic-indic digits") << kPoint << QString::fromUtf8("\u0661\u0662") << false
-                                             << 0.0f;
+        QTest::newRow("arabic-indic digits")
+            << kPoint << QString::fromUtf8("\u0661\u0662") << false << 0.0f;
     }
 
     void textToSingle()
@@ -74,7 +75,10 @@ private slots:
         }
     }
 
-    void negativeZeroKeepsItsSign() { QVERIFY(std::signbit(TextToSingle(QStringLiteral("-0"), kPoint))); }
+    void negativeZeroKeepsItsSign()
+    {
+        QVERIFY(std::signbit(TextToSingle(QStringLiteral("-0"), kPoint)));
+    }
 
     void textToInteger_data()
     {

@@ -16,7 +16,7 @@ const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
 class TestFormatting : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QLocale::setDefault(kPoint); }
 
     void formatNumber_data()
@@ -34,8 +34,8 @@ private slots:
         QTest::newRow("whole: tiny negative is 0") << -0.4f << "####0" << kPoint << "0";
         QTest::newRow("whole: negative zero is 0") << -0.0f << "####0" << kPoint << "0";
         QTest::newRow("whole: no grouping") << 1234567.0f << "####0" << kPoint << "1234567";
-        QTest::newRow("whole: largest single") << FLT_MAX << "####0" << kPoint
-                                               << "340282346638528859811704183484516925440";
+        QTest::newRow("whole: largest single")
+            << FLT_MAX << "####0" << kPoint << "340282346638528859811704183484516925440";
         QTest::newRow("two decimals") << 1.75f << "#0.00" << kPoint << "1.75";
         QTest::newRow("two decimals: pads") << 3.5f << "#0.00" << kPoint << "3.50";
         QTest::newRow("two decimals: zero") << 0.0f << "#0.00" << kPoint << "0.00";
@@ -100,10 +100,14 @@ private slots:
         auto apply = [&] {
             const CheckedSingle x(a), y(b);
             switch (op) {
-            case '+': return x + y;
-            case '-': return x - y;
-            case '*': return x * y;
-            default: return x / y;
+            case '+':
+                return x + y;
+            case '-':
+                return x - y;
+            case '*':
+                return x * y;
+            default:
+                return x / y;
             }
         };
         QVERIFY_THROWS_EXCEPTION(PlatformError, apply());

@@ -12,7 +12,8 @@ namespace {
 const QString kSourceDir = QStringLiteral(TARVIK_SOURCE_DIR);
 const QStringList kTargets = {QStringLiteral("conversions"), QStringLiteral("run")};
 
-QFileInfoList filesIn(const QString& folder, const QStringList& nameFilters = {}) {
+QFileInfoList filesIn(const QString& folder, const QStringList& nameFilters = {})
+{
     return QDir(kSourceDir + u'/' + folder).entryInfoList(nameFilters, QDir::Files, QDir::Name);
 }
 
@@ -24,7 +25,8 @@ class TestFuzzRegressions : public QObject {
     Q_OBJECT
 
   private slots:
-    void foldersAreFound() {
+    void foldersAreFound()
+    {
         QVERIFY2(QFile::exists(kSourceDir + QStringLiteral("/tests/fuzz-regressions/README.md")),
                  qPrintable(kSourceDir));
         for (const QString& target : kTargets)
@@ -32,7 +34,8 @@ class TestFuzzRegressions : public QObject {
                      qPrintable(target));
     }
 
-    void replay_data() {
+    void replay_data()
+    {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("target");
         for (const QFileInfo& file :
@@ -47,7 +50,8 @@ class TestFuzzRegressions : public QObject {
         }
     }
 
-    void replay() {
+    void replay()
+    {
         QFETCH(QString, path);
         QFETCH(QString, target);
         QVERIFY2(kTargets.contains(target),

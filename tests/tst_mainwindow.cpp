@@ -10,15 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QListWidget>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -29,7 +29,7 @@ using namespace tarvik::testing;
 namespace {
 
 class NoFileChooser : public FileChooser {
-public:
+  public:
     void SetFilterPattern(const QString&) override {}
     void ShowModal(QString&) override { ++shown; }
     int shown = 0;
@@ -40,7 +40,7 @@ public:
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -71,8 +71,8 @@ private slots:
         const QStringList names{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtCod2", "txtCod3",
                                 "txtCod4", "txtCod5", "txtCod6", "txtN1",   "txtN2",   "txtN3",
                                 "txtN4",   "txtN5",   "txtN6",   "txtPpa",  "txtPfa",  "txtPa"};
-        const QStringList texts{"2",   "80",  "400", "300", "320", "200", "210", "120", "100",
-                                "1",   "2",   "4",   "8",   "16",  "32",  "",    "",    ""};
+        const QStringList texts{"2", "80", "400", "300", "320", "200", "210", "120", "100",
+                                "1", "2",  "4",   "8",   "16",  "32",  "",    "",    ""};
         for (int i = 0; i < names.size(); ++i) {
             auto* field = m_window->findChild<QLineEdit*>(names[i]);
             QVERIFY2(field, qPrintable(names[i]));
@@ -98,16 +98,46 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("toolTip");
         QTest::addColumn<QString>("field");
-        QTest::newRow("SF") << "Label14" << "SF" << "Global safety factor" << "txtFS";
-        QTest::newRow("U") << "Label2" << "U(cm)" << "Perimeter of the pile body" << "txtU";
-        QTest::newRow("Ap") << "Label1" << "Ap(cm²)" << "Area of the pile point " << "txtAp";
-        QTest::newRow("Cod1") << "Label5" << "Cod1" << "Soil code for layer 1" << "txtCod1";
-        QTest::newRow("Cod6") << "Label18" << "Cod6" << "Soil code for layer 6" << "txtCod6";
-        QTest::newRow("N1") << "Label7" << "N1" << "Soil SPT for layer 1" << "txtN1";
-        QTest::newRow("N4") << "Label13" << "N4" << "Soil SPT for layer 4" << "txtN4";
-        QTest::newRow("Ppa") << "Label9" << "Ppa(kN)" << "Point alowable load " << "txtPpa";
-        QTest::newRow("Pfa") << "Label26" << "Pfa(kN)" << "Friction alowable load " << "txtPfa";
-        QTest::newRow("Pa") << "Label10" << "Pa(kN)" << "Total alowable load " << "txtPa";
+        QTest::newRow("SF") << "Label14"
+                            << "SF"
+                            << "Global safety factor"
+                            << "txtFS";
+        QTest::newRow("U") << "Label2"
+                           << "U(cm)"
+                           << "Perimeter of the pile body"
+                           << "txtU";
+        QTest::newRow("Ap") << "Label1"
+                            << "Ap(cm²)"
+                            << "Area of the pile point "
+                            << "txtAp";
+        QTest::newRow("Cod1") << "Label5"
+                              << "Cod1"
+                              << "Soil code for layer 1"
+                              << "txtCod1";
+        QTest::newRow("Cod6") << "Label18"
+                              << "Cod6"
+                              << "Soil code for layer 6"
+                              << "txtCod6";
+        QTest::newRow("N1") << "Label7"
+                            << "N1"
+                            << "Soil SPT for layer 1"
+                            << "txtN1";
+        QTest::newRow("N4") << "Label13"
+                            << "N4"
+                            << "Soil SPT for layer 4"
+                            << "txtN4";
+        QTest::newRow("Ppa") << "Label9"
+                             << "Ppa(kN)"
+                             << "Point alowable load "
+                             << "txtPpa";
+        QTest::newRow("Pfa") << "Label26"
+                             << "Pfa(kN)"
+                             << "Friction alowable load "
+                             << "txtPfa";
+        QTest::newRow("Pa") << "Label10"
+                            << "Pa(kN)"
+                            << "Total alowable load "
+                            << "txtPa";
     }
 
     void captionsToolTipsAndAccessibleNames()
@@ -132,7 +162,8 @@ private slots:
         QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(), QStringLiteral("Pile input"));
         QCOMPARE(m_window->findChild<QGroupBox*>("Frame1")->title(),
                  QStringLiteral("Soil parameters input"));
-        QCOMPARE(m_window->findChild<QGroupBox*>("frmPrincipal")->title(), QStringLiteral("Output"));
+        QCOMPARE(m_window->findChild<QGroupBox*>("frmPrincipal")->title(),
+                 QStringLiteral("Output"));
         auto* cr = m_window->findChild<QRadioButton*>("optCR");
         auto* esc = m_window->findChild<QRadioButton*>("optEsc");
         QCOMPARE(cr->text(), QStringLiteral("Precast concrete or steel"));
@@ -199,10 +230,10 @@ private slots:
 
     void tabOrder()
     {
-        const QStringList expected{"txtFS",   "txtU",  "txtAp",  "txtCod1", "txtN1",   "txtCod2",
-                                   "txtN2",   "txtCod3", "txtN3", "txtCod4", "txtN4",  "txtCod5",
-                                   "txtN5",   "txtCod6", "txtN6", "txtPpa",  "txtPa",  "txtPfa",
-                                   "optCR",   "Picture1"};
+        const QStringList expected{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtN1",
+                                   "txtCod2", "txtN2",   "txtCod3", "txtN3",   "txtCod4",
+                                   "txtN4",   "txtCod5", "txtN5",   "txtCod6", "txtN6",
+                                   "txtPpa",  "txtPa",   "txtPfa",  "optCR",   "Picture1"};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -252,9 +283,9 @@ private slots:
         QCOMPARE(codes[16], QStringLiteral("- Silty sandy clay - 321"));
 
         const QStringList about = AboutText().split(u'\n');
-        QCOMPARE(about.mid(0, 4), (QStringList{"Program Tarvik", "Pile Bearing Capacity",
-                                               "Version 1 by Aoki Velloso Method",
-                                               "Revision 4 of 22/07/2017"}));
+        QCOMPARE(about.mid(0, 4),
+                 (QStringList{"Program Tarvik", "Pile Bearing Capacity",
+                              "Version 1 by Aoki Velloso Method", "Revision 4 of 22/07/2017"}));
         QCOMPARE(about.size(), 8);
         QVERIFY(!AboutText().contains(u'@'));
     }
@@ -367,7 +398,7 @@ private slots:
         service.ShowMessage(QStringLiteral("one\ntwo"), 64, QStringLiteral("About"));
     }
 
-private:
+  private:
     QString text(const char* name) const { return m_window->findChild<QLineEdit*>(name)->text(); }
     QString outputs() const
     {

@@ -20,14 +20,16 @@ using namespace tarvik;
 
 namespace {
 
-QStringList texts(const QListWidget* list) {
+QStringList texts(const QListWidget* list)
+{
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
         out << list->item(i)->text();
     return out;
 }
 
-QPoint centerOf(QListWidget* list, const QString& text) {
+QPoint centerOf(QListWidget* list, const QString& text)
+{
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.isEmpty())
         return QPoint(-1, -1);
@@ -35,13 +37,15 @@ QPoint centerOf(QListWidget* list, const QString& text) {
     return list->visualItemRect(found.first()).center();
 }
 
-void click(QListWidget* list, const QString& text) {
+void click(QListWidget* list, const QString& text)
+{
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centerOf(list, text));
 }
 
 // A widget double-click event on its own is not a double-click to an item view:
 // the view needs the press that comes first.
-void doubleClick(QListWidget* list, const QString& text) {
+void doubleClick(QListWidget* list, const QString& text)
+{
     const QPoint at = centerOf(list, text);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
@@ -49,7 +53,8 @@ void doubleClick(QListWidget* list, const QString& text) {
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void makeFile(const QString& path) {
+void makeFile(const QString& path)
+{
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
 }
@@ -63,7 +68,8 @@ struct ModalResult {
 // it is up and active. A watchdog closes any other modal window, and the dialog
 // itself if it is still open after a few seconds.
 ModalResult runModal(OpenFileDialog& dialog, const QString& given,
-                     const std::function<void()>& drive) {
+                     const std::function<void()>& drive)
+{
     ModalResult result;
     QTimer::singleShot(0, &dialog, [&] {
         if (!QTest::qWaitForWindowActive(&dialog)) {
@@ -102,7 +108,8 @@ class TestOpenFileDialog : public QObject {
     //   volA/work/{data.txt, b.txt, A.txt, c.dat, .hidden}
     //   volA/work/{sub/inner.txt, Beta/, alpha/, .git/}
     //   volB/{other.txt, docs/}
-    void init() {
+    void init()
+    {
         m_tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_tmp->isValid());
         m_volA = m_tmp->filePath(QStringLiteral("volA"));
@@ -120,7 +127,8 @@ class TestOpenFileDialog : public QObject {
 
     void cleanup() { m_tmp.reset(); }
 
-    void windowAndControls() {
+    void windowAndControls()
+    {
         OpenFileDialog dialog(volumes());
         QCOMPARE(dialog.objectName(), QStringLiteral("frmOpenFile"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Open File"));
@@ -149,7 +157,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
     }
 
-    void closing_data() {
+    void closing_data()
+    {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected"); // "<path>" stands for work/data.txt
@@ -177,7 +186,8 @@ class TestOpenFileDialog : public QObject {
                                                   << "";
     }
 
-    void closing() {
+    void closing()
+    {
         QFETCH(QString, action);
         QFETCH(QString, given);
         QFETCH(QString, expected);
@@ -213,7 +223,8 @@ class TestOpenFileDialog : public QObject {
         QVERIFY(dialog.isHidden());
     }
 
-    void joinsFolderAndFileWithOneSeparator_data() {
+    void joinsFolderAndFileWithOneSeparator_data()
+    {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("joined");
         QTest::newRow("root folder") << "/"
@@ -224,13 +235,15 @@ class TestOpenFileDialog : public QObject {
                                                       << "/work/data.txt";
     }
 
-    void joinsFolderAndFileWithOneSeparator() {
+    void joinsFolderAndFileWithOneSeparator()
+    {
         QFETCH(QString, folder);
         QFETCH(QString, joined);
         QCOMPARE(OpenFileDialog::JoinFolderAndFile(folder, QStringLiteral("data.txt")), joined);
     }
 
-    void fileInAVolumeRoot() {
+    void fileInAVolumeRoot()
+    {
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_volA);
         const ModalResult result = runModal(dialog, QString(), [&] {
@@ -240,7 +253,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(result.chosenFileName, m_volA + QStringLiteral("/root.txt"));
     }
 
-    void folderListShowsTheChainThenTheSubfolders() {
+    void folderListShowsTheChainThenTheSubfolders()
+    {
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_work);
         QListWidget* folders = list(dialog, "ListDir");
@@ -250,7 +264,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(dialog.fileListFolder(), m_work);
     }
 
-    void fileListIsSortedAndFiltered_data() {
+    void fileListIsSortedAndFiltered_data()
+    {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("empty pattern: every file but the hidden one")
@@ -259,7 +274,8 @@ class TestOpenFileDialog : public QObject {
         QTest::newRow("two patterns") << "*.dat; b*" << QStringList({"b.txt", "c.dat"});
     }
 
-    void fileListIsSortedAndFiltered() {
+    void fileListIsSortedAndFiltered()
+    {
         QFETCH(QString, pattern);
         QFETCH(QStringList, files);
         OpenFileDialog dialog(volumes());
@@ -268,7 +284,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(texts(list(dialog, "ListFile")), files);
     }
 
-    void choosingAFolder_data() {
+    void choosingAFolder_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("folder"); // below volA
@@ -294,7 +311,8 @@ class TestOpenFileDialog : public QObject {
             << QStringList{"A.txt", "b.txt", "c.dat", "data.txt"};
     }
 
-    void choosingAFolder() {
+    void choosingAFolder()
+    {
         QFETCH(QString, how);
         QFETCH(QString, entry);
         QFETCH(QString, folder);
@@ -323,7 +341,8 @@ class TestOpenFileDialog : public QObject {
         QVERIFY(dialog.isVisible());
     }
 
-    void changingTheVolumeMovesTheFolderList() {
+    void changingTheVolumeMovesTheFolderList()
+    {
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_work);
         auto* units = dialog.findChild<QComboBox*>(QStringLiteral("ListUnit"));
@@ -341,14 +360,16 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(texts(list(dialog, "ListFile")), QStringList{"root.txt"});
     }
 
-    void unreadableFolderShowsEmptyLists_data() {
+    void unreadableFolderShowsEmptyLists_data()
+    {
         QTest::addColumn<QString>("how");
         QTest::newRow("folder removed after listing") << "removed";
         QTest::newRow("folder without permissions") << "unreadable";
         QTest::newRow("volume gone") << "volume";
     }
 
-    void unreadableFolderShowsEmptyLists() {
+    void unreadableFolderShowsEmptyLists()
+    {
         QFETCH(QString, how);
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_work);
@@ -392,7 +413,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(files->count(), 4);
     }
 
-    void noButtonIsTheDefault() {
+    void noButtonIsTheDefault()
+    {
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_work);
         dialog.show();
@@ -409,7 +431,8 @@ class TestOpenFileDialog : public QObject {
 
     // Focus starts on Cancel and follows the tab order; the dialog is only
     // hidden, so the second showing opens where the first one was left.
-    void secondShowingOpensWhereTheFirstLeft() {
+    void secondShowingOpensWhereTheFirstLeft()
+    {
         OpenFileDialog dialog(volumes());
         dialog.setCurrentFolder(m_work);
         QListWidget* dirs = list(dialog, "ListDir");
@@ -440,7 +463,8 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(second.chosenFileName, m_work + QStringLiteral("/sub/new.txt"));
     }
 
-    void machineVolumes() {
+    void machineVolumes()
+    {
         const QStringList roots = OpenFileDialog::MountedVolumeRoots();
         QVERIFY(roots.contains(QStringLiteral("/")));
         QVERIFY(roots.contains(QStorageInfo(QDir::currentPath()).rootPath()));
@@ -462,11 +486,13 @@ class TestOpenFileDialog : public QObject {
   private:
     QStringList volumes() const { return {m_volA, m_volB}; }
 
-    static QListWidget* list(OpenFileDialog& dialog, const char* name) {
+    static QListWidget* list(OpenFileDialog& dialog, const char* name)
+    {
         return dialog.findChild<QListWidget*>(QLatin1String(name));
     }
 
-    static QPushButton* button(OpenFileDialog& dialog, const char* name) {
+    static QPushButton* button(OpenFileDialog& dialog, const char* name)
+    {
         return dialog.findChild<QPushButton*>(QLatin1String(name));
     }
 

@@ -16,7 +16,7 @@ namespace {
 
 // Hands back a fixed path, or nothing (Cancel).
 class FakeChooser : public FileChooser {
-public:
+  public:
     void SetFilterPattern(const QString& pattern) override { filter = pattern; }
     void ShowModal(QString& chosen) override
     {
@@ -51,52 +51,57 @@ QByteArray crlf(const QString& text)
     return t.toUtf8();
 }
 
-const QString kHeader = QStringLiteral("Programa Orvane\n"
-                                       "Capacidade de Carga de Estacas\n"
-                                       "Versão 1: Cálculo pelo Método Aoki/Velloso\n"
-                                       "Revisão 0: 14/04/2012\n"
-                                       "Edição: Full\n"
-                                       "\n"
-                                       "Identificação da Estaca: (Escreva aqui o Nº da Estaca, ex: E32)\n"
-                                       "\n"
-                                       " Dados de Entrada:\n");
+const QString kHeader =
+    QStringLiteral("Programa Orvane\n"
+                   "Capacidade de Carga de Estacas\n"
+                   "Versão 1: Cálculo pelo Método Aoki/Velloso\n"
+                   "Revisão 0: 14/04/2012\n"
+                   "Edição: Full\n"
+                   "\n"
+                   "Identificação da Estaca: (Escreva aqui o Nº da Estaca, ex: E32)\n"
+                   "\n"
+                   " Dados de Entrada:\n");
 
 const QString kDefaultReport =
-    kHeader + QStringLiteral(
-                  "  Área da ponta: Ap =400cm²\n"
-                  "  Perímetro lateral: U =80cm\n"
-                  "  Fator 1: F1 =1.75\n"
-                  "  Fator 2: F2 =3.50\n"
-                  "  Fator de Segurança: FS =2.00\n"
-                  "  Dados do Solo:\n"
-                  "   Camada Nº 1 \n"
-                  "    Código = 300     Nº de golpes SPT: N = 1 \n"
-                  "   Camada Nº 2 \n"
-                  "    Código = 320     Nº de golpes SPT: N = 2 \n"
-                  "   Camada Nº 3 \n"
-                  "    Código = 200     Nº de golpes SPT: N = 4 \n"
-                  "   Camada Nº 4 \n"
-                  "    Código = 210     Nº de golpes SPT: N = 8 \n"
-                  "   Camada Nº 5 \n"
-                  "    Código = 120     Nº de golpes SPT: N = 16 \n"
-                  "   Camada Nº 6 \n"
-                  "    Código = 100     Nº de golpes SPT: N = 32 \n"
-                  "\n"
-                  " Resultados:\n"
-                  "  Comprimento da estaca: L= 1 m   Carga lateral: Pla=1kN   Carga de ponta: Ppa=5kN   Carga total: Pa=6kN\n"
-                  "  Comprimento da estaca: L= 2 m   Carga lateral: Pla=3kN   Carga de ponta: Ppa=18kN   Carga total: Pa=22kN\n"
-                  "  Comprimento da estaca: L= 3 m   Carga lateral: Pla=9kN   Carga de ponta: Ppa=50kN   Carga total: Pa=59kN\n"
-                  "  Comprimento da estaca: L= 4 m   Carga lateral: Pla=20kN   Carga de ponta: Ppa=146kN   Carga total: Pa=166kN\n"
-                  "  Comprimento da estaca: L= 5 m   Carga lateral: Pla=49kN   Carga de ponta: Ppa=366kN   Carga total: Pa=415kN\n"
-                  "\n"
-                  "\n");
+    kHeader + QStringLiteral("  Área da ponta: Ap =400cm²\n"
+                             "  Perímetro lateral: U =80cm\n"
+                             "  Fator 1: F1 =1.75\n"
+                             "  Fator 2: F2 =3.50\n"
+                             "  Fator de Segurança: FS =2.00\n"
+                             "  Dados do Solo:\n"
+                             "   Camada Nº 1 \n"
+                             "    Código = 300     Nº de golpes SPT: N = 1 \n"
+                             "   Camada Nº 2 \n"
+                             "    Código = 320     Nº de golpes SPT: N = 2 \n"
+                             "   Camada Nº 3 \n"
+                             "    Código = 200     Nº de golpes SPT: N = 4 \n"
+                             "   Camada Nº 4 \n"
+                             "    Código = 210     Nº de golpes SPT: N = 8 \n"
+                             "   Camada Nº 5 \n"
+                             "    Código = 120     Nº de golpes SPT: N = 16 \n"
+                             "   Camada Nº 6 \n"
+                             "    Código = 100     Nº de golpes SPT: N = 32 \n"
+                             "\n"
+                             " Resultados:\n"
+                             "  Comprimento da estaca: L= 1 m   Carga lateral: Pla=1kN   Carga de "
+                             "ponta: Ppa=5kN   Carga total: Pa=6kN\n"
+                             "  Comprimento da estaca: L= 2 m   Carga lateral: Pla=3kN   Carga de "
+                             "ponta: Ppa=18kN   Carga total: Pa=22kN\n"
+                             "  Comprimento da estaca: L= 3 m   Carga lateral: Pla=9kN   Carga de "
+                             "ponta: Ppa=50kN   Carga total: Pa=59kN\n"
+                             "  Comprimento da estaca: L= 4 m   Carga lateral: Pla=20kN   Carga de "
+                             "ponta: Ppa=146kN   Carga total: Pa=166kN\n"
+                             "  Comprimento da estaca: L= 5 m   Carga lateral: Pla=49kN   Carga de "
+                             "ponta: Ppa=366kN   Carga total: Pa=415kN\n"
+                             "\n"
+                             "\n");
 
 } // namespace
 
 class TestPrintReport : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
@@ -124,7 +129,8 @@ private slots:
         QCOMPARE(m_chooser.seenOnShow, QString());
         QCOMPARE(m_messages.messages.size(), 1);
         QCOMPARE(m_messages.messages[0].text,
-                 QStringLiteral("O arquivo ") + m_path + QStringLiteral(" foi escrito no modo continuado"));
+                 QStringLiteral("O arquivo ") + m_path +
+                     QStringLiteral(" foi escrito no modo continuado"));
         QCOMPARE(m_messages.messages[0].style, 64);
         QVERIFY(m_messages.messages[0].title.isEmpty());
         QCOMPARE(m_report.ReportFileName, m_path);
@@ -201,11 +207,12 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("   Camada Nº 4 ")));
         QVERIFY(text.contains(QStringLiteral("    Código = 200     Nº de golpes SPT: N = 4 \r\n")));
         // The last row repeats the Run's outputs.
-        const QString last = QStringLiteral("  Comprimento da estaca: L= 2 m   Carga lateral: Pla=%1kN   "
-                                            "Carga de ponta: Ppa=%2kN   Carga total: Pa=%3kN\r\n")
-                                 .arg(m_window.fields[QStringLiteral("txtPfa")],
-                                      m_window.fields[QStringLiteral("txtPpa")],
-                                      m_window.fields[QStringLiteral("txtPa")]);
+        const QString last =
+            QStringLiteral("  Comprimento da estaca: L= 2 m   Carga lateral: Pla=%1kN   "
+                           "Carga de ponta: Ppa=%2kN   Carga total: Pa=%3kN\r\n")
+                .arg(m_window.fields[QStringLiteral("txtPfa")],
+                     m_window.fields[QStringLiteral("txtPpa")],
+                     m_window.fields[QStringLiteral("txtPa")]);
         QVERIFY2(text.contains(last), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("L= 3 m")));
     }
@@ -227,7 +234,8 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::newRow("a folder") << m_dir.path();
-        QTest::newRow("folder removed after choosing") << m_dir.filePath(QStringLiteral("gone/r.txt"));
+        QTest::newRow("folder removed after choosing")
+            << m_dir.filePath(QStringLiteral("gone/r.txt"));
         QTest::newRow("disk full") << QStringLiteral("/dev/full");
     }
 
@@ -250,7 +258,7 @@ private slots:
         QCOMPARE(readAll(m_path), crlf(kDefaultReport));
     }
 
-private:
+  private:
     void print()
     {
         m_chooser.path = m_path;

@@ -18,7 +18,7 @@ QByteArray readAll(const QString& path)
 class TestTextFile : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void writesStatementsWithCrLf()
@@ -27,7 +27,8 @@ private slots:
         TextFile file;
         file.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         file.AppendTextFile(path);
-        file.PrintItems({QStringLiteral("Área: Ap ="), QStringLiteral("400"), QStringLiteral("cm²")});
+        file.PrintItems(
+            {QStringLiteral("Área: Ap ="), QStringLiteral("400"), QStringLiteral("cm²")});
         file.PrintItems({});
         file.PrintItems({QStringLiteral("   Camada Nº"), WholeItem{1}});
         file.PrintItems({QStringLiteral("a"), WholeItem{-3}}, LineEnd::No);
@@ -107,7 +108,7 @@ private slots:
         QVERIFY(!file.isOpen());
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

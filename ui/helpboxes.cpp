@@ -40,7 +40,8 @@ QString QuickHelpText()
 
 QString SoilCodesText()
 {
-    QStringList lines{QStringLiteral("Soil Codes Table:"), QStringLiteral(" Soil - Aoki/Velloso codes")};
+    QStringList lines{QStringLiteral("Soil Codes Table:"),
+                      QStringLiteral(" Soil - Aoki/Velloso codes")};
     for (const SoilCodeRow& row : SoilCodeTable) {
         if (row.code != 0)
             lines << QStringLiteral("- %1 - %2").arg(QString::fromLatin1(row.soil)).arg(row.code);

@@ -25,7 +25,10 @@ namespace tarvik {
 namespace {
 
 // The window is laid out in twips; 15 twips make one logical pixel.
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 QFont fieldFont()
 {
@@ -94,8 +97,8 @@ void MainWindow::registerFontSubstitutes()
 {
     QFont::insertSubstitutions(QStringLiteral("Consolas"),
                                {QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono")});
-    QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"),
+                                                               QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("Verdana"),
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
 }
@@ -151,15 +154,18 @@ void MainWindow::createFields()
 
     // Pile input.
     QGroupBox* frame2 = addFrame(QStringLiteral("Frame2"), tr("Pile input"), 120, 0, 8175, 1455);
-    addLabel(frame2, QStringLiteral("Label14"), QStringLiteral("SF"),
-             QStringLiteral("Global safety factor"), 720, 480, 375, 255,
-             addTextField(frame2, QStringLiteral("txtFS"), QStringLiteral("2"), 1080, 360, 1095, 390));
-    addLabel(frame2, QStringLiteral("Label2"), QStringLiteral("U(cm)"),
-             QStringLiteral("Perimeter of the pile body"), 2880, 480, 735, 255,
-             addTextField(frame2, QStringLiteral("txtU"), QStringLiteral("80"), 3600, 360, 1095, 390));
-    addLabel(frame2, QStringLiteral("Label1"), QStringLiteral("Ap(cm²)"),
-             QStringLiteral("Area of the pile point "), 5400, 480, 975, 255,
-             addTextField(frame2, QStringLiteral("txtAp"), QStringLiteral("400"), 6360, 360, 1095, 390));
+    addLabel(
+        frame2, QStringLiteral("Label14"), QStringLiteral("SF"),
+        QStringLiteral("Global safety factor"), 720, 480, 375, 255,
+        addTextField(frame2, QStringLiteral("txtFS"), QStringLiteral("2"), 1080, 360, 1095, 390));
+    addLabel(
+        frame2, QStringLiteral("Label2"), QStringLiteral("U(cm)"),
+        QStringLiteral("Perimeter of the pile body"), 2880, 480, 735, 255,
+        addTextField(frame2, QStringLiteral("txtU"), QStringLiteral("80"), 3600, 360, 1095, 390));
+    addLabel(
+        frame2, QStringLiteral("Label1"), QStringLiteral("Ap(cm²)"),
+        QStringLiteral("Area of the pile point "), 5400, 480, 975, 255,
+        addTextField(frame2, QStringLiteral("txtAp"), QStringLiteral("400"), 6360, 360, 1095, 390));
 
     m_optCR = new QRadioButton(QStringLiteral("Precast concrete or steel"), frame2);
     m_optCR->setObjectName(QStringLiteral("optCR"));
@@ -185,12 +191,14 @@ void MainWindow::createFields()
     for (int i = 1; i <= 6; ++i) {
         const int shift = 1320 * (i - 1);
         const QString n = QString::number(i);
-        QLineEdit* cod = addTextField(frame1, QStringLiteral("txtCod") + n,
-                                      QString::fromLatin1(codes[i - 1]), 720 + shift, 480, 615, 390);
+        QLineEdit* cod =
+            addTextField(frame1, QStringLiteral("txtCod") + n, QString::fromLatin1(codes[i - 1]),
+                         720 + shift, 480, 615, 390);
         addLabel(frame1, QString::fromLatin1(codeLabels[i - 1]), QStringLiteral("Cod") + n,
                  QStringLiteral("Soil code for layer ") + n, 120 + shift, 600, 615, 255, cod);
-        QLineEdit* spt = addTextField(frame1, QStringLiteral("txtN") + n,
-                                      QString::fromLatin1(counts[i - 1]), 720 + shift, 1080, 615, 390);
+        QLineEdit* spt =
+            addTextField(frame1, QStringLiteral("txtN") + n, QString::fromLatin1(counts[i - 1]),
+                         720 + shift, 1080, 615, 390);
         addLabel(frame1, QString::fromLatin1(countLabels[i - 1]), QStringLiteral("N") + n,
                  QStringLiteral("Soil SPT for layer ") + n, 360 + shift, 1200, 375, 255, spt);
     }
@@ -286,7 +294,8 @@ void MainWindow::createMenus()
 
 void MainWindow::setTabOrderChain()
 {
-    QList<QWidget*> chain{m_fields.value(QStringLiteral("txtFS")), m_fields.value(QStringLiteral("txtU")),
+    QList<QWidget*> chain{m_fields.value(QStringLiteral("txtFS")),
+                          m_fields.value(QStringLiteral("txtU")),
                           m_fields.value(QStringLiteral("txtAp"))};
     for (int i = 1; i <= 6; ++i) {
         chain << m_fields.value(QStringLiteral("txtCod%1").arg(i))

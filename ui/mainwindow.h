@@ -29,7 +29,7 @@ class MessageService;
 class MainWindow : public QMainWindow, public FieldAccess {
     Q_OBJECT
 
-public:
+  public:
     MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
                QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -49,7 +49,7 @@ public:
     // Registers the substitutes for the fonts the window is designed with.
     static void registerFontSubstitutes();
 
-private:
+  private:
     void createFields();
     void createActions();
     void createMenus();

@@ -11,13 +11,13 @@ namespace tarvik {
 // application title when none is given. The text is plain; a line feed starts
 // a new line.
 class MessageBoxService : public MessageService {
-public:
+  public:
     explicit MessageBoxService(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
     int ShowMessage(const QString& text, int style, const QString& title = QString()) override;
 
-private:
+  private:
     QPointer<QWidget> m_parent;
 };
 
