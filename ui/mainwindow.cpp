@@ -234,42 +234,34 @@ void MainWindow::createFields()
     m_picture->setPixmap(diagram);
 }
 
+QAction* MainWindow::addCommand(const QString& text, const QString& name, const QString& statusTip,
+                                void (MainWindow::*handler)())
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(name);
+    action->setStatusTip(statusTip);
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+}
+
 void MainWindow::createActions()
 {
-    m_printAct = new QAction(tr("&Print"), this);
-    m_printAct->setObjectName(QStringLiteral("mnuPrint"));
-    m_printAct->setStatusTip(tr("Append a report of the last run to a text file"));
-    connect(m_printAct, &QAction::triggered, this, &MainWindow::mnuPrint_Click);
-
-    m_exitAct = new QAction(tr("&Exit"), this);
-    m_exitAct->setObjectName(QStringLiteral("mnuExit"));
-    m_exitAct->setStatusTip(tr("Close Tarvik"));
-    connect(m_exitAct, &QAction::triggered, this, &QWidget::close);
-
-    m_runAct = new QAction(tr("&Run"), this);
-    m_runAct->setObjectName(QStringLiteral("mnuRun"));
-    m_runAct->setStatusTip(tr("Compute the allowable loads"));
-    connect(m_runAct, &QAction::triggered, this, &MainWindow::mnuRun_Click);
-
-    m_quickHelpAct = new QAction(tr("&Quick Help"), this);
-    m_quickHelpAct->setObjectName(QStringLiteral("mnuQuickHelp"));
-    m_quickHelpAct->setStatusTip(tr("What each field means"));
-    connect(m_quickHelpAct, &QAction::triggered, this, &MainWindow::mnuQuickHelp_Click);
-
-    m_webHelpAct = new QAction(tr("&Web Help"), this);
-    m_webHelpAct->setObjectName(QStringLiteral("mnuWebHelp"));
-    m_webHelpAct->setStatusTip(tr("Open the user guide in the browser"));
-    connect(m_webHelpAct, &QAction::triggered, this, &MainWindow::mnuWebHelp_Click);
-
-    m_codesAct = new QAction(tr("&Soil codes"), this);
-    m_codesAct->setObjectName(QStringLiteral("mnuCodes"));
-    m_codesAct->setStatusTip(tr("The table of soil codes"));
-    connect(m_codesAct, &QAction::triggered, this, &MainWindow::mnuCodes_Click);
-
-    m_aboutAct = new QAction(tr("&About"), this);
-    m_aboutAct->setObjectName(QStringLiteral("mnuAbout"));
-    m_aboutAct->setStatusTip(tr("About Tarvik"));
-    connect(m_aboutAct, &QAction::triggered, this, &MainWindow::mnuAbout_Click);
+    m_printAct = addCommand(tr("&Print"), QStringLiteral("mnuPrint"),
+                            tr("Append a report of the last run to a text file"),
+                            &MainWindow::mnuPrint_Click);
+    m_exitAct = addCommand(tr("&Exit"), QStringLiteral("mnuExit"), tr("Close Tarvik"),
+                           &MainWindow::mnuExit_Click);
+    m_runAct = addCommand(tr("&Run"), QStringLiteral("mnuRun"), tr("Compute the allowable loads"),
+                          &MainWindow::mnuRun_Click);
+    m_quickHelpAct = addCommand(tr("&Quick Help"), QStringLiteral("mnuQuickHelp"),
+                                tr("What each field means"), &MainWindow::mnuQuickHelp_Click);
+    m_webHelpAct =
+        addCommand(tr("&Web Help"), QStringLiteral("mnuWebHelp"),
+                   tr("Open the user guide in the browser"), &MainWindow::mnuWebHelp_Click);
+    m_codesAct = addCommand(tr("&Soil codes"), QStringLiteral("mnuCodes"),
+                            tr("The table of soil codes"), &MainWindow::mnuCodes_Click);
+    m_aboutAct = addCommand(tr("&About"), QStringLiteral("mnuAbout"), tr("About Tarvik"),
+                            &MainWindow::mnuAbout_Click);
 }
 
 void MainWindow::createMenus()
@@ -351,6 +343,11 @@ void MainWindow::mnuRun_Click()
 void MainWindow::mnuPrint_Click()
 {
     PrintReport(m_reportState, m_runState, chooser(), m_messages);
+}
+
+void MainWindow::mnuExit_Click()
+{
+    close();
 }
 
 void MainWindow::mnuQuickHelp_Click()

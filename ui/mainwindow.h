@@ -55,7 +55,11 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void createMenus();
     void setTabOrderChain();
 
+    QAction* addCommand(const QString& text, const QString& name, const QString& statusTip,
+                        void (MainWindow::*handler)());
+
     void mnuRun_Click();
+    void mnuExit_Click();
     void mnuPrint_Click();
     void mnuQuickHelp_Click();
     void mnuWebHelp_Click();
