@@ -179,42 +179,6 @@ double unitInLastPlace(float v)
     return gap;
 }
 
-// ShortestNumberText may use an exponent ("1e+20", "1,5e-07"), which the
-// conversions do not read; spells such a text out as a plain decimal.
-QString withoutExponent(const QString& text, QChar separator)
-{
-    const qsizetype e = text.indexOf(u'e');
-    if (e < 0)
-        return text;
-    QString mantissa = text.left(e);
-    const bool negative = mantissa.startsWith(u'-');
-    if (negative)
-        mantissa.remove(0, 1);
-    bool ok = false;
-    QString exponentText = text.mid(e + 1);
-    if (exponentText.startsWith(u'+'))
-        exponentText.remove(0, 1);
-    const int exponent = exponentText.toInt(&ok);
-    if (!ok)
-        throw InvariantBroken("unreadable exponent in " + text.toStdString());
-    const qsizetype separatorAt = mantissa.indexOf(separator);
-    QString digits = mantissa;
-    qsizetype point = mantissa.size();
-    if (separatorAt >= 0) {
-        digits.remove(separatorAt, 1);
-        point = separatorAt;
-    }
-    point += exponent;
-    if (point <= 0) {
-        digits = QStringLiteral("0") + separator + QString(-point, u'0') + digits;
-    } else if (point >= digits.size()) {
-        digits += QString(point - digits.size(), u'0');
-    } else {
-        digits.insert(point, separator);
-    }
-    return negative ? u'-' + digits : digits;
-}
-
 // 2^128 - 2^103: the halfway point above the largest single, where reading
 // rounds to infinity.
 const double kSingleOverflow = std::ldexp(1.0, 128) - std::ldexp(1.0, 103);
@@ -258,8 +222,9 @@ void checkSingle(const QString& text, const QLocale& locale, const DecimalShape&
     FUZZ_CHECK(shortest.has_value(), context());
     FUZZ_CHECK(!shortest->contains(otherSeparator(locale)),
                context() + QStringLiteral(", written as ") + describe(*shortest));
-    const QString spelled = withoutExponent(*shortest, locale.decimalPoint().at(0));
-    const auto back = attempt([&] { return TextToSingle(spelled, locale); });
+    FUZZ_CHECK(!shortest->contains(u'e'),
+               context() + QStringLiteral(", written with an exponent: ") + describe(*shortest));
+    const auto back = attempt([&] { return TextToSingle(*shortest, locale); });
     FUZZ_CHECK(back.has_value() && (sameBits(*back, v) || (v == 0.0f && *back == 0.0f)),
                context() + QStringLiteral(", written as ") + describe(*shortest) +
                    QStringLiteral(", does not read back"));

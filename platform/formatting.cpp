@@ -52,8 +52,11 @@ QString ShortestNumberText(float value, const QLocale& locale)
         throw std::invalid_argument("ShortestNumberText: value is not finite");
     if (value == 0.0f)
         return QStringLiteral("0");
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    // Fixed notation, never an exponent: the longest single ("0.000…1" or 39
+    // digits) fits the buffer.
+    char buffer[128];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     text.replace(u'.', locale.decimalPoint());
     return text;

@@ -15,8 +15,8 @@ namespace tarvik {
 // value that is not finite.
 QString FormatNumber(float value, QStringView pattern, const QLocale& locale = QLocale());
 
-// The shortest text that reads back as the same single, with the locale's
-// decimal separator ("1", "2.5", "0.1", "1e+20").
+// The shortest text without exponent that reads back as the same single, with
+// the locale's decimal separator ("1", "2.5", "0.1", "0.0001", "100000").
 QString ShortestNumberText(float value, const QLocale& locale = QLocale());
 
 } // namespace tarvik

@@ -9,6 +9,8 @@
 #include "platform/textfile.h"
 #include "report/filechooser.h"
 
+#include <cmath>
+
 namespace tarvik {
 
 namespace {
@@ -20,6 +22,17 @@ int reportLayerCount(const RunState& state)
     if (state.LayerCountText.trimmed().isEmpty())
         return 0;
     return TextToInteger(state.LayerCountText);
+}
+
+// A row's total, added in single precision as the Run adds it. A shorter
+// pile's point load never entered the Run, so its sum may leave the single
+// range; that row then shows the sum worked out in double precision.
+QString totalText(float lateral, float point)
+{
+    const float total = lateral + point;
+    if (std::isfinite(total))
+        return FormatNumber(total, u"####0");
+    return QString::number(std::round(double(lateral) + double(point)), 'f', 0);
 }
 
 } // namespace
@@ -65,7 +78,6 @@ void WriteReport(const QString& path, const RunState& s)
     for (int i = 1; i <= lengths && i <= 5; ++i) {
         lateral = i == 1 ? CheckedSingle(s.Pl[1]) : lateral + s.Pl[i];
         const float point = s.Pp[i + 1];
-        const float total = (lateral + point).value();
         out.PrintItems(
             {QStringLiteral("  Comprimento da estaca: L="), WholeItem{i}, QStringLiteral("m")},
             LineEnd::No);
@@ -75,7 +87,7 @@ void WriteReport(const QString& path, const RunState& s)
         out.PrintItems({QStringLiteral("   Carga de ponta: Ppa="), FormatNumber(point, u"####0"),
                         QStringLiteral("kN")},
                        LineEnd::No);
-        out.PrintItems({QStringLiteral("   Carga total: Pa="), FormatNumber(total, u"####0"),
+        out.PrintItems({QStringLiteral("   Carga total: Pa="), totalText(lateral.value(), point),
                         QStringLiteral("kN")});
     }
 

@@ -23,8 +23,13 @@ fi
 
 build=build/fuzz
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs" >/dev/null
+mkdir -p "$build"
+buildlog=$build/build.log
+if ! { cmake --preset fuzz && cmake --build --preset fuzz -j "$jobs"; } >"$buildlog" 2>&1; then
+    cat "$buildlog" >&2
+    echo "fuzz: the fuzz build failed" >&2
+    exit 1
+fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -11,7 +11,7 @@ TARVIK_PACKAGES=(
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool
     fonts-dejavu-core fonts-liberation2 fonts-inconsolata
-    file
+    file desktop-file-utils
 )
 TARVIK_LOCALES=(en_US.UTF-8 pt_BR.UTF-8)
 

@@ -68,6 +68,10 @@ class TestFormatting : public QObject {
         QTest::newRow("not the double digits") << 0.1f << kPoint << "0.1";
         QTest::newRow("negative") << -1.4f << kPoint << "-1.4";
         QTest::newRow("negative zero") << -0.0f << kPoint << "0";
+        QTest::newRow("large: no exponent") << 100000.0f << kPoint << "100000";
+        QTest::newRow("huge: exact digits, no exponent")
+            << 1e20f << kPoint << "100000002004087734272";
+        QTest::newRow("small: no exponent") << 0.0001f << kPoint << "0.0001";
     }
 
     void shortestNumberText()

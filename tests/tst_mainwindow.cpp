@@ -240,6 +240,18 @@ class TestMainWindow : public QObject {
             visited << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(visited, expected);
+
+        // With Franki selected, Tab enters the group at Franki, not at the
+        // unselected option where Space would switch the pile type.
+        m_window->findChild<QRadioButton*>("optEsc")->click();
+        m_window->findChild<QLineEdit*>("txtPfa")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optEsc"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optCR"));
+        QVERIFY(m_window->findChild<QRadioButton*>("optCR")->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
     }
 
     void helpBoxes_data()

@@ -217,6 +217,31 @@ class TestPrintReport : public QObject {
         QVERIFY(!text.contains(QStringLiteral("L= 3 m")));
     }
 
+    void shorterPileTotalBeyondTheSingleRange()
+    {
+        // The Run completes, but the row for a 1 m pile adds a point load the
+        // Run never added, and that sum leaves the single range.
+        const QStringList pile{"0.00001", "72900000000000000000000000000000000",
+                               "170000000000000000000000000000000000000"};
+        m_window.fields[QStringLiteral("txtFS")] = pile[0];
+        m_window.fields[QStringLiteral("txtU")] = pile[1];
+        m_window.fields[QStringLiteral("txtAp")] = pile[2];
+        const char* codes[] = {"300", "300", "300", "0", "0", "0"};
+        const char* counts[] = {"1", "0.00052", "-0.00052", "0", "0", "0"};
+        for (int i = 1; i <= 6; ++i) {
+            m_window.fields[QStringLiteral("txtCod%1").arg(i)] = QString::fromLatin1(codes[i - 1]);
+            m_window.fields[QStringLiteral("txtN%1").arg(i)] = QString::fromLatin1(counts[i - 1]);
+        }
+        QVERIFY(RunCalculation(m_state, m_window, m_messages));
+        QCOMPARE(m_state.LayerCountText, QStringLiteral("3")); // N4 = 0: tip in layer 3
+        print();
+        const QString text = QString::fromUtf8(readAll(m_path));
+        QVERIFY2(text.endsWith(QStringLiteral("kN\r\n\r\n\r\n")), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("Carga total: Pa=")), 2);
+        QVERIFY(!text.contains(QStringLiteral("inf")));
+        QCOMPARE(m_messages.messages.last().style, 64);
+    }
+
     void commaLocale()
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));

@@ -181,6 +181,11 @@ void MainWindow::createFields()
         makeTextBlack(option);
     }
 
+    // Tab enters the pile-type group at the selected option; the arrow keys
+    // move within the group.
+    updateOptionFocus();
+    connect(m_optCR, &QRadioButton::toggled, this, &MainWindow::updateOptionFocus);
+
     // Soil parameters input: one column per layer.
     QGroupBox* frame1 =
         addFrame(QStringLiteral("Frame1"), tr("Soil parameters input"), 120, 1560, 8175, 1815);
@@ -299,6 +304,12 @@ void MainWindow::setTabOrderChain()
         setTabOrder(chain[i - 1], chain[i]);
 }
 
+void MainWindow::updateOptionFocus()
+{
+    for (QRadioButton* option : {m_optCR, m_optEsc})
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QString MainWindow::FieldText(const QString& controlName) const
 {
     const QLineEdit* field = m_fields.value(controlName);
@@ -369,7 +380,7 @@ QString MainWindow::userGuidePath()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
     const QStringList candidates{
-        QDir(appDir).filePath(QStringLiteral("../share/doc/tarvik/guide.html")),
+        QDir(appDir).filePath(QStringLiteral("../share/tarvik/guide.html")),
         QDir(appDir).filePath(QStringLiteral("docs/guide.html")),
 #ifdef TARVIK_SOURCE_DIR
         QStringLiteral(TARVIK_SOURCE_DIR "/docs/guide.html"),

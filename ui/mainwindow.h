@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void createActions();
     void createMenus();
     void setTabOrderChain();
+    void updateOptionFocus();
 
     QAction* addCommand(const QString& text, const QString& name, const QString& statusTip,
                         void (MainWindow::*handler)());
