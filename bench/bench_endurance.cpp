@@ -11,7 +11,6 @@
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "fakes.h"
-#include "report/filechooser.h"
 #include "report/printreport.h"
 
 #include <QCoreApplication>
@@ -24,8 +23,6 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <unistd.h>
-#include <utility>
 
 namespace tarvik {
 namespace {
@@ -38,18 +35,6 @@ constexpr int kRunsPerPrint = kRuns / kPrints;
 constexpr int kSampleEvery = 10000; // Runs between two samples
 constexpr int kTruncateEvery = 100; // Prints between two truncations of the report
 
-// Hands back a fixed path, as a user choosing the same file every time.
-class FixedFileChooser : public FileChooser {
-  public:
-    explicit FixedFileChooser(QString path) : m_path(std::move(path)) {}
-    void SetFilterPattern(const QString& pattern) override { m_pattern = pattern; }
-    void ShowModal(QString& chosenFileName) override { chosenFileName = m_path; }
-
-  private:
-    QString m_path;
-    QString m_pattern;
-};
-
 // A value from /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 if absent.
 long statusKiB(const char* key)
 {
@@ -60,15 +45,6 @@ long statusKiB(const char* key)
             return std::stol(line.substr(prefix.size()));
     }
     return -1;
-}
-
-// Resident memory in KiB from /proc/self/statm.
-long residentKiB()
-{
-    std::ifstream in("/proc/self/statm");
-    long size = 0, resident = 0;
-    in >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 // Sets the fake window's inputs for Run number i.
@@ -108,7 +84,7 @@ void oneRun(RunState& state, testing::FakeWindow& window,
     window.writes.clear();
 }
 
-void onePrint(ReportState& report, const RunState& state, FixedFileChooser& chooser,
+void onePrint(ReportState& report, const RunState& state, testing::FakeFileChooser& chooser,
               testing::RecordingMessageService& messages, Counters& c)
 {
     PrintReport(report, state, chooser, messages);
@@ -142,7 +118,8 @@ int runEndurance()
     ReportState report;
     testing::FakeWindow window;
     testing::RecordingMessageService messages;
-    FixedFileChooser chooser(reportPath);
+    testing::FakeFileChooser chooser; // the user picks the same file every time
+    chooser.path = reportPath;
     Counters counters;
 
     // Warm-up: lets the allocator, Qt's caches and the locale data settle.
@@ -154,7 +131,7 @@ int runEndurance()
     truncateReport();
     counters = {};
 
-    const long rssWarm = residentKiB();
+    const long rssWarm = statusKiB("VmRSS");
     std::printf("Endurance: %d Runs and %d Prints after a warm-up of %d Runs and %d Prints\n",
                 kRuns, kPrints, kWarmUpRuns, kWarmUpPrints);
     std::printf("The report file is truncated every %d Prints (disk, not memory).\n",
@@ -178,14 +155,14 @@ int runEndurance()
                 truncateReport();
         }
         if ((i + 1) % kSampleEvery == 0) {
-            const long rss = residentKiB();
+            const long rss = statusKiB("VmRSS");
             minRss = std::min(minRss, rss);
             maxRss = std::max(maxRss, rss);
             std::printf("%10d %12ld %12ld\n", i + 1, rss, rss - rssWarm);
         }
     }
 
-    const long rssEnd = residentKiB();
+    const long rssEnd = statusKiB("VmRSS");
     std::printf("\n");
     std::printf("RSS after warm-up:   %8ld KiB\n", rssWarm);
     std::printf("RSS at the end:      %8ld KiB\n", rssEnd);

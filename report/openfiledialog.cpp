@@ -1,5 +1,7 @@
 #include "report/openfiledialog.h"
 
+#include "platform/twips.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -15,20 +17,9 @@ namespace tarvik {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFolderIndent = 8; // pixels per folder level in ListDir
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
-
-int pixels(int twips)
-{
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
-}
 
 // True when path is root itself or lies below it.
 bool isInside(const QString& path, const QString& root)
@@ -78,7 +69,7 @@ OpenFileDialog::OpenFileDialog(const QStringList& volumeRoots, QWidget* parent)
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(QStringLiteral(" Open File"));
     setModal(true);
-    setFixedSize(pixels(5625), pixels(2775));
+    setFixedSize(TwipsToPixels(5625), TwipsToPixels(2775));
     buildControls();
     fillVolumeList(volumeRoots);
     setCurrentFolder(QDir::currentPath());
@@ -89,17 +80,17 @@ void OpenFileDialog::buildControls()
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
-    m_cmdCancel->setGeometry(twipRect(4560, 720, 975, 495));
+    m_cmdCancel->setGeometry(TwipsRect(4560, 720, 975, 495));
 
     m_listUnit = new QComboBox(this);
     m_listUnit->setObjectName(QStringLiteral("ListUnit"));
     m_listUnit->setAccessibleName(QStringLiteral("Drives"));
-    m_listUnit->setGeometry(twipRect(2640, 2280, 1815, 315));
+    m_listUnit->setGeometry(TwipsRect(2640, 2280, 1815, 315));
 
     m_listDir = new QListWidget(this);
     m_listDir->setObjectName(QStringLiteral("ListDir"));
     m_listDir->setAccessibleName(QStringLiteral("Folders"));
-    m_listDir->setGeometry(twipRect(2640, 120, 1815, 2232));
+    m_listDir->setGeometry(TwipsRect(2640, 120, 1815, 2232));
     m_listDir->setItemDelegate(new FolderIndentDelegate(m_listDir));
     m_listDir->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listDir->installEventFilter(this);
@@ -107,13 +98,13 @@ void OpenFileDialog::buildControls()
     m_listFile = new QListWidget(this);
     m_listFile->setObjectName(QStringLiteral("ListFile"));
     m_listFile->setAccessibleName(QStringLiteral("Files"));
-    m_listFile->setGeometry(twipRect(120, 0, 2415, 2625));
+    m_listFile->setGeometry(TwipsRect(120, 0, 2415, 2625));
     m_listFile->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setAccessibleName(QStringLiteral("OK"));
-    m_cmdOK->setGeometry(twipRect(4560, 120, 975, 495));
+    m_cmdOK->setGeometry(TwipsRect(4560, 120, 975, 495));
 
     for (QPushButton* button : {m_cmdOK, m_cmdCancel}) {
         button->setAutoDefault(false);

@@ -2,6 +2,7 @@
 
 #include "calc/fieldaccess.h"
 #include "platform/messageservice.h"
+#include "report/filechooser.h"
 
 #include <QList>
 #include <QMap>
@@ -33,6 +34,25 @@ class RecordingMessageService : public MessageService {
     }
 
     QList<Message> messages;
+};
+
+// A file chooser that hands back a fixed path at once, or nothing (as Cancel,
+// Esc or OK without a selection do) when the path is empty.
+class FakeFileChooser : public FileChooser {
+  public:
+    void SetFilterPattern(const QString& pattern) override { filter = pattern; }
+    void ShowModal(QString& chosenFileName) override
+    {
+        ++shown;
+        seenOnShow = chosenFileName;
+        if (!path.isEmpty())
+            chosenFileName = path;
+    }
+
+    QString path;
+    QString filter = QStringLiteral("<unset>");     // the last filter pattern set
+    QString seenOnShow = QStringLiteral("<unset>"); // chosenFileName as the caller gave it
+    int shown = 0;
 };
 
 // The main window's fields as a plain map, with the window's initial texts.

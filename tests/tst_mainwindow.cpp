@@ -1,7 +1,6 @@
 #include "calc/runstate.h"
 #include "fakes.h"
 #include "modalwatchdog.h"
-#include "report/filechooser.h"
 #include "report/printreport.h"
 #include "ui/helpboxes.h"
 #include "ui/mainwindow.h"
@@ -25,17 +24,6 @@
 
 using namespace tarvik;
 using namespace tarvik::testing;
-
-namespace {
-
-class NoFileChooser : public FileChooser {
-  public:
-    void SetFilterPattern(const QString&) override {}
-    void ShowModal(QString&) override { ++shown; }
-    int shown = 0;
-};
-
-} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -425,7 +413,7 @@ class TestMainWindow : public QObject {
         return out;
     }
 
-    NoFileChooser m_chooser;
+    FakeFileChooser m_chooser; // hands back nothing: Cancel
     std::unique_ptr<RunState> m_state;
     std::unique_ptr<ReportState> m_report;
     std::unique_ptr<RecordingMessageService> m_messages;

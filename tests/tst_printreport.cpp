@@ -1,7 +1,6 @@
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "fakes.h"
-#include "report/filechooser.h"
 #include "report/printreport.h"
 
 #include <QDir>
@@ -13,23 +12,6 @@ using namespace tarvik;
 using namespace tarvik::testing;
 
 namespace {
-
-// Hands back a fixed path, or nothing (Cancel).
-class FakeChooser : public FileChooser {
-  public:
-    void SetFilterPattern(const QString& pattern) override { filter = pattern; }
-    void ShowModal(QString& chosen) override
-    {
-        ++shown;
-        seenOnShow = chosen;
-        if (!path.isEmpty())
-            chosen = path;
-    }
-    QString path;
-    QString filter = QStringLiteral("<unset>");
-    QString seenOnShow = QStringLiteral("<unset>");
-    int shown = 0;
-};
 
 QByteArray readAll(const QString& path)
 {
@@ -115,7 +97,7 @@ class TestPrintReport : public QObject {
         m_report = ReportState();
         m_window = FakeWindow();
         m_messages.messages.clear();
-        m_chooser = FakeChooser();
+        m_chooser = FakeFileChooser();
         m_path = m_dir.filePath(QStringLiteral("%1.txt").arg(QTest::currentTestFunction()));
         writeFile(m_path, QByteArray());
     }
@@ -296,7 +278,7 @@ class TestPrintReport : public QObject {
     ReportState m_report;
     FakeWindow m_window;
     RecordingMessageService m_messages;
-    FakeChooser m_chooser;
+    FakeFileChooser m_chooser;
 };
 
 QTEST_GUILESS_MAIN(TestPrintReport)

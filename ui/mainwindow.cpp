@@ -3,13 +3,13 @@
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "platform/messageservice.h"
+#include "platform/twips.h"
 #include "report/openfiledialog.h"
 #include "report/printreport.h"
 #include "ui/helpboxes.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -18,17 +18,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QStatusBar>
 
 namespace tarvik {
 
 namespace {
-
-// The window is laid out in twips; 15 twips make one logical pixel.
-constexpr int px(int twips)
-{
-    return (twips + 7) / 15;
-}
 
 QFont fieldFont()
 {
@@ -83,10 +76,9 @@ MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageServ
     setTabOrderChain();
 
     // Fixed size: the client area of the designed window, plus the menu bar.
-    m_client->setFixedSize(px(13470), px(4455) + 6);
+    m_client->setFixedSize(TwipsToPixels(13470), TwipsToPixels(4455) + 6);
     setCentralWidget(m_client);
     setFixedSize(sizeHint());
-    setStatusBar(nullptr);
 
     m_fields.value(QStringLiteral("txtFS"))->setFocus();
 }
@@ -109,7 +101,7 @@ QGroupBox* MainWindow::addFrame(const QString& name, const QString& caption, int
     auto* frame = new QGroupBox(caption, m_client);
     frame->setObjectName(name);
     frame->setFont(frameFont());
-    frame->setGeometry(px(left), px(top), px(width), px(height));
+    frame->setGeometry(TwipsRect(left, top, width, height));
     return frame;
 }
 
@@ -120,7 +112,7 @@ QLineEdit* MainWindow::addTextField(QWidget* frame, const QString& name, const Q
     field->setObjectName(name);
     field->setFont(fieldFont());
     field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    field->setGeometry(px(left), px(top), px(width), px(height));
+    field->setGeometry(TwipsRect(left, top, width, height));
     field->setTextMargins(0, 0, 0, 0);
     field->setReadOnly(readOnly);
     makeTextBlack(field);
@@ -138,8 +130,8 @@ QLabel* MainWindow::addLabel(QWidget* frame, const QString& name, const QString&
     label->setToolTip(toolTip);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Keep the designed top-left; never cut the glyphs of the substitute font.
-    const int h = std::max(px(height), label->fontMetrics().height());
-    label->setGeometry(px(left), px(top), px(width), h);
+    const int h = std::max(TwipsToPixels(height), label->fontMetrics().height());
+    label->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
     makeTextBlack(label);
     label->setBuddy(buddy);
     buddy->setAccessibleName(caption);
@@ -169,15 +161,14 @@ void MainWindow::createFields()
 
     m_optCR = new QRadioButton(QStringLiteral("Precast concrete or steel"), frame2);
     m_optCR->setObjectName(QStringLiteral("optCR"));
-    m_optCR->setGeometry(px(720), px(960), px(3375), px(255));
+    m_optCR->setGeometry(TwipsRect(720, 960, 3375, 255));
     m_optCR->setChecked(true);
     m_optEsc = new QRadioButton(QStringLiteral("Franki or Franki cased"), frame2);
     m_optEsc->setObjectName(QStringLiteral("optEsc"));
-    m_optEsc->setGeometry(px(4560), px(960), px(3015), px(255));
+    m_optEsc->setGeometry(TwipsRect(4560, 960, 3015, 255));
     for (QRadioButton* option : {m_optCR, m_optEsc}) {
         option->setFont(windowFont()); // options take the window's font, not the frame's
-        option->setMinimumHeight(option->sizeHint().height());
-        option->resize(option->width(), std::max(option->height(), option->sizeHint().height()));
+        option->setMinimumHeight(option->sizeHint().height()); // grows it when the font needs
         makeTextBlack(option);
     }
 
@@ -224,7 +215,7 @@ void MainWindow::createFields()
     // The pile diagram, the compiled-in picture for the screen's scale.
     m_picture = new QLabel(m_client);
     m_picture->setObjectName(QStringLiteral("Picture1"));
-    m_picture->setGeometry(px(8400), 0, px(4935), px(4455));
+    m_picture->setGeometry(TwipsRect(8400, 0, 4935, 4455));
     m_picture->setAutoFillBackground(true);
     QPalette black = m_picture->palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -273,20 +264,20 @@ void MainWindow::createMenus()
 {
     menuBar()->setFont(QApplication::font(menuBar()));
 
-    m_fileMenu = menuBar()->addMenu(tr("&File"));
-    m_fileMenu->setObjectName(QStringLiteral("mnuFile"));
-    m_fileMenu->addAction(m_printAct);
-    m_fileMenu->addAction(m_exitAct);
+    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    fileMenu->addAction(m_printAct);
+    fileMenu->addAction(m_exitAct);
 
     // Run is a command on the menu bar itself.
     menuBar()->addAction(m_runAct);
 
-    m_helpMenu = menuBar()->addMenu(tr("&Help"));
-    m_helpMenu->setObjectName(QStringLiteral("mnuHelp"));
-    m_helpMenu->addAction(m_quickHelpAct);
-    m_helpMenu->addAction(m_webHelpAct);
-    m_helpMenu->addAction(m_codesAct);
-    m_helpMenu->addAction(m_aboutAct);
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName(QStringLiteral("mnuHelp"));
+    helpMenu->addAction(m_quickHelpAct);
+    helpMenu->addAction(m_webHelpAct);
+    helpMenu->addAction(m_codesAct);
+    helpMenu->addAction(m_aboutAct);
 }
 
 void MainWindow::setTabOrderChain()
@@ -379,12 +370,10 @@ void MainWindow::mnuAbout_Click()
 QString MainWindow::userGuidePath()
 {
     const QString appDir = QCoreApplication::applicationDirPath();
+    // Installed beside the program, or, in a build tree, in the sources.
     const QStringList candidates{
         QDir(appDir).filePath(QStringLiteral("../share/tarvik/guide.html")),
-        QDir(appDir).filePath(QStringLiteral("docs/guide.html")),
-#ifdef TARVIK_SOURCE_DIR
         QStringLiteral(TARVIK_SOURCE_DIR "/docs/guide.html"),
-#endif
     };
     for (const QString& path : candidates) {
         if (QFileInfo::exists(path))

@@ -13,7 +13,6 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QRadioButton;
 
 namespace tarvik {
@@ -93,8 +92,6 @@ class MainWindow : public QMainWindow, public FieldAccess {
     QAction* m_webHelpAct = nullptr;
     QAction* m_codesAct = nullptr;
     QAction* m_aboutAct = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
 
     FileChooser* m_chooserOverride = nullptr;
     std::unique_ptr<FileChooser> m_openFileDialog; // created at first Print, then only hidden
