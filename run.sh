@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine (only what is missing), builds a release build
 # of Tarvik and starts it.
 set -euo pipefail

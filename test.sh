@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine (only what is missing), builds Tarvik and runs
 # the whole test suite with ctest, then the same suite under three locales,
 # under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzz run of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: renders an SVG to a PNG of the given size, so the program
 // ships ready-made pictures and needs no SVG support at run time.
 //   svg2png input.svg output.png width height

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up floor: the least a Qt Widgets program does to show a main
 // window. bench/startup.sh compares the program's start against this one.
 #include <QApplication>

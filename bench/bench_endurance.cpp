@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Endurance: 100,000 Runs and 1,000 Prints in one process, watching resident
 // memory. After a warm-up the resident set must stay flat; the program prints
 // the figures and exits 0 (it does not judge them).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times one Run on the window's default inputs against a fake window.
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time and peak resident memory of Tarvik against a bare Qt window
 # built in the same tree (the floor), on a private Xvfb server without a
 # window manager.

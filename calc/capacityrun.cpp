@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 
 #include "calc/fieldaccess.h"
@@ -96,15 +97,15 @@ void run(RunState& s, FieldAccess& window, MessageService& messages)
 
 } // namespace
 
-bool RunCalculation(RunState& state, FieldAccess& window, MessageService& messages)
+RunOutcome RunCalculation(RunState& state, FieldAccess& window, MessageService& messages)
 {
     state.LayerCountText.clear();
     try {
         run(state, window, messages);
-        return true;
+        return {true, {}};
     } catch (const PlatformError&) {
         messages.ShowMessage(kFillAllMessage, MessageStyle::Critical);
-        return false;
+        return {false, {}};
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Tarvik computes the allowable axial load of one pile from six 1 m soil layers
@@ -30,12 +31,22 @@ inline const QString kFillAllMessage =
 inline constexpr float kPrecastF1 = 1.75f, kPrecastF2 = 3.5f;
 inline constexpr float kFrankiF1 = 2.5f, kFrankiF2 = 5.0f;
 
+// How a Run ended. refusedField names the first field, in the Run's reading
+// order, whose text was refused (empty when none was, e.g. an unknown soil code
+// or an arithmetic fault).
+struct RunOutcome {
+    bool completed = false;
+    QString refusedField;
+
+    explicit operator bool() const { return completed; }
+};
+
 // The Run command. Reads txtU, txtAp, txtFS, optCR/optEsc, txtCod1..6 and
 // txtN1..6, looks up every layer's code, computes the layer loads and the tip
 // layer, and writes txtPfa, txtPa and txtPpa (whole kN). Any conversion or
 // arithmetic fault stops it with the critical "Fill all textboxes ..." message;
 // the outputs then keep their texts and the state keeps what was stored so far.
-// Returns true when the Run completed.
-bool RunCalculation(RunState& state, FieldAccess& window, MessageService& messages);
+// Says whether the Run completed and, if not, which field to correct.
+RunOutcome RunCalculation(RunState& state, FieldAccess& window, MessageService& messages);
 
 } // namespace tarvik

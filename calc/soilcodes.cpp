@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/soilcodes.h"
 
 #include "calc/runstate.h"
@@ -9,8 +10,8 @@ void LookupSoilCode(RunState& state, MessageService& messages)
 {
     for (const SoilCodeRow& row : SoilCodeTable) {
         if (row.code == state.LookupCode) {
-            state.CurrentK = row.K;
-            state.CurrentAlpha = row.alpha;
+            state.CurrentK = row.K();
+            state.CurrentAlpha = row.alpha();
             return;
         }
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the text to number conversions under a point and a comma
 // locale. See CheckConversions for the input format.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: two Runs on the fake window with any field texts and pile
 // types. See CheckRun for the input format.
 

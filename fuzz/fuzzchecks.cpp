@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/fuzzchecks.h"
 
 #include "calc/capacityrun.h"
@@ -357,8 +358,8 @@ ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& 
         bool known = false;
         for (const SoilCodeRow& row : SoilCodeTable) {
             if (row.code == s.Cod[i]) {
-                carried.K = row.K;
-                carried.Alpha = row.alpha;
+                carried.K = row.K();
+                carried.Alpha = row.alpha();
                 known = true;
             }
         }
@@ -479,7 +480,7 @@ void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Car
     const ExpectedRun expected = expectRun(window, locale, carried);
     bool completed = false;
     try {
-        completed = RunCalculation(state, window, messages);
+        completed = bool(RunCalculation(state, window, messages));
     } catch (const std::exception& e) {
         fail(__LINE__, "RunCalculation raised nothing",
              context() + QStringLiteral(": ") + QString::fromStdString(e.what()));

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb, installs it, starts Tarvik the way its menu entry does under
 # a private Xvfb, checks that the window appears and that the user guide is in
 # place, then removes the package again if this script installed it (keep it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (preset "fuzz") and runs each one for a bounded
 # time, starting from a copy of its committed seed corpus so that the corpus in
 # the repository stays as it is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Tarvik needs to build, test and run on Debian 12, skipping apt
 # when everything is already there. Source it or run it; needs root or sudo
 # only when something is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "calc/soilcodes.h"
@@ -26,7 +27,7 @@ class TestCapacityRun : public QObject {
         QTest::addColumn<float>("alpha");
         QTest::addColumn<bool>("known");
         for (const SoilCodeRow& row : SoilCodeTable)
-            QTest::addRow("%d", row.code) << int(row.code) << row.K << row.alpha << true;
+            QTest::addRow("%d", row.code) << int(row.code) << row.K() << row.alpha() << true;
         QTest::newRow("110 unknown") << 110 << 7.0f << 9.0f << false;
         QTest::newRow("negative unknown") << -100 << 7.0f << 9.0f << false;
     }
@@ -62,14 +63,14 @@ class TestCapacityRun : public QObject {
             for (const SoilCodeRow& row : SoilCodeTable)
                 if (row.code == code)
                     return row;
-            return SoilCodeRow{-1, 0, 0, ""};
+            return SoilCodeRow{-1, 0, 0, "", ""};
         };
-        QCOMPARE(find(100).K, 10.0f);
-        QCOMPARE(find(100).alpha, 1.4f);
-        QCOMPARE(find(230).K, 2.3f);
-        QCOMPARE(find(230).alpha, 3.4f);
-        QCOMPARE(find(321).K, 3.3f);
-        QCOMPARE(find(321).alpha, 3.0f);
+        QCOMPARE(find(100).K(), 10.0f);
+        QCOMPARE(find(100).alpha(), 1.4f);
+        QCOMPARE(find(230).K(), 2.3f);
+        QCOMPARE(find(230).alpha(), 3.4f);
+        QCOMPARE(find(321).K(), 3.3f);
+        QCOMPARE(find(321).alpha(), 3.0f);
         QCOMPARE(SoilCodeTable.size(), 16u);
     }
 

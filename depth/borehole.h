@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The capacity-by-depth engine.
+//
+// Architecture
+//  - borehole.h    an SPT log: whole-metre layers with a soil and an N.
+//  - soils.h       soils by code or by English or Portuguese name, over the
+//                  one soil table that the six-layer Run also reads
+//                  (calc/soilcodes.h).
+//  - pile.h        pile types, their sections and the catalogue of factors.
+//  - capacity.h    the methods (Aoki-Velloso, Decourt-Quaresma) and their
+//                  settings; ComputeCapacity gives one result row per method
+//                  and tip depth.
+//  - readers.h     CSV and AGS4 borehole files; projectfile.h the .tarvik
+//                  project file.
+//  Plain values in, plain values out, double precision, QtCore only: no field
+//  names and no message boxes. Errors are result codes (or ReadError for the
+//  files) that the caller turns into words.
+
+#include <QString>
+
+#include <vector>
+
+namespace tarvik::depth {
+
+// Layer i (counted from 1) covers depth i-1 to i m; its N is the SPT blow
+// count measured at i m and its soil that of the metre.
+struct Layer {
+    int soilCode = 0; // one of the 15 soil codes of the soil table (100..321)
+    double n = 0;     // blows, >= 0
+};
+
+inline constexpr int kMaxLayers = 100;
+
+struct Borehole {
+    QString name;
+    std::vector<Layer> layers; // layers[i - 1] is layer i; 1..kMaxLayers of them
+};
+
+} // namespace tarvik::depth

@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depth/readers.h"
+
+namespace tarvik::depth {
+
+// Not yet written.
+
+} // namespace tarvik::depth
