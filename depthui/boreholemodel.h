@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "depth/borehole.h"
+
+#include <QAbstractTableModel>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QUndoStack;
+
+namespace tarvik::depth {
+
+// One row of the borehole table as the user left it: a readable soil and N,
+// or the text that could not be read.
+struct LayerCell {
+    std::optional<int> soil; // a soil code of the 15 soils
+    QString soilText;        // what was typed, when soil is not set
+    std::optional<double> n; // blows, >= 0
+    QString nText;           // what was typed, when n is not set
+
+    bool operator==(const LayerCell&) const = default;
+};
+
+struct BoreholeRows {
+    QString name;
+    std::vector<LayerCell> rows;
+
+    bool operator==(const BoreholeRows&) const = default;
+};
+
+// The first cell of a borehole that cannot be read, and why.
+struct CellProblem {
+    int row = -1; // 0-based; -1: none
+    int column = 0;
+    QString reason;
+};
+
+// The borehole table: depth (read-only, 1..M m), soil and N. Every change goes
+// through the undo stack; a cell that cannot be read keeps its text and says
+// why in its tooltip.
+class BoreholeModel : public QAbstractTableModel {
+    Q_OBJECT
+
+  public:
+    enum Column { DepthColumn = 0, SoilColumn = 1, NColumn = 2, ColumnCount = 3 };
+
+    BoreholeModel(QUndoStack& undo, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Pushes an undoable edit; returns false for the depth column.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    // The locale numbers are read and shown in (the user's by default).
+    void setLocale(const QLocale& locale);
+    const QLocale& locale() const { return m_locale; }
+
+    const BoreholeRows& rows() const { return m_rows; }
+    QString name() const { return m_rows.name; }
+
+    // Undoable edits.
+    void setName(const QString& name);
+    void appendRows(int count);
+    void removeLastRows(int count);
+    // Pastes tab-separated text at (row, column), adding rows at the bottom
+    // as needed (up to kMaxLayers). Returns the cells that could not be read,
+    // as "layer 3, N: why" texts; cells beyond the table are reported too.
+    QStringList paste(const QString& text, int row, int column);
+    // Empties the soil and N cells given (one undoable edit).
+    void clearCells(const QModelIndexList& cells);
+    // Tab-separated text of the cells in the given rectangle.
+    QString copy(int top, int left, int bottom, int right) const;
+
+    // Not undoable: replaces everything (a loaded file).
+    void reset(const BoreholeRows& rows);
+    // Applied by the undo commands: the table becomes rows.
+    void apply(const BoreholeRows& rows);
+
+    // The layers above the first cell that cannot be read, and that cell.
+    Borehole readableLayers(CellProblem* problem) const;
+    static BoreholeRows fromBorehole(const Borehole& borehole);
+
+    // A cell from typed text.
+    LayerCell withSoilText(LayerCell cell, const QString& text) const;
+    LayerCell withNText(LayerCell cell, const QString& text) const;
+
+    QString cellProblem(const LayerCell& cell, int column) const;
+
+  signals:
+    void nameChanged(const QString& name);
+    void contentChanged();
+
+  private:
+    void push(const BoreholeRows& after, const QString& text);
+
+    QUndoStack& m_undo;
+    QLocale m_locale;
+    BoreholeRows m_rows;
+};
+
+} // namespace tarvik::depth

@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/capacitychart.h"
+
+#include "depthui/depthtext.h"
+
+#include <QChart>
+#include <QEvent>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace tarvik::depth {
+namespace {
+
+int methodIndex(Method method)
+{
+    return method == Method::AokiVelloso ? 0 : 1;
+}
+
+double niceCeiling(double value)
+{
+    if (value <= 0)
+        return 100;
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
+        if (value <= m * power)
+            return m * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
+{
+    setObjectName(QStringLiteral("capacityChart"));
+    setAccessibleName(tr("Allowable load against depth"));
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(280, 260);
+
+    auto* chart = new QChart;
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    m_loadAxis = new QValueAxis;
+    m_loadAxis->setTitleText(tr("Allowable load Pa (kN)"));
+    m_loadAxis->setLabelFormat(QStringLiteral("%.0f"));
+    m_depthAxis = new QValueAxis;
+    m_depthAxis->setTitleText(tr("Tip depth (m)"));
+    m_depthAxis->setReverse(true);
+    m_depthAxis->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(m_loadAxis, Qt::AlignTop);
+    chart->addAxis(m_depthAxis, Qt::AlignLeft);
+
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const int i = methodIndex(method);
+        m_lines[i] = new QLineSeries;
+        m_lines[i]->setName(MethodName(method));
+        m_lines[i]->setPointsVisible(true);
+        m_markers[i] = new QScatterSeries;
+        m_markers[i]->setMarkerSize(13);
+        chart->addSeries(m_lines[i]);
+        chart->addSeries(m_markers[i]);
+    }
+    m_target = new QLineSeries;
+    m_target->setName(tr("Target load"));
+    chart->addSeries(m_target);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(m_loadAxis);
+        series->attachAxis(m_depthAxis);
+    }
+    setChart(chart);
+    applyPalette();
+    setResults({}, Settings(), std::nullopt, 0);
+}
+
+void CapacityChartView::applyPalette()
+{
+    const bool dark = palette().color(QPalette::Window).lightness() < 128;
+    chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    // Method colours that read on both backgrounds; the target in red.
+    const QColor av = dark ? QColor(110, 180, 240) : QColor(31, 95, 139);
+    const QColor dq = dark ? QColor(250, 170, 70) : QColor(200, 100, 0);
+    const QColor target = dark ? QColor(255, 110, 110) : QColor(190, 30, 30);
+    const QColor colors[2] = {av, dq};
+    for (int i = 0; i < 2; ++i) {
+        QPen pen(colors[i], 2);
+        m_lines[i]->setPen(pen);
+        m_markers[i]->setColor(colors[i]);
+        m_markers[i]->setBorderColor(target);
+    }
+    QPen pen(target, 1.5, Qt::DashLine);
+    m_target->setPen(pen);
+    // The markers need no legend entries of their own.
+    for (int i = 0; i < 2; ++i) {
+        for (QLegendMarker* marker : chart()->legend()->markers(m_markers[i]))
+            marker->setVisible(false);
+    }
+}
+
+void CapacityChartView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        applyPalette();
+    QChartView::changeEvent(event);
+}
+
+void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Settings& settings,
+                                   std::optional<double> target, int deepest)
+{
+    QList<QPointF> points[2];
+    double maxLoad = 0;
+    for (const ResultRow& r : rows) {
+        points[methodIndex(r.method)].append(QPointF(r.Pa, r.tipDepth));
+        maxLoad = std::max(maxLoad, r.Pa);
+    }
+    const bool shown[2] = {settings.aokiVelloso, settings.decourtQuaresma};
+    const bool hasTarget = target && *target > 0;
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const int i = methodIndex(method);
+        m_lines[i]->replace(points[i]);
+        m_lines[i]->setVisible(shown[i]);
+        QList<QPointF> marker;
+        if (hasTarget && shown[i]) {
+            if (const std::optional<int> depth = DepthReaching(rows, method, *target)) {
+                for (const QPointF& p : points[i]) {
+                    if (int(p.y()) == *depth)
+                        marker.append(p);
+                }
+            }
+        }
+        m_markers[i]->replace(marker);
+        m_markers[i]->setVisible(!marker.isEmpty());
+    }
+    if (hasTarget) {
+        maxLoad = std::max(maxLoad, *target);
+        m_target->replace({QPointF(*target, 0), QPointF(*target, std::max(deepest, 1))});
+    } else {
+        m_target->clear();
+    }
+    m_target->setVisible(hasTarget);
+    for (int i = 0; i < 2; ++i) {
+        for (QLegendMarker* legend : chart()->legend()->markers(m_markers[i]))
+            legend->setVisible(false);
+    }
+    m_loadAxis->setRange(0, niceCeiling(maxLoad * 1.05));
+    m_loadAxis->applyNiceNumbers();
+    // Whole metres: a tick every 1, 2, 5 or 10 m.
+    const int bottom = std::max(deepest, 1);
+    int step = 1;
+    for (int s : {1, 2, 5, 10, 20}) {
+        step = s;
+        if (bottom / s <= 10)
+            break;
+    }
+    m_depthAxis->setRange(0, std::ceil(double(bottom) / step) * step);
+    m_depthAxis->setTickType(QValueAxis::TicksDynamic);
+    m_depthAxis->setTickAnchor(0);
+    m_depthAxis->setTickInterval(step);
+}
+
+QList<QPointF> CapacityChartView::linePoints(Method method) const
+{
+    return m_lines[methodIndex(method)]->points();
+}
+
+QList<QPointF> CapacityChartView::markerPoints(Method method) const
+{
+    return m_markers[methodIndex(method)]->points();
+}
+
+} // namespace tarvik::depth

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "depth/capacity.h"
+
+#include <QChartView>
+#include <QLocale>
+
+#include <optional>
+#include <vector>
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace tarvik::depth {
+
+// Allowable load against tip depth: load across the top, depth downwards, one
+// line per method, the target load as a dashed line and a marker where each
+// method first reaches it. Follows the palette (light or dark).
+class CapacityChartView : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit CapacityChartView(QWidget* parent = nullptr);
+
+    void setResults(const std::vector<ResultRow>& rows, const Settings& settings,
+                    std::optional<double> target, int deepest);
+
+    // The points of a method's line (load, depth), and its marker if any.
+    QList<QPointF> linePoints(Method method) const;
+    QList<QPointF> markerPoints(Method method) const;
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void applyPalette();
+
+    QLineSeries* m_lines[2] = {};
+    QScatterSeries* m_markers[2] = {};
+    QLineSeries* m_target = nullptr;
+    QValueAxis* m_loadAxis = nullptr;
+    QValueAxis* m_depthAxis = nullptr;
+};
+
+} // namespace tarvik::depth

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/depthprompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tarvik::depth {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tarvik::depth::DesktopDepthPrompts", text);
+}
+
+} // namespace
+
+DepthPrompts::SaveAnswer DesktopDepthPrompts::askSaveChanges(QWidget* parent,
+                                                            const QString& projectName)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
+                    tr("Save the changes to %1 before closing?").arg(projectName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(tr("Your changes are lost if you do not save them."));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveAnswer::Save;
+    case QMessageBox::Discard:
+        return SaveAnswer::Discard;
+    default:
+        return SaveAnswer::Cancel;
+    }
+}
+
+QString DesktopDepthPrompts::openFileName(QWidget* parent, const QString& caption,
+                                          const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+}
+
+QString DesktopDepthPrompts::saveFileName(QWidget* parent, const QString& caption,
+                                          const QString& suggested, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QStringList& names)
+{
+    QStringList items{tr("All %1 boreholes").arg(names.size())};
+    items << names;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        parent, tr("Import boreholes"),
+        tr("The file holds %1 boreholes. Import:").arg(names.size()), items, 0, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    const qsizetype at = items.indexOf(chosen);
+    return at <= 0 ? -1 : int(at - 1);
+}
+
+} // namespace tarvik::depth

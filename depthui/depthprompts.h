@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace tarvik::depth {
+
+// The questions the capacity-by-depth window asks: whether to save changes,
+// which file, which borehole of a file. The desktop answers with dialogs;
+// tests answer with a fake so that nothing blocks.
+class DepthPrompts {
+  public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+
+    virtual ~DepthPrompts() = default;
+
+    // The project has unsaved changes: save, discard them or cancel closing.
+    virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& projectName) = 0;
+    // A file to open or import (empty: cancelled).
+    virtual QString openFileName(QWidget* parent, const QString& caption,
+                                 const QString& filter) = 0;
+    // A file to write (empty: cancelled).
+    virtual QString saveFileName(QWidget* parent, const QString& caption,
+                                 const QString& suggested, const QString& filter) = 0;
+    // Which of the boreholes of a file to import: an index, -1 for all of
+    // them, nullopt for none.
+    virtual std::optional<int> chooseBorehole(QWidget* parent, const QStringList& names) = 0;
+};
+
+// Message boxes and file dialogs.
+class DesktopDepthPrompts : public DepthPrompts {
+  public:
+    SaveAnswer askSaveChanges(QWidget* parent, const QString& projectName) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QString& filter) override;
+    std::optional<int> chooseBorehole(QWidget* parent, const QStringList& names) override;
+};
+
+} // namespace tarvik::depth

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/depthreport.h"
+
+#include "depth/soils.h"
+#include "depthui/depthtext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <cmath>
+
+namespace tarvik::depth {
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tarvik::depth::DepthReport", text);
+}
+
+// A tick step of 1, 2 or 5 times a power of ten giving about `ticks` ticks.
+double niceStep(double span, int ticks)
+{
+    if (span <= 0)
+        return 1;
+    const double raw = span / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (raw <= m * power)
+            return m * power;
+    }
+    return 10 * power;
+}
+
+QString html(const QString& text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector<ResultRow>& rows,
+                        const Settings& settings, std::optional<double> target,
+                        const QLocale& locale, const ChartColors& colors)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, colors.background);
+
+    int deepest = 1;
+    double maxLoad = 0;
+    for (const ResultRow& r : rows) {
+        deepest = std::max(deepest, r.tipDepth);
+        maxLoad = std::max(maxLoad, r.Pa);
+    }
+    if (target)
+        maxLoad = std::max(maxLoad, *target);
+    const double loadStep = niceStep(maxLoad > 0 ? maxLoad : 100, 5);
+    const double loadMax = std::max(loadStep, std::ceil(maxLoad / loadStep) * loadStep);
+    const double depthStep = niceStep(deepest, 10) < 1 ? 1 : niceStep(deepest, 10);
+    const double depthMax = std::ceil(deepest / depthStep) * depthStep;
+
+    const QFontMetricsF fm(painter.font());
+    const double line = fm.height();
+    const QRectF plot = area.adjusted(fm.horizontalAdvance(QStringLiteral("000 m")) + line,
+                                      3.2 * line, -line, -2.2 * line);
+    auto x = [&](double load) { return plot.left() + plot.width() * load / loadMax; };
+    auto y = [&](double depth) { return plot.top() + plot.height() * depth / depthMax; };
+
+    // Grid and axes.
+    painter.setPen(QPen(colors.grid, 0));
+    for (double d = 0; d <= depthMax + 1e-9; d += depthStep)
+        painter.drawLine(QPointF(plot.left(), y(d)), QPointF(plot.right(), y(d)));
+    for (double l = 0; l <= loadMax + 1e-9; l += loadStep)
+        painter.drawLine(QPointF(x(l), plot.top()), QPointF(x(l), plot.bottom()));
+    painter.setPen(QPen(colors.text, 0));
+    painter.drawRect(plot);
+    for (double d = 0; d <= depthMax + 1e-9; d += depthStep) {
+        const QRectF label(area.left(), y(d) - line / 2, plot.left() - area.left() - line / 3,
+                           line);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, DecimalText(d, locale));
+    }
+    for (double l = 0; l <= loadMax + 1e-9; l += loadStep) {
+        const QRectF label(x(l) - 4 * line, plot.top() - 1.2 * line, 8 * line, line);
+        painter.drawText(label, Qt::AlignCenter, DecimalText(l, locale));
+    }
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
+                     tr("Allowable load Pa (kN)"));
+    painter.save();
+    painter.translate(area.left() + 0.1 * line, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
+                     tr("Tip depth (m)"));
+    painter.restore();
+
+    // Target line.
+    if (target && *target > 0) {
+        QPen pen(colors.target, 1.5);
+        pen.setCosmetic(true);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(x(*target), plot.top()), QPointF(x(*target), plot.bottom()));
+    }
+
+    // One line per method, then its marker.
+    double legendX = plot.left();
+    int methodNo = 0;
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
+                                                         : settings.decourtQuaresma;
+        const QColor color = colors.methods[methodNo++];
+        if (!shown)
+            continue;
+        QPainterPath path;
+        bool started = false;
+        for (const ResultRow& r : rows) {
+            if (r.method != method)
+                continue;
+            const QPointF p(x(r.Pa), y(r.tipDepth));
+            if (started) {
+                path.lineTo(p);
+            } else {
+                path.moveTo(p);
+                started = true;
+            }
+        }
+        QPen pen(color, 2);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawPath(path);
+        if (target && *target > 0) {
+            if (const std::optional<int> depth = DepthReaching(rows, method, *target)) {
+                for (const ResultRow& r : rows) {
+                    if (r.method == method && r.tipDepth == *depth) {
+                        painter.setBrush(color);
+                        painter.drawEllipse(QPointF(x(r.Pa), y(r.tipDepth)), line / 3, line / 3);
+                        painter.setBrush(Qt::NoBrush);
+                    }
+                }
+            }
+        }
+        // Legend under the plot.
+        const double legendY = plot.bottom() + 1.1 * line;
+        painter.drawLine(QPointF(legendX, legendY), QPointF(legendX + 2 * line, legendY));
+        painter.setPen(QPen(colors.text, 0));
+        const QString name = MethodName(method);
+        painter.drawText(QPointF(legendX + 2.4 * line, legendY + fm.ascent() / 2 - 1), name);
+        legendX += 3 * line + fm.horizontalAdvance(name) + line;
+    }
+    if (target && *target > 0) {
+        QPen pen(colors.target, 1.5);
+        pen.setCosmetic(true);
+        pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        const double legendY = plot.bottom() + 1.1 * line;
+        painter.drawLine(QPointF(legendX, legendY), QPointF(legendX + 2 * line, legendY));
+        painter.setPen(QPen(colors.text, 0));
+        painter.drawText(QPointF(legendX + 2.4 * line, legendY + fm.ascent() / 2 - 1),
+                         tr("Target %1 kN").arg(DecimalText(*target, locale)));
+    }
+    painter.restore();
+}
+
+QString DepthReportHtml(const DepthReport& report)
+{
+    const QLocale& locale = report.locale;
+    QString out;
+    out += QStringLiteral("<html><body>");
+    out += QStringLiteral("<h1>%1</h1>").arg(html(tr("Pile capacity by depth")));
+    out += QStringLiteral("<p>%1: %2<br>%3: %4<br>%5: %6</p>")
+               .arg(html(tr("Project")), html(report.projectName), html(tr("Borehole")),
+                    html(report.borehole.name), html(tr("Date")),
+                    report.date.toString(Qt::ISODate));
+
+    out += QStringLiteral("<h2>%1</h2><p>").arg(html(tr("Pile and methods")));
+    out += SettingsLines(report.pile, report.settings, locale)
+               .replaceInStrings(QStringLiteral("&"), QStringLiteral("&amp;"))
+               .join(QStringLiteral("<br>"));
+    if (report.target)
+        out += QStringLiteral("<br>") +
+               html(tr("Target load: %1 kN").arg(DecimalText(*report.target, locale)));
+    out += QStringLiteral("</p>");
+
+    const QString table = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
+        "collapse\">");
+    out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Borehole")));
+    if (!report.inputProblem.isEmpty())
+        out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.inputProblem));
+    out += table;
+    out += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+               .arg(html(tr("Depth (m)")), html(tr("Soil")), html(tr("N")));
+    for (size_t i = 0; i < report.borehole.layers.size(); ++i) {
+        const Layer& layer = report.borehole.layers[i];
+        out += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td "
+                              "align=\"right\">%3</td></tr>")
+                   .arg(i + 1)
+                   .arg(html(SoilLabel(layer.soilCode)), DecimalText(layer.n, locale));
+    }
+    out += QStringLiteral("</table>");
+
+    out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Results (kN)")));
+    if (!report.errorText.isEmpty())
+        out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.errorText));
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const bool shown = method == Method::AokiVelloso ? report.settings.aokiVelloso
+                                                         : report.settings.decourtQuaresma;
+        if (!shown || report.rows.empty())
+            continue;
+        const bool dq = method == Method::DecourtQuaresma;
+        out += QStringLiteral("<h3>%1</h3>").arg(html(MethodName(method)));
+        out += table;
+        out += QStringLiteral("<tr><th>%1</th><th>Rl</th><th>Rp</th><th>R</th><th>Pa</th>%2</tr>")
+                   .arg(html(tr("Tip (m)")),
+                        dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial")))
+                           : QString());
+        for (const ResultRow& r : report.rows) {
+            if (r.method != method)
+                continue;
+            QString cells = QStringLiteral("<td align=\"right\">%1</td>").arg(r.tipDepth);
+            for (double v : {r.Rl, r.Rp, r.R, r.Pa})
+                cells += QStringLiteral("<td align=\"right\">%1</td>")
+                             .arg(KiloNewtonText(v, locale));
+            if (dq)
+                cells += QStringLiteral("<td align=\"right\">%1</td>")
+                             .arg(r.PaPartial ? KiloNewtonText(*r.PaPartial, locale) : QString());
+            out += QStringLiteral("<tr>%1</tr>").arg(cells);
+        }
+        out += QStringLiteral("</table>");
+    }
+
+    out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Allowable load against depth")));
+    out += QStringLiteral("<p><img src=\"chart.png\" width=\"560\"></p>");
+    if (report.target && !report.rows.empty())
+        out += QStringLiteral("<p>%1.</p>")
+                   .arg(html(TargetSentence(report.rows, report.settings, *report.target,
+                                            locale)));
+
+    out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Conventions and sources")));
+    for (const QString& para : ConventionLines())
+        out += QStringLiteral("<p>%1</p>").arg(html(para));
+    out += QStringLiteral("</body></html>");
+    return out;
+}
+
+bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString* errorText)
+{
+    auto fail = [&](const QString& reason) {
+        if (errorText)
+            *errorText = tr("Could not write %1: %2").arg(QFileInfo(path).absoluteFilePath(),
+                                                          reason);
+        return false;
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(tr("Pile capacity by depth: %1").arg(report.borehole.name));
+        writer.setCreator(QStringLiteral("Tarvik"));
+
+        QImage chart(1600, 1200, QImage::Format_RGB32);
+        chart.fill(Qt::white);
+        {
+            QPainter painter(&chart);
+            QFont font = painter.font();
+            font.setPixelSize(30);
+            painter.setFont(font);
+            PaintCapacityChart(painter, QRectF(0, 0, chart.width(), chart.height()), report.rows,
+                               report.settings, report.target, report.locale);
+        }
+
+        QTextDocument document;
+        QFont font = document.defaultFont();
+        font.setPointSizeF(9);
+        document.setDefaultFont(font);
+        document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("chart.png")),
+                             chart);
+        document.setHtml(DepthReportHtml(report));
+        document.print(&writer);
+    }
+    if (file.error() != QFileDevice::NoError)
+        return fail(file.errorString());
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace tarvik::depth

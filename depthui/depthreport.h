@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The capacity-by-depth report as a PDF, and the chart it holds. QtGui only:
+// the window and the command line (on the offscreen platform) write the same
+// report.
+
+#include "depth/capacity.h"
+
+#include <QColor>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QRectF;
+
+namespace tarvik::depth {
+
+struct ChartColors {
+    QColor background = Qt::white;
+    QColor text = Qt::black;
+    QColor grid = QColor(200, 200, 200);
+    QColor target = QColor(200, 30, 30);
+    QColor methods[2] = {QColor(31, 95, 139), QColor(217, 119, 6)};
+};
+
+// Allowable load (horizontal, at the top) against tip depth (vertical,
+// downwards): one line per method shown, the target load as a vertical line
+// and the shallowest depth each method reaches it with a marker.
+void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector<ResultRow>& rows,
+                        const Settings& settings, std::optional<double> target,
+                        const QLocale& locale, const ChartColors& colors = ChartColors());
+
+struct DepthReport {
+    QString projectName;  // the project file's name, or "Untitled"
+    Borehole borehole;    // the layers the results come from
+    QString inputProblem; // a cell that could not be read, when results stop above it
+    QString errorText;    // why there are no results, when there are none
+    Pile pile;
+    Settings settings;
+    std::vector<ResultRow> rows;
+    std::optional<double> target; // kN
+    QDate date = QDate::currentDate();
+    QLocale locale;
+};
+
+// The report as HTML (for QTextDocument; the chart is the image "chart.png").
+QString DepthReportHtml(const DepthReport& report);
+
+// Writes the report as an A4 PDF, whole or not at all. On failure returns
+// false and sets *errorText to the path and reason.
+bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString* errorText);
+
+} // namespace tarvik::depth

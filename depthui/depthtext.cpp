@@ -1,0 +1,287 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/depthtext.h"
+
+#include "depth/soils.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace tarvik::depth {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == QChar(0x00A0);
+}
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tarvik::depth::DepthText", text);
+}
+
+} // namespace
+
+std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, QString* why)
+{
+    auto fail = [&](const QString& reason) -> std::optional<double> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const QString body = text.trimmed();
+    if (body.isEmpty())
+        return fail(tr("empty"));
+
+    const QString separator = locale.decimalPoint();
+    const QString other = separator == QStringLiteral(".") ? QStringLiteral(",")
+                                                           : QStringLiteral(".");
+    QString plain; // the number in C form
+    qsizetype pos = 0;
+    if (body.startsWith(u'-') || body.startsWith(locale.negativeSign())) {
+        plain += u'-';
+        pos = body.startsWith(u'-') ? 1 : locale.negativeSign().size();
+    } else if (body.startsWith(u'+')) {
+        pos = 1;
+    }
+    bool seenSeparator = false;
+    bool seenDigit = false;
+    for (; pos < body.size(); ++pos) {
+        const QChar c = body.at(pos);
+        if (c >= u'0' && c <= u'9') {
+            plain += c;
+            seenDigit = true;
+        } else if (!seenSeparator && QStringView(body).mid(pos).startsWith(separator)) {
+            seenSeparator = true;
+            plain += u'.';
+            pos += separator.size() - 1;
+        } else if (QStringView(body).mid(pos).startsWith(other)) {
+            return fail(tr("\"%1\" is not a number here: the decimal separator is \"%2\"")
+                            .arg(text, separator));
+        } else if (c == u'/') {
+            return fail(tr("\"%1\" looks like a refusal (blows/cm); give the blow count N")
+                            .arg(text));
+        } else if (isBlank(c)) {
+            return fail(tr("\"%1\" is not one number").arg(text));
+        } else {
+            return fail(tr("\"%1\" is not a number").arg(text));
+        }
+    }
+    if (!seenDigit)
+        return fail(tr("\"%1\" is not a number").arg(text));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value))
+        return fail(tr("\"%1\" is out of range").arg(text));
+    return value == 0 ? 0.0 : value; // never -0
+}
+
+QString DecimalText(double value, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    return plain.toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+QString KiloNewtonText(double value, const QLocale& locale)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString text = plain.toString(value, 'f', 2);
+    // A tiny negative rounding to zero reads "0.00", not "-0.00".
+    if (std::abs(value) < 0.005)
+        return plain.toString(0.0, 'f', 2);
+    return text;
+}
+
+const std::vector<int>& SoilCodes()
+{
+    static const std::vector<int> codes = [] {
+        std::vector<int> out;
+        for (int code = 1; code < 1000; ++code) {
+            if (IsSoilCode(code))
+                out.push_back(code);
+        }
+        return out;
+    }();
+    return codes;
+}
+
+QString SoilLabel(int code)
+{
+    return QStringLiteral("%1 – %2").arg(code).arg(SoilName(code));
+}
+
+std::optional<int> SoilFromText(const QString& text)
+{
+    QString body = text.trimmed();
+    // "310 – Sandy clay" (en dash, or a plain hyphen when typed).
+    for (const QString& dash : {QStringLiteral(" – "), QStringLiteral(" - ")}) {
+        const qsizetype at = body.indexOf(dash);
+        if (at > 0) {
+            bool ok = false;
+            const int code = body.left(at).trimmed().toInt(&ok);
+            if (ok && IsSoilCode(code) &&
+                SoilFromText(body.mid(at + dash.size())) == std::optional<int>(code))
+                return code;
+        }
+    }
+    if (body.isEmpty())
+        return std::nullopt;
+    return SoilCodeFromText(body);
+}
+
+QString MethodName(Method method)
+{
+    return method == Method::AokiVelloso ? QStringLiteral("Aoki-Velloso")
+                                         : QStringLiteral("Décourt-Quaresma");
+}
+
+QString MethodKey(Method method)
+{
+    return method == Method::AokiVelloso ? QStringLiteral("av") : QStringLiteral("dq");
+}
+
+QString ResultsCsvHeader()
+{
+    return QStringLiteral("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n");
+}
+
+namespace {
+
+QString csvField(const QString& text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
+        !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString csvNumber(double value)
+{
+    return QString::number(value == 0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector<ResultRow>& rows)
+{
+    QString out;
+    const QString name = csvField(borehole);
+    const QString type = QString::fromLatin1(PileTypeKey(pile));
+    for (const ResultRow& row : rows) {
+        out += name + u',' + MethodKey(row.method) + u',' + type + u',' +
+               QString::number(row.tipDepth) + u',' + csvNumber(row.Rl) + u',' +
+               csvNumber(row.Rp) + u',' + csvNumber(row.R) + u',' + csvNumber(row.Pa) + u',' +
+               (row.PaPartial ? csvNumber(*row.PaPartial) : QString()) + u'\n';
+    }
+    return out;
+}
+
+std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target)
+{
+    std::optional<int> best;
+    for (const ResultRow& row : rows) {
+        if (row.method == method && row.Pa >= target && (!best || row.tipDepth < *best))
+            best = row.tipDepth;
+    }
+    return best;
+}
+
+QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings,
+                       double target, const QLocale& locale)
+{
+    QStringList parts;
+    const QString load = DecimalText(target, locale);
+    int deepest = 0;
+    for (const ResultRow& row : rows)
+        deepest = std::max(deepest, row.tipDepth);
+    bool first = true;
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
+                                                         : settings.decourtQuaresma;
+        if (!shown)
+            continue;
+        const std::optional<int> depth = DepthReaching(rows, method, target);
+        if (depth) {
+            parts << (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
+                            : tr("%1 at %3 m").arg(MethodName(method)))
+                             .arg(*depth);
+        } else {
+            parts << (first ? tr("%1 does not reach %2 kN within %3 m")
+                                  .arg(MethodName(method), load)
+                                  .arg(deepest)
+                            : tr("%1 does not reach it within %2 m")
+                                  .arg(MethodName(method))
+                                  .arg(deepest));
+        }
+        first = false;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
+QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale)
+{
+    QStringList lines;
+    lines << tr("Pile type: %1").arg(QString::fromUtf8(PileTypeName(pile.type)));
+    const PileSection& s = pile.section;
+    switch (s.shape) {
+    case SectionShape::Circle:
+        lines << tr("Section: circle, diameter D = %1 m").arg(DecimalText(s.size, locale));
+        break;
+    case SectionShape::Square:
+        lines << tr("Section: square, side B = %1 m").arg(DecimalText(s.size, locale));
+        break;
+    case SectionShape::Direct:
+        lines << tr("Section: perimeter U = %1 m, point area Ap = %2 m²")
+                     .arg(DecimalText(s.perimeter, locale), DecimalText(s.area, locale));
+        if (s.size > 0)
+            lines << tr("Diameter or side: %1 m").arg(DecimalText(s.size, locale));
+        break;
+    }
+    if (s.shape != SectionShape::Direct) {
+        lines << tr("U = %1 m, Ap = %2 m²")
+                     .arg(locale.toString(Perimeter(s), 'f', 4),
+                          locale.toString(PointArea(s), 'f', 4));
+    }
+    lines << tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
+    QStringList methods;
+    if (settings.aokiVelloso)
+        methods << MethodName(Method::AokiVelloso);
+    if (settings.decourtQuaresma)
+        methods << MethodName(Method::DecourtQuaresma);
+    lines << tr("Methods: %1").arg(methods.join(QStringLiteral(", ")));
+    if (settings.aokiVelloso) {
+        lines << tr("Aoki-Velloso point N: %1")
+                     .arg(settings.pointN == PointN::Tip ? tr("at the tip (layer L)")
+                                                         : tr("the layer below the tip (L + 1)"));
+        lines << tr("Aoki-Velloso F1/F2: %1")
+                     .arg(settings.factors == FactorSet::Current ? tr("current values")
+                                                                 : tr("1975 pairs"));
+        lines << tr("Aoki-Velloso N cap: %1")
+                     .arg(settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
+    }
+    return lines;
+}
+
+QStringList ConventionLines()
+{
+    return {
+        tr("Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m "
+           "sits in layer L. Loads in kN, lengths in m."),
+        tr("Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over the layers down to the tip; "
+           "Rp = K·N·Ap/F1 at the tip's layer (or the layer below it); N capped as set; "
+           "R = Rl + Rp; Pa = R/FS."),
+        tr("Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N of layers L−1, L, L+1; "
+           "Rl = 10·(N̄/3 + 1)·U·Σβ·1 m with N̄ the mean of N clipped to [3, cap] over the "
+           "layers the point did not use; Pa = R/FS and the partial-factor Pa = Rp/4 + Rl/1.3."),
+        tr("Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
+           "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1996); Cintra and Aoki, "
+           "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
+           "in N caps: check the settings above against the rules you follow."),
+    };
+}
+
+} // namespace tarvik::depth

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Texts of the capacity-by-depth window and its report: numbers as the user
+// types and reads them, soil and method names, and the results as CSV.
+
+#include "depth/capacity.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace tarvik::depth {
+
+// A decimal number as the user types it: optional blanks and sign, ASCII
+// digits and at most one decimal separator of the locale. No grouping, no
+// exponent, never the other separator. On failure returns nullopt and, when
+// why is given, says why in a sentence.
+std::optional<double> ParseDecimal(const QString& text, const QLocale& locale,
+                                   QString* why = nullptr);
+
+// The shortest text that reads back to the same double, without exponent,
+// with the locale's decimal separator ("2,5" under a comma locale).
+QString DecimalText(double value, const QLocale& locale);
+
+// A value in kN for tables: two decimals with the locale's separator, no
+// grouping.
+QString KiloNewtonText(double value, const QLocale& locale);
+
+// The 15 soil codes in the order of the soil table.
+const std::vector<int>& SoilCodes();
+
+// "310 – Sandy clay".
+QString SoilLabel(int code);
+
+// The soil a typed text names: a code, a name (English or Portuguese), or a
+// label as SoilLabel writes it. nullopt for anything else.
+std::optional<int> SoilFromText(const QString& text);
+
+// "Aoki-Velloso", "Décourt-Quaresma".
+QString MethodName(Method method);
+// "av", "dq".
+QString MethodKey(Method method);
+
+// The results as CSV, the columns of the command line's CSV output:
+// borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN.
+// Numbers with a point, shortest round-trip text.
+QString ResultsCsvHeader();
+QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector<ResultRow>& rows);
+
+// The shallowest tip depth whose Pa reaches target, for one method; nullopt
+// when none does.
+std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target);
+
+// "Aoki-Velloso reaches 600 kN at 9 m; Décourt-Quaresma at 10 m".
+QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings,
+                       double target, const QLocale& locale);
+
+// One line per setting of the pile and methods, "Pile type: Bored" and so on.
+QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale);
+
+// The conventions and sources the results follow, as short paragraphs.
+QStringList ConventionLines();
+
+} // namespace tarvik::depth

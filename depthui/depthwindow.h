@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "depth/capacity.h"
+#include "depth/projectfile.h"
+#include "depthui/depthreport.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QUndoStack>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTableView;
+
+namespace tarvik {
+class MessageService;
+}
+
+namespace tarvik::depth {
+
+class BoreholeModel;
+class CapacityChartView;
+class DepthPrompts;
+class ResultsModel;
+
+// The capacity-by-depth window: the boreholes of one project, the pile and
+// method settings, and the results per tip depth as a table and a chart. Any
+// change recomputes at once.
+class DepthWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidget* parent = nullptr);
+    ~DepthWindow() override;
+
+    // Opens a window of its own (deleted on close) and shows it; with a path,
+    // loads that project, CSV or AGS4 file. Returns nullptr when the file
+    // could not be read (its message has been shown).
+    static DepthWindow* openWindow(MessageService& messages, DepthPrompts& prompts,
+                                   const QString& path = QString());
+
+    // Files. Each shows its own message on failure and returns false.
+    bool openFile(const QString& path); // here when this window is untouched, else a new one
+    bool loadFile(const QString& path); // here, replacing the project
+    bool importFile(const QString& path); // adds the file's boreholes to this project
+    bool save();
+    bool saveAs();
+    bool saveTo(const QString& path);
+    bool exportCsv(const QString& path);
+    bool exportPdf(const QString& path);
+
+    // State, for the tests and the benchmark.
+    QUndoStack& undoStack() { return m_undo; }
+    bool isModified() const;
+    QString filePath() const { return m_filePath; }
+    int boreholeCount() const { return int(m_boreholes.size()); }
+    BoreholeModel* borehole(int index) const { return m_boreholes.value(index); }
+    BoreholeModel* currentBorehole() const;
+    void setCurrentBorehole(int index);
+    QTableView* boreholeView() const;
+    QTableView* resultsView() const { return m_resultsView; }
+    ResultsModel* results() const { return m_results; }
+    CapacityChartView* chartView() const { return m_chart; }
+    const CapacityResult& lastResult() const { return m_result; }
+    QString messageLine() const;
+    QString targetLine() const;
+    Project project() const;
+    DepthReport report() const; // of the current borehole
+    void setProject(const Project& project);
+
+    // Copy and paste of the focused table.
+    void copySelection();
+    void pasteIntoBorehole();
+
+    // Recomputes the current borehole now.
+    void recompute();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createActions();
+    void createMenus();
+    void createWidgets();
+    QWidget* createPilePanel();
+    QAction* addAction(QMenu* menu, const QString& text, const QString& name,
+                       const QString& statusTip, const QKeySequence& shortcut,
+                       void (DepthWindow::*handler)());
+
+    void addBoreholePage(int index, BoreholeModel* model);
+    BoreholeModel* takeBoreholePage(int index);
+    void newBorehole();
+    void removeBorehole();
+    void appendLayer();
+    void removeLastLayer();
+    void clearSelectedCells();
+    void updateTitle();
+    void updateRecentMenu();
+    void addRecentFile(const QString& path);
+    void settingsEdited();
+    void updatePanelState();
+    Pile pileFromPanel() const;
+    Settings settingsFromPanel() const;
+    std::optional<double> targetFromPanel() const;
+    void setPanel(const Pile& pile, const Settings& settings);
+    bool maybeSave();
+    QString projectName() const;
+    QString errorText(const CapacityResult& result) const;
+    std::optional<std::vector<Borehole>> readableBoreholes(); // nullopt: a message was shown
+
+    void newWindow();
+    void closeWindow() { close(); }
+    void openTriggered();
+    void saveTriggered() { save(); }
+    void saveAsTriggered() { saveAs(); }
+    void importTriggered();
+    void exportCsvTriggered();
+    void exportPdfTriggered();
+
+    friend class BoreholeListCommand;
+
+    MessageService& m_messages;
+    DepthPrompts& m_prompts;
+    QUndoStack m_undo;
+    QList<BoreholeModel*> m_boreholes;
+    QString m_filePath;
+    bool m_settingsDirty = false;
+    bool m_loading = false;
+    int m_nextBoreholeNumber = 1;
+
+    QTabWidget* m_tabs = nullptr;
+    QComboBox* m_type = nullptr;
+    QComboBox* m_shape = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QDoubleSpinBox* m_size = nullptr;
+    QDoubleSpinBox* m_perimeter = nullptr;
+    QDoubleSpinBox* m_area = nullptr;
+    QDoubleSpinBox* m_fs = nullptr;
+    QComboBox* m_pointN = nullptr;
+    QComboBox* m_factors = nullptr;
+    QCheckBox* m_capOn = nullptr;
+    QDoubleSpinBox* m_cap = nullptr;
+    QComboBox* m_methods = nullptr;
+    QCheckBox* m_targetOn = nullptr;
+    QDoubleSpinBox* m_target = nullptr;
+    QLabel* m_message = nullptr;
+    QLabel* m_targetText = nullptr;
+    QTableView* m_resultsView = nullptr;
+    ResultsModel* m_results = nullptr;
+    CapacityChartView* m_chart = nullptr;
+    CapacityResult m_result;
+    Borehole m_computed;   // the layers the last results come from
+    QString m_inputProblem;
+
+    QAction* m_newAct = nullptr;
+    QAction* m_openAct = nullptr;
+    QAction* m_saveAct = nullptr;
+    QAction* m_saveAsAct = nullptr;
+    QAction* m_importAct = nullptr;
+    QAction* m_exportCsvAct = nullptr;
+    QAction* m_exportPdfAct = nullptr;
+    QAction* m_closeAct = nullptr;
+    QAction* m_undoAct = nullptr;
+    QAction* m_redoAct = nullptr;
+    QAction* m_copyAct = nullptr;
+    QAction* m_pasteAct = nullptr;
+    QAction* m_clearAct = nullptr;
+    QAction* m_addLayerAct = nullptr;
+    QAction* m_removeLayerAct = nullptr;
+    QAction* m_newBoreholeAct = nullptr;
+    QAction* m_removeBoreholeAct = nullptr;
+    QMenu* m_recentMenu = nullptr;
+};
+
+} // namespace tarvik::depth

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/resultsmodel.h"
+
+#include "depthui/depthtext.h"
+
+namespace tarvik::depth {
+namespace {
+
+int methodIndex(Method method)
+{
+    return method == Method::AokiVelloso ? 0 : 1;
+}
+
+QString quantityName(ResultsModel::Quantity q)
+{
+    switch (q) {
+    case ResultsModel::Quantity::Tip:
+        return ResultsModel::tr("Tip (m)");
+    case ResultsModel::Quantity::Soil:
+        return ResultsModel::tr("Soil at tip");
+    case ResultsModel::Quantity::N:
+        return ResultsModel::tr("N at tip");
+    case ResultsModel::Quantity::Rl:
+        return QStringLiteral("Rl (kN)");
+    case ResultsModel::Quantity::Rp:
+        return QStringLiteral("Rp (kN)");
+    case ResultsModel::Quantity::R:
+        return QStringLiteral("R (kN)");
+    case ResultsModel::Quantity::Pa:
+        return QStringLiteral("Pa (kN)");
+    case ResultsModel::Quantity::PaPartial:
+        return ResultsModel::tr("Pa partial (kN)");
+    }
+    return {};
+}
+
+} // namespace
+
+ResultsModel::ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rowCount;
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+const ResultRow* ResultsModel::find(int row, Method method) const
+{
+    const std::vector<int>& index = m_index[methodIndex(method)];
+    if (row < 0 || size_t(row) >= index.size() || index[size_t(row)] < 0)
+        return nullptr;
+    return &m_rows[size_t(index[size_t(row)])];
+}
+
+std::optional<double> ResultsModel::value(int row, int column) const
+{
+    if (column < 0 || size_t(column) >= m_columns.size())
+        return std::nullopt;
+    const Column& c = m_columns[size_t(column)];
+    const ResultRow* r = find(row, c.method);
+    if (!r)
+        return std::nullopt;
+    switch (c.quantity) {
+    case Quantity::Rl:
+        return r->Rl;
+    case Quantity::Rp:
+        return r->Rp;
+    case Quantity::R:
+        return r->R;
+    case Quantity::Pa:
+        return r->Pa;
+    case Quantity::PaPartial:
+        return r->PaPartial;
+    default:
+        return std::nullopt;
+    }
+}
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rowCount || size_t(index.column()) >= m_columns.size())
+        return {};
+    const Column& c = m_columns[size_t(index.column())];
+    if (role == Qt::TextAlignmentRole) {
+        return c.quantity == Quantity::Soil ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+        return {};
+    const size_t row = size_t(index.row());
+    switch (c.quantity) {
+    case Quantity::Tip:
+        return index.row() + 1;
+    case Quantity::Soil:
+        return row < m_layers.size() ? SoilLabel(m_layers[row].soilCode) : QString();
+    case Quantity::N:
+        return row < m_layers.size() ? DecimalText(m_layers[row].n, m_locale) : QString();
+    default: {
+        const std::optional<double> v = value(index.row(), index.column());
+        if (!v) {
+            if (role == Qt::ToolTipRole && find(index.row(), c.method) == nullptr)
+                return tr("No row: the point needs the layer below the tip");
+            return QString();
+        }
+        return KiloNewtonText(*v, m_locale);
+    }
+    }
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical || size_t(section) >= m_columns.size())
+        return {};
+    const Column& c = m_columns[size_t(section)];
+    const bool perMethod = c.quantity != Quantity::Tip && c.quantity != Quantity::Soil &&
+                           c.quantity != Quantity::N;
+    if (role == Qt::DisplayRole) {
+        if (!perMethod)
+            return quantityName(c.quantity);
+        return (c.method == Method::AokiVelloso ? QStringLiteral("AV ") : QStringLiteral("DQ ")) +
+               quantityName(c.quantity);
+    }
+    if (role == Qt::ToolTipRole && perMethod)
+        return MethodName(c.method) + u' ' + quantityName(c.quantity);
+    return {};
+}
+
+void ResultsModel::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    if (m_rowCount > 0 && !m_columns.empty())
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+}
+
+void ResultsModel::setResults(const Borehole& borehole, const Settings& settings,
+                              const std::vector<ResultRow>& rows)
+{
+    std::vector<Column> columns{{Quantity::Tip}, {Quantity::Soil}, {Quantity::N}};
+    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
+                                                         : settings.decourtQuaresma;
+        if (!shown)
+            continue;
+        for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R, Quantity::Pa})
+            columns.push_back({q, method});
+        if (method == Method::DecourtQuaresma)
+            columns.push_back({Quantity::PaPartial, method});
+    }
+    const int newRowCount = rows.empty() ? 0 : int(borehole.layers.size());
+    const bool sameShape =
+        newRowCount == m_rowCount && columns.size() == m_columns.size() &&
+        std::equal(columns.begin(), columns.end(), m_columns.begin(),
+                   [](const Column& a, const Column& b) {
+                       return a.quantity == b.quantity && a.method == b.method;
+                   });
+    if (!sameShape)
+        beginResetModel();
+    m_columns = std::move(columns);
+    m_layers = borehole.layers;
+    m_rows = rows;
+    m_rowCount = newRowCount;
+    for (std::vector<int>& index : m_index)
+        index.assign(size_t(newRowCount), -1);
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        const ResultRow& r = m_rows[i];
+        if (r.tipDepth >= 1 && r.tipDepth <= newRowCount)
+            m_index[methodIndex(r.method)][size_t(r.tipDepth - 1)] = int(i);
+    }
+    if (!sameShape)
+        endResetModel();
+    else if (m_rowCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+}
+
+QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) const
+{
+    QStringList lines;
+    QStringList header;
+    for (int c : columns)
+        header << headerData(c, Qt::Horizontal).toString();
+    lines << header.join(u'\t');
+    for (int r : rows) {
+        QStringList fields;
+        for (int c : columns)
+            fields << data(index(r, c)).toString();
+        lines << fields.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace tarvik::depth
