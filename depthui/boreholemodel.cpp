@@ -17,8 +17,7 @@ class BoreholeCommand : public QUndoCommand {
   public:
     BoreholeCommand(BoreholeModel& model, BoreholeRows before, BoreholeRows after,
                     const QString& text)
-        : QUndoCommand(text), m_model(model), m_before(std::move(before)),
-          m_after(std::move(after))
+        : QUndoCommand(text), m_model(model), m_before(std::move(before)), m_after(std::move(after))
     {
     }
     void undo() override { m_model.apply(m_before); }

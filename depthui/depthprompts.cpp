@@ -17,7 +17,7 @@ QString tr(const char* text)
 } // namespace
 
 DepthPrompts::SaveAnswer DesktopDepthPrompts::askSaveChanges(QWidget* parent,
-                                                            const QString& projectName)
+                                                             const QString& projectName)
 {
     QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
                     tr("Save the changes to %1 before closing?").arg(projectName),

@@ -25,8 +25,8 @@ class DepthPrompts {
     virtual QString openFileName(QWidget* parent, const QString& caption,
                                  const QString& filter) = 0;
     // A file to write (empty: cancelled).
-    virtual QString saveFileName(QWidget* parent, const QString& caption,
-                                 const QString& suggested, const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
+                                 const QString& filter) = 0;
     // Which of the boreholes of a file to import: an index, -1 for all of
     // them, nullopt for none.
     virtual std::optional<int> chooseBorehole(QWidget* parent, const QStringList& names) = 0;

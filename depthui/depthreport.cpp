@@ -114,8 +114,8 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
     double legendX = plot.left();
     int methodNo = 0;
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
-                                                         : settings.decourtQuaresma;
+        const bool shown =
+            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
         const QColor color = colors.methods[methodNo++];
         if (!shown)
             continue;
@@ -175,10 +175,10 @@ QString DepthReportHtml(const DepthReport& report)
     QString out;
     out += QStringLiteral("<html><body>");
     out += QStringLiteral("<h1>%1</h1>").arg(html(tr("Pile capacity by depth")));
-    out += QStringLiteral("<p>%1: %2<br>%3: %4<br>%5: %6</p>")
-               .arg(html(tr("Project")), html(report.projectName), html(tr("Borehole")),
-                    html(report.borehole.name), html(tr("Date")),
-                    report.date.toString(Qt::ISODate));
+    out +=
+        QStringLiteral("<p>%1: %2<br>%3: %4<br>%5: %6</p>")
+            .arg(html(tr("Project")), html(report.projectName), html(tr("Borehole")),
+                 html(report.borehole.name), html(tr("Date")), report.date.toString(Qt::ISODate));
 
     out += QStringLiteral("<h2>%1</h2><p>").arg(html(tr("Pile and methods")));
     out += SettingsLines(report.pile, report.settings, locale)
@@ -220,15 +220,14 @@ QString DepthReportHtml(const DepthReport& report)
         out += table;
         out += QStringLiteral("<tr><th>%1</th><th>Rl</th><th>Rp</th><th>R</th><th>Pa</th>%2</tr>")
                    .arg(html(tr("Tip (m)")),
-                        dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial")))
-                           : QString());
+                        dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial"))) : QString());
         for (const ResultRow& r : report.rows) {
             if (r.method != method)
                 continue;
             QString cells = QStringLiteral("<td align=\"right\">%1</td>").arg(r.tipDepth);
             for (double v : {r.Rl, r.Rp, r.R, r.Pa})
-                cells += QStringLiteral("<td align=\"right\">%1</td>")
-                             .arg(KiloNewtonText(v, locale));
+                cells +=
+                    QStringLiteral("<td align=\"right\">%1</td>").arg(KiloNewtonText(v, locale));
             if (dq)
                 cells += QStringLiteral("<td align=\"right\">%1</td>")
                              .arg(r.PaPartial ? KiloNewtonText(*r.PaPartial, locale) : QString());
@@ -241,8 +240,7 @@ QString DepthReportHtml(const DepthReport& report)
     out += QStringLiteral("<p><img src=\"chart.png\" width=\"560\"></p>");
     if (report.target && !report.rows.empty())
         out += QStringLiteral("<p>%1.</p>")
-                   .arg(html(TargetSentence(report.rows, report.settings, *report.target,
-                                            locale)));
+                   .arg(html(TargetSentence(report.rows, report.settings, *report.target, locale)));
 
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Conventions and sources")));
     for (const QString& para : ConventionLines())
@@ -255,8 +253,8 @@ bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString
 {
     auto fail = [&](const QString& reason) {
         if (errorText)
-            *errorText = tr("Could not write %1: %2").arg(QFileInfo(path).absoluteFilePath(),
-                                                          reason);
+            *errorText =
+                tr("Could not write %1: %2").arg(QFileInfo(path).absoluteFilePath(), reason);
         return false;
     };
     QSaveFile file(path);

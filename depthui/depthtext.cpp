@@ -34,8 +34,8 @@ std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, Q
         return fail(tr("empty"));
 
     const QString separator = locale.decimalPoint();
-    const QString other = separator == QStringLiteral(".") ? QStringLiteral(",")
-                                                           : QStringLiteral(".");
+    const QString other =
+        separator == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
     QString plain; // the number in C form
     qsizetype pos = 0;
     if (body.startsWith(u'-') || body.startsWith(locale.negativeSign())) {
@@ -59,8 +59,8 @@ std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, Q
             return fail(tr("\"%1\" is not a number here: the decimal separator is \"%2\"")
                             .arg(text, separator));
         } else if (c == u'/') {
-            return fail(tr("\"%1\" looks like a refusal (blows/cm); give the blow count N")
-                            .arg(text));
+            return fail(
+                tr("\"%1\" looks like a refusal (blows/cm); give the blow count N").arg(text));
         } else if (isBlank(c)) {
             return fail(tr("\"%1\" is not one number").arg(text));
         } else {
@@ -144,7 +144,8 @@ QString MethodKey(Method method)
 
 QString ResultsCsvHeader()
 {
-    return QStringLiteral("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n");
+    return QStringLiteral(
+        "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n");
 }
 
 namespace {
@@ -173,8 +174,8 @@ QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector
     const QString type = QString::fromLatin1(PileTypeKey(pile));
     for (const ResultRow& row : rows) {
         out += name + u',' + MethodKey(row.method) + u',' + type + u',' +
-               QString::number(row.tipDepth) + u',' + csvNumber(row.Rl) + u',' +
-               csvNumber(row.Rp) + u',' + csvNumber(row.R) + u',' + csvNumber(row.Pa) + u',' +
+               QString::number(row.tipDepth) + u',' + csvNumber(row.Rl) + u',' + csvNumber(row.Rp) +
+               u',' + csvNumber(row.R) + u',' + csvNumber(row.Pa) + u',' +
                (row.PaPartial ? csvNumber(*row.PaPartial) : QString()) + u'\n';
     }
     return out;
@@ -190,8 +191,8 @@ std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method meth
     return best;
 }
 
-QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings,
-                       double target, const QLocale& locale)
+QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
+                       const QLocale& locale)
 {
     QStringList parts;
     const QString load = DecimalText(target, locale);
@@ -200,15 +201,15 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
         deepest = std::max(deepest, row.tipDepth);
     bool first = true;
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
-                                                         : settings.decourtQuaresma;
+        const bool shown =
+            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
         if (!shown)
             continue;
         const std::optional<int> depth = DepthReaching(rows, method, target);
         if (depth) {
             parts << (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
                             : tr("%1 at %3 m").arg(MethodName(method)))
-                             .arg(*depth);
+                         .arg(*depth);
         } else {
             parts << (first ? tr("%1 does not reach %2 kN within %3 m")
                                   .arg(MethodName(method), load)

@@ -56,8 +56,8 @@ QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector
 std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target);
 
 // "Aoki-Velloso reaches 600 kN at 9 m; Décourt-Quaresma at 10 m".
-QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings,
-                       double target, const QLocale& locale);
+QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
+                       const QLocale& locale);
 
 // One line per setting of the pile and methods, "Pile type: Bored" and so on.
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale);

@@ -172,27 +172,26 @@ void DepthWindow::createActions()
     m_openAct = addAction(nullptr, tr("&Open…"), QStringLiteral("actOpen"),
                           tr("Open a project, CSV or AGS4 file"), QKeySequence::Open,
                           &DepthWindow::openTriggered);
-    m_saveAct = addAction(nullptr, tr("&Save"), QStringLiteral("actSave"),
-                          tr("Save the project"), QKeySequence::Save, &DepthWindow::saveTriggered);
-    m_saveAsAct = addAction(nullptr, tr("Save &As…"), QStringLiteral("actSaveAs"),
-                            tr("Save the project under a new name"),
-                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-                            &DepthWindow::saveAsTriggered);
+    m_saveAct = addAction(nullptr, tr("&Save"), QStringLiteral("actSave"), tr("Save the project"),
+                          QKeySequence::Save, &DepthWindow::saveTriggered);
+    m_saveAsAct =
+        addAction(nullptr, tr("Save &As…"), QStringLiteral("actSaveAs"),
+                  tr("Save the project under a new name"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DepthWindow::saveAsTriggered);
     m_importAct = addAction(nullptr, tr("&Import Boreholes…"), QStringLiteral("actImport"),
                             tr("Add the boreholes of a CSV, AGS4 or project file"),
                             QKeySequence(Qt::CTRL | Qt::Key_I), &DepthWindow::importTriggered);
-    m_exportCsvAct = addAction(nullptr, tr("Export Results as &CSV…"),
-                               QStringLiteral("actExportCsv"),
-                               tr("Write the results of every borehole to a CSV file"),
-                               QKeySequence(Qt::CTRL | Qt::Key_E),
-                               &DepthWindow::exportCsvTriggered);
-    m_exportPdfAct = addAction(nullptr, tr("Export &PDF Report…"), QStringLiteral("actExportPdf"),
-                               tr("Write a PDF report of the current borehole"),
-                               QKeySequence(Qt::CTRL | Qt::Key_P),
-                               &DepthWindow::exportPdfTriggered);
-    m_closeAct = addAction(nullptr, tr("&Close"), QStringLiteral("actClose"),
-                           tr("Close this window"), QKeySequence(Qt::CTRL | Qt::Key_W),
-                           &DepthWindow::closeWindow);
+    m_exportCsvAct =
+        addAction(nullptr, tr("Export Results as &CSV…"), QStringLiteral("actExportCsv"),
+                  tr("Write the results of every borehole to a CSV file"),
+                  QKeySequence(Qt::CTRL | Qt::Key_E), &DepthWindow::exportCsvTriggered);
+    m_exportPdfAct =
+        addAction(nullptr, tr("Export &PDF Report…"), QStringLiteral("actExportPdf"),
+                  tr("Write a PDF report of the current borehole"),
+                  QKeySequence(Qt::CTRL | Qt::Key_P), &DepthWindow::exportPdfTriggered);
+    m_closeAct =
+        addAction(nullptr, tr("&Close"), QStringLiteral("actClose"), tr("Close this window"),
+                  QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);
 
     m_undoAct = m_undo.createUndoAction(this, tr("&Undo"));
     m_undoAct->setObjectName(QStringLiteral("actUndo"));
@@ -218,18 +217,17 @@ void DepthWindow::createActions()
     m_addLayerAct = addAction(nullptr, tr("&Add Layer"), QStringLiteral("actAddLayer"),
                               tr("Add a layer at the bottom of the borehole"),
                               QKeySequence(Qt::CTRL | Qt::Key_L), &DepthWindow::appendLayer);
-    m_removeLayerAct = addAction(nullptr, tr("Remove Last La&yer"),
-                                 QStringLiteral("actRemoveLayer"),
-                                 tr("Remove the bottom layer of the borehole"),
-                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L),
-                                 &DepthWindow::removeLastLayer);
+    m_removeLayerAct =
+        addAction(nullptr, tr("Remove Last La&yer"), QStringLiteral("actRemoveLayer"),
+                  tr("Remove the bottom layer of the borehole"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &DepthWindow::removeLastLayer);
     m_newBoreholeAct = addAction(nullptr, tr("New &Borehole"), QStringLiteral("actNewBorehole"),
                                  tr("Add an empty borehole to the project"),
                                  QKeySequence(Qt::CTRL | Qt::Key_T), &DepthWindow::newBorehole);
-    m_removeBoreholeAct = addAction(nullptr, tr("Remo&ve Borehole"),
-                                    QStringLiteral("actRemoveBorehole"),
-                                    tr("Remove the current borehole from the project"),
-                                    QKeySequence(), &DepthWindow::removeBorehole);
+    m_removeBoreholeAct =
+        addAction(nullptr, tr("Remo&ve Borehole"), QStringLiteral("actRemoveBorehole"),
+                  tr("Remove the current borehole from the project"), QKeySequence(),
+                  &DepthWindow::removeBorehole);
 }
 
 void DepthWindow::createMenus()
@@ -376,8 +374,7 @@ QWidget* DepthWindow::createPilePanel()
                  m_area);
 
     m_fs = spinBox(QStringLiteral("safetyFactor"), 0.01, 100, 2, 0.1, 2.0);
-    form->addRow(buddyLabel(tr("Safety factor F&S"), m_fs, tr("Global safety factor FS")),
-                 m_fs);
+    form->addRow(buddyLabel(tr("Safety factor F&S"), m_fs, tr("Global safety factor FS")), m_fs);
 
     m_methods = new QComboBox;
     m_methods->setObjectName(QStringLiteral("methods"));
@@ -451,8 +448,7 @@ void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     view->verticalHeader()->hide();
-    view->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn,
-                                                   QHeaderView::Stretch);
+    view->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn, QHeaderView::Stretch);
     view->setColumnWidth(BoreholeModel::DepthColumn, 80);
     view->setColumnWidth(BoreholeModel::NColumn, 80);
     view->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
@@ -526,9 +522,10 @@ QTableView* DepthWindow::boreholeView() const
 void DepthWindow::newBorehole()
 {
     auto* model = new BoreholeModel(m_undo);
+    model->setLocale(locale());
     model->reset(BoreholeRows{tr("BH%1").arg(m_nextBoreholeNumber++), {}});
-    m_undo.push(new BoreholeListCommand(*this, int(m_boreholes.size()), model, true,
-                                        tr("New borehole")));
+    m_undo.push(
+        new BoreholeListCommand(*this, int(m_boreholes.size()), model, true, tr("New borehole")));
 }
 
 void DepthWindow::removeBorehole()
@@ -777,7 +774,8 @@ void DepthWindow::recompute()
             message = tr("The borehole has no layers yet: paste a log copied from a spreadsheet "
                          "(Ctrl+V) or add layers (Ctrl+L).");
         } else if (m_computed.layers.empty()) {
-            message = m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
+            message =
+                m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
         } else {
             m_result = ComputeCapacity(m_computed, pile, settings);
             if (m_result.error != CapacityError::None) {
@@ -795,9 +793,17 @@ void DepthWindow::recompute()
     m_chart->setResults(m_result.rows, settings, target, deepest);
     m_message->setText(message);
     m_targetText->setText(target && !m_result.rows.empty()
-                              ? TargetSentence(m_result.rows, settings, *target, locale()) +
-                                    u'.'
+                              ? TargetSentence(m_result.rows, settings, *target, locale()) + u'.'
                               : QString());
+}
+
+void DepthWindow::setNumberLocale(const QLocale& locale)
+{
+    setLocale(locale);
+    for (BoreholeModel* model : m_boreholes)
+        model->setLocale(locale);
+    m_results->setLocale(locale);
+    recompute();
 }
 
 QString DepthWindow::messageLine() const
@@ -852,6 +858,7 @@ void DepthWindow::setProject(const Project& project)
         m_nextBoreholeNumber = int(boreholes.size()) + 1;
     for (const Borehole& borehole : boreholes) {
         auto* model = new BoreholeModel(m_undo);
+        model->setLocale(locale());
         model->reset(BoreholeModel::fromBorehole(borehole));
         addBoreholePage(int(m_boreholes.size()), model);
     }
@@ -955,9 +962,9 @@ LoadedFile readAnyFile(const QString& path, QString* ioError)
     LoadedFile out;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *ioError = QCoreApplication::translate("tarvik::depth::DepthWindow",
-                                               "Could not open %1: %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString());
+        *ioError =
+            QCoreApplication::translate("tarvik::depth::DepthWindow", "Could not open %1: %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString());
         return out;
     }
     const QByteArray data = file.readAll();
@@ -1046,6 +1053,7 @@ bool DepthWindow::importFile(const QString& path)
     m_undo.beginMacro(tr("Import %1").arg(QFileInfo(path).fileName()));
     for (const Borehole& borehole : boreholes) {
         auto* model = new BoreholeModel(m_undo);
+        model->setLocale(locale());
         model->reset(BoreholeModel::fromBorehole(borehole));
         m_undo.push(new BoreholeListCommand(*this, int(m_boreholes.size()), model, true,
                                             tr("Add borehole %1").arg(borehole.name)));
@@ -1078,18 +1086,18 @@ bool DepthWindow::exportCsv(const QString& path)
     for (const Borehole& borehole : *boreholes) {
         const CapacityResult result = ComputeCapacity(borehole, pile, settings);
         if (result.error != CapacityError::None) {
-            m_messages.ShowMessage(tr("Borehole %1: %2\nNothing was written.")
-                                       .arg(borehole.name, errorText(result)),
-                                   MessageStyle::Critical);
+            m_messages.ShowMessage(
+                tr("Borehole %1: %2\nNothing was written.").arg(borehole.name, errorText(result)),
+                MessageStyle::Critical);
             return false;
         }
         text += ResultsCsvRows(borehole.name, pile.type, result.rows);
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        m_messages.ShowMessage(tr("Could not write %1: %2")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()),
-                               MessageStyle::Critical);
+        m_messages.ShowMessage(
+            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
+            MessageStyle::Critical);
         return false;
     }
     statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 3000);
@@ -1103,10 +1111,10 @@ DepthReport DepthWindow::report() const
     report.borehole = m_computed;
     if (BoreholeModel* model = currentBorehole())
         report.borehole.name = model->name();
-    report.inputProblem = m_inputProblem.isEmpty()
-                              ? QString()
-                              : m_inputProblem + u' ' +
-                                    tr("The results come from the layers above it only.");
+    report.inputProblem =
+        m_inputProblem.isEmpty()
+            ? QString()
+            : m_inputProblem + u' ' + tr("The results come from the layers above it only.");
     report.errorText = m_result.error == CapacityError::None ? QString() : errorText(m_result);
     report.pile = pileFromPanel();
     report.settings = settingsFromPanel();
@@ -1170,9 +1178,9 @@ void DepthWindow::exportPdfTriggered()
 {
     const QString name = currentBorehole() ? currentBorehole()->name() : tr("report");
     const QString dir = m_filePath.isEmpty() ? QDir::homePath() : QFileInfo(m_filePath).path();
-    QString path = m_prompts.saveFileName(this, tr("Export PDF Report"),
-                                          dir + u'/' + name + QStringLiteral(".pdf"),
-                                          tr("PDF (*.pdf)"));
+    QString path =
+        m_prompts.saveFileName(this, tr("Export PDF Report"),
+                               dir + u'/' + name + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -1199,10 +1207,11 @@ void DepthWindow::updateRecentMenu()
     const QStringList files = QSettings().value(QLatin1String(kRecentKey)).toStringList();
     int number = 1;
     for (const QString& path : files) {
-        const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(
-                                               QFileInfo(path).fileName().replace(
-                                                   QStringLiteral("&"), QStringLiteral("&&")))
-                                         : QFileInfo(path).fileName();
+        const QString text =
+            number < 10
+                ? QStringLiteral("&%1 %2").arg(number).arg(
+                      QFileInfo(path).fileName().replace(QStringLiteral("&"), QStringLiteral("&&")))
+                : QFileInfo(path).fileName();
         QAction* action = m_recentMenu->addAction(text);
         action->setStatusTip(QDir::toNativeSeparators(path));
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });

@@ -46,8 +46,8 @@ class DepthWindow : public QMainWindow {
                                    const QString& path = QString());
 
     // Files. Each shows its own message on failure and returns false.
-    bool openFile(const QString& path); // here when this window is untouched, else a new one
-    bool loadFile(const QString& path); // here, replacing the project
+    bool openFile(const QString& path);   // here when this window is untouched, else a new one
+    bool loadFile(const QString& path);   // here, replacing the project
     bool importFile(const QString& path); // adds the file's boreholes to this project
     bool save();
     bool saveAs();
@@ -73,6 +73,9 @@ class DepthWindow : public QMainWindow {
     Project project() const;
     DepthReport report() const; // of the current borehole
     void setProject(const Project& project);
+
+    // The locale numbers are typed and shown in (the user's by default).
+    void setNumberLocale(const QLocale& locale);
 
     // Copy and paste of the focused table.
     void copySelection();
@@ -155,7 +158,7 @@ class DepthWindow : public QMainWindow {
     ResultsModel* m_results = nullptr;
     CapacityChartView* m_chart = nullptr;
     CapacityResult m_result;
-    Borehole m_computed;   // the layers the last results come from
+    Borehole m_computed; // the layers the last results come from
     QString m_inputProblem;
 
     QAction* m_newAct = nullptr;

@@ -116,8 +116,8 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical || size_t(section) >= m_columns.size())
         return {};
     const Column& c = m_columns[size_t(section)];
-    const bool perMethod = c.quantity != Quantity::Tip && c.quantity != Quantity::Soil &&
-                           c.quantity != Quantity::N;
+    const bool perMethod =
+        c.quantity != Quantity::Tip && c.quantity != Quantity::Soil && c.quantity != Quantity::N;
     if (role == Qt::DisplayRole) {
         if (!perMethod)
             return quantityName(c.quantity);
@@ -141,8 +141,8 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
 {
     std::vector<Column> columns{{Quantity::Tip}, {Quantity::Soil}, {Quantity::N}};
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = method == Method::AokiVelloso ? settings.aokiVelloso
-                                                         : settings.decourtQuaresma;
+        const bool shown =
+            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
         if (!shown)
             continue;
         for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R, Quantity::Pa})
@@ -151,12 +151,11 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
             columns.push_back({Quantity::PaPartial, method});
     }
     const int newRowCount = rows.empty() ? 0 : int(borehole.layers.size());
-    const bool sameShape =
-        newRowCount == m_rowCount && columns.size() == m_columns.size() &&
-        std::equal(columns.begin(), columns.end(), m_columns.begin(),
-                   [](const Column& a, const Column& b) {
-                       return a.quantity == b.quantity && a.method == b.method;
-                   });
+    const bool sameShape = newRowCount == m_rowCount && columns.size() == m_columns.size() &&
+                           std::equal(columns.begin(), columns.end(), m_columns.begin(),
+                                      [](const Column& a, const Column& b) {
+                                          return a.quantity == b.quantity && a.method == b.method;
+                                      });
     if (!sameShape)
         beginResetModel();
     m_columns = std::move(columns);

@@ -8,6 +8,7 @@ set -euo pipefail
 TARVIK_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+    qt6-charts-dev libqt6opengl6-dev poppler-utils
     libbenchmark-dev
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool

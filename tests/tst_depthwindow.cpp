@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depth/projectfile.h"
+#include "depthui/boreholemodel.h"
+#include "depthui/capacitychart.h"
+#include "depthui/depthprompts.h"
+#include "depthui/depthwindow.h"
+#include "depthui/resultsmodel.h"
+#include "fakes.h"
+#include "modalwatchdog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <memory>
+
+using namespace tarvik;
+using namespace tarvik::depth;
+using namespace tarvik::testing;
+
+namespace {
+
+// Answers the window's questions from fixed replies and counts them.
+class FakeDepthPrompts : public DepthPrompts {
+  public:
+    SaveAnswer askSaveChanges(QWidget*, const QString& name) override
+    {
+        asked << name;
+        return saveAnswer;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return openPath; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return savePath;
+    }
+    std::optional<int> chooseBorehole(QWidget*, const QStringList& names) override
+    {
+        offered = names;
+        return borehole;
+    }
+
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
+    QStringList asked;
+    QString openPath;
+    QString savePath;
+    std::optional<int> borehole = -1;
+    QStringList offered;
+};
+
+// The published Aoki-Velloso example (Cintra and Aoki): a precast pile of
+// D = 0.40 m in eight layers, as a spreadsheet copies soil and N.
+const QString kPublishedLog = QStringLiteral("310\t7\n320\t8\n120\t8\n120\t7\n120\t9\n"
+                                             "320\t16\n320\t19\n320\t25\n");
+// Its Rl and Rp (kN) for tips at 1..8 m.
+const double kRl[] = {24.6301, 54.1192, 107.7357, 154.6501, 214.9687, 273.9469, 343.9835, 436.1368};
+const double kRp[] = {205.2507, 147.4454, 536.1651, 469.1445,
+                      603.1858, 294.8908, 350.1829, 460.7669};
+
+} // namespace
+
+class TestDepthWindow : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        // Geometry and recent files go to a test location, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("TarvikTests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_depthwindow"));
+        QSettings().clear();
+    }
+
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_messages = std::make_unique<RecordingMessageService>();
+        m_prompts = std::make_unique<FakeDepthPrompts>();
+        m_window = std::make_unique<DepthWindow>(*m_messages, *m_prompts);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_watchdog = std::make_unique<ModalWatchdog>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(m_watchdog->unexpected.isEmpty(), qPrintable(m_watchdog->unexpected.join(u',')));
+        if (m_window) {
+            m_prompts->saveAnswer = DepthPrompts::SaveAnswer::Discard;
+            m_window->close();
+        }
+        m_window.reset();
+        m_watchdog.reset();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void settingsAreIsolated()
+    {
+        QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")),
+                 qPrintable(QSettings().fileName()));
+    }
+
+    // Pasting the published log gives the published loads, for the table,
+    // the chart and the target sentence.
+    void pastePublishedLog()
+    {
+        pastePublished();
+        QCOMPARE(m_window->currentBorehole()->rowCount(), 8);
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(m_window->messageLine(), QString());
+
+        const CapacityResult& result = m_window->lastResult();
+        QCOMPARE(result.error, CapacityError::None);
+        int avRows = 0;
+        for (const ResultRow& row : result.rows) {
+            if (row.method != Method::AokiVelloso)
+                continue;
+            ++avRows;
+            QVERIFY(std::abs(row.Rl - kRl[row.tipDepth - 1]) < 1e-4);
+            QVERIFY(std::abs(row.Rp - kRp[row.tipDepth - 1]) < 1e-4);
+        }
+        QCOMPARE(avRows, 8);
+
+        // The results table: 8 tip depths, AV Pa at 8 m as shown.
+        ResultsModel* results = m_window->results();
+        QCOMPARE(results->rowCount(), 8);
+        const int paColumn = column(results, ResultsModel::Quantity::Pa, Method::AokiVelloso);
+        QCOMPARE(results->index(7, paColumn).data().toString(), QStringLiteral("448.45"));
+        QCOMPARE(results->index(2, 1).data().toString(), QStringLiteral("120 – Silty sand"));
+
+        // Chart: one point per tip depth, depth on the vertical axis.
+        const QList<QPointF> line = m_window->chartView()->linePoints(Method::AokiVelloso);
+        QCOMPARE(line.size(), 8);
+        QCOMPARE(line[7].y(), 8.0);
+        QVERIFY(std::abs(line[7].x() - (kRl[7] + kRp[7]) / 2) < 1e-4);
+    }
+
+    void targetMarker()
+    {
+        pastePublished();
+        m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
+        m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(1); // AV
+        // Pa at 1, 2, 3 m: 114.94, 100.78, 321.95 kN.
+        QCOMPARE(m_window->targetLine(), QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m."));
+        const QList<QPointF> marker = m_window->chartView()->markerPoints(Method::AokiVelloso);
+        QCOMPARE(marker.size(), 1);
+        QCOMPARE(marker[0].y(), 3.0);
+
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(5000);
+        QCOMPARE(m_window->targetLine(),
+                 QStringLiteral("Aoki-Velloso does not reach 5000 kN within 8 m."));
+        QVERIFY(m_window->chartView()->markerPoints(Method::AokiVelloso).isEmpty());
+
+        m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(0); // both
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
+        QVERIFY2(m_window->targetLine().startsWith(
+                     QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m; Décourt-Quaresma ")),
+                 qPrintable(m_window->targetLine()));
+    }
+
+    // Typing into cells: soils by code or name, N in the user's locale, a
+    // cell that cannot be read marked and the results stopping above it.
+    void editCellsAndUndo()
+    {
+        pastePublished();
+        BoreholeModel* model = m_window->currentBorehole();
+        QUndoStack& undo = m_window->undoStack();
+        const int before = undo.index();
+
+        QVERIFY(model->setData(model->index(0, BoreholeModel::SoilColumn),
+                               QStringLiteral("argila siltosa")));
+        QCOMPARE(model->rows().rows[0].soil, std::optional<int>(320));
+        QVERIFY(model->setData(model->index(0, BoreholeModel::NColumn), QStringLiteral("12.5")));
+        QCOMPARE(model->rows().rows[0].n, std::optional<double>(12.5));
+
+        // "2,5" under a point locale is refused, never read as 25.
+        QVERIFY(model->setData(model->index(3, BoreholeModel::NColumn), QStringLiteral("2,5")));
+        QVERIFY(!model->rows().rows[3].n);
+        const QString tip =
+            model->index(3, BoreholeModel::NColumn).data(Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(QStringLiteral("decimal separator")), qPrintable(tip));
+        QCOMPARE(m_window->results()->rowCount(), 3);
+        QVERIFY2(m_window->messageLine().startsWith(QStringLiteral("Layer 4 (3 to 4 m), N:")),
+                 qPrintable(m_window->messageLine()));
+        QVERIFY(m_window->messageLine().contains(QStringLiteral("down to 3 m")));
+        for (const ResultRow& row : m_window->lastResult().rows)
+            QVERIFY(row.tipDepth <= 3);
+
+        // A refusal is named, not guessed.
+        QVERIFY(model->setData(model->index(4, BoreholeModel::NColumn), QStringLiteral("30/15")));
+        QVERIFY(model->index(4, BoreholeModel::NColumn)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("refusal")));
+        QVERIFY(model->setData(model->index(5, BoreholeModel::SoilColumn), QStringLiteral("peat")));
+        QVERIFY(model->index(5, BoreholeModel::SoilColumn)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("none of the 15 soils")));
+
+        // Undo every edit, then redo them all.
+        QCOMPARE(undo.index(), before + 5);
+        undo.setIndex(before);
+        QCOMPARE(model->rows().rows[0].soil, std::optional<int>(310));
+        QCOMPARE(model->rows().rows[3].n, std::optional<double>(7));
+        QCOMPARE(m_window->results()->rowCount(), 8);
+        QCOMPARE(m_window->messageLine(), QString());
+        undo.setIndex(before + 5);
+        QCOMPARE(model->rows().rows[0].n, std::optional<double>(12.5));
+        QCOMPARE(m_window->results()->rowCount(), 3);
+
+        // Adding and removing layers at the bottom is undone too.
+        undo.setIndex(before);
+        model->appendRows(2);
+        QCOMPARE(model->rowCount(), 10);
+        QVERIFY(m_window->messageLine().contains(QStringLiteral("Layer 9")));
+        undo.undo();
+        QCOMPARE(model->rowCount(), 8);
+        model->removeLastRows(1);
+        QCOMPARE(m_window->results()->rowCount(), 7);
+        undo.undo();
+        QCOMPARE(m_window->results()->rowCount(), 8);
+    }
+
+    // Keyboard: type into a cell of the table.
+    void typeIntoCell()
+    {
+        pastePublished();
+        QTableView* view = m_window->boreholeView();
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(1, BoreholeModel::NColumn));
+        QTest::keyClick(view, Qt::Key_1); // starts the editor with the key
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // The delegate commits on the next turn of the event loop.
+        QTRY_COMPARE(m_window->currentBorehole()->rows().rows[1].n, std::optional<double>(11));
+        QVERIFY(m_window->lastResult().rows[1].Rl > kRl[1] + 1); // recomputed at once
+        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->currentBorehole()->rows().rows[1].n, std::optional<double>(8));
+        QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_window->currentBorehole()->rows().rows[1].n, std::optional<double>(11));
+    }
+
+    // A block with a decimal comma under a comma locale, with the depth
+    // column, a bad cell and rows beyond the table.
+    void pasteUnderCommaLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        m_window->setNumberLocale(QLocale());
+        QGuiApplication::clipboard()->setText(QStringLiteral(
+            "1\targila arenosa\t7,5\r\n2\tSilty clay\t8\r\n3\t120\t8.5\r\n4\tareia\t10\r\n"));
+        m_window->boreholeView()->setFocus();
+        m_window->pasteIntoBorehole(); // no current cell, three columns: from the depth column
+        BoreholeModel* model = m_window->currentBorehole();
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->rows().rows[0].soil, std::optional<int>(310));
+        QCOMPARE(model->rows().rows[0].n, std::optional<double>(7.5));
+        QCOMPARE(model->rows().rows[3].soil, std::optional<int>(100));
+        QVERIFY(!model->rows().rows[2].n);
+        QCOMPARE(model->index(0, BoreholeModel::NColumn).data().toString(), QStringLiteral("7,5"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("layer 3, N")),
+                 qPrintable(m_messages->texts()[0]));
+        QCOMPARE(m_window->results()->rowCount(), 2);
+        QVERIFY(m_window->messageLine().startsWith(QStringLiteral("Layer 3")));
+
+        // Copy back: the locale's separator, tab-separated.
+        QTableView* view = m_window->boreholeView();
+        view->selectionModel()->select(QItemSelection(model->index(0, 1), model->index(1, 2)),
+                                       QItemSelectionModel::Select);
+        m_window->copySelection();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("310 – Sandy clay\t7,5\n320 – Silty clay\t8\n"));
+
+        m_window->resultsView()->setFocus();
+        m_window->resultsView()->selectionModel()->select(
+            QItemSelection(m_window->results()->index(0, 0), m_window->results()->index(0, 3)),
+            QItemSelectionModel::Select);
+        m_window->copySelection();
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Rl (kN)"));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("1\t310 – Sandy clay\t7,5\t")) &&
+                     lines[1].contains(u','),
+                 qPrintable(lines[1]));
+    }
+
+    void pileChangeRecomputes()
+    {
+        pastePublished();
+        const double precastPa = m_window->lastResult().rows[7].Pa;
+        auto* type = m_window->findChild<QComboBox*>(QStringLiteral("pileType"));
+        type->setCurrentIndex(type->findText(QStringLiteral("Bored")));
+        QVERIFY(m_window->lastResult().rows[7].Pa < precastPa);
+        QVERIFY(m_window->isModified());
+
+        // Settings that do not go together show why, and no numbers.
+        auto* factors = m_window->findChild<QComboBox*>(QStringLiteral("factorSet"));
+        factors->setCurrentIndex(1); // 1975: no pair for bored piles
+        QCOMPARE(m_window->results()->rowCount(), 0);
+        QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
+        QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
+        type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
+        QCOMPARE(m_window->results()->rowCount(), 8);
+        QCOMPARE(m_window->messageLine(), QString());
+    }
+
+    void saveAndReopen()
+    {
+        QTemporaryDir dir;
+        pastePublished();
+        m_window->findChild<QComboBox*>(QStringLiteral("pointN"))->setCurrentIndex(1);
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("safetyFactor"))->setValue(2.5);
+        auto* type = m_window->findChild<QComboBox*>(QStringLiteral("pileType"));
+        type->setCurrentIndex(type->findText(QStringLiteral("Steel")));
+        m_window->currentBorehole()->setName(QStringLiteral("SP-01 Quay"));
+        const QString path = dir.filePath(QStringLiteral("site é.tarvik"));
+        QVERIFY(m_window->saveTo(path));
+        QVERIFY(!m_window->isModified());
+        QVERIFY(m_window->windowTitle().startsWith(QStringLiteral("site é.tarvik")));
+        QCOMPARE(
+            QSettings().value(QStringLiteral("depthWindow/recentFiles")).toStringList().value(0),
+            QFileInfo(path).absoluteFilePath());
+
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(path));
+        QVERIFY(!other.isModified());
+        QCOMPARE(other.boreholeCount(), 1);
+        QCOMPARE(other.currentBorehole()->rows(), m_window->currentBorehole()->rows());
+        QCOMPARE(other.findChild<QComboBox*>(QStringLiteral("pileType"))->currentText(),
+                 QStringLiteral("Steel"));
+        QCOMPARE(other.findChild<QComboBox*>(QStringLiteral("pointN"))->currentIndex(), 1);
+        QCOMPARE(other.findChild<QDoubleSpinBox*>(QStringLiteral("safetyFactor"))->value(), 2.5);
+        QCOMPARE(other.lastResult().rows.size(), m_window->lastResult().rows.size());
+        for (size_t i = 0; i < other.lastResult().rows.size(); ++i)
+            QCOMPARE(other.lastResult().rows[i].Pa, m_window->lastResult().rows[i].Pa);
+        QVERIFY(m_messages->messages.isEmpty());
+    }
+
+    void refuseToSaveUnreadableCell()
+    {
+        QTemporaryDir dir;
+        pastePublished();
+        BoreholeModel* model = m_window->currentBorehole();
+        model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("x"));
+        const QString path = dir.filePath(QStringLiteral("p.tarvik"));
+        QVERIFY(!m_window->saveTo(path));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY(m_messages->texts()[0].contains(QStringLiteral("layer 7")));
+    }
+
+    void importAgsWithSeveralLocations()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("site.ags"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QStringList lines{"\"GROUP\",\"LOCA\"",
+                          "\"HEADING\",\"LOCA_ID\"",
+                          "\"UNIT\",\"\"",
+                          "\"TYPE\",\"ID\"",
+                          "\"DATA\",\"BH1\"",
+                          "\"DATA\",\"BH2\"",
+                          "",
+                          "\"GROUP\",\"ISPT\"",
+                          "\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"",
+                          "\"UNIT\",\"\",\"m\",\"\"",
+                          "\"TYPE\",\"ID\",\"2DP\",\"0DP\"",
+                          "\"DATA\",\"BH1\",\"1.00\",\"5\"",
+                          "\"DATA\",\"BH1\",\"2.00\",\"9\"",
+                          "\"DATA\",\"BH2\",\"1.00\",\"4\"",
+                          "",
+                          "\"GROUP\",\"GEOL\"",
+                          "\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"",
+                          "\"UNIT\",\"\",\"m\",\"m\",\"\"",
+                          "\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"",
+                          "\"DATA\",\"BH1\",\"0.00\",\"2.00\",\"Firm brown sandy CLAY\"",
+                          "\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Medium dense silty SAND\""};
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        file.close();
+
+        m_prompts->borehole = 1; // the second location only
+        QVERIFY2(m_window->importFile(path), qPrintable(m_messages->texts().join(u'\n')));
+        QCOMPARE(m_prompts->offered, QStringList({"BH1", "BH2"}));
+        QCOMPARE(m_window->boreholeCount(), 1);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
+        QCOMPARE(m_window->currentBorehole()->rows().rows[0].soil, std::optional<int>(120));
+
+        m_prompts->borehole = -1; // all of them
+        QVERIFY(m_window->importFile(path));
+        QCOMPARE(m_window->boreholeCount(), 3);
+        QCOMPARE(m_window->borehole(1)->name(), QStringLiteral("BH1"));
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH1"));
+        QCOMPARE(m_window->currentBorehole()->rows().rows[1].soil, std::optional<int>(310));
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->boreholeCount(), 1);
+    }
+
+    void exportCsv()
+    {
+        QTemporaryDir dir;
+        pastePublished();
+        m_window->currentBorehole()->setName(QStringLiteral("P1, north"));
+        m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(1); // AV
+        const QString path = dir.filePath(QStringLiteral("results.csv"));
+        QVERIFY(m_window->exportCsv(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        QCOMPARE(lines.size(), 10); // header, 8 rows, the empty rest after the last line end
+        QCOMPARE(lines[0], QStringLiteral("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,"
+                                          "Pa_kN,Pa_partial_kN"));
+        for (int i = 1; i <= 8; ++i) {
+            QVERIFY2(lines[i].startsWith(QStringLiteral("\"P1, north\",av,precast,%1,").arg(i)),
+                     qPrintable(lines[i]));
+            const QStringList f = lines[i].mid(lines[i].indexOf(QStringLiteral("av,"))).split(u',');
+            QCOMPARE(f.size(), 8);
+            QVERIFY(std::abs(f[3].toDouble() - kRl[i - 1]) < 1e-4);
+            QVERIFY(std::abs(f[4].toDouble() - kRp[i - 1]) < 1e-4);
+            QCOMPARE(f[7], QString());
+        }
+        QCOMPARE(lines[9], QString());
+    }
+
+    void exportPdf()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QTemporaryDir dir;
+        pastePublished();
+        m_window->currentBorehole()->setName(QStringLiteral("SP-Quay-07"));
+        m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
+        const QString path = dir.filePath(QStringLiteral("report é.pdf"));
+        QVERIFY2(m_window->exportPdf(path), qPrintable(m_messages->texts().join(u'\n')));
+        QVERIFY(QFileInfo(path).size() > 1000);
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess process;
+        process.start(pdftotext, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("SP-Quay-07")), qPrintable(text.left(400)));
+        QVERIFY(text.simplified().contains(QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m")));
+        if (qEnvironmentVariableIsSet("TARVIK_KEEP_PDF"))
+            QFile::copy(path, qEnvironmentVariable("TARVIK_KEEP_PDF"));
+        QVERIFY(text.contains(QStringLiteral("448.45"))); // AV Pa at 8 m
+        QVERIFY(text.count(u'\f') >= 1);                  // one form feed per page
+    }
+
+    void unsavedChangesPrompt()
+    {
+        QTemporaryDir dir;
+        pastePublished();
+        m_prompts->saveAnswer = DepthPrompts::SaveAnswer::Cancel;
+        QVERIFY(!m_window->close());
+        QCOMPARE(m_prompts->asked, QStringList{QStringLiteral("Untitled")});
+        QVERIFY(m_window->isVisible());
+
+        m_prompts->saveAnswer = DepthPrompts::SaveAnswer::Save;
+        m_prompts->savePath = dir.filePath(QStringLiteral("closing"));
+        QVERIFY(m_window->close());
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("closing.tarvik"))));
+        QCOMPARE(m_prompts->asked.size(), 2);
+
+        // Unchanged: no question.
+        DepthWindow clean(*m_messages, *m_prompts);
+        clean.show();
+        QVERIFY(clean.close());
+        QCOMPARE(m_prompts->asked.size(), 2);
+    }
+
+  private:
+    void pastePublished()
+    {
+        QGuiApplication::clipboard()->setText(kPublishedLog);
+        QTableView* view = m_window->boreholeView();
+        view->setFocus();
+        m_window->pasteIntoBorehole();
+    }
+
+    static int column(ResultsModel* model, ResultsModel::Quantity q, Method method)
+    {
+        for (size_t i = 0; i < model->columns().size(); ++i) {
+            if (model->columns()[i].quantity == q && model->columns()[i].method == method)
+                return int(i);
+        }
+        return -1;
+    }
+
+    std::unique_ptr<RecordingMessageService> m_messages;
+    std::unique_ptr<FakeDepthPrompts> m_prompts;
+    std::unique_ptr<DepthWindow> m_window;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+QTEST_MAIN(TestDepthWindow)
+#include "tst_depthwindow.moc"
