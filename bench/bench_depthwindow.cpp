@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times one keystroke in the capacity-by-depth window: an N edited in a 40 m
+// borehole, the results recomputed for both methods, and the borehole table,
+// results table and chart repainted. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+#include "depthui/boreholemodel.h"
+#include "depthui/capacitychart.h"
+#include "depthui/depthprompts.h"
+#include "depthui/depthwindow.h"
+#include "fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QStandardPaths>
+#include <QTableView>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace tarvik::depth;
+
+class NoPrompts : public DepthPrompts {
+  public:
+    SaveAnswer askSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return {};
+    }
+    std::optional<int> chooseBorehole(QWidget*, const QStringList&) override { return -1; }
+};
+
+void BM_KeystrokeIn40mBorehole(benchmark::State& bm)
+{
+    tarvik::testing::RecordingMessageService messages;
+    NoPrompts prompts;
+    DepthWindow window(messages, prompts);
+    window.resize(1280, 800);
+    window.show();
+    window.findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+
+    Project project;
+    Borehole borehole;
+    borehole.name = QStringLiteral("SP-01");
+    const std::vector<int> codes{310, 320, 120, 200, 100, 230, 300, 132};
+    for (int i = 1; i <= 40; ++i)
+        borehole.layers.push_back({codes[size_t(i % codes.size())], double(2 + i * 3 / 2)});
+    project.boreholes.push_back(borehole);
+    project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+    window.setProject(project);
+    QCoreApplication::processEvents();
+
+    BoreholeModel* model = window.currentBorehole();
+    QTableView* table = window.boreholeView();
+    QTableView* results = window.resultsView();
+    CapacityChartView* chart = window.chartView();
+    int keystroke = 0;
+    for (auto _ : bm) {
+        // One N typed into layer 20, alternating so that every edit changes it.
+        model->setData(model->index(19, BoreholeModel::NColumn),
+                       QString::number(10 + (keystroke++ % 2)));
+        table->viewport()->repaint();
+        results->viewport()->repaint();
+        chart->viewport()->repaint();
+    }
+    window.undoStack().clear();
+}
+BENCHMARK(BM_KeystrokeIn40mBorehole)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true); // leave the user's settings alone
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
