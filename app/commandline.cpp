@@ -23,10 +23,9 @@ void addWindowSystemOptions(QCommandLineParser& parser)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         return option;
     };
-    for (const char* name :
-         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-          "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
-          "qmljsdebugger"})
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
+                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                             "geometry", "style", "stylesheet", "qmljsdebugger"})
         parser.addOption(hidden(QString::fromLatin1(name), true));
     for (const char* name : {"reverse", "widgetcount", "nograb", "dograb"})
         parser.addOption(hidden(QString::fromLatin1(name), false));
@@ -69,8 +68,8 @@ StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTe
         return request;
     }
     if (parser.isSet(version)) {
-        out << QCoreApplication::applicationName() << ' '
-            << QCoreApplication::applicationVersion() << '\n';
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
         out.flush();
         request.exitCode = 0;
         return request;

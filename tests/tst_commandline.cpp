@@ -29,9 +29,8 @@ class TestCommandLine : public QObject {
             << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
         QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
                                  << QStringLiteral("Unknown option 'bogus'");
-        QTest::newRow("--bogus after --help")
-            << QStringList{"--help", "--bogus"} << 2 << QString()
-            << QStringLiteral("Unknown option 'bogus'");
+        QTest::newRow("--bogus after --help") << QStringList{"--help", "--bogus"} << 2 << QString()
+                                              << QStringLiteral("Unknown option 'bogus'");
         QTest::newRow("--version with a value")
             << QStringList{"--version=2"} << 2 << QString() << QStringLiteral("version");
         QTest::newRow("a file") << QStringList{"borehole.csv"} << 2 << QString()
