@@ -48,6 +48,12 @@ StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTe
         QCoreApplication::translate("tarvik", "Displays help on command-line options."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QCoreApplication::translate("tarvik",
+                                    "A project (.tarvik), borehole CSV (.csv) or AGS4 (.ags) "
+                                    "file to open in the capacity-by-depth window."),
+        QStringLiteral("[FILE...]"));
     addWindowSystemOptions(parser);
 
     const QString program = QCoreApplication::applicationName().toLower();
@@ -75,9 +81,6 @@ StartRequest readCommandLine(const QStringList& arguments, QTextStream& out, QTe
         return request;
     }
     request.files = parser.positionalArguments();
-    if (!request.files.isEmpty())
-        return refuse(QCoreApplication::translate("tarvik", "unexpected argument '%1'")
-                          .arg(request.files.first()));
     return request;
 }
 

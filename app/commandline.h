@@ -14,9 +14,7 @@ struct StartRequest {
     // Set when the program is to end at once with this exit status: after
     // --help or --version (0), or after a command line it cannot accept (2).
     std::optional<int> exitCode;
-    // The positional arguments, in order. None is accepted today; a caller
-    // that opens files takes them from here once the refusal in
-    // readCommandLine() is lifted.
+    // The files to open in capacity-by-depth windows, in order.
     QStringList files;
 };
 

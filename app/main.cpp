@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "calc/runstate.h"
+#include "depthui/depthprompts.h"
+#include "depthui/depthwindow.h"
 #include "platform/version.h"
 #include "report/printreport.h"
 #include "ui/mainwindow.h"
@@ -20,6 +22,7 @@ int main(int argc, char* argv[])
 
     // The command line is read before the window system is touched, so that
     // --help and --version work without a display.
+    QStringList files;
     {
         int cliArgc = argc;
         QCoreApplication cli(cliArgc, argv);
@@ -29,6 +32,7 @@ int main(int argc, char* argv[])
             tarvik::readCommandLine(QCoreApplication::arguments(), out, err);
         if (request.exitCode)
             return *request.exitCode;
+        files = request.files;
     }
 
     QApplication app(argc, argv);
@@ -45,6 +49,16 @@ int main(int argc, char* argv[])
 
     frmIO.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frmIO.size(),
                                           frmIO.screen()->availableGeometry()));
-    frmIO.show();
+
+    // `tarvik FILE...` opens each file in a capacity-by-depth window of its
+    // own; the six-layer window shows when no file was given or none opened.
+    tarvik::depth::DesktopDepthPrompts depthPrompts;
+    int opened = 0;
+    for (const QString& file : files) {
+        if (tarvik::depth::DepthWindow::openWindow(messages, depthPrompts, file))
+            ++opened;
+    }
+    if (opened == 0)
+        frmIO.show();
     return app.exec();
 }

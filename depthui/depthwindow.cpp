@@ -135,9 +135,10 @@ DepthWindow::~DepthWindow()
 }
 
 DepthWindow* DepthWindow::openWindow(MessageService& messages, DepthPrompts& prompts,
-                                     const QString& path)
+                                     const QString& path, QWidget* parent)
 {
-    auto* window = new DepthWindow(messages, prompts);
+    auto* window = new DepthWindow(messages, prompts, parent);
+    window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!path.isEmpty() && !window->loadFile(path)) {
         delete window;
@@ -1072,7 +1073,7 @@ bool DepthWindow::openFile(const QString& path)
                            m_boreholes[0]->rowCount() == 0;
     if (untouched)
         return loadFile(path);
-    return openWindow(m_messages, m_prompts, path) != nullptr;
+    return openWindow(m_messages, m_prompts, path, parentWidget()) != nullptr;
 }
 
 bool DepthWindow::exportCsv(const QString& path)
@@ -1137,7 +1138,7 @@ bool DepthWindow::exportPdf(const QString& path)
 
 void DepthWindow::newWindow()
 {
-    openWindow(m_messages, m_prompts);
+    openWindow(m_messages, m_prompts, QString(), parentWidget());
 }
 
 void DepthWindow::openTriggered()

@@ -42,8 +42,10 @@ class DepthWindow : public QMainWindow {
     // Opens a window of its own (deleted on close) and shows it; with a path,
     // loads that project, CSV or AGS4 file. Returns nullptr when the file
     // could not be read (its message has been shown).
+    // With a parent, the window stays a window of its own but is deleted with
+    // the parent at the latest.
     static DepthWindow* openWindow(MessageService& messages, DepthPrompts& prompts,
-                                   const QString& path = QString());
+                                   const QString& path = QString(), QWidget* parent = nullptr);
 
     // Files. Each shows its own message on failure and returns false.
     bool openFile(const QString& path);   // here when this window is untouched, else a new one

@@ -33,8 +33,8 @@ class TestCommandLine : public QObject {
                                               << QStringLiteral("Unknown option 'bogus'");
         QTest::newRow("--version with a value")
             << QStringList{"--version=2"} << 2 << QString() << QStringLiteral("version");
-        QTest::newRow("a file") << QStringList{"borehole.csv"} << 2 << QString()
-                                << QStringLiteral("unexpected argument 'borehole.csv'");
+        QTest::newRow("a file and --version")
+            << QStringList{"borehole.csv", "--version"} << 0 << version << QString();
     }
 
     void answersWithoutADisplay()

@@ -213,7 +213,7 @@ class TestMainWindow : public QObject {
             top << a->text();
         QCOMPARE(top, (QStringList{"&File", "&Run", "&Help"}));
         QVERIFY(!m_window->menuBar()->actions()[1]->menu());
-        QCOMPARE(menuTexts(0), (QStringList{"&Print", "&Exit"}));
+        QCOMPARE(menuTexts(0), (QStringList{"Capacity by &depth…", "&Print", "&Exit"}));
         QCOMPARE(menuTexts(2), (QStringList{"&Quick Help", "&Web Help", "&Soil codes", "&About"}));
     }
 

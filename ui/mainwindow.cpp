@@ -3,6 +3,8 @@
 
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
+#include "depthui/depthprompts.h"
+#include "depthui/depthwindow.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 #include "report/openfiledialog.h"
@@ -243,6 +245,10 @@ QAction* MainWindow::addCommand(const QString& text, const QString& name, const 
 
 void MainWindow::createActions()
 {
+    m_depthAct = addCommand(tr("Capacity by &depth…"), QStringLiteral("mnuDepth"),
+                            tr("Open a window for boreholes of any depth and both methods"),
+                            &MainWindow::mnuDepth_Click);
+    m_depthAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     m_printAct = addCommand(tr("&Print"), QStringLiteral("mnuPrint"),
                             tr("Append a report of the last run to a text file"),
                             &MainWindow::mnuPrint_Click);
@@ -267,6 +273,7 @@ void MainWindow::createMenus()
 
     QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
+    fileMenu->addAction(m_depthAct);
     fileMenu->addAction(m_printAct);
     fileMenu->addAction(m_exitAct);
 
@@ -336,6 +343,14 @@ FileChooser& MainWindow::chooser()
     if (!m_openFileDialog)
         m_openFileDialog = std::make_unique<OpenFileDialog>(this);
     return *m_openFileDialog;
+}
+
+void MainWindow::mnuDepth_Click()
+{
+    if (!m_depthPrompts)
+        m_depthPrompts = std::make_unique<depth::DesktopDepthPrompts>();
+    // A window of its own, one per project; deleted on close or with this one.
+    depth::DepthWindow::openWindow(m_messages, *m_depthPrompts, QString(), this);
 }
 
 void MainWindow::mnuRun_Click()

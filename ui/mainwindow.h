@@ -22,6 +22,9 @@ struct RunState;
 struct ReportState;
 class FileChooser;
 class MessageService;
+namespace depth {
+class DepthPrompts;
+}
 
 // The program's only main window (object name "frmIO"): the pile and soil
 // inputs, the three read-only outputs, the pile diagram and the menus. It gives
@@ -60,6 +63,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     QAction* addCommand(const QString& text, const QString& name, const QString& statusTip,
                         void (MainWindow::*handler)());
 
+    void mnuDepth_Click();
     void mnuRun_Click();
     void mnuExit_Click();
     void mnuPrint_Click();
@@ -87,6 +91,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     QRadioButton* m_optEsc = nullptr;
     QLabel* m_picture = nullptr;
 
+    QAction* m_depthAct = nullptr;
     QAction* m_printAct = nullptr;
     QAction* m_exitAct = nullptr;
     QAction* m_runAct = nullptr;
@@ -98,6 +103,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     FileChooser* m_chooserOverride = nullptr;
     std::unique_ptr<FileChooser> m_openFileDialog; // created at first Print, then only hidden
     std::function<bool(const QUrl&)> m_openUrl;
+    std::unique_ptr<depth::DepthPrompts> m_depthPrompts; // for the capacity-by-depth windows
 };
 
 } // namespace tarvik
