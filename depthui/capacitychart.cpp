@@ -147,8 +147,19 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
         for (QLegendMarker* legend : chart()->legend()->markers(m_markers[i]))
             legend->setVisible(false);
     }
-    m_loadAxis->setRange(0, niceCeiling(maxLoad * 1.05));
-    m_loadAxis->applyNiceNumbers();
+    // A tick every 1, 2 or 5 times a power of ten, four to ten of them.
+    const double top = niceCeiling(maxLoad * 1.05);
+    const double power = std::pow(10.0, std::floor(std::log10(top)));
+    double loadStep = power;
+    for (double m : {0.1, 0.2, 0.5, 1.0}) {
+        loadStep = m * power;
+        if (top / loadStep <= 10)
+            break;
+    }
+    m_loadAxis->setRange(0, std::ceil(top / loadStep - 1e-9) * loadStep);
+    m_loadAxis->setTickType(QValueAxis::TicksDynamic);
+    m_loadAxis->setTickAnchor(0);
+    m_loadAxis->setTickInterval(loadStep);
     // Whole metres: a tick every 1, 2, 5 or 10 m.
     const int bottom = std::max(deepest, 1);
     int step = 1;

@@ -302,6 +302,9 @@ void DepthWindow::createWidgets()
     m_resultsView->verticalHeader()->hide();
     m_resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultsView->setAlternatingRowColors(true);
+    m_resultsView->setWordWrap(false);
+    m_resultsView->verticalHeader()->setDefaultSectionSize(
+        m_resultsView->fontMetrics().height() + 6);
     auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
     resultsLabel->setBuddy(m_resultsView);
 
@@ -331,13 +334,17 @@ void DepthWindow::createWidgets()
 
     auto* main = new QSplitter(Qt::Horizontal);
     main->setObjectName(QStringLiteral("mainSplitter"));
+    m_tabs->setMinimumWidth(m_tabs->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
     main->addWidget(m_tabs);
-    main->addWidget(createPilePanel());
+    QWidget* pilePanel = createPilePanel();
+    pilePanel->setMaximumWidth(pilePanel->sizeHint().width() + 40);
+    main->addWidget(pilePanel);
     main->addWidget(rightBox);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
     main->setStretchFactor(2, 5);
     main->setChildrenCollapsible(false);
+    main->setSizes({360, 320, 600});
     setCentralWidget(main);
     QSettings settings;
     main->restoreState(settings.value(QLatin1String(kSplitterKey)).toByteArray());
@@ -449,9 +456,11 @@ void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
     view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    view->setWordWrap(false);
     view->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn, QHeaderView::Stretch);
-    view->setColumnWidth(BoreholeModel::DepthColumn, 80);
-    view->setColumnWidth(BoreholeModel::NColumn, 80);
+    view->setColumnWidth(BoreholeModel::DepthColumn, 75);
+    view->setColumnWidth(BoreholeModel::NColumn, 75);
     view->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
     auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
     layersLabel->setBuddy(view);
