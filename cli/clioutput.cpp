@@ -84,7 +84,7 @@ QByteArray ShortestNumber(double value)
 {
     if (!std::isfinite(value))
         return QByteArray("nan"); // never produced by the engine; visible if it were
-    QByteArray text = QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1();
+    QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
     if (text == "-0")
         text = "0";
     return text;
