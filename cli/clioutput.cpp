@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 namespace tarvik::cli {
@@ -84,9 +85,51 @@ QByteArray ShortestNumber(double value)
 {
     if (!std::isfinite(value))
         return QByteArray("nan"); // never produced by the engine; visible if it were
-    QByteArray text = QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    if (text == "-0")
-        text = "0";
+    if (value == 0)
+        return QByteArray("0");
+    // std::to_chars gives the same shortest digits as Qt, many times faster
+    // (a batch writes millions of numbers); the layout is Qt's 'g' for the
+    // plain decimals that results are, and Qt itself does the rest.
+    char sci[40];
+    const std::to_chars_result r =
+        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    const char* p = sci;
+    const char* end = r.ptr;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[24];
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && count < int(sizeof digits))
+            digits[count++] = *p;
+    }
+    int exponent = 0;
+    bool exponentNegative = false;
+    if (p < end) {
+        ++p; // 'e'
+        exponentNegative = *p == '-';
+        for (++p; p < end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    const int point = (exponentNegative ? -exponent : exponent) + 1; // digits before the point
+    if (r.ec != std::errc() || point < -3 || point > count)
+        return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    QByteArray text;
+    text.reserve(count + 8);
+    if (negative)
+        text += '-';
+    if (point <= 0) {
+        text += "0.";
+        text.append(-point, '0');
+        text.append(digits, count);
+    } else {
+        text.append(digits, point);
+        if (point < count) {
+            text += '.';
+            text.append(digits + point, count - point);
+        }
+    }
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -262,6 +263,18 @@ class TestCliOptions : public QObject {
             bool ok = false;
             QCOMPARE(QLocale::c().toDouble(QString::fromLatin1(text), &ok), x);
             QVERIFY(ok);
+        }
+        // Many values of every size the results take, and beyond.
+        QRandomGenerator random(20240611);
+        for (int i = 0; i < 200000; ++i) {
+            const double mantissa = random.generateDouble() * 10;
+            const double x = (i % 2 ? -1 : 1) * mantissa * std::pow(10.0, i % 25 - 12);
+            const double y = random.bounded(1000000) / 100.0;
+            for (const double v : {x, y}) {
+                if (ShortestNumber(v) !=
+                    QString::number(v, 'g', QLocale::FloatingPointShortest).toLatin1())
+                    QFAIL(qPrintable(QString::number(v, 'g', 17)));
+            }
         }
         QCOMPARE(ShortestNumber(2.0), QByteArray("2"));
         QCOMPARE(ShortestNumber(-0.0), QByteArray("0"));
