@@ -256,8 +256,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
             o.format = OutputFormat::Csv;
         else if (v == QLatin1String("json"))
             o.format = OutputFormat::Json;
+        else if (v == QLatin1String("pdf"))
+            o.format = OutputFormat::Pdf;
         else
-            return usage(BadChoice(QStringLiteral("format"), v, "text, csv, json"));
+            return usage(BadChoice(QStringLiteral("format"), v, "text, csv, json, pdf"));
     }
     if (parser.isSet(output)) {
         o.outputPath = parser.value(output);
@@ -265,6 +267,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
             return usage(QStringLiteral("--output needs a file name (without it the results go "
                                         "to standard output)"));
     }
+
+    if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
+        return usage(QStringLiteral("--format pdf needs --output FILE"));
 
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
@@ -301,7 +306,9 @@ QString HelpText()
         "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
         "  --fs X                         global safety factor (default 2)\n"
         "Output:\n"
-        "  --format text|csv|json         default text, a table per borehole\n"
+        "  --format text|csv|json|pdf     default text, a table per borehole; pdf\n"
+        "                                 writes the report of one borehole (A4,\n"
+        "                                 numbers in the user's locale) to --output\n"
         "  -o, --output FILE              write the results to FILE, whole, instead of\n"
         "                                 standard output\n"
         "  -h, --help                     show this help and exit\n"

@@ -16,7 +16,7 @@
 namespace tarvik::cli {
 
 enum class InputFormat { Csv, Ags, Project };
-enum class OutputFormat { Text, Csv, Json };
+enum class OutputFormat { Text, Csv, Json, Pdf };
 
 struct CliOptions {
     QStringList files; // "-" is standard input

@@ -182,6 +182,8 @@ void ResultFormatter::begin(QByteArray& out)
         out += kVersion;
         out += "\",\n  \"boreholes\": [";
         break;
+    case OutputFormat::Pdf: // written by the report writer, not here
+        break;
     }
 }
 
@@ -196,6 +198,8 @@ void ResultFormatter::add(const BoreholeResults& results, QByteArray& out)
         break;
     case OutputFormat::Json:
         addJson(results, out);
+        break;
+    case OutputFormat::Pdf:
         break;
     }
     ++m_count;

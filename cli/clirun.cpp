@@ -204,6 +204,47 @@ QString CapacityErrorText(const depth::CapacityResult& result)
     return QStringLiteral("cannot compute");
 }
 
+namespace {
+
+// The report of the one borehole the inputs hold, as a PDF.
+template <typename Usage>
+int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStreams& io,
+             qsizetype total, int status, const Usage& usage)
+{
+    if (!io.writePdf)
+        return usage(QStringLiteral("this tarvik-cli was built without PDF output"));
+    if (total != 1) {
+        if (total == 0)
+            return status == kExitSuccess ? kExitRefused : status;
+        return usage(QStringLiteral("--format pdf writes the report of one borehole; the files "
+                                    "hold %1")
+                         .arg(total));
+    }
+    for (Input& input : inputs) {
+        if (input.refused)
+            continue;
+        const Borehole& borehole = input.boreholes.front();
+        const depth::CapacityResult result =
+            depth::ComputeCapacity(borehole, input.pile, input.settings);
+        if (result.error != CapacityError::None) {
+            WriteLine(io.err, depth::ReadError{input.label, 0,
+                                               QStringLiteral("borehole ") + borehole.name +
+                                                   QStringLiteral(": ") + CapacityErrorText(result)}
+                                  .toString());
+            return kExitRefused;
+        }
+        QString error;
+        if (!io.writePdf({input.label, &borehole, input.pile, input.settings, &result.rows},
+                         options.outputPath, &error)) {
+            WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
+            return kExitRefused;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
 int RunCli(const QStringList& arguments, const CliStreams& io)
 {
     // 1. Options.
@@ -342,6 +383,8 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     }
 
     // 4. Compute and write.
+    if (options.format == OutputFormat::Pdf)
+        return WritePdf(inputs, options, io, total, status, usage);
     QSaveFile saveFile(options.outputPath);
     QIODevice* out = io.out;
     if (!options.outputPath.isEmpty()) {

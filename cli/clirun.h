@@ -23,15 +23,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace tarvik::cli {
+
+struct BoreholeResults;
 
 struct CliStreams {
     QIODevice* in = nullptr;  // standard input, read for a FILE of "-"
     QIODevice* out = nullptr; // standard output
     QIODevice* err = nullptr; // standard error
     bool progress = false;    // whether to show progress on err (a terminal)
+    // Writes the PDF report of one borehole to a path, whole; on failure
+    // returns false and sets the error. Unset in a build without QtGui:
+    // --format pdf is then refused as bad usage.
+    std::function<bool(const BoreholeResults&, const QString& path, QString* error)> writePdf;
 };
 
 inline constexpr int kExitSuccess = 0;

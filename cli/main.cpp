@@ -5,11 +5,64 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#ifdef TARVIK_CLI_PDF
+#include "cli/clioutput.h"
+#include "depthui/depthreport.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstring>
+#endif
+
+#include <memory>
+
 #include <unistd.h>
+
+namespace {
+
+#ifdef TARVIK_CLI_PDF
+// Whether the command line asks for a PDF: only then is QtGui started, on the
+// offscreen platform, so that no display is needed.
+bool wantsPdf(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--format=pdf") == 0)
+            return true;
+        if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
+            std::strcmp(argv[i + 1], "pdf") == 0)
+            return true;
+    }
+    return false;
+}
+
+bool writePdf(const tarvik::cli::BoreholeResults& results, const QString& path, QString* error)
+{
+    tarvik::depth::DepthReport report;
+    report.projectName = QFileInfo(results.file).fileName();
+    report.borehole = *results.borehole;
+    report.pile = results.pile;
+    report.settings = results.settings;
+    report.rows = *results.rows;
+    report.locale = QLocale::system();
+    return tarvik::depth::WriteDepthReportPdf(report, path, error);
+}
+#endif
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+#ifdef TARVIK_CLI_PDF
+    const bool pdf = wantsPdf(argc, argv);
+    if (pdf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+#endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvik-cli"));
 
     QFile in;
@@ -25,6 +78,10 @@ int main(int argc, char* argv[])
     streams.out = &out;
     streams.err = &err;
     streams.progress = isatty(STDERR_FILENO) == 1;
+#ifdef TARVIK_CLI_PDF
+    if (pdf)
+        streams.writePdf = writePdf;
+#endif
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();

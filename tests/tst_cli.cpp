@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -276,6 +277,38 @@ class TestCli : public QObject {
         const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : left)
             QVERIFY2(!name.contains(QLatin1String("results.csv.")), qPrintable(name));
+    }
+
+    // The report of one borehole as a PDF, without a display.
+    void pdfReport()
+    {
+#ifndef TARVIK_CLI_HAS_PDF
+        QSKIP("built without the desktop program: no PDF output");
+#else
+        const Run r = run(Args("--pile precast --diameter 0.4 --format pdf -o report.pdf "
+                               "check.csv"));
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY(read("report.pdf").startsWith("%PDF-"));
+
+        write("two.csv",
+              CheckCsv() + CheckCsv().mid(CheckCsv().indexOf('\n') + 1).replace("SP-01", "SP-02"));
+        const Run two = run(Args("--pile precast --diameter 0.4 --format pdf -o two.pdf two.csv"));
+        QCOMPARE(two.status, 2);
+        QVERIFY2(two.err.contains("one borehole"), two.err.constData());
+        QVERIFY(!QFile::exists(path("two.pdf")));
+        const Run stdoutPdf = run(Args("--pile precast --diameter 0.4 --format pdf check.csv"));
+        QCOMPARE(stdoutPdf.status, 2);
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start(pdftotext, {path("report.pdf"), QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QByteArray words = text.readAllStandardOutput();
+        QVERIFY2(words.contains("Borehole: SP-01"), words.left(300).constData());
+        QVERIFY(words.contains("Aoki-Velloso"));
+#endif
     }
 
     void textJsonHelpAndVersion()
