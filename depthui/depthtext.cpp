@@ -162,7 +162,8 @@ QString csvField(const QString& text)
 
 QString csvNumber(double value)
 {
-    return QString::number(value == 0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
+    // As tarvik-cli writes it: the shortest text that reads back the same.
+    return QString::number(value == 0 ? 0.0 : value, 'g', QLocale::FloatingPointShortest);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ QString MethodKey(Method method);
 
 // The results as CSV, the columns of the command line's CSV output:
 // borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN.
-// Numbers with a point, shortest round-trip text.
+// Numbers with a point, the shortest text that reads back to the same double,
+// as tarvik-cli writes them.
 QString ResultsCsvHeader();
 QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector<ResultRow>& rows);
 

@@ -191,7 +191,7 @@ void DepthWindow::createActions()
                   tr("Write a PDF report of the current borehole"),
                   QKeySequence(Qt::CTRL | Qt::Key_P), &DepthWindow::exportPdfTriggered);
     m_closeAct =
-        addAction(nullptr, tr("&Close"), QStringLiteral("actClose"), tr("Close this window"),
+        addAction(nullptr, tr("C&lose"), QStringLiteral("actClose"), tr("Close this window"),
                   QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);
 
     m_undoAct = m_undo.createUndoAction(this, tr("&Undo"));
@@ -212,21 +212,21 @@ void DepthWindow::createActions()
     m_pasteAct = addAction(nullptr, tr("&Paste"), QStringLiteral("actPaste"),
                            tr("Paste soil and N columns copied from a spreadsheet"),
                            QKeySequence::Paste, &DepthWindow::pasteIntoBorehole);
-    m_clearAct = addAction(nullptr, tr("C&lear Cells"), QStringLiteral("actClear"),
+    m_clearAct = addAction(nullptr, tr("Clear Cell&s"), QStringLiteral("actClear"),
                            tr("Empty the selected soil and N cells"), QKeySequence::Delete,
                            &DepthWindow::clearSelectedCells);
-    m_addLayerAct = addAction(nullptr, tr("&Add Layer"), QStringLiteral("actAddLayer"),
+    m_addLayerAct = addAction(nullptr, tr("Add &Layer"), QStringLiteral("actAddLayer"),
                               tr("Add a layer at the bottom of the borehole"),
                               QKeySequence(Qt::CTRL | Qt::Key_L), &DepthWindow::appendLayer);
     m_removeLayerAct =
-        addAction(nullptr, tr("Remove Last La&yer"), QStringLiteral("actRemoveLayer"),
+        addAction(nullptr, tr("Remo&ve Last Layer"), QStringLiteral("actRemoveLayer"),
                   tr("Remove the bottom layer of the borehole"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &DepthWindow::removeLastLayer);
     m_newBoreholeAct = addAction(nullptr, tr("New &Borehole"), QStringLiteral("actNewBorehole"),
                                  tr("Add an empty borehole to the project"),
                                  QKeySequence(Qt::CTRL | Qt::Key_T), &DepthWindow::newBorehole);
     m_removeBoreholeAct =
-        addAction(nullptr, tr("Remo&ve Borehole"), QStringLiteral("actRemoveBorehole"),
+        addAction(nullptr, tr("Remove Bore&hole"), QStringLiteral("actRemoveBorehole"),
                   tr("Remove the current borehole from the project"), QKeySequence(),
                   &DepthWindow::removeBorehole);
 }
@@ -405,7 +405,7 @@ QWidget* DepthWindow::createPilePanel()
     form->addRow(buddyLabel(tr("F1/F2 fa&ctors"), m_factors, tr("Aoki-Velloso factor set")),
                  m_factors);
 
-    m_capOn = new QCheckBox(tr("Cap N &at"));
+    m_capOn = new QCheckBox(tr("Ca&p N at"));
     m_capOn->setObjectName(QStringLiteral("nCapOn"));
     m_capOn->setAccessibleName(tr("Cap N (Aoki-Velloso)"));
     m_capOn->setChecked(true);
