@@ -77,6 +77,41 @@ class BoreholeListCommand : public QUndoCommand {
     bool m_owned;
 };
 
+// A change of the pile and method settings. Consecutive changes of one field
+// (the keystrokes of a number) merge into one.
+class PanelCommand : public QUndoCommand {
+  public:
+    PanelCommand(DepthWindow& window, DepthWindow::PanelState before, DepthWindow::PanelState after,
+                 const QObject* field)
+        : QUndoCommand(DepthWindow::tr("Change pile and method settings")), m_window(window),
+          m_before(std::move(before)), m_after(std::move(after)), m_field(field)
+    {
+    }
+    int id() const override { return 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const PanelCommand*>(other);
+        if (next->m_field != m_field)
+            return false;
+        m_after = next->m_after;
+        return true;
+    }
+    void redo() override
+    {
+        if (m_pushed) // the panel already shows it
+            m_window.applyPanel(m_after);
+        m_pushed = true;
+    }
+    void undo() override { m_window.applyPanel(m_before); }
+
+  private:
+    DepthWindow& m_window;
+    DepthWindow::PanelState m_before;
+    DepthWindow::PanelState m_after;
+    const QObject* m_field;
+    bool m_pushed = false;
+};
+
 namespace {
 
 const char* const kRecentKey = "depthWindow/recentFiles";
@@ -303,8 +338,8 @@ void DepthWindow::createWidgets()
     m_resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultsView->setAlternatingRowColors(true);
     m_resultsView->setWordWrap(false);
-    m_resultsView->verticalHeader()->setDefaultSectionSize(
-        m_resultsView->fontMetrics().height() + 6);
+    m_resultsView->verticalHeader()->setDefaultSectionSize(m_resultsView->fontMetrics().height() +
+                                                           6);
     auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
     resultsLabel->setBuddy(m_resultsView);
 
@@ -468,9 +503,12 @@ void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
     layout->addWidget(view, 1);
 
     auto* buttons = new QHBoxLayout;
+    QList<QWidget*> chain{m_tabs->tabBar(), name, view};
     for (QAction* action : {m_addLayerAct, m_removeLayerAct}) {
         auto* button = new QToolButton;
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
         button->setDefaultAction(action);
+        chain << button;
         button->setAccessibleName(action->text().remove(u'&'));
         button->setFocusPolicy(Qt::StrongFocus);
         buttons->addWidget(button);
@@ -496,6 +534,10 @@ void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
     index = std::clamp(index, 0, int(m_boreholes.size()));
     m_boreholes.insert(index, model);
     m_tabs->insertTab(index, page, model->name().isEmpty() ? tr("(unnamed)") : model->name());
+    // Tabs, name, layers and their buttons, then on to the pile panel.
+    chain << m_type;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     m_tabs->setCurrentIndex(index);
     recompute();
 }
@@ -641,10 +683,12 @@ void DepthWindow::settingsEdited()
 {
     if (m_loading)
         return;
-    m_settingsDirty = true;
     updatePanelState();
-    updateTitle();
+    const PanelState after{pileFromPanel(), settingsFromPanel()};
+    const PanelState before = m_panelState;
+    m_panelState = after;
     recompute();
+    m_undo.push(new PanelCommand(*this, before, after, sender()));
 }
 
 void DepthWindow::updatePanelState()
@@ -704,6 +748,13 @@ std::optional<double> DepthWindow::targetFromPanel() const
     if (!m_targetOn->isChecked() || m_target->value() <= 0)
         return std::nullopt;
     return m_target->value();
+}
+
+void DepthWindow::applyPanel(const PanelState& state)
+{
+    setPanel(state.pile, state.settings);
+    m_panelState = state;
+    recompute();
 }
 
 void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
@@ -828,7 +879,7 @@ QString DepthWindow::targetLine() const
 
 bool DepthWindow::isModified() const
 {
-    return !m_undo.isClean() || m_settingsDirty;
+    return !m_undo.isClean();
 }
 
 QString DepthWindow::projectName() const
@@ -877,7 +928,7 @@ void DepthWindow::setProject(const Project& project)
                  ? project.pile
                  : Pile{project.pile.type, PileSection{project.pile.section.shape, 0.4, 0, 0}},
              project.settings);
-    m_settingsDirty = false;
+    m_panelState = {pileFromPanel(), settingsFromPanel()};
     m_undo.setClean();
     updateTitle();
     recompute();
@@ -929,7 +980,6 @@ bool DepthWindow::saveTo(const QString& path)
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_settingsDirty = false;
     m_undo.setClean();
     addRecentFile(m_filePath);
     updateTitle();

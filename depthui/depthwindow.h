@@ -128,14 +128,22 @@ class DepthWindow : public QMainWindow {
     void exportCsvTriggered();
     void exportPdfTriggered();
 
+    // The pile and method settings as the panel shows them.
+    struct PanelState {
+        Pile pile;
+        Settings settings;
+    };
+    void applyPanel(const PanelState& state);
+
     friend class BoreholeListCommand;
+    friend class PanelCommand;
 
     MessageService& m_messages;
     DepthPrompts& m_prompts;
     QUndoStack m_undo;
     QList<BoreholeModel*> m_boreholes;
     QString m_filePath;
-    bool m_settingsDirty = false;
+    PanelState m_panelState; // what the last recompute and the undo history know
     bool m_loading = false;
     int m_nextBoreholeNumber = 1;
 

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,6 +305,13 @@ class TestDepthWindow : public QObject {
         type->setCurrentIndex(type->findText(QStringLiteral("Bored")));
         QVERIFY(m_window->lastResult().rows[7].Pa < precastPa);
         QVERIFY(m_window->isModified());
+        // The settings are undone like the table.
+        m_window->undoStack().undo();
+        QCOMPARE(type->currentText(), QStringLiteral("Precast concrete"));
+        QCOMPARE(m_window->lastResult().rows[7].Pa, precastPa);
+        m_window->undoStack().redo();
+        QCOMPARE(type->currentText(), QStringLiteral("Bored"));
+        QVERIFY(m_window->lastResult().rows[7].Pa < precastPa);
 
         // Settings that do not go together show why, and no numbers.
         auto* factors = m_window->findChild<QComboBox*>(QStringLiteral("factorSet"));
@@ -314,6 +322,45 @@ class TestDepthWindow : public QObject {
         type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
         QCOMPARE(m_window->results()->rowCount(), 8);
         QCOMPARE(m_window->messageLine(), QString());
+    }
+
+    // Every control can be reached and named: mnemonics, tab order and
+    // accessible names; Ctrl+V pastes into the focused table.
+    void keyboardAndAccessibility()
+    {
+        QStringList unnamed;
+        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(m_window.get()) &&
+                !w->focusProxy() && w->accessibleName().isEmpty() && !qobject_cast<QTabBar*>(w) &&
+                w->objectName() != QLatin1String("qt_spinbox_lineedit"))
+                unnamed << QString::fromLatin1(w->metaObject()->className()) + u' ' +
+                               w->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+
+        QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pileType"));
+        QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), m_window->boreholeView());
+        QGuiApplication::clipboard()->setText(kPublishedLog);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_window->currentBorehole()->rowCount(), 8);
+        // Tab from the table goes on to the buttons and the pile panel.
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, (QStringList{"actAddLayerButton", "actRemoveLayerButton", "pileType",
+                                       "sectionShape", "sectionSize", "safetyFactor"}));
+    }
+
+    void geometryIsRemembered()
+    {
+        m_window->resize(1000, 700);
+        QVERIFY(m_window->close());
+        DepthWindow again(*m_messages, *m_prompts);
+        QCOMPARE(again.size(), QSize(1000, 700));
     }
 
     void saveAndReopen()
