@@ -75,8 +75,12 @@ class TestDepthWindow : public QObject {
   private slots:
     void initTestCase()
     {
-        // Geometry and recent files go to a test location, not the user's.
+        // Geometry and recent files go to a temporary folder, not the user's
+        // settings (and work without a writable home).
         QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(m_settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
         QCoreApplication::setOrganizationName(QStringLiteral("TarvikTests"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_depthwindow"));
         QSettings().clear();
@@ -107,7 +111,7 @@ class TestDepthWindow : public QObject {
 
     void settingsAreIsolated()
     {
-        QVERIFY2(QSettings().fileName().contains(QStringLiteral("qttest")),
+        QVERIFY2(QSettings().fileName().startsWith(m_settingsDir.path()),
                  qPrintable(QSettings().fileName()));
     }
 
@@ -547,6 +551,7 @@ class TestDepthWindow : public QObject {
         return -1;
     }
 
+    QTemporaryDir m_settingsDir;
     std::unique_ptr<RecordingMessageService> m_messages;
     std::unique_ptr<FakeDepthPrompts> m_prompts;
     std::unique_ptr<DepthWindow> m_window;
