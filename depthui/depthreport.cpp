@@ -103,8 +103,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
 
     // Target line.
     if (target && *target > 0) {
-        QPen pen(colors.target, 1.5);
-        pen.setCosmetic(true);
+        QPen pen(colors.target, std::max(1.0, line * 0.08));
         pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
         painter.drawLine(QPointF(x(*target), plot.top()), QPointF(x(*target), plot.bottom()));
@@ -132,8 +131,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
                 started = true;
             }
         }
-        QPen pen(color, 2);
-        pen.setCosmetic(true);
+        QPen pen(color, std::max(1.5, line * 0.12));
         painter.setPen(pen);
         painter.drawPath(path);
         if (target && *target > 0) {
@@ -156,8 +154,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         legendX += 3 * line + fm.horizontalAdvance(name) + line;
     }
     if (target && *target > 0) {
-        QPen pen(colors.target, 1.5);
-        pen.setCosmetic(true);
+        QPen pen(colors.target, std::max(1.0, line * 0.08));
         pen.setStyle(Qt::DashLine);
         painter.setPen(pen);
         const double legendY = plot.bottom() + 1.1 * line;
