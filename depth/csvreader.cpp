@@ -134,8 +134,9 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             if (name != QStringView(kEnglishNames[c]) && name != QStringView(kPortugueseNames[c]))
                 continue;
             if (columnOf[c] >= 0)
-                return refuse(headerLine, QStringLiteral("the header names the column %1 twice")
-                                              .arg(Quoted(fields[i])));
+                return refuse(
+                    headerLine,
+                    QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
             columnOf[c] = i;
         }
     }
