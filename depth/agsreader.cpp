@@ -359,7 +359,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
 
         // DATA
         const QString& id = fields[columns.locaId];
-        if (id.isEmpty())
+        if (id.trimmed().isEmpty())
             return refuse(line, QStringLiteral("LOCA_ID is empty"));
         if (group == Group::Loca) {
             const auto found = locationIndex.constFind(id);

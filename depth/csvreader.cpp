@@ -209,7 +209,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         const QString& depthText = fields[columnOf[DepthColumn]];
         const QString& nText = fields[columnOf[NColumn]];
         const QString& soilText = fields[columnOf[SoilColumn]];
-        if (name.isEmpty())
+        if (name.trimmed().isEmpty())
             return refuse(line, QStringLiteral("the borehole has no name"));
 
         QString why;
