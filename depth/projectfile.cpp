@@ -3,6 +3,7 @@
 
 #include "depth/soils.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,11 +75,19 @@ class Reader {
             project.settings =
                 readSettings(object(root, QStringLiteral("settings")), QStringLiteral("settings"));
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
+        QHash<QString, qsizetype> indexOfName;
         for (qsizetype i = 0; i < boreholes.size(); ++i) {
             const QString path = QStringLiteral("boreholes[%1]").arg(i);
             if (!boreholes[i].isObject())
                 throw Refusal{path + QStringLiteral(" is not an object")};
             project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path));
+            const QString& name = project.boreholes.back().name;
+            const auto earlier = indexOfName.constFind(name);
+            if (earlier != indexOfName.cend())
+                throw Refusal{QStringLiteral("%1.name \"%2\" is also the name of boreholes[%3]")
+                                  .arg(path, name)
+                                  .arg(earlier.value())};
+            indexOfName.insert(name, i);
         }
         return project;
     }

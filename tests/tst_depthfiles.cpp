@@ -481,6 +481,10 @@ class TestDepthFiles : public QObject {
         QTest::newRow("zero safety factor")
             << QByteArray(good).replace("\"fs\": 2.5", "\"fs\": 0") << 0
             << QStringLiteral("settings.fs is 0; it must be above 0");
+        QTest::newRow("two boreholes of one name")
+            << QByteArray(good).replace("SP \\\"2\\\"", "SP-01 São José") << 0
+            << QStringLiteral("boreholes[1].name \"SP-01 São José\" is also the name of "
+                              "boreholes[0]");
         QTest::newRow("no pile") << QByteArray(good).replace("\"pile\"", "\"stake\"") << 0
                                  << QStringLiteral("\"pile\" is missing");
         QTest::newRow("no method") << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
