@@ -113,11 +113,11 @@ CapacityResult failure(CapacityError error, int layer = 0)
 
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
 {
-    const int m = int(borehole.layers.size());
-    if (m == 0)
+    if (borehole.layers.empty())
         return failure(CapacityError::NoLayers);
     if (borehole.layers.size() > std::size_t(kMaxLayers))
         return failure(CapacityError::TooManyLayers);
+    const int m = int(borehole.layers.size());
 
     std::array<LayerData, kMaxLayers + 2> data; // 1..m; 0 and m + 1 unused
     for (int i = 1; i <= m; ++i) {
