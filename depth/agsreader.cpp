@@ -152,7 +152,7 @@ Classified classify(const QString& description)
     qsizetype principal = -1;
     QString capitals;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        if (!isCapitals(words[i]))
+        if (!isCapitals(words[i]) || modifierDigit(words[i].toLower()) != 0)
             continue;
         if (!capitals.isEmpty() && words[i] != capitals)
             return {0, QStringLiteral("the description %1 has two words in capitals, %2 and %3, "
@@ -280,8 +280,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
 
         if (descriptor == u"HEADING") {
             if (haveHeading)
-                return refuse(line, QStringLiteral("group %1 has a second HEADING line")
-                                        .arg(groupName));
+                return refuse(line,
+                              QStringLiteral("group %1 has a second HEADING line").arg(groupName));
             haveHeading = true;
             headingCount = fields.size();
             headings = fields;
@@ -359,7 +359,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
 
         // DATA
         const QString& id = fields[columns.locaId];
-        if (id.isEmpty())
+        if (id.trimmed().isEmpty())
             return refuse(line, QStringLiteral("LOCA_ID is empty"));
         if (group == Group::Loca) {
             const auto found = locationIndex.constFind(id);
@@ -388,23 +388,22 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                                         .arg(Quoted(nText)));
             const auto n = numberAt(columns.nval);
             if (!n)
-                return refuse(line, nText.isEmpty()
-                                        ? QStringLiteral("ISPT_NVAL is empty (a refusal?); "
-                                                         "write the N to use as a number")
-                                        : QStringLiteral("ISPT_NVAL %1 is not a number")
-                                              .arg(Quoted(nText)));
+                return refuse(
+                    line, nText.isEmpty()
+                              ? QStringLiteral("ISPT_NVAL is empty (a refusal?); "
+                                               "write the N to use as a number")
+                              : QStringLiteral("ISPT_NVAL %1 is not a number").arg(Quoted(nText)));
             if (*n < 0)
-                return refuse(line,
-                              QStringLiteral("ISPT_NVAL %1 is negative").arg(Quoted(nText)));
+                return refuse(line, QStringLiteral("ISPT_NVAL %1 is negative").arg(Quoted(nText)));
             pendingTests.push_back(PendingTest{id, Test{-1, *top, *n, line}});
         } else {
             const auto top = numberAt(columns.top);
             const auto base = numberAt(columns.base);
             if (!top || !base)
-                return refuse(line, QStringLiteral("GEOL_TOP %1 and GEOL_BASE %2 must be "
-                                                   "depths in m")
-                                        .arg(Quoted(fields[columns.top]),
-                                             Quoted(fields[columns.base])));
+                return refuse(line,
+                              QStringLiteral("GEOL_TOP %1 and GEOL_BASE %2 must be "
+                                             "depths in m")
+                                  .arg(Quoted(fields[columns.top]), Quoted(fields[columns.base])));
             if (!(*top >= 0 && *base > *top))
                 return refuse(line, QStringLiteral("the stratum from %1 m to %2 m: the top "
                                                    "must be at or below 0 m and above the base")
@@ -459,8 +458,9 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
         std::vector<Test>& locTests = tests[l];
         std::vector<Stratum>& locStrata = strata[l];
         if (locTests.empty())
-            return refuse(location.line, QStringLiteral("location %1 has no SPT test in ISPT")
-                                             .arg(Quoted(location.id)));
+            return refuse(
+                location.line,
+                QStringLiteral("location %1 has no SPT test in ISPT").arg(Quoted(location.id)));
 
         std::stable_sort(locStrata.begin(), locStrata.end(),
                          [](const Stratum& a, const Stratum& b) { return a.top < b.top; });

@@ -134,8 +134,9 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             if (name != QStringView(kEnglishNames[c]) && name != QStringView(kPortugueseNames[c]))
                 continue;
             if (columnOf[c] >= 0)
-                return refuse(headerLine, QStringLiteral("the header names the column %1 twice")
-                                              .arg(Quoted(fields[i])));
+                return refuse(
+                    headerLine,
+                    QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
             columnOf[c] = i;
         }
     }
@@ -208,7 +209,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         const QString& depthText = fields[columnOf[DepthColumn]];
         const QString& nText = fields[columnOf[NColumn]];
         const QString& soilText = fields[columnOf[SoilColumn]];
-        if (name.isEmpty())
+        if (name.trimmed().isEmpty())
             return refuse(line, QStringLiteral("the borehole has no name"));
 
         QString why;

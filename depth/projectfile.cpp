@@ -3,6 +3,7 @@
 
 #include "depth/soils.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,11 +75,19 @@ class Reader {
             project.settings =
                 readSettings(object(root, QStringLiteral("settings")), QStringLiteral("settings"));
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
+        QHash<QString, qsizetype> indexOfName;
         for (qsizetype i = 0; i < boreholes.size(); ++i) {
             const QString path = QStringLiteral("boreholes[%1]").arg(i);
             if (!boreholes[i].isObject())
                 throw Refusal{path + QStringLiteral(" is not an object")};
             project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path));
+            const QString& name = project.boreholes.back().name;
+            const auto earlier = indexOfName.constFind(name);
+            if (earlier != indexOfName.cend())
+                throw Refusal{QStringLiteral("%1.name \"%2\" is also the name of boreholes[%3]")
+                                  .arg(path, name)
+                                  .arg(earlier.value())};
+            indexOfName.insert(name, i);
         }
         return project;
     }
@@ -96,7 +105,8 @@ class Reader {
     {
         const QJsonValue value = parent.value(key);
         if (!value.isArray())
-            throw Refusal{QStringLiteral("%1\"%2\" is missing or not a list").arg(prefix(path), key)};
+            throw Refusal{
+                QStringLiteral("%1\"%2\" is missing or not a list").arg(prefix(path), key)};
         return value.toArray();
     }
 
@@ -119,11 +129,11 @@ class Reader {
             throw Refusal{QStringLiteral("%1%2 is missing or not a number").arg(prefix(path), key)};
         const double v = value.toDouble();
         if (!std::isfinite(v) || (positive ? !(v > 0) : !(v >= 0)))
-            throw Refusal{QStringLiteral("%1%2 is %3; it must be %4")
-                              .arg(prefix(path), key)
-                              .arg(v)
-                              .arg(positive ? QStringLiteral("above 0")
-                                            : QStringLiteral("0 or above"))};
+            throw Refusal{
+                QStringLiteral("%1%2 is %3; it must be %4")
+                    .arg(prefix(path), key)
+                    .arg(v)
+                    .arg(positive ? QStringLiteral("above 0") : QStringLiteral("0 or above"))};
         return v;
     }
 
@@ -146,8 +156,8 @@ class Reader {
             if (object.contains(QStringLiteral("size")))
                 pile.section.size = number(object, QStringLiteral("size"), path, false);
         } else {
-            throw Refusal{QStringLiteral("%1.shape \"%2\" is not circle, square or direct")
-                              .arg(path, shape)};
+            throw Refusal{
+                QStringLiteral("%1.shape \"%2\" is not circle, square or direct").arg(path, shape)};
         }
         return pile;
     }
@@ -158,15 +168,15 @@ class Reader {
         if (object.contains(QStringLiteral("point_n"))) {
             const QString pointN = string(object, QStringLiteral("point_n"), path);
             if (pointN != u"tip" && pointN != u"below")
-                throw Refusal{QStringLiteral("%1.point_n \"%2\" is not tip or below")
-                                  .arg(path, pointN)};
+                throw Refusal{
+                    QStringLiteral("%1.point_n \"%2\" is not tip or below").arg(path, pointN)};
             settings.pointN = pointN == u"tip" ? PointN::Tip : PointN::Below;
         }
         if (object.contains(QStringLiteral("factors"))) {
             const QString factors = string(object, QStringLiteral("factors"), path);
             if (factors != u"current" && factors != u"1975")
-                throw Refusal{QStringLiteral("%1.factors \"%2\" is not current or 1975")
-                                  .arg(path, factors)};
+                throw Refusal{
+                    QStringLiteral("%1.factors \"%2\" is not current or 1975").arg(path, factors)};
             settings.factors = factors == u"current" ? FactorSet::Current : FactorSet::Aoki1975;
         }
         if (object.contains(QStringLiteral("n_cap"))) {
@@ -186,12 +196,11 @@ class Reader {
                 else if (method.toString() == u"dq")
                     settings.decourtQuaresma = true;
                 else
-                    throw Refusal{QStringLiteral("%1.methods holds %2; the methods are \"av\" "
-                                                 "and \"dq\"")
-                                      .arg(path, QString::fromUtf8(QJsonDocument(QJsonArray{
-                                                                       method})
-                                                                       .toJson(
-                                                                           QJsonDocument::Compact)))};
+                    throw Refusal{
+                        QStringLiteral("%1.methods holds %2; the methods are \"av\" "
+                                       "and \"dq\"")
+                            .arg(path, QString::fromUtf8(QJsonDocument(QJsonArray{method})
+                                                             .toJson(QJsonDocument::Compact)))};
             }
             if (!settings.aokiVelloso && !settings.decourtQuaresma)
                 throw Refusal{QStringLiteral("%1.methods names no method").arg(path)};
@@ -246,9 +255,9 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(data.data(), data.size()), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        result.error = ReadError{fileName, lineOf(data, parseError.offset),
-                                 QStringLiteral("the project file is damaged (%1)")
-                                     .arg(parseError.errorString())};
+        result.error = ReadError{
+            fileName, lineOf(data, parseError.offset),
+            QStringLiteral("the project file is damaged (%1)").arg(parseError.errorString())};
         return result;
     }
     if (!document.isObject()) {
@@ -267,9 +276,9 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
 
 QByteArray ProjectToJson(const Project& project)
 {
-    QJsonObject pile{{QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
-                     {QStringLiteral("shape"),
-                      QString::fromLatin1(shapeKey(project.pile.section.shape))}};
+    QJsonObject pile{
+        {QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
+        {QStringLiteral("shape"), QString::fromLatin1(shapeKey(project.pile.section.shape))}};
     const PileSection& section = project.pile.section;
     if (section.shape == SectionShape::Direct) {
         pile.insert(QStringLiteral("perimeter"), section.perimeter);
@@ -307,8 +316,8 @@ QByteArray ProjectToJson(const Project& project)
     }
 
     const QJsonObject root{
-        {QStringLiteral("format"), kFormatName}, {QStringLiteral("version"), kProjectVersion},
-        {QStringLiteral("pile"), pile},          {QStringLiteral("settings"), settings},
+        {QStringLiteral("format"), kFormatName},  {QStringLiteral("version"), kProjectVersion},
+        {QStringLiteral("pile"), pile},           {QStringLiteral("settings"), settings},
         {QStringLiteral("boreholes"), boreholes},
     };
     return QJsonDocument(root).toJson(QJsonDocument::Indented);

@@ -71,12 +71,17 @@ QByteArray agsFile(const QStringList& ispt, const QStringList& geol,
 // The line number in an agsFile() of its first ISPT and GEOL data row.
 constexpr int kFirstIsptLine = 17;
 
+// The error's text, or "" when there is none (for failure messages).
+QString errorOf(const std::optional<ReadError>& error)
+{
+    return error ? error->toString() : QString();
+}
+
 bool sameProject(const Project& a, const Project& b)
 {
     const auto sameSettings = [](const Settings& x, const Settings& y) {
-        return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap &&
-               x.fs == y.fs && x.aokiVelloso == y.aokiVelloso &&
-               x.decourtQuaresma == y.decourtQuaresma;
+        return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs &&
+               x.aokiVelloso == y.aokiVelloso && x.decourtQuaresma == y.decourtQuaresma;
     };
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
@@ -88,8 +93,8 @@ bool sameProject(const Project& a, const Project& b)
 Project sampleProject()
 {
     Project project;
-    project.boreholes.push_back(Borehole{QStringLiteral("SP-01 São José"),
-                                         {{310, 7}, {320, 8}, {120, 8.5}, {120, 0.1}}});
+    project.boreholes.push_back(
+        Borehole{QStringLiteral("SP-01 São José"), {{310, 7}, {320, 8}, {120, 8.5}, {120, 0.1}}});
     project.boreholes.push_back(Borehole{QStringLiteral("SP \"2\""), {{100, 0}}});
     project.pile.type = PileType::Bored;
     project.pile.section = PileSection{SectionShape::Direct, 0.4, M_PI * 0.4, 1.0 / 3.0};
@@ -149,8 +154,7 @@ class TestDepthFiles : public QObject {
             QCOMPARE(SoilName(row.code), QString::fromUtf8(row.soil));
             QCOMPARE(SoilCodeFromText(QString::number(row.code)), std::optional<int>(row.code));
             QCOMPARE(SoilCodeFromText(QString::fromUtf8(row.soil)), std::optional<int>(row.code));
-            QCOMPARE(SoilCodeFromText(QString::fromUtf8(row.soilPt)),
-                     std::optional<int>(row.code));
+            QCOMPARE(SoilCodeFromText(QString::fromUtf8(row.soilPt)), std::optional<int>(row.code));
         }
         QVERIFY(!IsSoilCode(0));
         QVERIFY(SoilName(0).isEmpty());
@@ -176,8 +180,7 @@ class TestDepthFiles : public QObject {
                           "100\n,,,,\n  \n\"SP, 1\",,2, 12 ,\"Clay\"")
             << QStringLiteral("SP, 1: 100/0 300/12");
         QTest::newRow("points under semicolons")
-            << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n")
-            << QStringLiteral("X: 100/2.5");
+            << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
         QTest::newRow("100 layers") << [] {
             QByteArray file("borehole,depth,n,soil\n");
             for (int d = 100; d >= 1; --d)
@@ -191,7 +194,7 @@ class TestDepthFiles : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
         const ReadResult result = ReadCsv(file, QStringLiteral("in.csv"));
-        QVERIFY2(!result.error, qPrintable(result.error ? result.error->toString() : QString()));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
         QCOMPARE(describe(result.boreholes), expected);
     }
 
@@ -206,24 +209,25 @@ class TestDepthFiles : public QObject {
             << QByteArray("\nborehole;depth;n\nA;1;1\n") << 2 << QStringLiteral("no column soil");
         QTest::newRow("column twice")
             << QByteArray("borehole;depth;n;soil;solo\n") << 1 << QStringLiteral("twice");
-        QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n" << 3
-                                 << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n"
+                                 << 3 << QStringLiteral("\"30/15\" is a refusal");
         QTest::newRow("negative N") << h + "A;1;-1;100\n" << 2 << QStringLiteral("negative");
-        QTest::newRow("N not a number") << h + "A;1;1e3;100\n" << 2 << QStringLiteral("not a number");
+        QTest::newRow("N not a number") << h + "A;1;1e3;100\n"
+                                        << 2 << QStringLiteral("not a number");
         QTest::newRow("N missing") << h + "A;1;;100\n" << 2 << QStringLiteral("N is missing");
-        QTest::newRow("grouped thousands") << h + "A;1;1.000,5;100\n" << 2
-                                           << QStringLiteral("not a number");
-        QTest::newRow("depth not whole") << h + "A;1;1;100\nA;3,5;1;100\n" << 3
-                                         << QStringLiteral("not a whole metre");
+        QTest::newRow("grouped thousands") << h + "A;1;1.000,5;100\n"
+                                           << 2 << QStringLiteral("not a number");
+        QTest::newRow("depth not whole") << h + "A;1;1;100\nA;3,5;1;100\n"
+                                         << 3 << QStringLiteral("not a whole metre");
         QTest::newRow("depth 0") << h + "A;0;1;100\n" << 2 << QStringLiteral("above 1 m");
         QTest::newRow("depth 101") << h + "A;101;1;100\n" << 2 << QStringLiteral("below 100 m");
-        QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n" << 4
-                                        << QStringLiteral("depth 1 m twice (also on line 2)");
-        QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n" << 4
-                                       << QStringLiteral("no row for depth 3 m");
+        QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n"
+                                        << 4 << QStringLiteral("depth 1 m twice (also on line 2)");
+        QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n"
+                                       << 4 << QStringLiteral("no row for depth 3 m");
         QTest::newRow("code 0") << h + "A;1;1;0\n" << 2 << QStringLiteral("code 0");
-        QTest::newRow("unknown soil") << h + "A;1;1;peat\n" << 2
-                                      << QStringLiteral("unknown soil \"peat\"");
+        QTest::newRow("unknown soil") << h + "A;1;1;peat\n"
+                                      << 2 << QStringLiteral("unknown soil \"peat\"");
         QTest::newRow("no name") << h + ";1;1;100\n" << 2 << QStringLiteral("no name");
         QTest::newRow("field count")
             << QByteArray("borehole,depth,n,soil\nA,1,2,5,100\n") << 2
@@ -231,10 +235,10 @@ class TestDepthFiles : public QObject {
         QTest::newRow("quoted decimal comma in a comma file")
             << QByteArray("borehole,depth,n,soil\nA,1,\"2,5\",100\n") << 2
             << QStringLiteral("N \"2,5\" is not a number");
-        QTest::newRow("comma then point")
-            << h + "A;1;2,5;100\nA;2;2.5;100\n" << 3 << QStringLiteral("line 2 writes a decimal comma");
-        QTest::newRow("not UTF-8") << h + "A;1;1;100\nS\xE3o;2;1;100\n" << 3
-                                   << QStringLiteral("not UTF-8");
+        QTest::newRow("comma then point") << h + "A;1;2,5;100\nA;2;2.5;100\n"
+                                          << 3 << QStringLiteral("line 2 writes a decimal comma");
+        QTest::newRow("not UTF-8") << h + "A;1;1;100\nS\xE3o;2;1;100\n"
+                                   << 3 << QStringLiteral("not UTF-8");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
     }
@@ -269,7 +273,7 @@ class TestDepthFiles : public QObject {
         QTest::newRow("modifier after the principal ignored")
             << QStringLiteral("Firm CLAY, locally silty") << 300;
         QTest::newRow("punctuation") << QStringLiteral("Dense, orange-brown, silty SAND.") << 120;
-        QTest::newRow("all capitals") << QStringLiteral("SILTY SAND") << 0;
+        QTest::newRow("all capitals") << QStringLiteral("SILTY SAND") << 120;
         QTest::newRow("gravel") << QStringLiteral("Dense sandy GRAVEL") << 0;
         QTest::newRow("made ground") << QStringLiteral("MADE GROUND") << 0;
         QTest::newRow("no soil word") << QStringLiteral("Topsoil") << 0;
@@ -284,17 +288,17 @@ class TestDepthFiles : public QObject {
         QFETCH(int, code);
         QString quoted = description;
         quoted.replace(u'"', QStringLiteral("\"\""));
-        const QByteArray file = agsFile(
-            {QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"12\"")},
-            {QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"3.00\",\"%1\"").arg(quoted)});
+        const QByteArray file =
+            agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"12\"")},
+                    {QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"3.00\",\"%1\"").arg(quoted)});
         const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
         if (code == 0) {
             QVERIFY(result.error);
             QCOMPARE(result.error->line, kFirstIsptLine + 6); // the GEOL row
             QVERIFY2(result.error->toString().startsWith(QStringLiteral("site.ags:23: ")),
-                     qPrintable(result.error->toString()));
+                     qPrintable(errorOf(result.error)));
         } else {
-            QVERIFY2(!result.error, qPrintable(result.error->toString()));
+            QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
             QCOMPARE(describe(result.boreholes), QStringLiteral("BH1: %1/12").arg(code));
         }
     }
@@ -310,21 +314,21 @@ class TestDepthFiles : public QObject {
                 QStringLiteral("\"DATA\",\"BH2\",\"0.55\",\"3\""),
                 QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"7\""),
                 QStringLiteral("\"DATA\",\"BH1\",\"2.45\",\"9\""),
-                QStringLiteral("\"DATA\",\"BH1\",\"4.00\",\"25\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"4.50\",\"25\""),
                 QStringLiteral("\"DATA\",\"BH1\",\"3.5\",\"16\""),
             },
             {
                 QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"0.30\",\"TOPSOIL\""),
                 QStringLiteral("\"DATA\",\"BH1\",\"0.30\",\"2.00\",\"Firm brown sandy CLAY\""),
                 QStringLiteral("\"DATA\",\"BH1\",\"2.00\",\"3.50\",\"Medium dense silty SAND\""),
-                QStringLiteral("\"DATA\",\"BH1\",\"3.50\",\"4.00\",\"Stiff silty CLAY\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"3.50\",\"4.50\",\"Stiff silty CLAY\""),
                 QStringLiteral("\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Loose SAND, \"\"wet\"\"\""),
             },
             {QStringLiteral("\"DATA\",\"BH1\""), QStringLiteral("\"DATA\",\"BH2\"")});
         const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
-        QVERIFY2(!result.error, qPrintable(result.error->toString()));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
         QCOMPARE(describe(result.boreholes),
-                 QStringLiteral("BH1: 310/7 120/8 120/9 320/16\nBH2: 100/3"));
+                 QStringLiteral("BH1: 310/7 120/8 120/9 320/16 320/25\nBH2: 100/3"));
     }
 
     void agsErrors_data()
@@ -343,22 +347,22 @@ class TestDepthFiles : public QObject {
         QTest::newRow("no N") << agsFile({test("1", "")}, {geol}) << t
                               << QStringLiteral("ISPT_NVAL is empty");
         QTest::newRow("two tests in a metre")
-            << agsFile({test("1.5", "3"), test("1.95", "4")}, {geol}) << t + 1
-            << QStringLiteral("two SPT tests between 1 and 2 m (the other on line 17)");
+            << agsFile({test("0.95", "3"), test("0.5", "4")}, {geol}) << t
+            << QStringLiteral("two SPT tests between 0 and 1 m (the other on line 18)");
         QTest::newRow("a metre without a test")
             << agsFile({test("1", "3"), test("3", "4")}, {geol}) << t + 1
             << QStringLiteral("no SPT test between 1 and 2 m");
-        QTest::newRow("no test in the first metre") << agsFile({test("2", "3")}, {geol}) << t
-                                                    << QStringLiteral("between 0 and 1 m");
-        QTest::newRow("test at the surface") << agsFile({test("0", "3")}, {geol}) << t
-                                             << QStringLiteral("outside 0 to 100 m");
+        QTest::newRow("no test in the first metre")
+            << agsFile({test("2", "3")}, {geol}) << t << QStringLiteral("between 0 and 1 m");
+        QTest::newRow("test at the surface")
+            << agsFile({test("0", "3")}, {geol}) << t << QStringLiteral("outside 0 to 100 m");
         QTest::newRow("test below any stratum")
             << agsFile({test("1", "3")},
                        {QStringLiteral("\"DATA\",\"BH1\",\"0\",\"0.5\",\"CLAY\"")})
             << t << QStringLiteral("no GEOL stratum at the test's depth, 1 m");
         QTest::newRow("overlapping strata")
-            << agsFile({test("1", "3")}, {geol, QStringLiteral(
-                                                    "\"DATA\",\"BH1\",\"5\",\"6\",\"CLAY\"")})
+            << agsFile({test("1", "3")},
+                       {geol, QStringLiteral("\"DATA\",\"BH1\",\"5\",\"6\",\"CLAY\"")})
             << t + 7 << QStringLiteral("overlaps the one on line 23");
         QTest::newRow("unknown location")
             << agsFile({QStringLiteral("\"DATA\",\"BH9\",\"1\",\"3\"")}, {geol}) << t
@@ -380,12 +384,11 @@ class TestDepthFiles : public QObject {
             << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID\""),
                     QStringLiteral("\"DATA\",\"BH1\"")})
             << 0 << QStringLiteral("no group ISPT, GEOL");
-        QTest::newRow("not AGS4")
-            << QByteArray("borehole,depth,n,soil\nA,1,1,100\n") << 1
-            << QStringLiteral("not with GROUP, HEADING, UNIT, TYPE or DATA");
+        QTest::newRow("not AGS4") << QByteArray("borehole,depth,n,soil\nA,1,1,100\n") << 1
+                                  << QStringLiteral("not with GROUP, HEADING, UNIT, TYPE or DATA");
         QTest::newRow("data before heading")
-            << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"DATA\",\"BH1\"")})
-            << 2 << QStringLiteral("before its HEADING line");
+            << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"DATA\",\"BH1\"")}) << 2
+            << QStringLiteral("before its HEADING line");
         QTest::newRow("unclosed quote")
             << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID")})
             << 2 << QStringLiteral("not closed");
@@ -415,7 +418,7 @@ class TestDepthFiles : public QObject {
         QVERIFY(json.contains("\"format\": \"tarvik-project\""));
         QVERIFY(json.contains("\"version\": 1"));
         const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
-        QVERIFY2(!back.error, qPrintable(back.error ? back.error->toString() : QString()));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
         QVERIFY(sameProject(back.project, project));
 
         Project plain; // the defaults, with a circle
@@ -453,16 +456,16 @@ class TestDepthFiles : public QObject {
             << QByteArray(good).replace("\"version\": 1", "\"version\": 2") << 0
             << QStringLiteral("newer version of Tarvik (file version 2; this version reads "
                               "version 1)");
-        QTest::newRow("damaged") << good.left(good.size() / 2) << int(good.left(good.size() / 2).count('\n')) + 1
+        QTest::newRow("damaged") << good.left(good.size() / 2)
+                                 << int(good.left(good.size() / 2).count('\n')) + 1
                                  << QStringLiteral("damaged");
         QTest::newRow("damaged on line 3")
             << QByteArray("{\n\"format\": \"tarvik-project\",\n\"version\": 1 x\n}") << 3
             << QStringLiteral("damaged");
-        QTest::newRow("another format")
-            << QByteArray(good).replace("tarvik-project", "something") << 0
-            << QStringLiteral("not a Tarvik project file");
-        QTest::newRow("not an object") << QByteArray("[1]") << 0
-                                       << QStringLiteral("not a Tarvik project file");
+        QTest::newRow("another format") << QByteArray(good).replace("tarvik-project", "something")
+                                        << 0 << QStringLiteral("not a Tarvik project file");
+        QTest::newRow("not an object")
+            << QByteArray("[1]") << 0 << QStringLiteral("not a Tarvik project file");
         QTest::newRow("no version")
             << QByteArray(good).replace("\"version\": 1", "\"version\": \"1\"") << 0
             << QStringLiteral("no valid version");
@@ -478,11 +481,14 @@ class TestDepthFiles : public QObject {
         QTest::newRow("zero safety factor")
             << QByteArray(good).replace("\"fs\": 2.5", "\"fs\": 0") << 0
             << QStringLiteral("settings.fs is 0; it must be above 0");
+        QTest::newRow("two boreholes of one name")
+            << QByteArray(good).replace("SP \\\"2\\\"", "SP-01 São José") << 0
+            << QStringLiteral("boreholes[1].name \"SP-01 São José\" is also the name of "
+                              "boreholes[0]");
         QTest::newRow("no pile") << QByteArray(good).replace("\"pile\"", "\"stake\"") << 0
                                  << QStringLiteral("\"pile\" is missing");
-        QTest::newRow("no method")
-            << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
-            << QStringLiteral("settings.methods holds [\"xx\"]");
+        QTest::newRow("no method") << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
+                                   << QStringLiteral("settings.methods holds [\"xx\"]");
     }
 
     void projectErrors()
@@ -520,11 +526,12 @@ class TestDepthFiles : public QObject {
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QString(250, u'p') + QStringLiteral(".tarvik"));
+        const QString path = dir.filePath(QString(245, u'p') + QStringLiteral(".tarvik"));
         const QByteArray old = "the old project\n";
         {
             QFile file(path);
-            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            if (!file.open(QIODevice::WriteOnly))
+                QSKIP("this file system does not take a file name this long");
             file.write(old);
         }
         QString error;
@@ -551,10 +558,10 @@ class TestDepthFiles : public QObject {
             ReadCsv("borehole,depth,n,soil\nA,1,2.5,100\nA,2.0,12,200\n", QStringLiteral("a.csv"));
         QVERIFY(!csv.error);
         QCOMPARE(describe(csv.boreholes), QStringLiteral("A: 100/2.5 200/12"));
-        const ReadResult ags = ReadAgs(
-            agsFile({QStringLiteral("\"DATA\",\"BH1\",\"0.5\",\"7.5\"")},
-                    {QStringLiteral("\"DATA\",\"BH1\",\"0.25\",\"1.5\",\"CLAY\"")}),
-            QStringLiteral("a.ags"));
+        const ReadResult ags =
+            ReadAgs(agsFile({QStringLiteral("\"DATA\",\"BH1\",\"0.5\",\"7.5\"")},
+                            {QStringLiteral("\"DATA\",\"BH1\",\"0.25\",\"1.5\",\"CLAY\"")}),
+                    QStringLiteral("a.ags"));
         QVERIFY(!ags.error);
         QCOMPARE(describe(ags.boreholes), QStringLiteral("BH1: 300/7.5"));
         const QByteArray json = ProjectToJson(sampleProject());
