@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cmath>
@@ -293,6 +294,11 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
             return usage(QStringLiteral("%1: borehole files hold no pile: give --pile and "
                                         "--diameter, --side or --perimeter with --area")
                              .arg(name));
+        if (!options.outputPath.isEmpty() && name != QLatin1String("-") &&
+            QFileInfo(name).exists() &&
+            QFileInfo(name).canonicalFilePath() ==
+                QFileInfo(options.outputPath).canonicalFilePath())
+            return usage(QStringLiteral("%1: --output would replace this input file").arg(name));
         inputs.push_back(std::move(input));
     }
 

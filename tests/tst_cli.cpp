@@ -267,6 +267,12 @@ class TestCli : public QObject {
         QCOMPARE(partial.status, 1);
         QCOMPARE(read("results.csv"), direct.out);
 
+        // Never over an input file.
+        const Run over = run(Args("--pile precast --diameter 0.4 -o ./check.csv check.csv"));
+        QCOMPARE(over.status, 2);
+        QVERIFY2(over.err.contains("would replace"), over.err.constData());
+        QCOMPARE(read("check.csv"), CheckCsv());
+
         // An output that cannot be written.
         const Run nowhere = run(Args("--pile precast --diameter 0.4 -o no/such/dir/r.csv "
                                      "check.csv"));
