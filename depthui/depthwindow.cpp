@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoCommand>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <set>
@@ -229,6 +231,10 @@ void DepthWindow::createActions()
         addAction(nullptr, tr("C&lose"), QStringLiteral("actClose"), tr("Close this window"),
                   QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);
 
+    m_helpAct = addAction(nullptr, tr("&User Guide"), QStringLiteral("actHelp"),
+                          tr("Open this window's chapter of the user guide"),
+                          QKeySequence::HelpContents, &DepthWindow::helpTriggered);
+
     m_undoAct = m_undo.createUndoAction(this, tr("&Undo"));
     m_undoAct->setObjectName(QStringLiteral("actUndo"));
     m_undoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -299,6 +305,10 @@ void DepthWindow::createMenus()
     edit->addSeparator();
     edit->addAction(m_newBoreholeAct);
     edit->addAction(m_removeBoreholeAct);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    help->addAction(m_helpAct);
 }
 
 void DepthWindow::createWidgets()
@@ -1128,6 +1138,18 @@ bool DepthWindow::importFile(const QString& path)
 
 bool DepthWindow::openFile(const QString& path)
 {
+    // One window per project: a project already open comes to the front.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<DepthWindow*>(widget);
+        if (window && window->isVisible() && !window->m_filePath.isEmpty() &&
+            QFileInfo(window->m_filePath) == QFileInfo(absolute)) {
+            window->raise();
+            window->activateWindow();
+            return true;
+        }
+    }
+
     const bool untouched = m_filePath.isEmpty() && !isModified() && m_boreholes.size() == 1 &&
                            m_boreholes[0]->rowCount() == 0;
     if (untouched)
@@ -1193,6 +1215,21 @@ bool DepthWindow::exportPdf(const QString& path)
     }
     statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 3000);
     return true;
+}
+
+void DepthWindow::helpTriggered()
+{
+    // Installed as <prefix>/share/tarvik/guide.html beside <prefix>/bin; the
+    // build keeps a copy at the same place relative to the program.
+    const QString guide = QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral("../share/tarvik/guide.html"));
+    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(guide));
+    url.setFragment(QStringLiteral("depth-window"));
+    if (QFileInfo::exists(guide) && QDesktopServices::openUrl(url))
+        return;
+    m_messages.ShowMessage(tr("The user guide could not be opened in a browser.\nIt is at:\n%1")
+                               .arg(QDir::toNativeSeparators(QDir::cleanPath(guide))),
+                           MessageStyle::Information);
 }
 
 void DepthWindow::newWindow()

@@ -120,6 +120,7 @@ class DepthWindow : public QMainWindow {
     std::optional<std::vector<Borehole>> readableBoreholes(); // nullopt: a message was shown
 
     void newWindow();
+    void helpTriggered();
     void closeWindow() { close(); }
     void openTriggered();
     void saveTriggered() { save(); }
@@ -179,6 +180,7 @@ class DepthWindow : public QMainWindow {
     QAction* m_exportCsvAct = nullptr;
     QAction* m_exportPdfAct = nullptr;
     QAction* m_closeAct = nullptr;
+    QAction* m_helpAct = nullptr;
     QAction* m_undoAct = nullptr;
     QAction* m_redoAct = nullptr;
     QAction* m_copyAct = nullptr;

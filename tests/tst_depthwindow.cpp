@@ -384,6 +384,16 @@ class TestDepthWindow : public QObject {
             QSettings().value(QStringLiteral("depthWindow/recentFiles")).toStringList().value(0),
             QFileInfo(path).absoluteFilePath());
 
+        // Opening it again brings its window to the front: no second window.
+        {
+            DepthWindow fresh(*m_messages, *m_prompts);
+            fresh.show();
+            const auto windows = QApplication::topLevelWidgets().size();
+            QVERIFY(fresh.openFile(path));
+            QVERIFY(fresh.filePath().isEmpty());
+            QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        }
+
         DepthWindow other(*m_messages, *m_prompts);
         QVERIFY(other.loadFile(path));
         QVERIFY(!other.isModified());
