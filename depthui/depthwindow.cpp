@@ -537,7 +537,10 @@ void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
             m_tabs->setTabText(at, n.isEmpty() ? tr("(unnamed)") : n);
     });
     connect(model, &BoreholeModel::contentChanged, this, [this, model] {
-        if (model == currentBorehole())
+        // An undo or redo shows the borehole it changes.
+        if (model != currentBorehole() && m_boreholes.contains(model))
+            m_tabs->setCurrentIndex(int(m_boreholes.indexOf(model)));
+        else
             recompute();
     });
 
@@ -672,11 +675,15 @@ void DepthWindow::pasteIntoBorehole()
     const QString text = QGuiApplication::clipboard()->text();
     int row = 0;
     int column = BoreholeModel::SoilColumn;
+    const bool withDepths = text.section(u'\n', 0, 0).count(u'\t') >= 2;
     const QModelIndex current = view->currentIndex();
     if (current.isValid()) {
         row = current.row();
         column = current.column();
-    } else if (text.section(u'\n', 0, 0).count(u'\t') >= 2) {
+        // Soil and N pasted on a depth go to the soil and N of that row.
+        if (column == BoreholeModel::DepthColumn && !withDepths)
+            column = BoreholeModel::SoilColumn;
+    } else if (withDepths) {
         column = BoreholeModel::DepthColumn; // depth, soil and N
     }
     const QStringList problems = model->paste(text, row, column);

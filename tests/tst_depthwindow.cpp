@@ -465,7 +465,16 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->borehole(1)->name(), QStringLiteral("BH1"));
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH1"));
         QCOMPARE(m_window->currentBorehole()->rows().rows[1].soil, std::optional<int>(310));
+
+        // Undoing an edit of another borehole shows that borehole.
+        BoreholeModel* bh1 = m_window->borehole(1);
+        bh1->setData(bh1->index(0, BoreholeModel::NColumn), QStringLiteral("6"));
+        m_window->setCurrentBorehole(0);
         m_window->undoStack().undo();
+        QCOMPARE(m_window->currentBorehole(), bh1);
+        QCOMPARE(bh1->rows().rows[0].n, std::optional<double>(5));
+
+        m_window->undoStack().undo(); // the import, as one step
         QCOMPARE(m_window->boreholeCount(), 1);
     }
 
