@@ -903,6 +903,8 @@ QString DepthWindow::projectName() const
 {
     if (!m_filePath.isEmpty())
         return QFileInfo(m_filePath).fileName();
+    if (!m_importedFrom.isEmpty())
+        return tr("%1 (imported)").arg(QFileInfo(m_importedFrom).fileName());
     return tr("Untitled");
 }
 
@@ -997,6 +999,7 @@ bool DepthWindow::saveTo(const QString& path)
         return false;
     }
     m_filePath = QFileInfo(path).absoluteFilePath();
+    m_importedFrom.clear();
     m_undo.setClean();
     addRecentFile(m_filePath);
     updateTitle();
@@ -1013,9 +1016,13 @@ bool DepthWindow::save()
 
 bool DepthWindow::saveAs()
 {
-    const QString suggested =
-        m_filePath.isEmpty() ? QDir::home().filePath(tr("untitled") + QStringLiteral(".tarvik"))
-                             : m_filePath;
+    QString suggested = m_filePath;
+    if (suggested.isEmpty() && !m_importedFrom.isEmpty()) {
+        const QFileInfo source(m_importedFrom);
+        suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral(".tarvik"));
+    } else if (suggested.isEmpty()) {
+        suggested = QDir::home().filePath(tr("untitled") + QStringLiteral(".tarvik"));
+    }
     QString path = m_prompts.saveFileName(this, tr("Save Project"), suggested,
                                           tr("Tarvik projects (*.tarvik)"));
     if (path.isEmpty())
@@ -1095,6 +1102,7 @@ bool DepthWindow::loadFile(const QString& path)
     }
     setProject(loaded.project);
     m_filePath = loaded.isProject ? QFileInfo(path).absoluteFilePath() : QString();
+    m_importedFrom = loaded.isProject ? QString() : QFileInfo(path).absoluteFilePath();
     addRecentFile(QFileInfo(path).absoluteFilePath());
     updateTitle();
     if (!loaded.isProject)
@@ -1196,7 +1204,7 @@ bool DepthWindow::exportCsv(const QString& path)
 DepthReport DepthWindow::report() const
 {
     DepthReport report;
-    report.projectName = m_filePath.isEmpty() ? tr("Untitled") : QFileInfo(m_filePath).fileName();
+    report.projectName = projectName();
     report.borehole = m_computed;
     if (BoreholeModel* model = currentBorehole())
         report.borehole.name = model->name();

@@ -144,6 +144,7 @@ class DepthWindow : public QMainWindow {
     QUndoStack m_undo;
     QList<BoreholeModel*> m_boreholes;
     QString m_filePath;
+    QString m_importedFrom;  // the CSV or AGS4 file this project was opened from
     PanelState m_panelState; // what the last recompute and the undo history know
     bool m_loading = false;
     int m_nextBoreholeNumber = 1;
