@@ -110,7 +110,8 @@ xvfb_pid=$!
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 display=:$number
 
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+# Without its field codes (%F): started with no file, as from the menu.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[fFuU]//g')
 DISPLAY=$display $exec_line >/dev/null 2>&1 &
 app_pid=$!
 found=""
