@@ -672,6 +672,11 @@ void DepthWindow::pasteIntoBorehole()
     QTableView* view = boreholeView();
     if (!model || !view)
         return;
+    if (QApplication::focusWidget() != view) {
+        statusBar()->showMessage(tr("Paste goes into the borehole table: click a cell first"),
+                                 4000);
+        return;
+    }
     const QString text = QGuiApplication::clipboard()->text();
     int row = 0;
     int column = BoreholeModel::SoilColumn;
