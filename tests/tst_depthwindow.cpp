@@ -253,8 +253,29 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->lastResult().rows[1].Rl > kRl[1] + 1); // recomputed at once
         QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_window->currentBorehole()->rows().rows[1].n, std::optional<double>(8));
+
         QTest::keyClick(m_window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_window->currentBorehole()->rows().rows[1].n, std::optional<double>(11));
+
+        // The soil editor takes a code or a name, English or Portuguese.
+        const QList<std::pair<QString, int>> soils{{QStringLiteral("213"), 213},
+                                                   {QStringLiteral("areia"), 100},
+                                                   {QStringLiteral("clayey sand"), 130}};
+        for (const auto& [typed, code] : soils) {
+            view->setCurrentIndex(view->model()->index(2, BoreholeModel::SoilColumn));
+            QTest::keyClick(view, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor != view);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, typed);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_COMPARE(m_window->currentBorehole()->rows().rows[2].soil,
+                         std::optional<int>(code));
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+        }
+        for (int i = 0; i < int(soils.size()); ++i)
+            m_window->undoStack().undo();
+        QCOMPARE(m_window->currentBorehole()->rows().rows[2].soil, std::optional<int>(120));
     }
 
     // A block with a decimal comma under a comma locale, with the depth
