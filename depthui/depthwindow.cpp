@@ -381,9 +381,13 @@ void DepthWindow::createWidgets()
     main->setObjectName(QStringLiteral("mainSplitter"));
     m_tabs->setMinimumWidth(m_tabs->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
     main->addWidget(m_tabs);
-    QWidget* pilePanel = createPilePanel();
-    pilePanel->setMaximumWidth(pilePanel->sizeHint().width() + 40);
-    main->addWidget(pilePanel);
+    auto* pileColumn = new QWidget;
+    auto* pileLayout = new QVBoxLayout(pileColumn);
+    pileLayout->setContentsMargins(0, 0, 0, 0);
+    pileLayout->addWidget(createPilePanel());
+    pileLayout->addStretch(1);
+    pileColumn->setMaximumWidth(pileColumn->sizeHint().width() + 40);
+    main->addWidget(pileColumn);
     main->addWidget(rightBox);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
