@@ -473,6 +473,17 @@ QWidget* DepthWindow::createPilePanel()
         connect(combo, &QComboBox::currentIndexChanged, this, &DepthWindow::settingsEdited);
     for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap})
         connect(spin, &QDoubleSpinBox::valueChanged, this, &DepthWindow::settingsEdited);
+    // A number half typed (empty, "0.") keeps the spin box's last value: show
+    // no results for it until it reads again.
+    // (The spin box signals only values; its line edit signals every keystroke.)
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target}) {
+        if (auto* edit = spin->findChild<QLineEdit*>()) {
+            connect(edit, &QLineEdit::textChanged, this, [this, spin] {
+                if (!spin->hasAcceptableInput() || m_panelIncomplete)
+                    recompute();
+            });
+        }
+    }
     connect(m_capOn, &QCheckBox::toggled, this, &DepthWindow::settingsEdited);
     // The target is a view setting, not part of the project.
     connect(m_targetOn, &QCheckBox::toggled, this, [this] {
@@ -846,7 +857,15 @@ void DepthWindow::recompute()
     m_computed = Borehole();
     m_inputProblem.clear();
     QString message;
-    if (BoreholeModel* model = currentBorehole()) {
+    QString halfTyped;
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap}) {
+        if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
+            halfTyped = spin->accessibleName();
+    }
+    m_panelIncomplete = !halfTyped.isEmpty() || !m_target->hasAcceptableInput();
+    if (!halfTyped.isEmpty()) {
+        message = tr("No results: %1 does not read as a number yet.").arg(halfTyped);
+    } else if (BoreholeModel* model = currentBorehole()) {
         CellProblem problem;
         m_computed = model->readableLayers(&problem);
         if (problem.row >= 0) {
@@ -879,7 +898,7 @@ void DepthWindow::recompute()
     m_results->setResults(m_computed, settings, m_result.rows);
     m_chart->setResults(m_result.rows, settings, target, deepest);
     m_message->setText(message);
-    m_targetText->setText(target && !m_result.rows.empty()
+    m_targetText->setText(target && m_target->hasAcceptableInput() && !m_result.rows.empty()
                               ? TargetSentence(m_result.rows, settings, *target, locale()) + u'.'
                               : QString());
 }

@@ -172,6 +172,7 @@ class DepthWindow : public QMainWindow {
     CapacityResult m_result;
     Borehole m_computed; // the layers the last results come from
     QString m_inputProblem;
+    bool m_panelIncomplete = false; // a number of the pile panel is half typed
 
     QAction* m_newAct = nullptr;
     QAction* m_openAct = nullptr;

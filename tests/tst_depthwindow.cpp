@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -345,6 +346,18 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
         QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
         type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
+        QCOMPARE(m_window->results()->rowCount(), 8);
+        QCOMPARE(m_window->messageLine(), QString());
+
+        // A size half typed shows no numbers until it reads again.
+        auto* size = m_window->findChild<QDoubleSpinBox*>(QStringLiteral("sectionSize"));
+        auto* sizeText = size->findChild<QLineEdit*>();
+        sizeText->setText(QString());
+        QCOMPARE(m_window->results()->rowCount(), 0);
+        QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
+        QVERIFY2(m_window->messageLine().contains(QStringLiteral("Diameter D")),
+                 qPrintable(m_window->messageLine()));
+        sizeText->setText(QStringLiteral("0.400 m"));
         QCOMPARE(m_window->results()->rowCount(), 8);
         QCOMPARE(m_window->messageLine(), QString());
     }
