@@ -273,12 +273,15 @@ QStringList ConventionLines()
     return {
         tr("Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m "
            "sits in layer L. Loads in kN, lengths in m."),
-        tr("Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over the layers down to the tip; "
-           "Rp = K·N·Ap/F1 at the tip's layer (or the layer below it); N capped as set; "
-           "R = Rl + Rp; Pa = R/FS."),
-        tr("Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N of layers L−1, L, L+1; "
-           "Rl = 10·(N̄/3 + 1)·U·Σβ·1 m with N̄ the mean of N clipped to [3, cap] over the "
-           "layers the point did not use; Pa = R/FS and the partial-factor Pa = Rp/4 + Rl/1.3."),
+        tr("Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 "
+           "with the K and N of the tip's layer L (or of the layer below it, as set); N capped "
+           "as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS."),
+        tr("Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers "
+           "L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N "
+           "clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for "
+           "precast, steel, Franki and omega piles and 15 for bored, CFA and root piles; "
+           "Pa = R/FS, and with partial factors Pa = Rp/4 + Rl/1.3. The point N rule, the "
+           "factor set and the N cap above apply to Aoki-Velloso only."),
         tr("Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
            "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1996); Cintra and Aoki, "
            "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
