@@ -1,8 +1,226 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/capacity.h"
 
+#include "calc/soilcodes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 namespace tarvik::depth {
 
-// Not yet written.
+namespace {
+
+// Every layer is 1 m thick.
+constexpr double kLayerThickness = 1.0; // m
+
+// What one layer contributes, looked up once.
+struct LayerData {
+    double kPa = 0;          // Aoki-Velloso K
+    double alphaPercent = 0; // Aoki-Velloso alpha
+    SoilGroup group = SoilGroup::Clay;
+    double dqC = 0; // Decourt-Quaresma point coefficient C, kPa
+    double n = 0;
+};
+
+const SoilCodeRow* findSoil(int code)
+{
+    for (std::size_t i = 0; i < kSoilCount; ++i)
+        if (SoilCodeTable[i].code == code)
+            return &SoilCodeTable[i];
+    return nullptr;
+}
+
+// Decourt-Quaresma groups by code: sands 100-132, intermediate 200-231,
+// clays 300-321.
+SoilGroup soilGroup(int code)
+{
+    if (code < 200)
+        return SoilGroup::Sand;
+    if (code < 300)
+        return SoilGroup::Intermediate;
+    return SoilGroup::Clay;
+}
+
+// Decourt-Quaresma point coefficient C (kPa): clay 120; clayey silt (200, 230,
+// 231) 200; sandy silt (210, 213) 250; sand 400.
+double dqPointCoefficient(int code)
+{
+    switch (soilGroup(code)) {
+    case SoilGroup::Clay:
+        return 120;
+    case SoilGroup::Intermediate:
+        return (code == 210 || code == 213) ? 250 : 200;
+    case SoilGroup::Sand:
+        return 400;
+    }
+    return 0;
+}
+
+bool positiveFinite(double v)
+{
+    return std::isfinite(v) && v > 0;
+}
+
+bool validSection(const PileSection& section)
+{
+    switch (section.shape) {
+    case SectionShape::Circle:
+    case SectionShape::Square:
+        return positiveFinite(section.size);
+    case SectionShape::Direct:
+        return positiveFinite(section.perimeter) && positiveFinite(section.area) &&
+               (section.size == 0 || positiveFinite(section.size));
+    }
+    return false;
+}
+
+struct AvFactors {
+    CapacityError error = CapacityError::None;
+    double f1 = 0;
+    double f2 = 0;
+};
+
+AvFactors aokiVellosoFactors(const Pile& pile, FactorSet set)
+{
+    const PileTypeRow& row = PileTypeInfo(pile.type);
+    if (set == FactorSet::Aoki1975) {
+        if (!row.hasPairOf1975())
+            return {CapacityError::FactorSetLacksType};
+        return {CapacityError::None, row.f1Of1975, row.f2Of1975};
+    }
+    double f1 = row.f1;
+    if (row.f1SizeDivisor > 0) {
+        // A Direct section knows its diameter or side only when size is given.
+        const double d = pile.section.size;
+        if (!(d > 0))
+            return {CapacityError::PrecastNeedsDiameter};
+        f1 = f1 + d / row.f1SizeDivisor;
+    }
+    return {CapacityError::None, f1, kF2PerF1 * f1};
+}
+
+CapacityResult failure(CapacityError error, int layer = 0)
+{
+    CapacityResult result;
+    result.error = error;
+    result.errorLayer = layer;
+    return result;
+}
+
+} // namespace
+
+CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
+{
+    if (borehole.layers.empty())
+        return failure(CapacityError::NoLayers);
+    if (borehole.layers.size() > std::size_t(kMaxLayers))
+        return failure(CapacityError::TooManyLayers);
+    const int m = int(borehole.layers.size());
+
+    std::array<LayerData, kMaxLayers + 2> data; // 1..m; 0 and m + 1 unused
+    for (int i = 1; i <= m; ++i) {
+        const Layer& layer = borehole.layers[std::size_t(i - 1)];
+        const SoilCodeRow* soil = findSoil(layer.soilCode);
+        if (!soil)
+            return failure(CapacityError::UnknownSoil, i);
+        if (!std::isfinite(layer.n) || layer.n < 0)
+            return failure(CapacityError::BadN, i);
+        data[std::size_t(i)] = {soil->kPa, soil->alphaPercent, soilGroup(layer.soilCode),
+                                dqPointCoefficient(layer.soilCode), layer.n};
+    }
+    if (!validSection(pile.section))
+        return failure(CapacityError::BadSection);
+    if (!positiveFinite(settings.fs))
+        return failure(CapacityError::BadSafetyFactor);
+
+    // Settings that belong to Aoki-Velloso matter only when it is computed.
+    AvFactors av;
+    double cap = std::numeric_limits<double>::infinity();
+    if (settings.aokiVelloso) {
+        if (settings.nCap) {
+            if (!positiveFinite(*settings.nCap))
+                return failure(CapacityError::BadNCap);
+            cap = *settings.nCap;
+        }
+        av = aokiVellosoFactors(pile, settings.factors);
+        if (av.error != CapacityError::None)
+            return failure(av.error);
+    }
+
+    const double u = Perimeter(pile.section);  // m
+    const double ap = PointArea(pile.section); // m^2
+    const double fs = settings.fs;
+
+    CapacityResult result;
+    result.rows.reserve(
+        std::size_t((settings.aokiVelloso ? m : 0) + (settings.decourtQuaresma ? m : 0)));
+
+    if (settings.aokiVelloso) {
+        const int pointOffset = settings.pointN == PointN::Below ? 1 : 0;
+        double rl = 0;
+        for (int l = 1; l + pointOffset <= m; ++l) {
+            const LayerData& s = data[std::size_t(l)];
+            rl +=
+                u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, cap) / av.f2 * kLayerThickness;
+            const LayerData& p = data[std::size_t(l + pointOffset)];
+            const double rp = p.kPa * std::min(p.n, cap) / av.f1 * ap;
+            ResultRow row;
+            row.method = Method::AokiVelloso;
+            row.tipDepth = l;
+            row.Rl = rl;
+            row.Rp = rp;
+            row.R = rl + rp;
+            row.Pa = row.R / fs;
+            result.rows.push_back(row);
+        }
+    }
+
+    if (settings.decourtQuaresma) {
+        const PileTypeRow& type = PileTypeInfo(pile.type);
+        // Running sums over layers 1..i of N clipped to [3, cap] and of beta.
+        std::array<double, kMaxLayers + 1> clippedSum{};
+        double betaSum = 0;
+        for (int i = 1; i <= m; ++i)
+            clippedSum[std::size_t(i)] = clippedSum[std::size_t(i - 1)] +
+                                         std::clamp(data[std::size_t(i)].n, 3.0, type.dqNCap);
+        for (int l = 1; l <= m; ++l) {
+            const LayerData& tip = data[std::size_t(l)];
+            betaSum += type.dqBeta[std::size_t(tip.group)];
+
+            // Point: mean N (no cap) of layers l-1, l and l+1 that exist.
+            double nSum = tip.n;
+            int nCount = 1;
+            if (l > 1) {
+                nSum += data[std::size_t(l - 1)].n;
+                ++nCount;
+            }
+            if (l < m) {
+                nSum += data[std::size_t(l + 1)].n;
+                ++nCount;
+            }
+            const double np = nSum / nCount;
+            const double rp = type.dqAlpha[std::size_t(tip.group)] * tip.dqC * np * ap;
+
+            // Shaft: mean clipped N of the layers the point did not use (1..l-2),
+            // or of 1..l for the first two metres.
+            const int shaftCount = l <= 2 ? l : l - 2;
+            const double nl = clippedSum[std::size_t(shaftCount)] / shaftCount;
+            const double rl = 10.0 * (nl / 3.0 + 1.0) * u * betaSum * kLayerThickness;
+
+            ResultRow row;
+            row.method = Method::DecourtQuaresma;
+            row.tipDepth = l;
+            row.Rl = rl;
+            row.Rp = rp;
+            row.R = rl + rp;
+            row.Pa = row.R / fs;
+            row.PaPartial = rp / 4.0 + rl / 1.3;
+            result.rows.push_back(row);
+        }
+    }
+    return result;
+}
 
 } // namespace tarvik::depth

@@ -3,6 +3,7 @@
 
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 namespace tarvik::depth {
@@ -26,6 +27,78 @@ struct Pile {
     PileType type = PileType::Precast;
     PileSection section;
 };
+
+// Soil groups of the Decourt-Quaresma method, by soil code: sands 100-132,
+// intermediate soils (silts) 200-231, clays 300-321.
+enum class SoilGroup { Clay, Intermediate, Sand };
+
+// Per soil group, indexed by SoilGroup: clays, intermediate, sands.
+using PerSoilGroup = std::array<double, 3>;
+
+// One pile type of the catalogue: everything the methods need to know about it.
+// A new type is a new row (and an enumerator).
+struct PileTypeRow {
+    PileType type;
+    const char* key;  // command-line and file key
+    const char* name; // English name shown to users
+
+    // Aoki-Velloso, current values: F1 = f1 + D / f1SizeDivisor (the second
+    // term only when f1SizeDivisor > 0, D the diameter or side in m), F2 = 2 F1.
+    double f1;
+    double f1SizeDivisor;
+    // Aoki-Velloso, the 1975 pairs of the six-layer window; 0 when the set
+    // has no pair for this type.
+    double f1Of1975;
+    double f2Of1975;
+
+    // Decourt-Quaresma (Decourt 1996): alpha (point, by the tip layer's group),
+    // beta (shaft, by each layer's group), and the cap on N in the shaft mean.
+    PerSoilGroup dqAlpha;
+    PerSoilGroup dqBeta;
+    double dqNCap;
+
+    constexpr bool hasPairOf1975() const { return f1Of1975 > 0; }
+};
+
+// Aoki-Velloso: F2 = kF2PerF1 * F1 with the current values.
+inline constexpr double kF2PerF1 = 2.0;
+
+// The pile catalogue, in PileType order. Sources: Aoki and Velloso (1975),
+// Aoki (1985), Aoki and Alonso (1991), Velloso and Lopes, Cintra and Aoki
+// (2010) for F1/F2; Decourt and Quaresma (1978), Decourt (1996) for alpha,
+// beta and the caps.
+inline constexpr std::array<PileTypeRow, 7> PileCatalogue{{
+    // type, key, name, F1, F1 size divisor, 1975 F1/F2,
+    // DQ alpha and beta (clays, intermediate, sands), DQ N cap
+    {PileType::Precast,
+     "precast",
+     "Precast concrete",
+     1.0,
+     0.80,
+     1.75,
+     3.5,
+     {1.0, 1.0, 1.0},
+     {1.0, 1.0, 1.0},
+     50},
+    {PileType::Steel, "steel", "Steel", 1.75, 0, 1.75, 3.5, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
+    {PileType::Franki, "franki", "Franki", 2.5, 0, 2.5, 5.0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
+    {PileType::Bored, "bored", "Bored", 3.0, 0, 0, 0, {0.85, 0.60, 0.50}, {0.80, 0.65, 0.50}, 15},
+    {PileType::Cfa,
+     "cfa",
+     "Continuous flight auger (CFA)",
+     2.0,
+     0,
+     0,
+     0,
+     {0.30, 0.30, 0.30},
+     {1.0, 1.0, 1.0},
+     15},
+    {PileType::Root, "root", "Root", 2.0, 0, 0, 0, {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5}, 15},
+    {PileType::Omega, "omega", "Omega", 2.0, 0, 0, 0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
+}};
+
+// The catalogue row of a type.
+const PileTypeRow& PileTypeInfo(PileType type);
 
 // Shaft perimeter U (m) and point area Ap (m^2) of a section.
 double Perimeter(const PileSection& section);

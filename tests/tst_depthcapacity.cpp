@@ -1,0 +1,581 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/capacityrun.h"
+#include "calc/runstate.h"
+#include "calc/soilcodes.h"
+#include "depth/capacity.h"
+#include "depth/pile.h"
+#include "fakes.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace tarvik;
+using namespace tarvik::depth;
+
+Q_DECLARE_METATYPE(tarvik::depth::Borehole)
+Q_DECLARE_METATYPE(tarvik::depth::Pile)
+Q_DECLARE_METATYPE(tarvik::depth::Settings)
+Q_DECLARE_METATYPE(tarvik::depth::PileType)
+Q_DECLARE_METATYPE(tarvik::depth::CapacityError)
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+Borehole makeBorehole(std::initializer_list<Layer> layers)
+{
+    return Borehole{QStringLiteral("B1"), layers};
+}
+
+Pile circle(PileType type, double d)
+{
+    return Pile{type, PileSection{SectionShape::Circle, d, 0, 0}};
+}
+
+Pile direct(PileType type, double u, double ap, double size = 0)
+{
+    return Pile{type, PileSection{SectionShape::Direct, size, u, ap}};
+}
+
+Settings avOnly()
+{
+    Settings s;
+    s.decourtQuaresma = false;
+    return s;
+}
+
+Settings dqOnly()
+{
+    Settings s;
+    s.aokiVelloso = false;
+    return s;
+}
+
+bool closeRelative(double actual, double expected, double tolerance)
+{
+    return std::abs(actual - expected) <= tolerance * std::abs(expected);
+}
+
+} // namespace
+
+class TestDepthCapacity : public QObject {
+    Q_OBJECT
+
+    QLocale savedLocale;
+
+  private slots:
+    void init() { savedLocale = QLocale(); }
+    void cleanup() { QLocale::setDefault(savedLocale); }
+
+    // Precast, D = 0.40 m (F1 1.5, F2 3.0), point N at the tip, FS 2.
+    void publishedCheck()
+    {
+        const Borehole b = makeBorehole(
+            {{310, 7}, {320, 8}, {120, 8}, {120, 7}, {120, 9}, {320, 16}, {320, 19}, {320, 25}});
+        const double rp[] = {205.2507, 147.4454, 536.1651, 469.1445,
+                             603.1858, 294.8908, 350.1829, 460.7669};
+        const double rl[] = {24.6301,  54.1192,  107.7357, 154.6501,
+                             214.9687, 273.9469, 343.9835, 436.1368};
+        const CapacityResult result = ComputeCapacity(b, circle(PileType::Precast, 0.40), {});
+        QCOMPARE(result.error, CapacityError::None);
+        QCOMPARE(result.rows.size(), 16u); // both methods by default
+        for (int l = 1; l <= 8; ++l) {
+            const ResultRow& row = result.rows[std::size_t(l - 1)];
+            QCOMPARE(row.method, Method::AokiVelloso);
+            QCOMPARE(row.tipDepth, l);
+            QVERIFY2(std::abs(row.Rp - rp[l - 1]) <= 1e-4, qPrintable(QString::number(row.Rp)));
+            QVERIFY2(std::abs(row.Rl - rl[l - 1]) <= 1e-4, qPrintable(QString::number(row.Rl)));
+            QCOMPARE(row.R, row.Rl + row.Rp);
+            QCOMPARE(row.Pa, row.R / 2.0);
+            QVERIFY(!row.PaPartial);
+        }
+        for (int l = 1; l <= 8; ++l) {
+            const ResultRow& row = result.rows[std::size_t(8 + l - 1)];
+            QCOMPARE(row.method, Method::DecourtQuaresma);
+            QCOMPARE(row.tipDepth, l);
+            QVERIFY(row.PaPartial);
+        }
+    }
+
+    // F1/F2 by type and factor set, seen through a one-layer sand borehole:
+    // Rp = K N / F1 Ap and Rl = U alpha/100 K N / F2 with K 1000 kPa, alpha 1.4 %.
+    void aokiVellosoFactors_data()
+    {
+        QTest::addColumn<Pile>("pile");
+        QTest::addColumn<int>("factorSet");
+        QTest::addColumn<double>("f1");
+        QTest::addColumn<double>("f2");
+        const auto current = int(FactorSet::Current);
+        const auto old = int(FactorSet::Aoki1975);
+        QTest::newRow("precast D 0.5")
+            << circle(PileType::Precast, 0.5) << current << 1.625 << 3.25;
+        QTest::newRow("precast square 0.4")
+            << Pile{PileType::Precast, {SectionShape::Square, 0.4, 0, 0}} << current << 1.5 << 3.0;
+        QTest::newRow("precast U/Ap with side 0.24")
+            << direct(PileType::Precast, 0.96, 0.0576, 0.24) << current << 1.3 << 2.6;
+        QTest::newRow("steel") << circle(PileType::Steel, 0.5) << current << 1.75 << 3.5;
+        QTest::newRow("franki") << circle(PileType::Franki, 0.5) << current << 2.5 << 5.0;
+        QTest::newRow("bored") << circle(PileType::Bored, 0.5) << current << 3.0 << 6.0;
+        QTest::newRow("cfa") << circle(PileType::Cfa, 0.5) << current << 2.0 << 4.0;
+        QTest::newRow("root") << circle(PileType::Root, 0.5) << current << 2.0 << 4.0;
+        QTest::newRow("omega") << circle(PileType::Omega, 0.5) << current << 2.0 << 4.0;
+        QTest::newRow("1975 precast") << circle(PileType::Precast, 0.5) << old << 1.75 << 3.5;
+        QTest::newRow("1975 precast U/Ap only")
+            << direct(PileType::Precast, 2, 0.3) << old << 1.75 << 3.5;
+        QTest::newRow("1975 steel") << circle(PileType::Steel, 0.5) << old << 1.75 << 3.5;
+        QTest::newRow("1975 franki") << circle(PileType::Franki, 0.5) << old << 2.5 << 5.0;
+    }
+
+    void aokiVellosoFactors()
+    {
+        QFETCH(Pile, pile);
+        QFETCH(int, factorSet);
+        QFETCH(double, f1);
+        QFETCH(double, f2);
+        Settings s = avOnly();
+        s.factors = FactorSet(factorSet);
+        const CapacityResult result = ComputeCapacity(makeBorehole({{100, 10}}), pile, s);
+        QCOMPARE(result.error, CapacityError::None);
+        QCOMPARE(result.rows.size(), 1u);
+        const double u = Perimeter(pile.section);
+        const double ap = PointArea(pile.section);
+        QVERIFY(closeRelative(result.rows[0].Rp, 1000.0 * 10 / f1 * ap, 1e-14));
+        QVERIFY(closeRelative(result.rows[0].Rl, u * 0.014 * 1000.0 * 10 / f2, 1e-14));
+    }
+
+    // Point N at the tip or below, and the N cap on both sums.
+    void aokiVellosoPointAndCap()
+    {
+        // Sand K 1000, alpha 1.4; clay K 200, alpha 6.
+        const Borehole b = makeBorehole({{300, 60}, {100, 80}, {100, 20}});
+        const Pile pile = direct(PileType::Steel, 1.0, 0.1); // F1 1.75, F2 3.5
+        const auto shaft = [](double kAlpha, double n) { return 1.0 * kAlpha * n / 3.5; };
+        const auto point = [](double k, double n) { return k * n / 1.75 * 0.1; };
+
+        Settings s = avOnly();
+        CapacityResult r = ComputeCapacity(b, pile, s); // tip, cap 50
+        QCOMPARE(r.rows.size(), 3u);
+        QVERIFY(closeRelative(r.rows[0].Rl, shaft(200 * 0.06, 50), 1e-14));
+        QVERIFY(closeRelative(r.rows[0].Rp, point(200, 50), 1e-14));
+        QVERIFY(
+            closeRelative(r.rows[1].Rl, shaft(200 * 0.06, 50) + shaft(1000 * 0.014, 50), 1e-14));
+        QVERIFY(closeRelative(r.rows[1].Rp, point(1000, 50), 1e-14));
+        QVERIFY(closeRelative(r.rows[2].Rp, point(1000, 20), 1e-14));
+
+        s.pointN = PointN::Below; // no row for the deepest layer
+        r = ComputeCapacity(b, pile, s);
+        QCOMPARE(r.rows.size(), 2u);
+        QCOMPARE(r.rows[1].tipDepth, 2);
+        QVERIFY(closeRelative(r.rows[0].Rl, shaft(200 * 0.06, 50), 1e-14));
+        QVERIFY(closeRelative(r.rows[0].Rp, point(1000, 50), 1e-14));
+        QVERIFY(closeRelative(r.rows[1].Rp, point(1000, 20), 1e-14));
+        QVERIFY(ComputeCapacity(makeBorehole({{100, 10}}), pile, s).rows.empty());
+
+        s.pointN = PointN::Tip;
+        s.nCap.reset(); // no cap
+        r = ComputeCapacity(b, pile, s);
+        QVERIFY(
+            closeRelative(r.rows[1].Rl, shaft(200 * 0.06, 60) + shaft(1000 * 0.014, 80), 1e-14));
+        QVERIFY(closeRelative(r.rows[1].Rp, point(1000, 80), 1e-14));
+
+        s.nCap = 30;
+        r = ComputeCapacity(b, pile, s);
+        QVERIFY(closeRelative(
+            r.rows[2].Rl, shaft(200 * 0.06, 30) + shaft(1000 * 0.014, 30) + shaft(1000 * 0.014, 20),
+            1e-14));
+        QVERIFY(closeRelative(r.rows[0].Rp, point(200, 30), 1e-14));
+    }
+
+    // A four-layer borehole worked out by hand for each family of pile types:
+    //   1 clay N 2, 2 sandy silt N 20, 3 silty sand N 12, 4 sand N 40.
+    // Point N (mean of L-1, L, L+1): 11, 34/3, 24, 26. Shaft N (mean of
+    // 1..L-2, or 1..L for L <= 2, N clipped to [3, cap]): L 1 and 3 use layer 1
+    // alone (2 -> 3); L 2 and 4 use layers 1 and 2: (3 + 20)/2 = 11.5 with cap
+    // 50, (3 + 15)/2 = 9 with cap 15. C: clay 120, sandy silt 250, sand 400.
+    void decourtQuaresmaByHand_data()
+    {
+        QTest::addColumn<PileType>("type");
+        QTest::addColumn<QList<double>>("rlPerU"); // Rl / U for L = 1..4
+        QTest::addColumn<QList<double>>("rpPerAp");
+        // alpha = beta = 1, cap 50: 10 (3/3 + 1) = 20, 10 (11.5/3 + 1) = 145/3.
+        const QList<double> displacementRl{20 * 1.0, 145.0 / 3 * 2, 20 * 3.0, 145.0 / 3 * 4};
+        const QList<double> displacementRp{120 * 11.0, 250 * 34.0 / 3, 400 * 24.0, 400 * 26.0};
+        for (PileType t : {PileType::Precast, PileType::Steel, PileType::Franki, PileType::Omega})
+            QTest::newRow(PileTypeKey(t)) << t << displacementRl << displacementRp;
+        // cap 15: 10 (9/3 + 1) = 40.
+        // Bored: alpha 0.85 / 0.60 / 0.50, beta 0.80 / 0.65 / 0.50.
+        QTest::newRow("bored") << PileType::Bored
+                               << QList<double>{20 * 0.80, 40 * (0.80 + 0.65),
+                                                20 * (0.80 + 0.65 + 0.50),
+                                                40 * (0.80 + 0.65 + 0.50 + 0.50)}
+                               << QList<double>{0.85 * 120 * 11, 0.60 * 250 * 34.0 / 3,
+                                                0.50 * 400 * 24, 0.50 * 400 * 26};
+        // CFA: alpha 0.30, beta 1.0.
+        QTest::newRow("cfa") << PileType::Cfa
+                             << QList<double>{20 * 1.0, 40 * 2.0, 20 * 3.0, 40 * 4.0}
+                             << QList<double>{0.30 * 120 * 11, 0.30 * 250 * 34.0 / 3,
+                                              0.30 * 400 * 24, 0.30 * 400 * 26};
+        // Root: alpha 0.85 / 0.60 / 0.50, beta 1.5.
+        QTest::newRow("root") << PileType::Root
+                              << QList<double>{20 * 1.5, 40 * 3.0, 20 * 4.5, 40 * 6.0}
+                              << QList<double>{0.85 * 120 * 11, 0.60 * 250 * 34.0 / 3,
+                                               0.50 * 400 * 24, 0.50 * 400 * 26};
+    }
+
+    void decourtQuaresmaByHand()
+    {
+        QFETCH(PileType, type);
+        QFETCH(QList<double>, rlPerU);
+        QFETCH(QList<double>, rpPerAp);
+        const Borehole b = makeBorehole({{300, 2}, {210, 20}, {120, 12}, {100, 40}});
+        const double d = 0.3, u = kPi * 0.3, ap = kPi * 0.09 / 4;
+        Settings s = dqOnly();
+        s.fs = 2.5;
+        const CapacityResult result = ComputeCapacity(b, circle(type, d), s);
+        QCOMPARE(result.error, CapacityError::None);
+        QCOMPARE(result.rows.size(), 4u);
+        for (int l = 1; l <= 4; ++l) {
+            const ResultRow& row = result.rows[std::size_t(l - 1)];
+            const double rl = rlPerU[l - 1] * u, rp = rpPerAp[l - 1] * ap;
+            QCOMPARE(row.method, Method::DecourtQuaresma);
+            QCOMPARE(row.tipDepth, l);
+            QVERIFY2(
+                closeRelative(row.Rl, rl, 1e-12),
+                qPrintable(QStringLiteral("L %1: Rl %2, by hand %3").arg(l).arg(row.Rl).arg(rl)));
+            QVERIFY2(
+                closeRelative(row.Rp, rp, 1e-12),
+                qPrintable(QStringLiteral("L %1: Rp %2, by hand %3").arg(l).arg(row.Rp).arg(rp)));
+            QVERIFY(closeRelative(row.R, rl + rp, 1e-12));
+            QVERIFY(closeRelative(row.Pa, (rl + rp) / 2.5, 1e-12));
+            QVERIFY(row.PaPartial);
+            QVERIFY(closeRelative(*row.PaPartial, rp / 4 + rl / 1.3, 1e-12));
+        }
+    }
+
+    // Group and point coefficient of every soil, through a one-layer borehole
+    // (N 10) and a bored pile, whose alpha and beta differ by group:
+    // Rp = alpha C 10 Ap, Rl = 10 (10/3 + 1) U beta.
+    void decourtQuaresmaSoils_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("alpha");
+        QTest::addColumn<double>("beta");
+        const int sands[] = {100, 120, 123, 130, 132};
+        for (int code : sands)
+            QTest::addRow("%d", code) << code << 400.0 << 0.50 << 0.50;
+        for (int code : {200, 230, 231})
+            QTest::addRow("%d", code) << code << 200.0 << 0.60 << 0.65;
+        for (int code : {210, 213})
+            QTest::addRow("%d", code) << code << 250.0 << 0.60 << 0.65;
+        for (int code : {300, 310, 312, 320, 321})
+            QTest::addRow("%d", code) << code << 120.0 << 0.85 << 0.80;
+    }
+
+    void decourtQuaresmaSoils()
+    {
+        QFETCH(int, code);
+        QFETCH(double, c);
+        QFETCH(double, alpha);
+        QFETCH(double, beta);
+        const Pile pile = direct(PileType::Bored, 1.2, 0.11);
+        const CapacityResult r = ComputeCapacity(makeBorehole({{code, 10}}), pile, dqOnly());
+        QCOMPARE(r.error, CapacityError::None);
+        QCOMPARE(r.rows.size(), 1u);
+        QVERIFY(closeRelative(r.rows[0].Rp, alpha * c * 10 * 0.11, 1e-14));
+        QVERIFY(closeRelative(r.rows[0].Rl, 10 * (10.0 / 3 + 1) * 1.2 * beta, 1e-14));
+    }
+
+    // The point-N rule, factor set and N cap belong to Aoki-Velloso alone; the
+    // shaft mean of layers 1..L-2 spans more than two layers in a deep log.
+    void decourtQuaresmaIgnoresAokiVellosoSettings()
+    {
+        Borehole b;
+        for (int i = 1; i <= 12; ++i)
+            b.layers.push_back({i % 2 ? 320 : 130, double(i * 7 % 40)});
+        const Pile pile = circle(PileType::Root, 0.25);
+        const CapacityResult reference = ComputeCapacity(b, pile, dqOnly());
+        QCOMPARE(reference.rows.size(), 12u);
+
+        Settings s = dqOnly();
+        s.pointN = PointN::Below;
+        s.factors = FactorSet::Aoki1975; // no 1975 pair for root piles: irrelevant here
+        s.nCap = 5;
+        const CapacityResult other = ComputeCapacity(b, pile, s);
+        QCOMPARE(other.error, CapacityError::None);
+        QCOMPARE(other.rows.size(), 12u);
+        for (std::size_t i = 0; i < 12; ++i) {
+            QCOMPARE(other.rows[i].Rl, reference.rows[i].Rl);
+            QCOMPARE(other.rows[i].Rp, reference.rows[i].Rp);
+        }
+
+        // L = 8: shaft N over layers 1..6: 7, 14 -> 14, 21 -> 15, 28 -> 15,
+        // 35 -> 15, 2 -> 3 (cap 15 for root piles), mean 69/6 = 11.5.
+        // Beta 1.5 for each of 8 layers; point N (9 + 16 + 23)/3 = 16
+        // at a clayey sand (L = 8 is even: code 130), C 400, alpha 0.50.
+        const double u = kPi * 0.25, ap = kPi * 0.0625 / 4;
+        QVERIFY(closeRelative(reference.rows[7].Rl, 10 * (11.5 / 3 + 1) * u * 1.5 * 8, 1e-12));
+        QVERIFY(closeRelative(reference.rows[7].Rp, 0.50 * 400 * 16 * ap, 1e-12));
+    }
+
+    void sections()
+    {
+        const PileSection c{SectionShape::Circle, 0.5, 0, 0};
+        QVERIFY(closeRelative(Perimeter(c), kPi * 0.5, 1e-15));
+        QVERIFY(closeRelative(PointArea(c), kPi * 0.25 / 4, 1e-15));
+        const PileSection sq{SectionShape::Square, 0.35, 0, 0};
+        QCOMPARE(Perimeter(sq), 1.4);
+        QCOMPARE(PointArea(sq), 0.35 * 0.35);
+        const PileSection d{SectionShape::Direct, 0.3, 1.1, 0.07};
+        QCOMPARE(Perimeter(d), 1.1);
+        QCOMPARE(PointArea(d), 0.07);
+    }
+
+    void pileTypeKeys()
+    {
+        const char* keys[] = {"precast", "steel", "franki", "bored", "cfa", "root", "omega"};
+        for (int i = 0; i < 7; ++i) {
+            const PileType t = PileType(i);
+            QCOMPARE(PileTypeKey(t), keys[i]);
+            QVERIFY(PileTypeFromKey(QString::fromLatin1(keys[i])) == t);
+            QVERIFY(PileTypeFromKey(QString::fromLatin1(keys[i]).toUpper()) == t);
+            QVERIFY(qstrlen(PileTypeName(t)) > 0);
+        }
+        QCOMPARE(PileTypeName(PileType::Cfa), "Continuous flight auger (CFA)");
+        QVERIFY(!PileTypeFromKey(u"driven"));
+        QVERIFY(!PileTypeFromKey(u""));
+        QVERIFY(!PileTypeFromKey(u" precast"));
+    }
+
+    void methodsSelected()
+    {
+        const Borehole b = makeBorehole({{100, 10}, {200, 12}, {300, 14}});
+        const Pile pile = circle(PileType::Steel, 0.3);
+        CapacityResult r = ComputeCapacity(b, pile, avOnly());
+        QCOMPARE(r.rows.size(), 3u);
+        for (const ResultRow& row : r.rows)
+            QCOMPARE(row.method, Method::AokiVelloso);
+        r = ComputeCapacity(b, pile, dqOnly());
+        QCOMPARE(r.rows.size(), 3u);
+        for (const ResultRow& row : r.rows)
+            QCOMPARE(row.method, Method::DecourtQuaresma);
+        Settings none;
+        none.aokiVelloso = none.decourtQuaresma = false;
+        r = ComputeCapacity(b, pile, none);
+        QCOMPARE(r.error, CapacityError::None);
+        QVERIFY(r.rows.empty());
+    }
+
+    void errors_data()
+    {
+        QTest::addColumn<Borehole>("borehole");
+        QTest::addColumn<Pile>("pile");
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<CapacityError>("error");
+        QTest::addColumn<int>("layer");
+
+        const Borehole ok = makeBorehole({{100, 10}, {320, 0}, {210, 7.5}});
+        const Pile steel = circle(PileType::Steel, 0.4);
+        const Settings def;
+        Borehole hundred, tooMany;
+        hundred.layers.assign(100, Layer{300, 5});
+        tooMany.layers.assign(101, Layer{300, 5});
+
+        QTest::newRow("valid, N 0 allowed") << ok << steel << def << CapacityError::None << 0;
+        QTest::newRow("100 layers") << hundred << steel << def << CapacityError::None << 0;
+        QTest::newRow("no layers") << Borehole{} << steel << def << CapacityError::NoLayers << 0;
+        QTest::newRow("101 layers") << tooMany << steel << def << CapacityError::TooManyLayers << 0;
+
+        QTest::newRow("code 0") << makeBorehole({{100, 1}, {0, 0}}) << steel << def
+                                << CapacityError::UnknownSoil << 2;
+        QTest::newRow("code 110") << makeBorehole({{100, 1}, {200, 1}, {110, 3}}) << steel << def
+                                  << CapacityError::UnknownSoil << 3;
+        QTest::newRow("code -100")
+            << makeBorehole({{-100, 1}}) << steel << def << CapacityError::UnknownSoil << 1;
+        QTest::newRow("N -1") << makeBorehole({{100, 1}, {200, -1}}) << steel << def
+                              << CapacityError::BadN << 2;
+        QTest::newRow("N NaN") << makeBorehole({{100, kNaN}}) << steel << def << CapacityError::BadN
+                               << 1;
+        QTest::newRow("N inf") << makeBorehole({{100, 3}, {100, kInf}}) << steel << def
+                               << CapacityError::BadN << 2;
+        QTest::newRow("first bad layer") << makeBorehole({{100, 3}, {100, -2}, {7, 3}}) << steel
+                                         << def << CapacityError::BadN << 2;
+
+        const auto section = [](SectionShape shape, double size, double u, double ap) {
+            return Pile{PileType::Steel, PileSection{shape, size, u, ap}};
+        };
+        QTest::newRow("diameter 0") << ok << section(SectionShape::Circle, 0, 1, 1) << def
+                                    << CapacityError::BadSection << 0;
+        QTest::newRow("diameter NaN") << ok << section(SectionShape::Circle, kNaN, 1, 1) << def
+                                      << CapacityError::BadSection << 0;
+        QTest::newRow("side -0.3") << ok << section(SectionShape::Square, -0.3, 1, 1) << def
+                                   << CapacityError::BadSection << 0;
+        QTest::newRow("perimeter 0") << ok << section(SectionShape::Direct, 0, 0, 0.1) << def
+                                     << CapacityError::BadSection << 0;
+        QTest::newRow("area inf") << ok << section(SectionShape::Direct, 0, 1, kInf) << def
+                                  << CapacityError::BadSection << 0;
+        QTest::newRow("U/Ap with side -1") << ok << section(SectionShape::Direct, -1, 1, 0.1) << def
+                                           << CapacityError::BadSection << 0;
+
+        for (double fs : {0.0, -2.0, kNaN, kInf}) {
+            Settings s;
+            s.fs = fs;
+            QTest::addRow("FS %g", fs) << ok << steel << s << CapacityError::BadSafetyFactor << 0;
+        }
+        for (double cap : {0.0, -5.0, kNaN}) {
+            Settings s;
+            s.nCap = cap;
+            QTest::addRow("cap %g", cap) << ok << steel << s << CapacityError::BadNCap << 0;
+            s.aokiVelloso = false;
+            QTest::addRow("cap %g, DQ only", cap) << ok << steel << s << CapacityError::None << 0;
+        }
+
+        Settings old;
+        old.factors = FactorSet::Aoki1975;
+        for (PileType t : {PileType::Bored, PileType::Cfa, PileType::Root, PileType::Omega}) {
+            QTest::addRow("1975 %s", PileTypeKey(t))
+                << ok << circle(t, 0.4) << old << CapacityError::FactorSetLacksType << 0;
+            Settings oldDq = old;
+            oldDq.aokiVelloso = false;
+            QTest::addRow("1975 %s, DQ only", PileTypeKey(t))
+                << ok << circle(t, 0.4) << oldDq << CapacityError::None << 0;
+        }
+
+        QTest::newRow("precast U/Ap only") << ok << direct(PileType::Precast, 1.2, 0.1) << def
+                                           << CapacityError::PrecastNeedsDiameter << 0;
+        QTest::newRow("precast U/Ap and side")
+            << ok << direct(PileType::Precast, 1.2, 0.1, 0.3) << def << CapacityError::None << 0;
+        QTest::newRow("precast U/Ap, 1975")
+            << ok << direct(PileType::Precast, 1.2, 0.1) << old << CapacityError::None << 0;
+        QTest::newRow("precast U/Ap, DQ only")
+            << ok << direct(PileType::Precast, 1.2, 0.1) << dqOnly() << CapacityError::None << 0;
+        QTest::newRow("steel U/Ap only")
+            << ok << direct(PileType::Steel, 1.2, 0.1) << def << CapacityError::None << 0;
+    }
+
+    void errors()
+    {
+        QFETCH(Borehole, borehole);
+        QFETCH(Pile, pile);
+        QFETCH(Settings, settings);
+        QFETCH(CapacityError, error);
+        QFETCH(int, layer);
+        const CapacityResult r = ComputeCapacity(borehole, pile, settings);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.errorLayer, layer);
+        if (error != CapacityError::None) {
+            QVERIFY(r.rows.empty());
+        } else {
+            QVERIFY(!r.rows.empty());
+            for (const ResultRow& row : r.rows)
+                QVERIFY(std::isfinite(row.Pa) && row.Pa >= 0);
+        }
+    }
+
+    // The six-layer Run against the engine (factor set 1975, point N below,
+    // U and Ap from cm and cm²) at L = n - 1, for random inputs whose codes
+    // are all soils and whose N are at most 50.
+    //
+    // Tolerance: the Run rounds every input and every operation to single
+    // precision (unit roundoff u = 2^-24); the engine's double error is
+    // negligible beside it. One layer's shaft term has 5 rounded inputs (U,
+    // alpha, K, N, SF) and 7 rounded operations: 12 u. Adding up to five
+    // non-negative terms adds at most 4 u, so Pfa is within 16 u. A point
+    // value has 4 inputs (Ap, K, N, SF) and 5 operations: 9 u. Pa = Pfa + Ppa
+    // rounds once more: 17 u. No term can cancel another, so these are
+    // relative bounds on the results themselves.
+    void sixLayerCrossCheck()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        constexpr double u = 0x1p-24;
+        constexpr double tolerance = 17 * u;
+        QRandomGenerator rng(20240610);
+        const auto tenths = [&rng](int lowest, int highest) {
+            // A value in [lowest/10, highest/10]: a whole number half the time,
+            // one with a decimal the other half.
+            if (rng.bounded(2))
+                return double(rng.bounded((lowest + 9) / 10, highest / 10 + 1));
+            return double(rng.bounded(lowest, highest + 1)) / 10;
+        };
+        const auto text = [](double v) { return QString::number(v, 'f', 1); };
+
+        double worst = 0; // in units of u
+        for (int trial = 0; trial < 4000; ++trial) {
+            testing::FakeWindow window;
+            testing::RecordingMessageService messages;
+            const double uCm = tenths(100, 3000);    // 10 .. 300 cm
+            const double apCm2 = tenths(500, 90000); // 50 .. 9000 cm²
+            const double fs = tenths(10, 50);        // 1 .. 5
+            const bool franki = rng.bounded(3) == 0;
+            window.fields[QStringLiteral("txtU")] = text(uCm);
+            window.fields[QStringLiteral("txtAp")] = text(apCm2);
+            window.fields[QStringLiteral("txtFS")] = text(fs);
+            window.precast = !franki;
+            window.franki = franki;
+
+            // Tip layer n in 2..6: N3..Nn above zero, N(n+1) zero, the rest
+            // anything from 0 to 50 (layers 1, 2 and below n + 1).
+            const int n = int(rng.bounded(2, 7));
+            Borehole b;
+            for (int i = 1; i <= 6; ++i) {
+                const int code = SoilCodeTable[rng.bounded(int(kSoilCount))].code;
+                double nValue;
+                if (i == n + 1)
+                    nValue = 0;
+                else if (i >= 3 && i <= n)
+                    nValue = tenths(1, 500);
+                else
+                    nValue = rng.bounded(4) == 0 ? 0 : tenths(0, 500);
+                window.fields[QStringLiteral("txtCod%1").arg(i)] = QString::number(code);
+                window.fields[QStringLiteral("txtN%1").arg(i)] = text(nValue);
+                b.layers.push_back({code, nValue});
+            }
+
+            RunState state;
+            QVERIFY(RunCalculation(state, window, messages));
+            QVERIFY(messages.messages.isEmpty());
+            QCOMPARE(state.LayerCountText, QString::number(n));
+
+            Settings s = avOnly();
+            s.factors = FactorSet::Aoki1975;
+            s.pointN = PointN::Below;
+            s.fs = fs;
+            const PileType type =
+                franki ? PileType::Franki : (rng.bounded(2) ? PileType::Precast : PileType::Steel);
+            const CapacityResult r = ComputeCapacity(b, direct(type, uCm / 100, apCm2 / 10000), s);
+            QCOMPARE(r.error, CapacityError::None);
+            QCOMPARE(r.rows.size(), 5u); // L = 1..5, the point one layer below
+            const ResultRow& row = r.rows[std::size_t(n - 2)];
+            QCOMPARE(row.tipDepth, n - 1);
+
+            const struct {
+                const char* name;
+                double engine;
+                float run;
+            } pairs[] = {{"Ppa", row.Rp / fs, state.Ppa},
+                         {"Pfa", row.Rl / fs, state.Pfa},
+                         {"Pa", row.Pa, state.Pa}};
+            for (const auto& p : pairs) {
+                const double error = std::abs(double(p.run) - p.engine);
+                if (p.engine != 0)
+                    worst = std::max(worst, error / std::abs(p.engine) / u);
+                QVERIFY2(error <= tolerance * std::abs(p.engine),
+                         qPrintable(QStringLiteral("case %1, %2: engine %3, Run %4")
+                                        .arg(trial)
+                                        .arg(QLatin1String(p.name))
+                                        .arg(p.engine, 0, 'g', 17)
+                                        .arg(double(p.run), 0, 'g', 9)));
+            }
+        }
+        qInfo("largest relative difference: %.2f u (bound 17 u)", worst);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDepthCapacity)
+#include "tst_depthcapacity.moc"
