@@ -47,7 +47,7 @@ TextFile::~TextFile()
 void TextFile::closeQuietly()
 {
     if (m_fd >= 0)
-        ::close(m_fd); // nothing was written through it: no error to report
+        ::close(m_fd); // after a failure, or with nothing written: no news in its result
     m_fd = -1;
     m_pending.clear();
 }
