@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/runstate.h"
+#include "platform/textfile.h"
 #include "report/printreport.h"
 #include "ui/mainwindow.h"
 #include "ui/messageboxservice.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    tarvik::IgnoreFileSizeSignal(); // a full ulimit -f is a write error, not a kill
     QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("tarvik"));
