@@ -113,7 +113,11 @@ class TestPrintReport : public QObject {
         writeFile(m_path, QByteArray());
     }
 
-    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ::setrlimit(RLIMIT_FSIZE, &m_savedLimit);
+    }
 
     void defaultReportByteForByte()
     {
@@ -312,8 +316,6 @@ class TestPrintReport : public QObject {
         QCOMPARE(m_messages.messages.size(), 1);
         QCOMPARE(m_messages.messages[0].style, 64);
     }
-
-    void cleanup() { ::setrlimit(RLIMIT_FSIZE, &m_savedLimit); }
 
   private:
     void print()
