@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "calc/runstate.h"
 #include "platform/textfile.h"
+#include "platform/version.h"
 #include "report/printreport.h"
 #include "ui/mainwindow.h"
 #include "ui/messageboxservice.h"
@@ -8,14 +10,32 @@
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvik"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tarvik::kVersion));
+
+    // The command line is read before the window system is touched, so that
+    // --help and --version work without a display.
+    {
+        int cliArgc = argc;
+        QCoreApplication cli(cliArgc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        const tarvik::StartRequest request =
+            tarvik::readCommandLine(QCoreApplication::arguments(), out, err);
+        if (request.exitCode)
+            return *request.exitCode;
+    }
+
     QApplication app(argc, argv);
     tarvik::IgnoreFileSizeSignal(); // a full ulimit -f is a write error, not a kill
-    QApplication::setApplicationName(QStringLiteral("Tarvik"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("tarvik"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tarvik.Tarvik"));
     tarvik::MainWindow::registerFontSubstitutes();
 
     // The program's state lives exactly as long as the program.

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the .deb, installs it, starts Tarvik the way its menu entry does under
-# a private Xvfb, checks that the window appears and that the user guide is in
-# place, then removes the package again if this script installed it (keep it
-# with KEEP_PACKAGE=1). A copy of Tarvik that was installed before is left
-# installed (upgraded to this build).
+# Builds the .deb with the "package" presets (the recipe in README.md), checks
+# it with lintian (no error or warning may remain), checks that no path of
+# this machine's source or build tree is in any file it installs, installs it,
+# validates the installed menu entry and AppStream metadata, runs
+# `tarvik --version` without a display, starts Tarvik the way its menu entry
+# does under a private Xvfb and checks that the window appears, then removes
+# the package again if this script installed it (keep it with KEEP_PACKAGE=1).
+# A copy of Tarvik that was installed before is left installed (upgraded to
+# this build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+fail() {
+    echo "package check: $*" >&2
+    exit 1
+}
+
+bash scripts/setup.sh
 
 build=build/package
 log=$PWD/$build/check-package.log
@@ -16,46 +26,91 @@ mkdir -p "$build"
 run_logged() { # run a step, show its output only when it fails
     if ! "$@" >"$log" 2>&1; then
         cat "$log" >&2
-        echo "package check: failed: $*" >&2
-        exit 1
+        fail "failed: $*"
     fi
 }
-run_logged cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF \
-    -DTARVIK_BUILD_BENCHMARKS=OFF
-run_logged cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)"
+run_logged cmake --preset package
+run_logged cmake --build --preset package -j "$(nproc 2>/dev/null || echo 2)"
 rm -f "$build"/tarvik_*.deb
-(cd "$build" && run_logged cpack -G DEB)
+run_logged cpack --preset package
 deb=$(ls "$PWD/$build"/tarvik_*.deb)
-echo "package: $deb"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+echo "package: $deb (version $version)"
 
-installed_before=0
-dpkg-query -W -f='${Status}' tarvik 2>/dev/null | grep -q "install ok installed" && installed_before=1
-run_logged as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
-
+work=$(mktemp -d)
 xvfb_pid=""
+installed_before=0
+installed_here=0
 cleanup() {
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    if [ "$installed_before" = 0 ] && [ "${KEEP_PACKAGE:-0}" != 1 ]; then
+    if [ "$installed_here" = 1 ] && [ "$installed_before" = 0 ] && [ "${KEEP_PACKAGE:-0}" != 1 ]; then
         as_root env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq tarvik >/dev/null 2>&1 || true
     fi
+    rm -rf "$work"
 }
 trap cleanup EXIT
 
-for f in /usr/bin/tarvik /usr/share/applications/tarvik.desktop \
+# lintian: informational tags are shown, but any error or warning fails.
+lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+if [ -s "$work/lintian.txt" ]; then
+    sed 's/^/  lintian: /' "$work/lintian.txt"
+fi
+if grep -qE '^[EW]: ' "$work/lintian.txt"; then
+    fail "lintian reports errors or warnings"
+fi
+echo "package check: lintian: no errors, no warnings"
+
+# No path of this machine in what the package installs: the source tree (as
+# given and with links resolved) and the build tree.
+dpkg-deb -x "$deb" "$work/root"
+paths=("$PWD" "$(pwd -P)" "$(cd "$build" && pwd -P)")
+found_paths=0
+while IFS= read -r -d '' f; do
+    for p in "${paths[@]}"; do
+        if strings -a "$f" | grep -qF "$p"; then
+            echo "package check: ${f#"$work/root"} names the build machine's path $p" >&2
+            found_paths=1
+        fi
+    done
+done < <(find "$work/root" -type f -print0)
+[ "$found_paths" = 0 ] || fail "paths of the build machine are in the package"
+echo "package check: no path of the source or build tree in the package"
+
+installed_before=0
+dpkg-query -W -f='${Status}' tarvik 2>/dev/null | grep -q "install ok installed" && installed_before=1
+installed_here=1
+run_logged as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb"
+
+desktop=/usr/share/applications/io.github.tarvik.Tarvik.desktop
+metainfo=/usr/share/metainfo/io.github.tarvik.Tarvik.metainfo.xml
+for f in /usr/bin/tarvik "$desktop" "$metainfo" /usr/share/man/man1/tarvik.1.gz \
+    /usr/share/doc/tarvik/copyright /usr/share/doc/tarvik/changelog.gz \
     /usr/share/icons/hicolor/scalable/apps/tarvik.svg /usr/share/icons/hicolor/48x48/apps/tarvik.png \
     /usr/share/tarvik/guide.html /usr/share/tarvik/pile.svg; do
-    [ -f "$f" ] || { echo "package check: missing after install: $f" >&2; exit 1; }
+    [ -f "$f" ] || fail "missing after install: $f"
 done
-desktop-file-validate /usr/share/applications/tarvik.desktop
+desktop-file-validate "$desktop"
+# --no-net: the screenshot's address is checked for its form, not fetched.
+appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 ||
+    { cat "$work/appstream.txt" >&2; fail "appstreamcli validate failed"; }
+echo "package check: desktop entry and AppStream metadata valid"
+
+# The command line answers without any display.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tarvik --version) ||
+    fail "tarvik --version failed"
+[ "$answer" = "Tarvik $version" ] || fail "tarvik --version printed '$answer'"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tarvik --help >/dev/null ||
+    fail "tarvik --help failed"
+echo "package check: tarvik --version and --help without a display"
 
 # A private X server on the first free display it finds.
 exec {displayfd}<> <(:)
 Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
-read -r -t 10 number <&"$displayfd" || { echo "package check: Xvfb did not start" >&2; exit 1; }
+read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 display=:$number
 
-exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/tarvik.desktop)
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 DISPLAY=$display $exec_line >/dev/null 2>&1 &
 app_pid=$!
 found=""
@@ -68,8 +123,5 @@ for _ in $(seq 1 100); do
 done
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
-if [ -z "$found" ]; then
-    echo "package check: the installed Tarvik window did not appear" >&2
-    exit 1
-fi
+[ -n "$found" ] || fail "the installed Tarvik window did not appear"
 echo "package check: installed, started from its menu entry, window shown"

@@ -13,6 +13,7 @@ TARVIK_PACKAGES=(
     locales xvfb xauth xdotool
     fonts-dejavu-core fonts-liberation2 fonts-inconsolata
     file desktop-file-utils
+    lintian appstream binutils time procps
 )
 TARVIK_LOCALES=(en_US.UTF-8 pt_BR.UTF-8)
 

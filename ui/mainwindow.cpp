@@ -370,17 +370,14 @@ void MainWindow::mnuAbout_Click()
 
 QString MainWindow::userGuidePath()
 {
-    const QString appDir = QCoreApplication::applicationDirPath();
-    // Installed beside the program, or, in a build tree, in the sources.
-    const QStringList candidates{
-        QDir(appDir).filePath(QStringLiteral("../share/tarvik/guide.html")),
-        QStringLiteral(TARVIK_SOURCE_DIR "/docs/guide.html"),
-    };
-    for (const QString& path : candidates) {
-        if (QFileInfo::exists(path))
-            return QFileInfo(path).canonicalFilePath();
-    }
-    return QDir::cleanPath(candidates.first());
+    // Relative to the program, never to where it was built: installed as
+    // <prefix>/share/tarvik beside <prefix>/bin, and copied by the build to
+    // <build>/share/tarvik beside <build>/app (the program) and <build>/tests.
+    const QString guide = QDir(QCoreApplication::applicationDirPath())
+                              .filePath(QStringLiteral("../share/tarvik/guide.html"));
+    if (QFileInfo::exists(guide))
+        return QFileInfo(guide).canonicalFilePath();
+    return QDir::cleanPath(guide);
 }
 
 void MainWindow::mnuWebHelp_Click()

@@ -43,7 +43,8 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void setFileChooser(FileChooser* chooser) { m_chooserOverride = chooser; }
     void setUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
 
-    // Where the user guide is: installed beside the program, else in the source tree.
+    // Where the user guide is: ../share/tarvik/guide.html from the program's folder,
+    // both when installed and in a build tree.
     static QString userGuidePath();
 
     // Registers the substitutes for the fonts the window is designed with.

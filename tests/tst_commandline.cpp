@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Runs the built program with no display at all: --help and --version must
+// answer without starting the window system, and a command line the program
+// cannot accept must end with the usage and status 2.
+#include "platform/version.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void answersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrHas");
+
+        const QString version = QStringLiteral("Tarvik %1\n").arg(QLatin1String(tarvik::kVersion));
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("--version")
+                                << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << QStringLiteral("--help") << QString();
+        QTest::newRow("Qt option before --version")
+            << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
+        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+                                 << QStringLiteral("Unknown option 'bogus'");
+        QTest::newRow("--bogus after --help") << QStringList{"--help", "--bogus"} << 2 << QString()
+                                              << QStringLiteral("Unknown option 'bogus'");
+        QTest::newRow("--version with a value")
+            << QStringList{"--version=2"} << 2 << QString() << QStringLiteral("version");
+        QTest::newRow("a file") << QStringList{"borehole.csv"} << 2 << QString()
+                                << QStringLiteral("unexpected argument 'borehole.csv'");
+    }
+
+    void answersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrHas);
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARVIK_PROGRAM), arguments);
+        QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == exitCode, qPrintable(err));
+        if (exitCode == 0) {
+            QVERIFY2(out.contains(stdoutHas), qPrintable(out));
+            QVERIFY2(err.isEmpty(), qPrintable(err));
+        } else {
+            // The reason first, then the usage; nothing on standard output.
+            QVERIFY2(out.isEmpty(), qPrintable(out));
+            QVERIFY2(err.startsWith(QStringLiteral("tarvik: ")), qPrintable(err));
+            QVERIFY2(err.contains(stderrHas), qPrintable(err));
+            QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+        }
+        if (arguments.contains(QStringLiteral("--help")) && exitCode == 0) {
+            QVERIFY(out.contains(QStringLiteral("Usage: ")));
+            // Qt's own options are accepted but not listed one by one.
+            QVERIFY2(!out.contains(QStringLiteral("--style")), qPrintable(out));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
