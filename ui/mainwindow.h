@@ -4,6 +4,8 @@
 #include "calc/fieldaccess.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QUrl>
 
@@ -49,6 +51,12 @@ class MainWindow : public QMainWindow, public FieldAccess {
     // Registers the substitutes for the fonts the window is designed with.
     static void registerFontSubstitutes();
 
+    // True while the outputs show a completed Run whose inputs have changed since.
+    bool outputsOutOfDate() const { return m_outputsOutOfDate; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void createFields();
     void createActions();
@@ -56,8 +64,12 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void setTabOrderChain();
     void updateOptionFocus();
 
-    QAction* addCommand(const QString& text, const QString& name, const QString& statusTip,
+    QAction* addCommand(const QString& text, const QString& name, const QList<QKeySequence>& keys,
                         void (MainWindow::*handler)());
+
+    void inputChanged();
+    void setOutputsOutOfDate(bool outOfDate);
+    void styleOutputs();
 
     void mnuRun_Click();
     void mnuExit_Click();
@@ -82,9 +94,12 @@ class MainWindow : public QMainWindow, public FieldAccess {
 
     QWidget* m_client = nullptr;
     QHash<QString, QLineEdit*> m_fields;
+    QList<QLineEdit*> m_outputs;
     QRadioButton* m_optCR = nullptr;
     QRadioButton* m_optEsc = nullptr;
     QLabel* m_picture = nullptr;
+    bool m_outputsCurrent = false;   // the outputs hold a completed Run
+    bool m_outputsOutOfDate = false; // ... and an input has changed since
 
     QAction* m_printAct = nullptr;
     QAction* m_exitAct = nullptr;
