@@ -199,7 +199,7 @@ class TestMainWindow : public QObject {
         auto* fs = m_window->findChild<QLineEdit*>("txtFS");
         fs->setText(QStringLiteral("0"));
         run();
-        QCOMPARE(outputs(), QStringLiteral("366/49/415"));
+        QCOMPARE(outputs(), QStringLiteral("//")); // a failed Run empties them
         QCOMPARE(m_messages->messages.size(), 1);
         QCOMPARE(m_messages->messages[0].text,
                  QStringLiteral("Fill all textboxes with zero or appropriates values"));

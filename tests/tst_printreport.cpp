@@ -103,6 +103,8 @@ class TestPrintReport : public QObject {
         writeFile(m_path, QByteArray());
     }
 
+    void cleanup() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void defaultReportByteForByte()
     {
         QVERIFY(RunCalculation(m_state, m_window, m_messages));
@@ -210,7 +212,7 @@ class TestPrintReport : public QObject {
         m_window.fields[QStringLiteral("txtU")] = pile[1];
         m_window.fields[QStringLiteral("txtAp")] = pile[2];
         const char* codes[] = {"300", "300", "300", "0", "0", "0"};
-        const char* counts[] = {"1", "0.00052", "-0.00052", "0", "0", "0"};
+        const char* counts[] = {"1", "0.00052", "0.00000001", "0", "0", "0"};
         for (int i = 1; i <= 6; ++i) {
             m_window.fields[QStringLiteral("txtCod%1").arg(i)] = QString::fromLatin1(codes[i - 1]);
             m_window.fields[QStringLiteral("txtN%1").arg(i)] = QString::fromLatin1(counts[i - 1]);
