@@ -48,8 +48,9 @@ QFont windowFont()
 constexpr int kCaptionGap = 2; // pixels between a caption and the field it names
 
 // Makes a caption as wide as its text needs in the font this machine resolved,
-// never narrower than designed. It keeps its designed left edge unless the text
-// would then run into its field; then it ends just before the field.
+// and no narrower than designed, but always clear of its field. It keeps its
+// designed left edge unless the text would then run into the field; then it
+// ends just before the field.
 void fitCaption(QLabel* label, const QWidget* field)
 {
     const int needed =
@@ -417,9 +418,10 @@ void MainWindow::styleOutputs()
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // A new desktop theme: the dimmed outputs take its colours.
+    // A new desktop theme: the dimmed outputs take its colours, once every
+    // widget has taken the new palette.
     if (event->type() == QEvent::PaletteChange && m_outputsOutOfDate)
-        styleOutputs();
+        QMetaObject::invokeMethod(this, &MainWindow::styleOutputs, Qt::QueuedConnection);
 }
 
 void MainWindow::mnuPrint_Click()
