@@ -28,6 +28,12 @@ class MessageService;
 // The program's only main window (object name "frmIO"): the pile and soil
 // inputs, the three read-only outputs, the pile diagram and the menus. It gives
 // the Run its field access by control name.
+//
+// Run is on F5, Ctrl+R, Alt+R and Enter in any input field. After a Run that
+// refused a field, the focus is on that field with its text selected. A change
+// to any input after a completed Run dims the outputs (the theme's disabled
+// text colour, and a tooltip) until the next Run. All colours come from the
+// theme, except the pile diagram's own black background.
 class MainWindow : public QMainWindow, public FieldAccess {
     Q_OBJECT
 
