@@ -260,6 +260,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(field(refused)->selectedText(), field(refused)->text());
         QTest::keyClicks(field(refused), "5");
         QCOMPARE(field(refused)->text(), QStringLiteral("5"));
+        QVERIFY(!m_window->outputsOutOfDate()); // nothing on screen to be out of date
     }
 
     // The same with the real message box, closed with Enter: the focus lands on
