@@ -37,8 +37,9 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-stage "fuzzing, ${FUZZ_SECONDS:-60} s a target"
-FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash scripts/fuzz.sh
+# Five targets share about two minutes.
+stage "fuzzing, ${FUZZ_SECONDS:-25} s a target"
+FUZZ_SECONDS=${FUZZ_SECONDS:-25} bash scripts/fuzz.sh
 
 stage "Debian package"
 bash scripts/check-package.sh

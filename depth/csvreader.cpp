@@ -1,8 +1,310 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/readers.h"
 
-namespace tarvik::depth {
+#include "depth/soils.h"
+#include "depth/textinput.h"
 
-// Not yet written.
+#include <QHash>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+
+namespace tarvik::depth {
+namespace {
+
+using detail::Quoted;
+
+enum Column { BoreholeColumn, DepthColumn, NColumn, SoilColumn, ColumnCount };
+
+const std::array<const char16_t*, ColumnCount> kEnglishNames = {u"borehole", u"depth", u"n",
+                                                                u"soil"};
+const std::array<const char16_t*, ColumnCount> kPortugueseNames = {u"furo", u"profundidade",
+                                                                   u"nspt", u"solo"};
+
+// Splits one line into fields. A field may be enclosed in double quotes (a
+// quote inside written twice); blanks around a field are dropped. Returns false
+// with *problem set when a quote is not closed or text follows a closing quote.
+bool splitFields(QStringView line, QChar separator, QStringList* fields, QString* problem)
+{
+    fields->clear();
+    qsizetype pos = 0;
+    const qsizetype size = line.size();
+    while (true) {
+        while (pos < size && (line[pos] == u' ' || line[pos] == u'\t'))
+            ++pos;
+        QString field;
+        if (pos < size && line[pos] == u'"') {
+            ++pos;
+            bool closed = false;
+            while (pos < size) {
+                if (line[pos] == u'"') {
+                    if (pos + 1 < size && line[pos + 1] == u'"') {
+                        field += u'"';
+                        pos += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++pos;
+                    break;
+                }
+                field += line[pos++];
+            }
+            if (!closed) {
+                *problem = QStringLiteral("a quoted field is not closed on its line");
+                return false;
+            }
+            while (pos < size && (line[pos] == u' ' || line[pos] == u'\t'))
+                ++pos;
+            if (pos < size && line[pos] != separator) {
+                *problem = QStringLiteral("text follows a closing quote");
+                return false;
+            }
+        } else {
+            const qsizetype end = line.indexOf(separator, pos);
+            const qsizetype stop = end < 0 ? size : end;
+            field = line.sliced(pos, stop - pos).trimmed().toString();
+            pos = stop;
+        }
+        fields->append(field);
+        if (pos >= size)
+            return true;
+        ++pos; // the separator
+    }
+}
+
+struct Row {
+    int depth;
+    int line;
+    Layer layer;
+};
+
+struct PendingBorehole {
+    QString name;
+    std::vector<Row> rows;
+    std::bitset<kMaxLayers + 1> depths; // depths seen so far
+};
+
+bool isBlankRow(const QStringList& fields)
+{
+    return std::all_of(fields.begin(), fields.end(),
+                       [](const QString& field) { return field.isEmpty(); });
+}
+
+} // namespace
+
+ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
+{
+    const auto refuse = [&fileName](int line, const QString& message) {
+        return detail::Refuse(fileName, line, message);
+    };
+
+    detail::LineReader reader(data);
+    QByteArrayView bytes;
+    QString problem;
+    QStringList fields;
+
+    // The header: the first line that is not blank.
+    std::optional<QString> header;
+    while (reader.next(&bytes)) {
+        header = detail::DecodeUtf8(bytes);
+        if (!header)
+            return refuse(reader.lineNumber(),
+                          QStringLiteral("the line is not UTF-8 text; save the file as UTF-8"));
+        if (!header->trimmed().isEmpty())
+            break;
+        header.reset();
+    }
+    if (!header)
+        return refuse(0, QStringLiteral("the file is empty; its first line must name the "
+                                        "columns borehole, depth, n and soil"));
+    const int headerLine = reader.lineNumber();
+    const QChar separator = header->contains(u';') ? u';' : u',';
+    const bool commaDecimals = separator == u';';
+    if (!splitFields(*header, separator, &fields, &problem))
+        return refuse(headerLine, problem);
+
+    std::array<int, ColumnCount> columnOf;
+    columnOf.fill(-1);
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString name = fields[i].trimmed().toCaseFolded();
+        for (int c = 0; c < ColumnCount; ++c) {
+            if (name != QStringView(kEnglishNames[c]) && name != QStringView(kPortugueseNames[c]))
+                continue;
+            if (columnOf[c] >= 0)
+                return refuse(
+                    headerLine,
+                    QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
+            columnOf[c] = i;
+        }
+    }
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (columnOf[c] < 0)
+            return refuse(headerLine,
+                          QStringLiteral("the header has no column %1 (or %2); the first line "
+                                         "must name the columns borehole, depth, n and soil")
+                              .arg(QString::fromUtf16(kEnglishNames[c]),
+                                   QString::fromUtf16(kPortugueseNames[c])));
+    }
+    const qsizetype columnCount = fields.size();
+
+    std::vector<PendingBorehole> boreholes;
+    QHash<QString, std::size_t> indexOf;
+    int decimalPointLine = 0; // first line that writes a decimal point
+    int decimalCommaLine = 0; // first line that writes a decimal comma
+
+    // Reads a number field; notes which decimal separator it uses so that one
+    // file keeps to one.
+    const auto number = [&](const QString& text, int line, QString* why) -> std::optional<double> {
+        const auto value = detail::ParseDecimal(text, commaDecimals);
+        if (!value)
+            return std::nullopt;
+        if (text.contains(u',')) {
+            decimalCommaLine = decimalCommaLine ? decimalCommaLine : line;
+            if (decimalPointLine) {
+                *why = QStringLiteral("%1 has a decimal comma but line %2 writes a decimal "
+                                      "point; keep to one separator in a file")
+                           .arg(Quoted(text))
+                           .arg(decimalPointLine);
+                return std::nullopt;
+            }
+        } else if (text.contains(u'.')) {
+            decimalPointLine = decimalPointLine ? decimalPointLine : line;
+            if (decimalCommaLine) {
+                *why = QStringLiteral("%1 has a decimal point but line %2 writes a decimal "
+                                      "comma; keep to one separator in a file")
+                           .arg(Quoted(text))
+                           .arg(decimalCommaLine);
+                return std::nullopt;
+            }
+        }
+        return value;
+    };
+
+    while (reader.next(&bytes)) {
+        const int line = reader.lineNumber();
+        const auto text = detail::DecodeUtf8(bytes);
+        if (!text)
+            return refuse(line,
+                          QStringLiteral("the line is not UTF-8 text; save the file as UTF-8"));
+        if (text->trimmed().isEmpty())
+            continue;
+        if (!splitFields(*text, separator, &fields, &problem))
+            return refuse(line, problem);
+        if (isBlankRow(fields))
+            continue;
+        if (fields.size() != columnCount)
+            return refuse(line, QStringLiteral("%1 fields where the header has %2%3")
+                                    .arg(fields.size())
+                                    .arg(columnCount)
+                                    .arg(separator == u',' && fields.size() > columnCount
+                                             ? QStringLiteral(" (a decimal comma in a file "
+                                                              "separated by commas? separate "
+                                                              "the columns with ';')")
+                                             : QString()));
+
+        const QString& name = fields[columnOf[BoreholeColumn]];
+        const QString& depthText = fields[columnOf[DepthColumn]];
+        const QString& nText = fields[columnOf[NColumn]];
+        const QString& soilText = fields[columnOf[SoilColumn]];
+        if (name.trimmed().isEmpty())
+            return refuse(line, QStringLiteral("the borehole has no name"));
+
+        QString why;
+        const auto depth = number(depthText, line, &why);
+        if (!depth)
+            return refuse(line, !why.isEmpty() ? why
+                                : depthText.isEmpty()
+                                    ? QStringLiteral("the depth is missing")
+                                    : QStringLiteral("the depth %1 is not a number in metres")
+                                          .arg(Quoted(depthText)));
+        if (*depth != std::floor(*depth))
+            return refuse(line, QStringLiteral("the depth %1 is not a whole metre; layers are "
+                                               "1 m, at depths 1, 2, 3 ... m")
+                                    .arg(Quoted(depthText)));
+        if (*depth < 1)
+            return refuse(line, QStringLiteral("the depth %1 is above 1 m; layer 1 covers 0 to "
+                                               "1 m and is written at depth 1")
+                                    .arg(Quoted(depthText)));
+        if (*depth > kMaxLayers)
+            return refuse(line, QStringLiteral("the depth %1 is below %2 m, the deepest layer "
+                                               "a borehole may have")
+                                    .arg(Quoted(depthText))
+                                    .arg(kMaxLayers));
+
+        if (nText.contains(u'/'))
+            return refuse(line, QStringLiteral("N %1 is a refusal (blows/penetration); write "
+                                               "the N to use as a number")
+                                    .arg(Quoted(nText)));
+        const auto n = number(nText, line, &why);
+        if (!n)
+            return refuse(line, !why.isEmpty() ? why
+                                : nText.isEmpty()
+                                    ? QStringLiteral("N is missing")
+                                    : QStringLiteral("N %1 is not a number").arg(Quoted(nText)));
+        if (*n < 0)
+            return refuse(line, QStringLiteral("N %1 is negative").arg(Quoted(nText)));
+
+        const auto soil = SoilCodeFromText(soilText);
+        if (!soil) {
+            if (soilText.isEmpty())
+                return refuse(line, QStringLiteral("the soil is missing"));
+            if (detail::ParseDecimal(soilText, false) == 0.0)
+                return refuse(line, QStringLiteral("soil code 0 marks a layer not in use in the "
+                                                   "six-layer window; here every layer needs "
+                                                   "one of the 15 soils"));
+            return refuse(line, QStringLiteral("unknown soil %1; give one of the 15 soil codes "
+                                               "(100 to 321) or a soil's name in English or "
+                                               "Portuguese")
+                                    .arg(Quoted(soilText)));
+        }
+
+        auto found = indexOf.constFind(name);
+        if (found == indexOf.cend()) {
+            found = indexOf.insert(name, boreholes.size());
+            boreholes.push_back(PendingBorehole{name, {}, {}});
+        }
+        PendingBorehole& borehole = boreholes[found.value()];
+        const int d = int(*depth);
+        if (borehole.depths.test(std::size_t(d))) {
+            const auto earlier = std::find_if(borehole.rows.begin(), borehole.rows.end(),
+                                              [d](const Row& row) { return row.depth == d; });
+            return refuse(line, QStringLiteral("borehole %1 has depth %2 m twice (also on "
+                                               "line %3)")
+                                    .arg(Quoted(name))
+                                    .arg(d)
+                                    .arg(earlier->line));
+        }
+        borehole.depths.set(std::size_t(d));
+        borehole.rows.push_back(Row{d, line, Layer{*soil, *n}});
+    }
+
+    ReadResult result;
+    result.boreholes.reserve(boreholes.size());
+    for (PendingBorehole& pending : boreholes) {
+        std::sort(pending.rows.begin(), pending.rows.end(),
+                  [](const Row& a, const Row& b) { return a.depth < b.depth; });
+        for (std::size_t i = 0; i < pending.rows.size(); ++i) {
+            const int expected = int(i) + 1;
+            if (pending.rows[i].depth != expected)
+                return refuse(pending.rows[i].line,
+                              QStringLiteral("borehole %1 has no row for depth %2 m; every "
+                                             "metre from 1 m down to the deepest needs one")
+                                  .arg(Quoted(pending.name))
+                                  .arg(expected));
+        }
+        Borehole borehole;
+        borehole.name = pending.name;
+        borehole.layers.reserve(pending.rows.size());
+        for (const Row& row : pending.rows)
+            borehole.layers.push_back(row.layer);
+        result.boreholes.push_back(std::move(borehole));
+    }
+    if (result.boreholes.empty())
+        return refuse(headerLine, QStringLiteral("the file has a header but no rows"));
+    return result;
+}
 
 } // namespace tarvik::depth

@@ -1,8 +1,349 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/projectfile.h"
 
-namespace tarvik::depth {
+#include "depth/soils.h"
 
-// Not yet written.
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+#include <cmath>
+
+// A project file is JSON:
+//
+//   { "format": "tarvik-project", "version": 1,
+//     "pile": { "type": "precast", "shape": "circle", "size": 0.4 },
+//     "settings": { "point_n": "tip", "factors": "current", "n_cap": 50,
+//                   "fs": 2, "methods": ["av", "dq"] },
+//     "boreholes": [ { "name": "SP-01",
+//                      "layers": [ { "soil": 310, "n": 7 }, ... ] } ] }
+//
+// "shape" is "circle" (size: diameter, m), "square" (size: side, m) or
+// "direct" ("perimeter" m and "area" m², and "size" when a diameter or side is
+// known). "n_cap" is null for no cap. Every settings key may be left out for
+// its default. A file of a later version is refused, never half read.
+
+namespace tarvik::depth {
+namespace {
+
+constexpr int kProjectVersion = 1;
+const QString kFormatName = QStringLiteral("tarvik-project");
+
+// Refusal while reading: where in the file (a JSON path) and what was wrong.
+struct Refusal {
+    QString message;
+};
+
+const char* shapeKey(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Circle:
+        return "circle";
+    case SectionShape::Square:
+        return "square";
+    case SectionShape::Direct:
+        return "direct";
+    }
+    return "circle";
+}
+
+class Reader {
+  public:
+    Project read(const QJsonObject& root)
+    {
+        Project project;
+        const QJsonValue format = root.value(QStringLiteral("format"));
+        if (format.toString() != kFormatName)
+            throw Refusal{QStringLiteral("not a Tarvik project file (no \"format\": \"%1\")")
+                              .arg(kFormatName)};
+        const QJsonValue version = root.value(QStringLiteral("version"));
+        const double v = version.toDouble(-1);
+        if (!version.isDouble() || v != std::floor(v) || v < 1)
+            throw Refusal{QStringLiteral("the project file has no valid version number")};
+        if (v > kProjectVersion)
+            throw Refusal{QStringLiteral("the project file was written by a newer version of "
+                                         "Tarvik (file version %1; this version reads version "
+                                         "%2); update Tarvik to open it")
+                              .arg(v)
+                              .arg(kProjectVersion)};
+
+        project.pile = readPile(object(root, QStringLiteral("pile")), QStringLiteral("pile"));
+        if (root.contains(QStringLiteral("settings")))
+            project.settings =
+                readSettings(object(root, QStringLiteral("settings")), QStringLiteral("settings"));
+        const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
+        QHash<QString, qsizetype> indexOfName;
+        for (qsizetype i = 0; i < boreholes.size(); ++i) {
+            const QString path = QStringLiteral("boreholes[%1]").arg(i);
+            if (!boreholes[i].isObject())
+                throw Refusal{path + QStringLiteral(" is not an object")};
+            project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path));
+            const QString& name = project.boreholes.back().name;
+            const auto earlier = indexOfName.constFind(name);
+            if (earlier != indexOfName.cend())
+                throw Refusal{QStringLiteral("%1.name \"%2\" is also the name of boreholes[%3]")
+                                  .arg(path, name)
+                                  .arg(earlier.value())};
+            indexOfName.insert(name, i);
+        }
+        return project;
+    }
+
+  private:
+    static QJsonObject object(const QJsonObject& parent, const QString& key)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isObject())
+            throw Refusal{QStringLiteral("\"%1\" is missing or not an object").arg(key)};
+        return value.toObject();
+    }
+
+    static QJsonArray array(const QJsonObject& parent, const QString& key, const QString& path)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isArray())
+            throw Refusal{
+                QStringLiteral("%1\"%2\" is missing or not a list").arg(prefix(path), key)};
+        return value.toArray();
+    }
+
+    static QString prefix(const QString& path) { return path.isEmpty() ? path : path + u'.'; }
+
+    static QString string(const QJsonObject& parent, const QString& key, const QString& path)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isString())
+            throw Refusal{QStringLiteral("%1%2 is missing or not text").arg(prefix(path), key)};
+        return value.toString();
+    }
+
+    // A finite number; above zero when positive is set, else zero or above.
+    static double number(const QJsonObject& parent, const QString& key, const QString& path,
+                         bool positive)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isDouble())
+            throw Refusal{QStringLiteral("%1%2 is missing or not a number").arg(prefix(path), key)};
+        const double v = value.toDouble();
+        if (!std::isfinite(v) || (positive ? !(v > 0) : !(v >= 0)))
+            throw Refusal{
+                QStringLiteral("%1%2 is %3; it must be %4")
+                    .arg(prefix(path), key)
+                    .arg(v)
+                    .arg(positive ? QStringLiteral("above 0") : QStringLiteral("0 or above"))};
+        return v;
+    }
+
+    static Pile readPile(const QJsonObject& object, const QString& path)
+    {
+        Pile pile;
+        const QString type = string(object, QStringLiteral("type"), path);
+        const auto known = PileTypeFromKey(type);
+        if (!known)
+            throw Refusal{QStringLiteral("%1.type \"%2\" is no pile type").arg(path, type)};
+        pile.type = *known;
+        const QString shape = string(object, QStringLiteral("shape"), path);
+        if (shape == u"circle" || shape == u"square") {
+            pile.section.shape = shape == u"circle" ? SectionShape::Circle : SectionShape::Square;
+            pile.section.size = number(object, QStringLiteral("size"), path, true);
+        } else if (shape == u"direct") {
+            pile.section.shape = SectionShape::Direct;
+            pile.section.perimeter = number(object, QStringLiteral("perimeter"), path, true);
+            pile.section.area = number(object, QStringLiteral("area"), path, true);
+            if (object.contains(QStringLiteral("size")))
+                pile.section.size = number(object, QStringLiteral("size"), path, false);
+        } else {
+            throw Refusal{
+                QStringLiteral("%1.shape \"%2\" is not circle, square or direct").arg(path, shape)};
+        }
+        return pile;
+    }
+
+    static Settings readSettings(const QJsonObject& object, const QString& path)
+    {
+        Settings settings;
+        if (object.contains(QStringLiteral("point_n"))) {
+            const QString pointN = string(object, QStringLiteral("point_n"), path);
+            if (pointN != u"tip" && pointN != u"below")
+                throw Refusal{
+                    QStringLiteral("%1.point_n \"%2\" is not tip or below").arg(path, pointN)};
+            settings.pointN = pointN == u"tip" ? PointN::Tip : PointN::Below;
+        }
+        if (object.contains(QStringLiteral("factors"))) {
+            const QString factors = string(object, QStringLiteral("factors"), path);
+            if (factors != u"current" && factors != u"1975")
+                throw Refusal{
+                    QStringLiteral("%1.factors \"%2\" is not current or 1975").arg(path, factors)};
+            settings.factors = factors == u"current" ? FactorSet::Current : FactorSet::Aoki1975;
+        }
+        if (object.contains(QStringLiteral("n_cap"))) {
+            if (object.value(QStringLiteral("n_cap")).isNull())
+                settings.nCap.reset();
+            else
+                settings.nCap = number(object, QStringLiteral("n_cap"), path, true);
+        }
+        if (object.contains(QStringLiteral("fs")))
+            settings.fs = number(object, QStringLiteral("fs"), path, true);
+        if (object.contains(QStringLiteral("methods"))) {
+            const QJsonArray methods = array(object, QStringLiteral("methods"), path);
+            settings.aokiVelloso = settings.decourtQuaresma = false;
+            for (const QJsonValue& method : methods) {
+                if (method.toString() == u"av")
+                    settings.aokiVelloso = true;
+                else if (method.toString() == u"dq")
+                    settings.decourtQuaresma = true;
+                else
+                    throw Refusal{
+                        QStringLiteral("%1.methods holds %2; the methods are \"av\" "
+                                       "and \"dq\"")
+                            .arg(path, QString::fromUtf8(QJsonDocument(QJsonArray{method})
+                                                             .toJson(QJsonDocument::Compact)))};
+            }
+            if (!settings.aokiVelloso && !settings.decourtQuaresma)
+                throw Refusal{QStringLiteral("%1.methods names no method").arg(path)};
+        }
+        return settings;
+    }
+
+    static Borehole readBorehole(const QJsonObject& object, const QString& path)
+    {
+        Borehole borehole;
+        borehole.name = string(object, QStringLiteral("name"), path);
+        if (borehole.name.trimmed().isEmpty())
+            throw Refusal{path + QStringLiteral(".name is empty")};
+        const QJsonArray layers = array(object, QStringLiteral("layers"), path);
+        if (layers.isEmpty() || layers.size() > kMaxLayers)
+            throw Refusal{QStringLiteral("%1.layers has %2 layers; a borehole has 1 to %3")
+                              .arg(path)
+                              .arg(layers.size())
+                              .arg(kMaxLayers)};
+        for (qsizetype i = 0; i < layers.size(); ++i) {
+            const QString layerPath = QStringLiteral("%1.layers[%2]").arg(path).arg(i);
+            if (!layers[i].isObject())
+                throw Refusal{layerPath + QStringLiteral(" is not an object")};
+            const QJsonObject layer = layers[i].toObject();
+            const QJsonValue soil = layer.value(QStringLiteral("soil"));
+            const double code = soil.toDouble(-1);
+            if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
+                !IsSoilCode(int(code)))
+                throw Refusal{QStringLiteral("%1.soil is not one of the 15 soil codes (100 to "
+                                             "321)")
+                                  .arg(layerPath)};
+            borehole.layers.push_back(
+                Layer{int(code), number(layer, QStringLiteral("n"), layerPath, false)});
+        }
+        return borehole;
+    }
+};
+
+// The line of a byte offset, counted from 1.
+int lineOf(QByteArrayView data, qsizetype offset)
+{
+    offset = std::clamp<qsizetype>(offset, 0, data.size());
+    return int(data.first(offset).count('\n')) + 1;
+}
+
+} // namespace
+
+ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
+{
+    ProjectReadResult result;
+    QJsonParseError parseError;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(data.data(), data.size()), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        result.error = ReadError{
+            fileName, lineOf(data, parseError.offset),
+            QStringLiteral("the project file is damaged (%1)").arg(parseError.errorString())};
+        return result;
+    }
+    if (!document.isObject()) {
+        result.error =
+            ReadError{fileName, 0, QStringLiteral("not a Tarvik project file (no JSON object)")};
+        return result;
+    }
+    try {
+        result.project = Reader().read(document.object());
+    } catch (const Refusal& refusal) {
+        result.project = Project{};
+        result.error = ReadError{fileName, 0, refusal.message};
+    }
+    return result;
+}
+
+QByteArray ProjectToJson(const Project& project)
+{
+    QJsonObject pile{
+        {QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
+        {QStringLiteral("shape"), QString::fromLatin1(shapeKey(project.pile.section.shape))}};
+    const PileSection& section = project.pile.section;
+    if (section.shape == SectionShape::Direct) {
+        pile.insert(QStringLiteral("perimeter"), section.perimeter);
+        pile.insert(QStringLiteral("area"), section.area);
+        if (section.size > 0)
+            pile.insert(QStringLiteral("size"), section.size);
+    } else {
+        pile.insert(QStringLiteral("size"), section.size);
+    }
+
+    const Settings& s = project.settings;
+    QJsonArray methods;
+    if (s.aokiVelloso)
+        methods.append(QStringLiteral("av"));
+    if (s.decourtQuaresma)
+        methods.append(QStringLiteral("dq"));
+    const QJsonObject settings{
+        {QStringLiteral("point_n"),
+         s.pointN == PointN::Tip ? QStringLiteral("tip") : QStringLiteral("below")},
+        {QStringLiteral("factors"),
+         s.factors == FactorSet::Current ? QStringLiteral("current") : QStringLiteral("1975")},
+        {QStringLiteral("n_cap"), s.nCap ? QJsonValue(*s.nCap) : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("fs"), s.fs},
+        {QStringLiteral("methods"), methods},
+    };
+
+    QJsonArray boreholes;
+    for (const Borehole& borehole : project.boreholes) {
+        QJsonArray layers;
+        for (const Layer& layer : borehole.layers)
+            layers.append(QJsonObject{{QStringLiteral("soil"), layer.soilCode},
+                                      {QStringLiteral("n"), layer.n}});
+        boreholes.append(QJsonObject{{QStringLiteral("name"), borehole.name},
+                                     {QStringLiteral("layers"), layers}});
+    }
+
+    const QJsonObject root{
+        {QStringLiteral("format"), kFormatName},  {QStringLiteral("version"), kProjectVersion},
+        {QStringLiteral("pile"), pile},           {QStringLiteral("settings"), settings},
+        {QStringLiteral("boreholes"), boreholes},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool SaveProject(const Project& project, const QString& path, QString* errorText)
+{
+    QSaveFile file(path);
+    const auto fail = [&](const QString& reason) {
+        if (errorText)
+            *errorText = QStringLiteral("%1: the project was not saved (%2); any earlier file "
+                                        "there is unchanged")
+                             .arg(path, reason);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    const QByteArray json = ProjectToJson(project);
+    if (file.write(json) != json.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(reason);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
 
 } // namespace tarvik::depth

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/depthchecks.h"
 #include "fuzz/fuzzchecks.h"
 
 #include <QByteArray>
@@ -11,7 +12,13 @@ using namespace tarvik::fuzz;
 namespace {
 
 const QString kSourceDir = QStringLiteral(TARVIK_SOURCE_DIR);
-const QStringList kTargets = {QStringLiteral("conversions"), QStringLiteral("run")};
+const QStringList kTargets = {QStringLiteral("conversions"), QStringLiteral("run"),
+                              QStringLiteral("csv"), QStringLiteral("ags"),
+                              QStringLiteral("project")};
+
+// The check of each target, in the order of kTargets.
+using Check = void (*)(const std::uint8_t*, std::size_t);
+const Check kChecks[] = {CheckConversions, CheckRun, CheckCsv, CheckAgs, CheckProject};
 
 QFileInfoList filesIn(const QString& folder, const QStringList& nameFilters = {})
 {
@@ -56,16 +63,14 @@ class TestFuzzRegressions : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, target);
         QVERIFY2(kTargets.contains(target),
-                 "name regression inputs <target>-<what>.bin, target conversions or run");
+                 "name regression inputs <target>-<what>.bin, target conversions, run, csv, ags "
+                 "or project");
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray input = file.readAll();
         const auto* data = reinterpret_cast<const std::uint8_t*>(input.constData());
         try {
-            if (target == kTargets[0])
-                CheckConversions(data, std::size_t(input.size()));
-            else
-                CheckRun(data, std::size_t(input.size()));
+            kChecks[kTargets.indexOf(target)](data, std::size_t(input.size()));
         } catch (const InvariantBroken& broken) {
             QFAIL(broken.what());
         }

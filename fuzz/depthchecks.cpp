@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/depthchecks.h"
+
+#include "depth/projectfile.h"
+#include "depth/readers.h"
+#include "depth/soils.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tarvik::fuzz {
+namespace {
+
+using namespace tarvik::depth;
+
+const QString kFileName = QStringLiteral("fuzz input");
+
+[[noreturn]] void fail(const QString& what)
+{
+    throw InvariantBroken(what.toStdString());
+}
+
+QByteArrayView view(const std::uint8_t* data, std::size_t size)
+{
+    return QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+QString describe(const std::vector<Borehole>& boreholes)
+{
+    QString out;
+    for (const Borehole& borehole : boreholes) {
+        out += borehole.name + u':';
+        for (const Layer& layer : borehole.layers)
+            out += QStringLiteral(" %1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
+        out += u'\n';
+    }
+    return out;
+}
+
+// The outcome of any reader: a refusal that names the file and a line of it,
+// or boreholes within the engine's bounds.
+void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
+                  const std::optional<ReadError>& error, bool needBoreholes)
+{
+    if (error) {
+        if (!boreholes.empty())
+            fail(QStringLiteral("boreholes returned with an error"));
+        if (error->message.isEmpty() || error->file != kFileName)
+            fail(QStringLiteral("an error without a message or file name"));
+        const qsizetype lines = input.count('\n') + 1;
+        if (error->line < 0 || error->line > lines)
+            fail(QStringLiteral("the error names line %1 of a file of %2 lines")
+                     .arg(error->line)
+                     .arg(lines));
+        const QString prefix = error->line > 0
+                                   ? QStringLiteral("%1:%2: ").arg(kFileName).arg(error->line)
+                                   : kFileName + QStringLiteral(": ");
+        if (!error->toString().startsWith(prefix))
+            fail(QStringLiteral("the error text does not name the file and line: ") +
+                 error->toString());
+        return;
+    }
+    if (needBoreholes && boreholes.empty())
+        fail(QStringLiteral("no error and no boreholes"));
+    for (const Borehole& borehole : boreholes) {
+        if (borehole.name.isEmpty())
+            fail(QStringLiteral("a borehole without a name"));
+        if (borehole.layers.empty() || borehole.layers.size() > std::size_t(kMaxLayers))
+            fail(QStringLiteral("borehole %1 has %2 layers")
+                     .arg(borehole.name)
+                     .arg(borehole.layers.size()));
+        for (const Layer& layer : borehole.layers) {
+            if (!IsSoilCode(layer.soilCode) || !std::isfinite(layer.n) || layer.n < 0)
+                fail(QStringLiteral("borehole %1 has a layer %2/%3")
+                         .arg(borehole.name)
+                         .arg(layer.soilCode)
+                         .arg(layer.n));
+        }
+    }
+}
+
+// The shortest text without an exponent that reads back to the same double.
+QByteArray number(double value)
+{
+    char buffer[512];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (ec != std::errc())
+        fail(QStringLiteral("cannot write %1 without an exponent").arg(value));
+    return QByteArray(buffer, end - buffer);
+}
+
+QByteArray quoted(const QString& text)
+{
+    QByteArray out = text.toUtf8();
+    out.replace('"', "\"\"");
+    return '"' + out + '"';
+}
+
+QByteArray toCsv(const std::vector<Borehole>& boreholes)
+{
+    QByteArray csv = "soil,n,borehole,depth\r\n";
+    for (const Borehole& borehole : boreholes) {
+        for (std::size_t i = 0; i < borehole.layers.size(); ++i)
+            csv += QByteArray::number(borehole.layers[i].soilCode) + ',' +
+                   number(borehole.layers[i].n) + ',' + quoted(borehole.name) + ',' +
+                   QByteArray::number(i + 1) + "\r\n";
+    }
+    return csv;
+}
+
+// A GEOL_DESC that names the soil: "sandy silty CLAY".
+QByteArray description(int code)
+{
+    static const char* const kPrincipal[] = {"", "SAND", "SILT", "CLAY"};
+    static const char* const kModifier[] = {"", "sandy ", "silty ", "clayey "};
+    return QByteArray("Firm ") + kModifier[code / 10 % 10] + kModifier[code % 10] +
+           kPrincipal[code / 100];
+}
+
+QByteArray toAgs(const std::vector<Borehole>& boreholes)
+{
+    QByteArray loca = "\"GROUP\",\"LOCA\"\r\n\"HEADING\",\"LOCA_ID\"\r\n";
+    QByteArray ispt = "\"GROUP\",\"ISPT\"\r\n\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"\r\n"
+                      "\"UNIT\",\"\",\"m\",\"\"\r\n";
+    QByteArray geol = "\"GROUP\",\"GEOL\"\r\n"
+                      "\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"\r\n";
+    for (const Borehole& borehole : boreholes) {
+        const QByteArray id = quoted(borehole.name);
+        loca += "\"DATA\"," + id + "\r\n";
+        for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+            // Layer i + 1 covers i to i + 1 m; its test at mid-depth lies in
+            // the stratum of the same depths.
+            const QByteArray depth = QByteArray::number(i + 1);
+            ispt += "\"DATA\"," + id + ",\"" + QByteArray::number(i) + ".5\",\"" +
+                    number(borehole.layers[i].n) + "\"\r\n";
+            geol += "\"DATA\"," + id + ",\"" + QByteArray::number(i) + "\",\"" + depth + "\",\"" +
+                    description(borehole.layers[i].soilCode) + "\"\r\n";
+        }
+    }
+    return loca + "\r\n" + ispt + "\r\n" + geol;
+}
+
+void checkReadsBack(const std::vector<Borehole>& boreholes, const ReadResult& back,
+                    const char* format)
+{
+    if (back.error)
+        fail(QStringLiteral("what was read, written as %1, is refused: %2")
+                 .arg(QLatin1StringView(format), back.error->toString()));
+    if (describe(back.boreholes) != describe(boreholes))
+        fail(QStringLiteral("what was read, written as %1, reads back otherwise:\n%2---\n%3")
+                 .arg(QLatin1StringView(format), describe(boreholes), describe(back.boreholes)));
+}
+
+} // namespace
+
+void CheckCsv(const std::uint8_t* data, std::size_t size)
+{
+    const ReadResult result = ReadCsv(view(data, size), kFileName);
+    checkOutcome(view(data, size), result.boreholes, result.error, true);
+    if (!result.error)
+        checkReadsBack(result.boreholes, ReadCsv(toCsv(result.boreholes), kFileName), "CSV");
+}
+
+void CheckAgs(const std::uint8_t* data, std::size_t size)
+{
+    const ReadResult result = ReadAgs(view(data, size), kFileName);
+    checkOutcome(view(data, size), result.boreholes, result.error, true);
+    if (!result.error)
+        checkReadsBack(result.boreholes, ReadAgs(toAgs(result.boreholes), kFileName), "AGS4");
+}
+
+void CheckProject(const std::uint8_t* data, std::size_t size)
+{
+    const ProjectReadResult result = ReadProject(view(data, size), kFileName);
+    checkOutcome(view(data, size), result.project.boreholes, result.error, false);
+    if (result.error)
+        return;
+    const Project& project = result.project;
+    const QByteArray json = ProjectToJson(project);
+    const ProjectReadResult back = ReadProject(json, kFileName);
+    if (back.error)
+        fail(QStringLiteral("a project read and written again is refused: ") +
+             back.error->toString());
+    if (ProjectToJson(back.project) != json ||
+        describe(back.project.boreholes) != describe(project.boreholes))
+        fail(QStringLiteral("a project read and written again reads back otherwise"));
+}
+
+} // namespace tarvik::fuzz

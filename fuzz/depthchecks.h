@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The invariants the borehole-file fuzz targets check, shared with the
+// regression test. Each input is a whole file's bytes. A reader either refuses
+// the file with an error that names the file, a line within it and a reason,
+// or gives boreholes that hold 1 to 100 layers of the 15 soils with N >= 0;
+// what it accepts, written back in the same format, reads back the same.
+// Violations raise InvariantBroken (fuzz/fuzzchecks.h).
+
+#include "fuzz/fuzzchecks.h"
+
+namespace tarvik::fuzz {
+
+void CheckCsv(const std::uint8_t* data, std::size_t size);
+void CheckAgs(const std::uint8_t* data, std::size_t size);
+void CheckProject(const std::uint8_t* data, std::size_t size);
+
+} // namespace tarvik::fuzz

@@ -1,0 +1,576 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/soilcodes.h"
+#include "depth/projectfile.h"
+#include "depth/readers.h"
+#include "depth/soils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+using namespace tarvik;
+using namespace tarvik::depth;
+
+namespace {
+
+// "name: code/n code/n ...", one borehole a line, n in full precision.
+QString describe(const std::vector<Borehole>& boreholes)
+{
+    QStringList out;
+    for (const Borehole& borehole : boreholes) {
+        QStringList layers;
+        for (const Layer& layer : borehole.layers)
+            layers << QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
+        out << borehole.name + QStringLiteral(": ") + layers.join(u' ');
+    }
+    return out.join(u'\n');
+}
+
+// An AGS4 file from its lines, CR LF ended as the format asks.
+QByteArray ags(const QStringList& lines)
+{
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The groups of a small AGS4 file: one location "BH1", the given tests
+// (top, N) and strata (top, base, description).
+QByteArray agsFile(const QStringList& ispt, const QStringList& geol,
+                   const QStringList& loca = {QStringLiteral("\"DATA\",\"BH1\"")})
+{
+    QStringList lines = {
+        QStringLiteral("\"GROUP\",\"PROJ\""),
+        QStringLiteral("\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\""),
+        QStringLiteral("\"UNIT\",\"\",\"\""),
+        QStringLiteral("\"TYPE\",\"ID\",\"X\""),
+        QStringLiteral("\"DATA\",\"P1\",\"Quay, \"\"north\"\" wall\""),
+        QString(),
+        QStringLiteral("\"GROUP\",\"LOCA\""),
+        QStringLiteral("\"HEADING\",\"LOCA_ID\",\"LOCA_TYPE\""),
+        QStringLiteral("\"UNIT\",\"\",\"\""),
+        QStringLiteral("\"TYPE\",\"ID\",\"PA\""),
+    };
+    for (const QString& row : loca)
+        lines << (row.count(u',') == 1 ? row + QStringLiteral(",\"CP\"") : row);
+    lines << QString() << QStringLiteral("\"GROUP\",\"ISPT\"")
+          << QStringLiteral("\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"")
+          << QStringLiteral("\"UNIT\",\"\",\"m\",\"\"")
+          << QStringLiteral("\"TYPE\",\"ID\",\"2DP\",\"0DP\"") << ispt << QString()
+          << QStringLiteral("\"GROUP\",\"GEOL\"")
+          << QStringLiteral("\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"")
+          << QStringLiteral("\"UNIT\",\"\",\"m\",\"m\",\"\"")
+          << QStringLiteral("\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"") << geol;
+    return ags(lines);
+}
+
+// The line number in an agsFile() of its first ISPT and GEOL data row.
+constexpr int kFirstIsptLine = 17;
+
+// The error's text, or "" when there is none (for failure messages).
+QString errorOf(const std::optional<ReadError>& error)
+{
+    return error ? error->toString() : QString();
+}
+
+bool sameProject(const Project& a, const Project& b)
+{
+    const auto sameSettings = [](const Settings& x, const Settings& y) {
+        return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs &&
+               x.aokiVelloso == y.aokiVelloso && x.decourtQuaresma == y.decourtQuaresma;
+    };
+    const PileSection& s = a.pile.section;
+    const PileSection& t = b.pile.section;
+    return describe(a.boreholes) == describe(b.boreholes) && a.pile.type == b.pile.type &&
+           s.shape == t.shape && s.size == t.size && s.perimeter == t.perimeter &&
+           s.area == t.area && sameSettings(a.settings, b.settings);
+}
+
+Project sampleProject()
+{
+    Project project;
+    project.boreholes.push_back(
+        Borehole{QStringLiteral("SP-01 São José"), {{310, 7}, {320, 8}, {120, 8.5}, {120, 0.1}}});
+    project.boreholes.push_back(Borehole{QStringLiteral("SP \"2\""), {{100, 0}}});
+    project.pile.type = PileType::Bored;
+    project.pile.section = PileSection{SectionShape::Direct, 0.4, M_PI * 0.4, 1.0 / 3.0};
+    project.settings.pointN = PointN::Below;
+    project.settings.factors = FactorSet::Aoki1975;
+    project.settings.nCap.reset();
+    project.settings.fs = 2.5;
+    project.settings.aokiVelloso = false;
+    return project;
+}
+
+} // namespace
+
+class TestDepthFiles : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::system());
+        std::setlocale(LC_ALL, "C");
+    }
+
+    void soilsByName_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code"); // 0: refused
+        QTest::newRow("code") << QStringLiteral(" 310 ") << 310;
+        QTest::newRow("English") << QStringLiteral("Sandy clay") << 310;
+        QTest::newRow("English, capitals") << QStringLiteral("SILTY SANDY CLAY") << 321;
+        QTest::newRow("English, hyphen") << QStringLiteral("silty-clayey sand") << 123;
+        QTest::newRow("Portuguese") << QStringLiteral("argila arenosa") << 310;
+        QTest::newRow("Portuguese, hyphen") << QStringLiteral("areia silto-argilosa") << 123;
+        QTest::newRow("Portuguese, blank") << QStringLiteral("Areia  Silto Argilosa") << 123;
+        QTest::newRow("Portuguese, accents") << QStringLiteral("SÍLTE ARÊNOSO") << 210;
+        QTest::newRow("code 0") << QStringLiteral("0") << 0;
+        QTest::newRow("not a soil code") << QStringLiteral("150") << 0;
+        QTest::newRow("code with a fraction") << QStringLiteral("310.0") << 0;
+        QTest::newRow("not in use") << QStringLiteral("(layer not in use)") << 0;
+        QTest::newRow("unknown name") << QStringLiteral("gravel") << 0;
+        QTest::newRow("modifiers swapped differ") << QStringLiteral("clayey silty sand") << 132;
+        QTest::newRow("empty") << QString() << 0;
+    }
+
+    void soilsByName()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QCOMPARE(SoilCodeFromText(text).value_or(0), code);
+    }
+
+    void everySoilByCodeAndBothNames()
+    {
+        for (std::size_t i = 0; i < kSoilCount; ++i) {
+            const SoilCodeRow& row = SoilCodeTable[i];
+            QVERIFY(IsSoilCode(row.code));
+            QCOMPARE(SoilName(row.code), QString::fromUtf8(row.soil));
+            QCOMPARE(SoilCodeFromText(QString::number(row.code)), std::optional<int>(row.code));
+            QCOMPARE(SoilCodeFromText(QString::fromUtf8(row.soil)), std::optional<int>(row.code));
+            QCOMPARE(SoilCodeFromText(QString::fromUtf8(row.soilPt)), std::optional<int>(row.code));
+        }
+        QVERIFY(!IsSoilCode(0));
+        QVERIFY(SoilName(0).isEmpty());
+    }
+
+    void csvGood_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English, commas, LF")
+            << QByteArray("borehole,depth,n,soil\nSP1,1,7,310\nSP1,2,8,Silty clay\n"
+                          "SP1,3,8.5,silty sand\n")
+            << QStringLiteral("SP1: 310/7 320/8 120/8.5");
+        QTest::newRow("Portuguese, any order, semicolons, decimal comma, CR LF, BOM")
+            << QByteArray("\xEF\xBB\xBFSolo;NSPT;Furo;Profundidade\r\n"
+                          "argila arenosa;7;SP 1;1\r\nareia siltosa;2,5;SP 1;2,0\r\n")
+            << QStringLiteral("SP 1: 310/7 120/2.5");
+        QTest::newRow("interleaved boreholes, rows in any order")
+            << QByteArray("borehole;depth;n;soil\nB;2;4;100\nA;1;1;300\nB;1;3;100\nA;2;2;300\n")
+            << QStringLiteral("B: 100/3 100/4\nA: 300/1 300/2");
+        QTest::newRow("quotes, blank lines, empty rows, extra column")
+            << QByteArray("borehole,notes,depth,n,soil\n\n\"SP, 1\",\"said \"\"soft\"\"\",1,0,"
+                          "100\n,,,,\n  \n\"SP, 1\",,2, 12 ,\"Clay\"")
+            << QStringLiteral("SP, 1: 100/0 300/12");
+        QTest::newRow("points under semicolons")
+            << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
+        QTest::newRow("100 layers") << [] {
+            QByteArray file("borehole,depth,n,soil\n");
+            for (int d = 100; d >= 1; --d)
+                file += "deep," + QByteArray::number(d) + ",1,200\n";
+            return file;
+        }() << QStringLiteral("deep: ") + QStringList(100, QStringLiteral("200/1")).join(u' ');
+    }
+
+    void csvGood()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        const ReadResult result = ReadCsv(file, QStringLiteral("in.csv"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QCOMPARE(describe(result.boreholes), expected);
+    }
+
+    void csvErrors_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("what"); // a part of the message
+        const QByteArray h = "borehole;depth;n;soil\n";
+        QTest::newRow("empty") << QByteArray() << 0 << QStringLiteral("empty");
+        QTest::newRow("no soil column")
+            << QByteArray("\nborehole;depth;n\nA;1;1\n") << 2 << QStringLiteral("no column soil");
+        QTest::newRow("column twice")
+            << QByteArray("borehole;depth;n;soil;solo\n") << 1 << QStringLiteral("twice");
+        QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n"
+                                 << 3 << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("negative N") << h + "A;1;-1;100\n" << 2 << QStringLiteral("negative");
+        QTest::newRow("N not a number") << h + "A;1;1e3;100\n"
+                                        << 2 << QStringLiteral("not a number");
+        QTest::newRow("N missing") << h + "A;1;;100\n" << 2 << QStringLiteral("N is missing");
+        QTest::newRow("grouped thousands") << h + "A;1;1.000,5;100\n"
+                                           << 2 << QStringLiteral("not a number");
+        QTest::newRow("depth not whole") << h + "A;1;1;100\nA;3,5;1;100\n"
+                                         << 3 << QStringLiteral("not a whole metre");
+        QTest::newRow("depth 0") << h + "A;0;1;100\n" << 2 << QStringLiteral("above 1 m");
+        QTest::newRow("depth 101") << h + "A;101;1;100\n" << 2 << QStringLiteral("below 100 m");
+        QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n"
+                                        << 4 << QStringLiteral("depth 1 m twice (also on line 2)");
+        QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n"
+                                       << 4 << QStringLiteral("no row for depth 3 m");
+        QTest::newRow("code 0") << h + "A;1;1;0\n" << 2 << QStringLiteral("code 0");
+        QTest::newRow("unknown soil") << h + "A;1;1;peat\n"
+                                      << 2 << QStringLiteral("unknown soil \"peat\"");
+        QTest::newRow("no name") << h + ";1;1;100\n" << 2 << QStringLiteral("no name");
+        QTest::newRow("field count")
+            << QByteArray("borehole,depth,n,soil\nA,1,2,5,100\n") << 2
+            << QStringLiteral("5 fields where the header has 4 (a decimal comma");
+        QTest::newRow("quoted decimal comma in a comma file")
+            << QByteArray("borehole,depth,n,soil\nA,1,\"2,5\",100\n") << 2
+            << QStringLiteral("N \"2,5\" is not a number");
+        QTest::newRow("comma then point") << h + "A;1;2,5;100\nA;2;2.5;100\n"
+                                          << 3 << QStringLiteral("line 2 writes a decimal comma");
+        QTest::newRow("not UTF-8") << h + "A;1;1;100\nS\xE3o;2;1;100\n"
+                                   << 3 << QStringLiteral("not UTF-8");
+        QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
+        QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
+    }
+
+    void csvErrors()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, what);
+        const ReadResult result = ReadCsv(file, QStringLiteral("site/furos.csv"));
+        QVERIFY(result.error);
+        QVERIFY(result.boreholes.empty());
+        const QString text = result.error->toString();
+        QCOMPARE(result.error->line, line);
+        QVERIFY2(text.startsWith(line ? QStringLiteral("site/furos.csv:%1: ").arg(line)
+                                      : QStringLiteral("site/furos.csv: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(what), qPrintable(text));
+    }
+
+    // The classification of GEOL_DESC, through a whole file.
+    void agsClassification_data()
+    {
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<int>("code"); // 0: refused
+        QTest::newRow("sandy clay") << QStringLiteral("Firm brown sandy CLAY") << 310;
+        QTest::newRow("silty sand") << QStringLiteral("Medium dense silty SAND") << 120;
+        QTest::newRow("two modifiers")
+            << QStringLiteral("Stiff grey clayey sandy SILT with rootlets") << 231;
+        QTest::newRow("no capitals: the last soil word")
+            << QStringLiteral("soft sand lenses in sandy silty clay") << 312;
+        QTest::newRow("modifier after the principal ignored")
+            << QStringLiteral("Firm CLAY, locally silty") << 300;
+        QTest::newRow("punctuation") << QStringLiteral("Dense, orange-brown, silty SAND.") << 120;
+        QTest::newRow("all capitals") << QStringLiteral("SILTY SAND") << 120;
+        QTest::newRow("gravel") << QStringLiteral("Dense sandy GRAVEL") << 0;
+        QTest::newRow("made ground") << QStringLiteral("MADE GROUND") << 0;
+        QTest::newRow("no soil word") << QStringLiteral("Topsoil") << 0;
+        QTest::newRow("three modifiers") << QStringLiteral("silty sandy clayey SAND") << 0;
+        QTest::newRow("modifier of itself") << QStringLiteral("sandy SAND") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+
+    void agsClassification()
+    {
+        QFETCH(QString, description);
+        QFETCH(int, code);
+        QString quoted = description;
+        quoted.replace(u'"', QStringLiteral("\"\""));
+        const QByteArray file =
+            agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"12\"")},
+                    {QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"3.00\",\"%1\"").arg(quoted)});
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        if (code == 0) {
+            QVERIFY(result.error);
+            QCOMPARE(result.error->line, kFirstIsptLine + 6); // the GEOL row
+            QVERIFY2(result.error->toString().startsWith(QStringLiteral("site.ags:23: ")),
+                     qPrintable(errorOf(result.error)));
+        } else {
+            QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+            QCOMPARE(describe(result.boreholes), QStringLiteral("BH1: %1/12").arg(code));
+        }
+    }
+
+    void agsGood()
+    {
+        // Two locations, tests out of order, a test on a stratum boundary
+        // (2.00 m, in the stratum below), one at the deepest stratum's base;
+        // an unsampled top stratum that fits no class; groups not read.
+        const QByteArray file = agsFile(
+            {
+                QStringLiteral("\"DATA\",\"BH1\",\"2.00\",\"8\""),
+                QStringLiteral("\"DATA\",\"BH2\",\"0.55\",\"3\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"7\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"2.45\",\"9\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"4.50\",\"25\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"3.5\",\"16\""),
+            },
+            {
+                QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"0.30\",\"TOPSOIL\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"0.30\",\"2.00\",\"Firm brown sandy CLAY\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"2.00\",\"3.50\",\"Medium dense silty SAND\""),
+                QStringLiteral("\"DATA\",\"BH1\",\"3.50\",\"4.50\",\"Stiff silty CLAY\""),
+                QStringLiteral("\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Loose SAND, \"\"wet\"\"\""),
+            },
+            {QStringLiteral("\"DATA\",\"BH1\""), QStringLiteral("\"DATA\",\"BH2\"")});
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QCOMPARE(describe(result.boreholes),
+                 QStringLiteral("BH1: 310/7 120/8 120/9 320/16 320/25\nBH2: 100/3"));
+    }
+
+    void agsErrors_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("what");
+        const QString geol = QStringLiteral("\"DATA\",\"BH1\",\"0\",\"10\",\"silty CLAY\"");
+        const auto test = [](const char* top, const char* n) {
+            return QStringLiteral("\"DATA\",\"BH1\",\"%1\",\"%2\"")
+                .arg(QLatin1StringView(top), QLatin1StringView(n));
+        };
+        const int t = kFirstIsptLine;
+        QTest::newRow("refusal") << agsFile({test("1", "30/15")}, {geol}) << t
+                                 << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("no N") << agsFile({test("1", "")}, {geol}) << t
+                              << QStringLiteral("ISPT_NVAL is empty");
+        QTest::newRow("two tests in a metre")
+            << agsFile({test("0.95", "3"), test("0.5", "4")}, {geol}) << t
+            << QStringLiteral("two SPT tests between 0 and 1 m (the other on line 18)");
+        QTest::newRow("a metre without a test")
+            << agsFile({test("1", "3"), test("3", "4")}, {geol}) << t + 1
+            << QStringLiteral("no SPT test between 1 and 2 m");
+        QTest::newRow("no test in the first metre")
+            << agsFile({test("2", "3")}, {geol}) << t << QStringLiteral("between 0 and 1 m");
+        QTest::newRow("test at the surface")
+            << agsFile({test("0", "3")}, {geol}) << t << QStringLiteral("outside 0 to 100 m");
+        QTest::newRow("test below any stratum")
+            << agsFile({test("1", "3")},
+                       {QStringLiteral("\"DATA\",\"BH1\",\"0\",\"0.5\",\"CLAY\"")})
+            << t << QStringLiteral("no GEOL stratum at the test's depth, 1 m");
+        QTest::newRow("overlapping strata")
+            << agsFile({test("1", "3")},
+                       {geol, QStringLiteral("\"DATA\",\"BH1\",\"5\",\"6\",\"CLAY\"")})
+            << t + 7 << QStringLiteral("overlaps the one on line 23");
+        QTest::newRow("unknown location")
+            << agsFile({QStringLiteral("\"DATA\",\"BH9\",\"1\",\"3\"")}, {geol}) << t
+            << QStringLiteral("\"BH9\", which LOCA does not list");
+        QTest::newRow("location without tests")
+            << agsFile({test("1", "3")}, {geol},
+                       {QStringLiteral("\"DATA\",\"BH1\""), QStringLiteral("\"DATA\",\"BH2\"")})
+            << 12 << QStringLiteral("\"BH2\" has no SPT test");
+        QTest::newRow("field count") << agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1\"")}, {geol})
+                                     << t << QStringLiteral("3 fields where the HEADING line");
+        QTest::newRow("depth in feet")
+            << QByteArray(agsFile({test("1", "3")}, {geol})
+                              .replace("\"UNIT\",\"\",\"m\",\"\"", "\"UNIT\",\"\",\"ft\",\"\""))
+            << 15 << QStringLiteral("the unit of ISPT_TOP is \"ft\"");
+        QTest::newRow("missing heading")
+            << QByteArray(agsFile({test("1", "3")}, {geol}).replace("\"ISPT_NVAL\"", "\"ISPT_N\""))
+            << 14 << QStringLiteral("group ISPT has no heading ISPT_NVAL");
+        QTest::newRow("missing group")
+            << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID\""),
+                    QStringLiteral("\"DATA\",\"BH1\"")})
+            << 0 << QStringLiteral("no group ISPT, GEOL");
+        QTest::newRow("not AGS4") << QByteArray("borehole,depth,n,soil\nA,1,1,100\n") << 1
+                                  << QStringLiteral("not with GROUP, HEADING, UNIT, TYPE or DATA");
+        QTest::newRow("data before heading")
+            << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"DATA\",\"BH1\"")}) << 2
+            << QStringLiteral("before its HEADING line");
+        QTest::newRow("unclosed quote")
+            << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID")})
+            << 2 << QStringLiteral("not closed");
+        QTest::newRow("empty") << QByteArray() << 0 << QStringLiteral("no group LOCA");
+    }
+
+    void agsErrors()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, what);
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY(result.error);
+        QVERIFY(result.boreholes.empty());
+        const QString text = result.error->toString();
+        QCOMPARE(result.error->line, line);
+        QVERIFY2(text.startsWith(line ? QStringLiteral("site.ags:%1: ").arg(line)
+                                      : QStringLiteral("site.ags: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(what), qPrintable(text));
+    }
+
+    void projectRoundTrip()
+    {
+        const Project project = sampleProject();
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"format\": \"tarvik-project\""));
+        QVERIFY(json.contains("\"version\": 1"));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QVERIFY(sameProject(back.project, project));
+
+        Project plain; // the defaults, with a circle
+        plain.pile.section.size = 0.1 + 0.2;
+        const ProjectReadResult plainBack = ReadProject(ProjectToJson(plain), QString());
+        QVERIFY(!plainBack.error);
+        QVERIFY(sameProject(plainBack.project, plain));
+    }
+
+    void projectDefaults()
+    {
+        const ProjectReadResult result = ReadProject(
+            R"({"format": "tarvik-project", "version": 1,
+                "pile": {"type": "steel", "shape": "square", "size": 0.3},
+                "boreholes": [{"name": "A", "layers": [{"soil": 100, "n": 4}]}]})",
+            QStringLiteral("p.tarvik"));
+        QVERIFY(!result.error);
+        QCOMPARE(result.project.pile.type, PileType::Steel);
+        QCOMPARE(result.project.pile.section.shape, SectionShape::Square);
+        QVERIFY(sameProject(result.project, [] {
+            Project p;
+            p.pile = Pile{PileType::Steel, PileSection{SectionShape::Square, 0.3, 0, 0}};
+            p.boreholes.push_back(Borehole{QStringLiteral("A"), {{100, 4}}});
+            return p;
+        }()));
+    }
+
+    void projectErrors_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("what");
+        const QByteArray good = ProjectToJson(sampleProject());
+        QTest::newRow("newer version")
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 2") << 0
+            << QStringLiteral("newer version of Tarvik (file version 2; this version reads "
+                              "version 1)");
+        QTest::newRow("damaged") << good.left(good.size() / 2)
+                                 << int(good.left(good.size() / 2).count('\n')) + 1
+                                 << QStringLiteral("damaged");
+        QTest::newRow("damaged on line 3")
+            << QByteArray("{\n\"format\": \"tarvik-project\",\n\"version\": 1 x\n}") << 3
+            << QStringLiteral("damaged");
+        QTest::newRow("another format") << QByteArray(good).replace("tarvik-project", "something")
+                                        << 0 << QStringLiteral("not a Tarvik project file");
+        QTest::newRow("not an object")
+            << QByteArray("[1]") << 0 << QStringLiteral("not a Tarvik project file");
+        QTest::newRow("no version")
+            << QByteArray(good).replace("\"version\": 1", "\"version\": \"1\"") << 0
+            << QStringLiteral("no valid version");
+        QTest::newRow("soil code 0")
+            << QByteArray(good).replace("\"soil\": 100", "\"soil\": 0") << 0
+            << QStringLiteral("boreholes[1].layers[0].soil is not one of the 15 soil codes");
+        QTest::newRow("negative N")
+            << QByteArray(good).replace("\"n\": 7", "\"n\": -7") << 0
+            << QStringLiteral("boreholes[0].layers[0].n is -7; it must be 0 or above");
+        QTest::newRow("unknown pile type")
+            << QByteArray(good).replace("\"bored\"", "\"timber\"") << 0
+            << QStringLiteral("pile.type \"timber\" is no pile type");
+        QTest::newRow("zero safety factor")
+            << QByteArray(good).replace("\"fs\": 2.5", "\"fs\": 0") << 0
+            << QStringLiteral("settings.fs is 0; it must be above 0");
+        QTest::newRow("two boreholes of one name")
+            << QByteArray(good).replace("SP \\\"2\\\"", "SP-01 São José") << 0
+            << QStringLiteral("boreholes[1].name \"SP-01 São José\" is also the name of "
+                              "boreholes[0]");
+        QTest::newRow("no pile") << QByteArray(good).replace("\"pile\"", "\"stake\"") << 0
+                                 << QStringLiteral("\"pile\" is missing");
+        QTest::newRow("no method") << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
+                                   << QStringLiteral("settings.methods holds [\"xx\"]");
+    }
+
+    void projectErrors()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, what);
+        const ProjectReadResult result = ReadProject(file, QStringLiteral("p.tarvik"));
+        QVERIFY(result.error);
+        QVERIFY(result.project.boreholes.empty());
+        QCOMPARE(result.error->line, line);
+        const QString text = result.error->toString();
+        QVERIFY2(text.startsWith(QStringLiteral("p.tarvik:")), qPrintable(text));
+        QVERIFY2(text.contains(what), qPrintable(text));
+    }
+
+    void saveAndOpen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("obra à beira.tarvik"));
+        QString error;
+        QVERIFY2(SaveProject(sampleProject(), path, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const ProjectReadResult back = ReadProject(file.readAll(), path);
+        QVERIFY(!back.error);
+        QVERIFY(sameProject(back.project, sampleProject()));
+    }
+
+    // A save that fails leaves the old file as it was. Permission bits do not
+    // stop root, so the fault is one that does: the name of the old file is so
+    // long that no temporary file can be made beside it.
+    void failedSaveKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QString(245, u'p') + QStringLiteral(".tarvik"));
+        const QByteArray old = "the old project\n";
+        {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                QSKIP("this file system does not take a file name this long");
+            file.write(old);
+        }
+        QString error;
+        QVERIFY(!SaveProject(sampleProject(), path, &error));
+        QVERIFY2(error.startsWith(path + QStringLiteral(": the project was not saved")),
+                 qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+        const QString missing = dir.filePath(QStringLiteral("no such folder/p.tarvik"));
+        QVERIFY(!SaveProject(sampleProject(), missing, &error));
+        QVERIFY2(error.startsWith(missing), qPrintable(error));
+    }
+
+    // The readers and the project file read and write numbers with a point
+    // whatever the user's locale.
+    void localeIndependent()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        std::setlocale(LC_ALL, "pt_BR.UTF-8"); // may be missing; then C stays
+        const ReadResult csv =
+            ReadCsv("borehole,depth,n,soil\nA,1,2.5,100\nA,2.0,12,200\n", QStringLiteral("a.csv"));
+        QVERIFY(!csv.error);
+        QCOMPARE(describe(csv.boreholes), QStringLiteral("A: 100/2.5 200/12"));
+        const ReadResult ags =
+            ReadAgs(agsFile({QStringLiteral("\"DATA\",\"BH1\",\"0.5\",\"7.5\"")},
+                            {QStringLiteral("\"DATA\",\"BH1\",\"0.25\",\"1.5\",\"CLAY\"")}),
+                    QStringLiteral("a.ags"));
+        QVERIFY(!ags.error);
+        QCOMPARE(describe(ags.boreholes), QStringLiteral("BH1: 300/7.5"));
+        const QByteArray json = ProjectToJson(sampleProject());
+        QVERIFY(json.contains("\"fs\": 2.5"));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY(!back.error);
+        QVERIFY(sameProject(back.project, sampleProject()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDepthFiles)
+#include "tst_depthfiles.moc"
