@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The options of tarvik-cli: parsed from the argument list into plain values,
+// every option optional so that what is not given keeps what a project file
+// holds (or the defaults of the engine for CSV and AGS4 boreholes).
+
+#include "depth/capacity.h"
+#include "depth/pile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarvik::cli {
+
+enum class InputFormat { Csv, Ags, Project };
+enum class OutputFormat { Text, Csv, Json };
+
+struct CliOptions {
+    QStringList files; // "-" is standard input
+    std::optional<InputFormat> inputFormat;
+
+    std::optional<depth::PileType> pileType;
+    // A section from --diameter, --side or --perimeter with --area (then
+    // shape Direct, and size the --diameter or --side given with them, if any).
+    std::optional<depth::PileSection> section;
+
+    std::optional<bool> aokiVelloso; // --method: both set, or neither
+    std::optional<bool> decourtQuaresma;
+    std::optional<depth::PointN> pointN;
+    std::optional<depth::FactorSet> factors;
+    std::optional<std::optional<double>> nCap; // set: given; inner nullopt: "none"
+    std::optional<double> fs;
+
+    OutputFormat format = OutputFormat::Text;
+    QString outputPath; // empty: standard output
+};
+
+struct ParsedArguments {
+    enum class Action { Run, Help, Version, Usage };
+    Action action = Action::Usage;
+    CliOptions options;
+    QString error; // Action::Usage: what was wrong, one line
+};
+
+// Parses the arguments after the program name.
+ParsedArguments ParseArguments(const QStringList& arguments);
+
+// A number as typed on the command line: digits with at most one decimal
+// point, nothing else (no comma, sign, exponent, blanks or grouping).
+std::optional<double> ParseDecimal(const QString& text);
+
+// The --help text.
+QString HelpText();
+
+// The input format for a file name's extension (.csv, .ags, .tarvik, any
+// case); nullopt for other names.
+std::optional<InputFormat> FormatFromFileName(const QString& fileName);
+
+} // namespace tarvik::cli

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/clioutput.h"
+
+#include "platform/version.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+
+namespace tarvik::cli {
+
+namespace {
+
+using depth::FactorSet;
+using depth::Method;
+using depth::PointN;
+using depth::ResultRow;
+using depth::SectionShape;
+
+const char* MethodKey(Method method)
+{
+    return method == Method::AokiVelloso ? "av" : "dq";
+}
+
+const char* ShapeKey(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Circle:
+        return "circle";
+    case SectionShape::Square:
+        return "square";
+    case SectionShape::Direct:
+        break;
+    }
+    return "direct";
+}
+
+// Fixed two decimals with a point, for the readable table.
+QByteArray Fixed2(double value)
+{
+    QByteArray text = QByteArray::number(value, 'f', 2);
+    if (text == "-0.00")
+        text = "0.00";
+    return text;
+}
+
+QByteArray Padded(const QByteArray& text, int width)
+{
+    return text.size() >= width ? text : QByteArray(width - text.size(), ' ') + text;
+}
+
+QByteArray SectionText(const depth::PileSection& section)
+{
+    const double u = depth::Perimeter(section);
+    const double ap = depth::PointArea(section);
+    QByteArray text;
+    switch (section.shape) {
+    case SectionShape::Circle:
+        text = "diameter " + ShortestNumber(section.size) + " m, ";
+        break;
+    case SectionShape::Square:
+        text = "side " + ShortestNumber(section.size) + " m, ";
+        break;
+    case SectionShape::Direct:
+        if (section.size > 0)
+            text = "size " + ShortestNumber(section.size) + " m, ";
+        break;
+    }
+    return text + "U " + QByteArray::number(u, 'g', 6) + " m, Ap " +
+           QByteArray::number(ap, 'g', 6) + " m2";
+}
+
+QByteArray AokiVellosoSettingsText(const depth::Settings& s)
+{
+    QByteArray text = s.factors == FactorSet::Current ? "current factors" : "1975 factors";
+    text += s.pointN == PointN::Tip ? ", point N at the tip" : ", point N below the tip";
+    text += s.nCap ? ", N capped at " + ShortestNumber(*s.nCap) : QByteArray(", N not capped");
+    return text;
+}
+
+} // namespace
+
+QByteArray ShortestNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QByteArray("nan"); // never produced by the engine; visible if it were
+    if (value == 0)
+        return QByteArray("0");
+    // std::to_chars gives the same shortest digits as Qt, many times faster
+    // (a batch writes millions of numbers); the layout is Qt's 'g' for the
+    // plain decimals that results are, and Qt itself does the rest.
+    char sci[40];
+    const std::to_chars_result r =
+        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
+    const char* p = sci;
+    const char* end = r.ptr;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[24];
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p != '.' && count < int(sizeof digits))
+            digits[count++] = *p;
+    }
+    int exponent = 0;
+    bool exponentNegative = false;
+    if (p < end) {
+        ++p; // 'e'
+        exponentNegative = *p == '-';
+        for (++p; p < end; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    const int point = (exponentNegative ? -exponent : exponent) + 1; // digits before the point
+    if (r.ec != std::errc() || point < -3 || point > count)
+        return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    QByteArray text;
+    text.reserve(count + 8);
+    if (negative)
+        text += '-';
+    if (point <= 0) {
+        text += "0.";
+        text.append(-point, '0');
+        text.append(digits, count);
+    } else {
+        text.append(digits, point);
+        if (point < count) {
+            text += '.';
+            text.append(digits + point, count - point);
+        }
+    }
+    return text;
+}
+
+QByteArray CsvField(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') &&
+        !bytes.contains('\r'))
+        return bytes;
+    bytes.replace("\"", "\"\"");
+    return '"' + bytes + '"';
+}
+
+QByteArray JsonString(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size() + 2);
+    out += '"';
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+void ResultFormatter::begin(QByteArray& out)
+{
+    m_count = 0;
+    switch (m_format) {
+    case OutputFormat::Text:
+        break;
+    case OutputFormat::Csv:
+        out += "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n";
+        break;
+    case OutputFormat::Json:
+        out += "{\n  \"format\": \"tarvik-cli results\",\n  \"version\": 1,\n"
+               "  \"program\": \"tarvik-cli ";
+        out += kVersion;
+        out += "\",\n  \"boreholes\": [";
+        break;
+    }
+}
+
+void ResultFormatter::add(const BoreholeResults& results, QByteArray& out)
+{
+    switch (m_format) {
+    case OutputFormat::Text:
+        addText(results, out);
+        break;
+    case OutputFormat::Csv:
+        addCsv(results, out);
+        break;
+    case OutputFormat::Json:
+        addJson(results, out);
+        break;
+    }
+    ++m_count;
+}
+
+void ResultFormatter::end(QByteArray& out)
+{
+    if (m_format == OutputFormat::Json)
+        out += m_count == 0 ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+void ResultFormatter::addCsv(const BoreholeResults& results, QByteArray& out)
+{
+    const QByteArray name = CsvField(results.borehole->name);
+    const QByteArray pile = depth::PileTypeKey(results.pile.type);
+    for (const ResultRow& row : *results.rows) {
+        out += name;
+        out += ',';
+        out += MethodKey(row.method);
+        out += ',';
+        out += pile;
+        out += ',';
+        out += QByteArray::number(row.tipDepth);
+        out += ',';
+        out += ShortestNumber(row.Rl);
+        out += ',';
+        out += ShortestNumber(row.Rp);
+        out += ',';
+        out += ShortestNumber(row.R);
+        out += ',';
+        out += ShortestNumber(row.Pa);
+        out += ',';
+        if (row.PaPartial)
+            out += ShortestNumber(*row.PaPartial);
+        out += '\n';
+    }
+}
+
+void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
+{
+    if (m_count > 0)
+        out += '\n';
+    out += "Borehole " + results.borehole->name.toUtf8() + " (" + results.file.toUtf8() + ", " +
+           QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size())) + " m)\n";
+    out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
+           SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
+    constexpr int kWidth = 11;
+    for (const Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
+        const bool av = method == Method::AokiVelloso;
+        if (!(av ? results.settings.aokiVelloso : results.settings.decourtQuaresma))
+            continue;
+        out += '\n';
+        out += av ? "Aoki-Velloso (" + AokiVellosoSettingsText(results.settings) + ")\n"
+                  : QByteArray("Decourt-Quaresma\n");
+        out += " L (m)" + Padded("Rl (kN)", kWidth) + Padded("Rp (kN)", kWidth) +
+               Padded("R (kN)", kWidth) + Padded("Pa (kN)", kWidth);
+        if (!av)
+            out += Padded("Pa partial (kN)", 17);
+        out += '\n';
+        bool any = false;
+        for (const ResultRow& row : *results.rows) {
+            if (row.method != method)
+                continue;
+            any = true;
+            out += Padded(QByteArray::number(row.tipDepth), 6) + Padded(Fixed2(row.Rl), kWidth) +
+                   Padded(Fixed2(row.Rp), kWidth) + Padded(Fixed2(row.R), kWidth) +
+                   Padded(Fixed2(row.Pa), kWidth);
+            if (row.PaPartial)
+                out += Padded(Fixed2(*row.PaPartial), 17);
+            out += '\n';
+        }
+        if (!any)
+            out += "  (no tip depth: the point needs the layer below the deepest)\n";
+    }
+}
+
+void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
+{
+    const depth::Settings& s = results.settings;
+    const depth::PileSection& section = results.pile.section;
+    out += m_count == 0 ? "\n" : ",\n";
+    out += "    {\n      \"file\": " + JsonString(results.file) +
+           ",\n      \"borehole\": " + JsonString(results.borehole->name) +
+           ",\n      \"layers\": " +
+           QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size()));
+    out += QByteArray(",\n      \"pile\": {\"type\": \"") + depth::PileTypeKey(results.pile.type) +
+           "\", \"shape\": \"" + ShapeKey(section.shape) + "\", \"size_m\": " +
+           (section.size > 0 ? ShortestNumber(section.size) : QByteArray("null")) +
+           ", \"perimeter_m\": " + ShortestNumber(depth::Perimeter(section)) +
+           ", \"area_m2\": " + ShortestNumber(depth::PointArea(section)) + "}";
+    out += ",\n      \"settings\": {\"methods\": [";
+    if (s.aokiVelloso)
+        out += s.decourtQuaresma ? "\"av\", \"dq\"" : "\"av\"";
+    else if (s.decourtQuaresma)
+        out += "\"dq\"";
+    out += QByteArray("], \"point_n\": \"") + (s.pointN == PointN::Tip ? "tip" : "below") +
+           "\", \"factors\": \"" + (s.factors == FactorSet::Current ? "current" : "1975") +
+           "\", \"n_cap\": " + (s.nCap ? ShortestNumber(*s.nCap) : QByteArray("null")) +
+           ", \"fs\": " + ShortestNumber(s.fs) + "}";
+    out += ",\n      \"rows\": [";
+    bool first = true;
+    for (const ResultRow& row : *results.rows) {
+        out += first ? "\n        " : ",\n        ";
+        first = false;
+        out += QByteArray("{\"method\": \"") + MethodKey(row.method) +
+               "\", \"tip_depth_m\": " + QByteArray::number(row.tipDepth) +
+               ", \"Rl_kN\": " + ShortestNumber(row.Rl) + ", \"Rp_kN\": " + ShortestNumber(row.Rp) +
+               ", \"R_kN\": " + ShortestNumber(row.R) + ", \"Pa_kN\": " + ShortestNumber(row.Pa) +
+               ", \"Pa_partial_kN\": " +
+               (row.PaPartial ? ShortestNumber(*row.PaPartial) : QByteArray("null")) + "}";
+    }
+    out += first ? "]\n    }" : "\n      ]\n    }";
+}
+
+} // namespace tarvik::cli

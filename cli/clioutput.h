@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The results of tarvik-cli as text, CSV or JSON bytes, one borehole at a
+// time so that a large batch is written as it is computed.
+
+#include "cli/clioptions.h"
+#include "depth/borehole.h"
+#include "depth/capacity.h"
+#include "depth/pile.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tarvik::cli {
+
+// One borehole's results with what produced them.
+struct BoreholeResults {
+    QString file; // the input file as named on the command line
+    const depth::Borehole* borehole = nullptr;
+    depth::Pile pile;
+    depth::Settings settings;
+    const std::vector<depth::ResultRow>* rows = nullptr;
+};
+
+// The shortest text with a decimal point that reads back as the same double
+// ("229.8808", "2", "0.1", "1e+21"), as QString::number(x, 'g',
+// QLocale::FloatingPointShortest) gives it.
+QByteArray ShortestNumber(double value);
+
+// A CSV field: as it is, or in double quotes (quotes doubled) when it holds a
+// comma, a quote or a line break.
+QByteArray CsvField(const QString& text);
+
+// A JSON string literal, UTF-8.
+QByteArray JsonString(const QString& text);
+
+// Appends the results to a byte buffer in one format:
+//  text  a readable table per borehole and method;
+//  csv   header borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,
+//        Pa_partial_kN and a row per borehole, method and tip depth;
+//  json  {"format": "tarvik-cli results", "version": 1, "boreholes": [...]}.
+class ResultFormatter {
+  public:
+    explicit ResultFormatter(OutputFormat format) : m_format(format) {}
+
+    void begin(QByteArray& out);
+    void add(const BoreholeResults& results, QByteArray& out);
+    void end(QByteArray& out);
+
+  private:
+    void addText(const BoreholeResults& results, QByteArray& out);
+    void addCsv(const BoreholeResults& results, QByteArray& out);
+    void addJson(const BoreholeResults& results, QByteArray& out);
+
+    OutputFormat m_format;
+    int m_count = 0;
+};
+
+} // namespace tarvik::cli

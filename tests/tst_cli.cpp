@@ -1,0 +1,311 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tarvik-cli end to end: the built program run with QProcess on files in a
+// temporary folder.
+#include "depth/projectfile.h"
+#include "platform/version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvik;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The published check borehole: N per metre from 1 m; 7 sandy clay; 8 silty
+// clay; 8, 7, 9 silty sand; 16, 19, 25 silty clay.
+const int kSoils[] = {310, 320, 120, 120, 120, 320, 320, 320};
+const int kN[] = {7, 8, 8, 7, 9, 16, 19, 25};
+const double kRp[] = {205.2507, 147.4454, 536.1651, 469.1445,
+                      603.1858, 294.8908, 350.1829, 460.7669};
+const double kRl[] = {24.6301, 54.1192, 107.7357, 154.6501, 214.9687, 273.9469, 343.9835, 436.1368};
+
+QByteArray CheckCsv()
+{
+    // Depths out of order on purpose.
+    QByteArray csv = "borehole,depth,n,soil\n";
+    for (int i = 7; i >= 0; --i)
+        csv += "SP-01," + QByteArray::number(i + 1) + ',' + QByteArray::number(kN[i]) + ',' +
+               QByteArray::number(kSoils[i]) + '\n';
+    return csv;
+}
+
+QByteArray CheckAgs()
+{
+    const char* desc[] = {"Firm brown sandy CLAY", "Soft grey silty CLAY",
+                          "Medium dense silty SAND"};
+    const auto descFor = [&](int code) {
+        return code == 310 ? desc[0] : code == 320 ? desc[1] : desc[2];
+    };
+    QByteArray ags = "\"GROUP\",\"LOCA\"\r\n\"HEADING\",\"LOCA_ID\"\r\n\"UNIT\",\"\"\r\n"
+                     "\"TYPE\",\"ID\"\r\n\"DATA\",\"SP-01\"\r\n\r\n"
+                     "\"GROUP\",\"GEOL\"\r\n"
+                     "\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"\r\n"
+                     "\"UNIT\",\"\",\"m\",\"m\",\"\"\r\n\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"\r\n";
+    for (int i = 0; i < 8; ++i)
+        ags += "\"DATA\",\"SP-01\",\"" + QByteArray::number(i) + ".00\",\"" +
+               QByteArray::number(i + 1) + ".00\",\"" + descFor(kSoils[i]) + "\"\r\n";
+    ags += "\r\n\"GROUP\",\"ISPT\"\r\n\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"\r\n"
+           "\"UNIT\",\"\",\"m\",\"\"\r\n\"TYPE\",\"ID\",\"2DP\",\"0DP\"\r\n";
+    for (int i = 0; i < 8; ++i)
+        ags += "\"DATA\",\"SP-01\",\"" + QByteArray::number(i) + ".50\",\"" +
+               QByteArray::number(kN[i]) + "\"\r\n";
+    return ags;
+}
+
+QList<QByteArray> Lines(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir m_dir;
+
+    QString path(const char* name) const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    void write(const char* name, const QByteArray& data) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(data), data.size());
+    }
+
+    QByteArray read(const char* name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    Run run(const QStringList& args, const QByteArray& input = QByteArray()) const
+    {
+        QProcess p;
+        p.setWorkingDirectory(m_dir.path());
+        p.start(QStringLiteral(TARVIK_CLI_PATH), args);
+        if (!p.waitForStarted())
+            return {};
+        p.write(input);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return {};
+        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+
+    static QStringList Args(const char* text)
+    {
+        return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        write("check.csv", CheckCsv());
+        write("check.ags", CheckAgs());
+    }
+
+    void computesThePublishedCheck_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        const char* pile = "--pile precast --diameter 0.4 --format csv ";
+        QTest::newRow("csv file") << Args(pile) + QStringList{QStringLiteral("check.csv")}
+                                  << QByteArray();
+        QTest::newRow("ags file") << Args(pile) + QStringList{QStringLiteral("check.ags")}
+                                  << QByteArray();
+        QTest::newRow("csv on stdin") << Args(pile) + Args("--input-format csv -") << CheckCsv();
+        QTest::newRow("ags on stdin, sniffed") << Args(pile) + Args("-") << CheckAgs();
+        QTest::newRow("name without extension")
+            << Args(pile) + Args("--input-format ags check.ags") << QByteArray();
+    }
+    void computesThePublishedCheck()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        const Run r = run(args, input);
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY2(r.err.isEmpty(), r.err.constData());
+        const QList<QByteArray> lines = Lines(r.out);
+        QCOMPARE(lines.size(), 1 + 8 + 8);
+        QCOMPARE(lines[0], QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,"
+                                      "Pa_partial_kN"));
+        for (int i = 0; i < 8; ++i) {
+            const QList<QByteArray> f = lines[1 + i].split(',');
+            QCOMPARE(f.size(), 9);
+            QCOMPARE(f[0], QByteArray("SP-01"));
+            QCOMPARE(f[1], QByteArray("av"));
+            QCOMPARE(f[2], QByteArray("precast"));
+            QCOMPARE(f[3].toInt(), i + 1);
+            QVERIFY2(qAbs(f[4].toDouble() - kRl[i]) < 1e-4, f[4].constData());
+            QVERIFY2(qAbs(f[5].toDouble() - kRp[i]) < 1e-4, f[5].constData());
+            QCOMPARE(f[6].toDouble(), f[4].toDouble() + f[5].toDouble());
+            QCOMPARE(f[7].toDouble(), f[6].toDouble() / 2);
+            QCOMPARE(f[8], QByteArray());
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QList<QByteArray> f = lines[9 + i].split(',');
+            QCOMPARE(f[1], QByteArray("dq"));
+            QCOMPARE(f[3].toInt(), i + 1);
+            QVERIFY(!f[8].isEmpty());
+        }
+    }
+
+    void projectFileSettingsGiveWayToOptions()
+    {
+        depth::Project project;
+        depth::Borehole borehole;
+        borehole.name = QStringLiteral("P-1");
+        for (int i = 0; i < 8; ++i)
+            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        project.boreholes.push_back(borehole);
+        project.pile.type = depth::PileType::Precast;
+        project.pile.section.size = 0.4;
+        project.settings.decourtQuaresma = false;
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("bridge.tarvik"), &error), qPrintable(error));
+
+        const Run own = run(Args("--format csv bridge.tarvik"));
+        QVERIFY2(own.status == 0, own.err.constData());
+        QCOMPARE(Lines(own.out).size(), 1 + 8); // the project's methods: av only
+        QCOMPARE(Lines(own.out)[1].split(',')[2], QByteArray("precast"));
+
+        const Run overridden = run(Args("--format csv --fs 4 --method all --pile steel "
+                                        "bridge.tarvik"));
+        QVERIFY2(overridden.status == 0, overridden.err.constData());
+        const QList<QByteArray> lines = Lines(overridden.out);
+        QCOMPARE(lines.size(), 1 + 16);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> f = lines[i].split(',');
+            QCOMPARE(f[2], QByteArray("steel"));
+            QCOMPARE(f[7].toDouble(), f[6].toDouble() / 4);
+        }
+
+        // The project's precast pile with the 1975 factors asked for works;
+        // a type that set lacks is bad usage.
+        QCOMPARE(run(Args("--factors 1975 bridge.tarvik")).status, 0);
+        const Run bad = run(Args("--factors 1975 --pile bored bridge.tarvik"));
+        QCOMPARE(bad.status, 2);
+        QVERIFY2(bad.err.contains("bridge.tarvik: the 1975 factors have no pair for bored"),
+                 bad.err.constData());
+        QVERIFY(bad.out.isEmpty());
+    }
+
+    void refusedFilesAreNamedAndTheOthersComputed()
+    {
+        write("bad.csv", "borehole;depth;n;soil\nB;1;5;areia\nB;2;30/15;areia\n");
+        const Run r = run(Args("--pile steel --side 0.3 --format csv bad.csv check.csv "
+                               "missing.csv"));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("bad.csv:3:"), r.err.constData());
+        QVERIFY2(r.err.contains("missing.csv"), r.err.constData());
+        QCOMPARE(Lines(r.err).size(), 2);
+        QCOMPARE(Lines(r.out).size(), 1 + 16);
+        QVERIFY(r.out.contains("\nSP-01,av,steel,8,"));
+    }
+
+    void badUsageComputesNothing_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("comma") << Args("--pile precast --diameter 0,4 check.csv")
+                               << QByteArray("(0.4)");
+        QTest::newRow("no pile for csv") << Args("--diameter 0.4 check.csv")
+                                         << QByteArray("check.csv: borehole files hold no pile");
+        QTest::newRow("no section") << Args("--pile cfa check.ags") << QByteArray("--diameter");
+        QTest::newRow("1975 bored") << Args("--pile bored --diameter 0.5 --factors 1975 check.csv")
+                                    << QByteArray("no pair for bored");
+        QTest::newRow("precast U Ap")
+            << Args("--pile precast --perimeter 1.2 --area 0.09 check.csv")
+            << QByteArray("need a diameter or side");
+        QTest::newRow("unknown extension")
+            << Args("--pile steel --side 0.3 notes.txt") << QByteArray("--input-format");
+        QTest::newRow("unknown option")
+            << Args("--pile steel --side 0.3 --sf 2 check.csv") << QByteArray("sf");
+    }
+    void badUsageComputesNothing()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, message);
+        write("kept.csv", "earlier results\n");
+        const Run r = run(args + Args("-o kept.csv --format csv"));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QVERIFY2(r.err.contains("--help"), r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(read("kept.csv"), QByteArray("earlier results\n"));
+    }
+
+    void outputIsWrittenWhole()
+    {
+        write("results.csv", "earlier results\n");
+        const Run r = run(Args("--pile precast --diameter 0.4 --format csv -o results.csv "
+                               "check.csv"));
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY(r.out.isEmpty());
+        const Run direct = run(Args("--pile precast --diameter 0.4 --format csv check.csv"));
+        QCOMPARE(read("results.csv"), direct.out);
+
+        // A file refused: the others' results are still written.
+        const Run partial = run(Args("--pile precast --diameter 0.4 --format csv -o results.csv "
+                                     "missing.csv check.csv"));
+        QCOMPARE(partial.status, 1);
+        QCOMPARE(read("results.csv"), direct.out);
+
+        // Never over an input file.
+        const Run over = run(Args("--pile precast --diameter 0.4 -o ./check.csv check.csv"));
+        QCOMPARE(over.status, 2);
+        QVERIFY2(over.err.contains("would replace"), over.err.constData());
+        QCOMPARE(read("check.csv"), CheckCsv());
+
+        // An output that cannot be written.
+        const Run nowhere = run(Args("--pile precast --diameter 0.4 -o no/such/dir/r.csv "
+                                     "check.csv"));
+        QCOMPARE(nowhere.status, 1);
+        QVERIFY2(nowhere.err.contains("no/such/dir/r.csv"), nowhere.err.constData());
+
+        // No temporary file left behind.
+        const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : left)
+            QVERIFY2(!name.contains(QLatin1String("results.csv.")), qPrintable(name));
+    }
+
+    void textJsonHelpAndVersion()
+    {
+        const Run text = run(Args("--pile franki --diameter 0.5 check.csv"));
+        QVERIFY2(text.status == 0, text.err.constData());
+        QVERIFY2(text.out.startsWith("Borehole SP-01 (check.csv, 8 m)\n"), text.out.constData());
+        QVERIFY(text.out.contains("Aoki-Velloso"));
+        QVERIFY(text.out.contains("Decourt-Quaresma"));
+
+        const Run json = run(Args("--pile franki --diameter 0.5 --format json --method av "
+                                  "check.csv"));
+        QVERIFY2(json.status == 0, json.err.constData());
+        QVERIFY(json.out.contains("\"format\": \"tarvik-cli results\""));
+
+        const Run version = run(Args("--version"));
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QByteArray("tarvik-cli ") + kVersion + '\n');
+
+        const Run help = run(Args("--help"));
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.startsWith("Usage: tarvik-cli [options] FILE..."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
