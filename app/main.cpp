@@ -3,6 +3,7 @@
 #include "calc/runstate.h"
 #include "depthui/depthprompts.h"
 #include "depthui/depthwindow.h"
+#include "platform/textfile.h"
 #include "platform/version.h"
 #include "report/printreport.h"
 #include "ui/mainwindow.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    tarvik::IgnoreFileSizeSignal(); // a full ulimit -f is a write error, not a kill
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("io.github.tarvik.Tarvik"));
     tarvik::MainWindow::registerFontSubstitutes();

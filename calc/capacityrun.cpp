@@ -10,6 +10,8 @@
 #include "platform/formatting.h"
 #include "platform/messageservice.h"
 
+#include <array>
+
 namespace tarvik {
 namespace {
 
@@ -18,14 +20,66 @@ QString layerField(const char* prefix, int layer)
     return QString::fromLatin1(prefix) + QString::number(layer);
 }
 
-void run(RunState& s, FieldAccess& window, MessageService& messages)
+// Which values a number field accepts. A text that reads as zero is zero,
+// whatever its sign ("-0").
+enum class Allowed { ZeroOrMore, MoreThanZero };
+
+// Reads the input fields one at a time and remembers the field it is reading,
+// so that a refused text names its field.
+class InputReader {
+  public:
+    explicit InputReader(const FieldAccess& window) : m_window(window) {}
+
+    float number(const QString& name, Allowed allowed)
+    {
+        const float value = TextToSingle(text(name));
+        const bool ok = allowed == Allowed::MoreThanZero ? value > 0.0f : !(value < 0.0f);
+        if (!ok)
+            throw PlatformError(PlatformError::Kind::Conversion,
+                                QStringLiteral("%1 out of range").arg(name));
+        return value;
+    }
+
+    std::int16_t integer(const QString& name) { return TextToInteger(text(name)); }
+
+    // The text of the field read last, as typed.
+    const QString& lastText() const { return m_text; }
+
+    // Every input has been read; later faults belong to no field.
+    void finish() { m_current.clear(); }
+
+    const QString& current() const { return m_current; }
+
+  private:
+    QString text(const QString& name)
+    {
+        m_current = name;
+        m_text = m_window.FieldText(name);
+        return m_text;
+    }
+
+    const FieldAccess& m_window;
+    QString m_current;
+    QString m_text;
+};
+
+void clearOutputs(FieldAccess& window)
+{
+    window.SetFieldText(QStringLiteral("txtPfa"), QString());
+    window.SetFieldText(QStringLiteral("txtPa"), QString());
+    window.SetFieldText(QStringLiteral("txtPpa"), QString());
+}
+
+// Returns false when a soil code was not in the table: each such code has then
+// shown its own box and the outputs are empty.
+bool run(RunState& s, FieldAccess& window, MessageService& messages, InputReader& in)
 {
     using S = CheckedSingle;
 
-    // 1. Pile data.
-    s.U = TextToSingle(window.FieldText(QStringLiteral("txtU")));
-    s.Ap = TextToSingle(window.FieldText(QStringLiteral("txtAp")));
-    s.FS = TextToSingle(window.FieldText(QStringLiteral("txtFS")));
+    // 1. Pile data. A refused value is not stored.
+    s.U = in.number(QStringLiteral("txtU"), Allowed::ZeroOrMore);
+    s.Ap = in.number(QStringLiteral("txtAp"), Allowed::ZeroOrMore);
+    s.FS = in.number(QStringLiteral("txtFS"), Allowed::MoreThanZero);
 
     // 2. Pile factors; two separate tests, neither selected keeps the old pair.
     if (window.OptionSelected(QStringLiteral("optCR"))) {
@@ -38,18 +92,35 @@ void run(RunState& s, FieldAccess& window, MessageService& messages)
     }
 
     // 3. and 4. Soil codes, then blow counts.
+    std::array<QString, 7> codeTexts;
+    for (int i = 1; i <= 6; ++i) {
+        s.Cod[i] = in.integer(layerField("txtCod", i));
+        codeTexts[i] = in.lastText();
+    }
     for (int i = 1; i <= 6; ++i)
-        s.Cod[i] = TextToInteger(window.FieldText(layerField("txtCod", i)));
-    for (int i = 1; i <= 6; ++i)
-        s.N[i] = TextToSingle(window.FieldText(layerField("txtN", i)));
+        s.N[i] = in.number(layerField("txtN", i), Allowed::ZeroOrMore);
+    in.finish();
 
     // 5. Every layer is looked up, so each unknown code shows its own message.
+    // An unknown code gives its layer no coefficients (0 and 0) and fails the
+    // Run once all six are looked up; the outputs are emptied before its box.
+    bool allKnown = true;
     for (int i = 1; i <= 6; ++i) {
         s.LookupCode = s.Cod[i];
-        LookupSoilCode(s, messages);
+        const bool known = LookupSoilCode(s);
         s.K[i] = s.CurrentK;
         s.Alpha[i] = s.CurrentAlpha;
+        if (!known) {
+            if (allKnown)
+                clearOutputs(window);
+            allKnown = false;
+            messages.ShowMessage(kUnknownCodeMessage + u'\n' + layerField("Cod", i) +
+                                     QStringLiteral(" = ") + codeTexts[i],
+                                 MessageStyle::OkOnly);
+        }
     }
+    if (!allKnown)
+        return false;
 
     // 6. Layer loads, each strictly left to right in single precision.
     auto shaft = [&s](int i) {
@@ -93,6 +164,7 @@ void run(RunState& s, FieldAccess& window, MessageService& messages)
     window.SetFieldText(QStringLiteral("txtPa"), FormatNumber(s.Pa, u"####0"));
     window.SetFieldText(QStringLiteral("txtPpa"), FormatNumber(s.Ppa, u"####0"));
     s.LayerCountText = QString::number(n);
+    return true;
 }
 
 } // namespace
@@ -100,12 +172,13 @@ void run(RunState& s, FieldAccess& window, MessageService& messages)
 RunOutcome RunCalculation(RunState& state, FieldAccess& window, MessageService& messages)
 {
     state.LayerCountText.clear();
+    InputReader in(window);
     try {
-        run(state, window, messages);
-        return {true, {}};
+        return {run(state, window, messages, in), {}};
     } catch (const PlatformError&) {
+        clearOutputs(window);
         messages.ShowMessage(kFillAllMessage, MessageStyle::Critical);
-        return {false, {}};
+        return {false, in.current()};
     }
 }
 

@@ -31,9 +31,10 @@ inline const QString kFillAllMessage =
 inline constexpr float kPrecastF1 = 1.75f, kPrecastF2 = 3.5f;
 inline constexpr float kFrankiF1 = 2.5f, kFrankiF2 = 5.0f;
 
-// How a Run ended. refusedField names the first field, in the Run's reading
-// order, whose text was refused (empty when none was, e.g. an unknown soil code
-// or an arithmetic fault).
+// How a Run ended. refusedField names the control ("txtU", "txtCod3", ...) of
+// the first field, in the Run's reading order, whose text was refused: no
+// number, or a value out of range. It is empty when none was, e.g. after an
+// unknown soil code or an arithmetic fault.
 struct RunOutcome {
     bool completed = false;
     QString refusedField;
@@ -42,11 +43,17 @@ struct RunOutcome {
 };
 
 // The Run command. Reads txtU, txtAp, txtFS, optCR/optEsc, txtCod1..6 and
-// txtN1..6, looks up every layer's code, computes the layer loads and the tip
-// layer, and writes txtPfa, txtPa and txtPpa (whole kN). Any conversion or
-// arithmetic fault stops it with the critical "Fill all textboxes ..." message;
-// the outputs then keep their texts and the state keeps what was stored so far.
-// Says whether the Run completed and, if not, which field to correct.
+// txtN1..6 in that order, looks up every layer's code, computes the layer loads
+// and the tip layer, and writes txtPfa, txtPa and txtPpa (whole kN).
+//
+// U, Ap and N must be 0 or more and SF more than 0. A text that is no number
+// or a value out of range stops the Run at that field, and an arithmetic fault
+// stops it after all fields are read: both show the critical "Fill all
+// textboxes ..." message. A soil code not in the table shows "Erro de Código"
+// with the field and its text, one box per unknown code; once every layer is
+// looked up, such a Run fails without a further message. A failed Run empties the
+// three outputs and leaves LayerCountText empty; the state keeps what was
+// stored before the Run stopped (a refused value is not stored).
 RunOutcome RunCalculation(RunState& state, FieldAccess& window, MessageService& messages);
 
 } // namespace tarvik

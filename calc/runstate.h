@@ -23,7 +23,7 @@ struct RunState {
     std::array<float, 7> N{};          // SPT blow counts, layers 1..6
 
     std::int16_t LookupCode = 0; // the soil code lookup's input
-    float CurrentK = 0;          // its output pair; only a matching code changes it
+    float CurrentK = 0;          // its output pair; 0 and 0 for a code not in the table
     float CurrentAlpha = 0;
 
     std::array<float, 7> K{};     // K of each layer, 0.1 MPa

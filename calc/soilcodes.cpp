@@ -2,20 +2,21 @@
 #include "calc/soilcodes.h"
 
 #include "calc/runstate.h"
-#include "platform/messageservice.h"
 
 namespace tarvik {
 
-void LookupSoilCode(RunState& state, MessageService& messages)
+bool LookupSoilCode(RunState& state)
 {
     for (const SoilCodeRow& row : SoilCodeTable) {
         if (row.code == state.LookupCode) {
             state.CurrentK = row.K();
             state.CurrentAlpha = row.alpha();
-            return;
+            return true;
         }
     }
-    messages.ShowMessage(kUnknownCodeMessage, MessageStyle::OkOnly);
+    state.CurrentK = 0.0f;
+    state.CurrentAlpha = 0.0f;
+    return false;
 }
 
 } // namespace tarvik

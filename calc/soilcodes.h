@@ -10,7 +10,6 @@
 namespace tarvik {
 
 struct RunState;
-class MessageService;
 
 // One row of the soil table. The coefficients are held as the published
 // decimals in double precision; the six-layer Run takes the single nearest to
@@ -50,10 +49,12 @@ inline constexpr std::array<SoilCodeRow, 16> SoilCodeTable{{
 // The soils proper: every row but the last (code 0).
 inline constexpr std::size_t kSoilCount = SoilCodeTable.size() - 1;
 
+// First line of the box a Run shows for a code that is not in the table.
 inline const QString kUnknownCodeMessage = QStringLiteral("Erro de Código");
 
-// Looks up state.LookupCode. A code of the table sets CurrentK/CurrentAlpha; any
-// other code shows "Erro de Código" (style 0) and leaves the pair as it was.
-void LookupSoilCode(RunState& state, MessageService& messages);
+// Looks up state.LookupCode and says whether the table holds it. A code of the
+// table sets CurrentK/CurrentAlpha to its pair, any other code sets both to 0:
+// nothing carries over from an earlier lookup.
+bool LookupSoilCode(RunState& state);
 
 } // namespace tarvik

@@ -201,6 +201,8 @@ QString CapacityErrorText(const depth::CapacityResult& result)
         return QStringLiteral("the 1975 factors have no pair for this pile type");
     case CapacityError::PrecastNeedsDiameter:
         return QStringLiteral("precast piles with current factors need a diameter or side");
+    case CapacityError::ResultOutOfRange:
+        return QStringLiteral("the pile is so large that the results leave the number range");
     }
     return QStringLiteral("cannot compute");
 }
@@ -411,6 +413,8 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     for (Input& input : inputs) {
         if (input.refused)
             continue;
+        // A file is written whole or not at all: one borehole the engine
+        // refuses keeps the file's other boreholes out of the results too.
         for (const Borehole& borehole : input.boreholes) {
             const depth::CapacityResult result =
                 depth::ComputeCapacity(borehole, input.pile, input.settings);
@@ -421,6 +425,14 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
                                   .toString());
                 break;
             }
+        }
+        if (input.refused) {
+            input.boreholes = {};
+            continue;
+        }
+        for (const Borehole& borehole : input.boreholes) {
+            const depth::CapacityResult result =
+                depth::ComputeCapacity(borehole, input.pile, input.settings);
             formatter.add({input.label, &borehole, input.pile, input.settings, &result.rows},
                           buffer);
             if (buffer.size() >= kFlushBytes)

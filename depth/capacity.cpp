@@ -220,6 +220,13 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
             result.rows.push_back(row);
         }
     }
+
+    // Inputs that are each finite can still multiply beyond the double range;
+    // no row is better than an infinite one.
+    for (const ResultRow& row : result.rows)
+        if (!std::isfinite(row.R) || !std::isfinite(row.Pa) ||
+            (row.PaPartial && !std::isfinite(*row.PaPartial)))
+            return failure(CapacityError::ResultOutOfRange);
     return result;
 }
 

@@ -51,6 +51,7 @@ enum class CapacityError {
     BadNCap,              // a cap that is not > 0
     FactorSetLacksType,   // the 1975 set has no pair for this pile type
     PrecastNeedsDiameter, // precast, current factors, U and Ap only
+    ResultOutOfRange,     // sizes so large that a result leaves the double range
 };
 
 struct CapacityResult {

@@ -269,14 +269,8 @@ const std::array<const char*, 15> kInputFields = {
     "txtU",    "txtAp", "txtFS", "txtCod1", "txtCod2", "txtCod3", "txtCod4", "txtCod5",
     "txtCod6", "txtN1", "txtN2", "txtN3",   "txtN4",   "txtN5",   "txtN6"};
 
-// What one Run hands on to the next besides the window: the pile factors and the
-// last matching soil code's pair.
-struct Carried {
-    float F1 = 0, F2 = 0, K = 0, Alpha = 0;
-};
-
-// Single-precision arithmetic that notes a division by zero or a result that is
-// not finite instead of raising.
+// Single-precision arithmetic that notes the first division by zero or result
+// that is not finite instead of raising; once faulted, every result is 0.
 struct ModelArithmetic {
     bool faulted = false;
 
@@ -284,17 +278,15 @@ struct ModelArithmetic {
     float add(float a, float b) { return checked(a + b); }
     float div(float a, float b)
     {
-        if (b == 0.0f) {
+        if (b == 0.0f)
             faulted = true;
-            return 0.0f;
-        }
-        return checked(a / b);
+        return checked(faulted ? 0.0f : a / b);
     }
 
   private:
     float checked(float result)
     {
-        if (!std::isfinite(result)) {
+        if (faulted || !std::isfinite(result)) {
             faulted = true;
             return 0.0f;
         }
@@ -304,91 +296,112 @@ struct ModelArithmetic {
 
 struct ExpectedRun {
     bool completed = false;
-    bool lookedUp = false; // every text was read, so every code was looked up
-    int unknownCodes = 0;
-    RunState state; // the values the Run stores, when it completes
+    QString refusedField;         // the first field whose text is refused
+    QStringList unknownCodes;     // the text of each "Erro de Código" box
+    bool criticalMessage = false; // a refused text or an arithmetic fault
 };
 
 // Works out what a Run on these texts must do, step by step as the method
-// prescribes, every operation rounded to a single.
-ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& carried)
+// prescribes, every operation rounded to a single, and updates s, the run
+// state as it must be afterwards; s holds what earlier Runs left. Values are
+// read in the order U, Ap, SF, codes 1..6, N 1..6; the first text that is no
+// number, a negative U, Ap or N, or an SF that is not above 0 stops the Run
+// there without storing that value.
+ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, RunState& s)
 {
     ExpectedRun expected;
-    RunState& s = expected.state;
+    s.LayerCountText.clear();
     const auto text = [&window](const QString& name) { return window.fields.value(name); };
-    const auto single = [&](const QString& name) {
-        return attempt([&] { return TextToSingle(text(name), locale); });
+    const auto refuse = [&expected](const QString& name) {
+        expected.refusedField = name;
+        expected.criticalMessage = true;
+        return expected;
     };
 
-    const auto u = single(QStringLiteral("txtU"));
-    const auto ap = single(QStringLiteral("txtAp"));
-    const auto fs = single(QStringLiteral("txtFS"));
-    if (!u || !ap || !fs)
-        return expected;
-    s.U = *u;
-    s.Ap = *ap;
-    s.FS = *fs;
+    const std::array<std::pair<const char*, float*>, 3> pile = {
+        {{"txtU", &s.U}, {"txtAp", &s.Ap}, {"txtFS", &s.FS}}};
+    for (const auto& [field, target] : pile) {
+        const QString name = QString::fromLatin1(field);
+        const auto value = attempt([&] { return TextToSingle(text(name), locale); });
+        const bool safetyFactor = target == &s.FS;
+        if (!value || (safetyFactor ? !(*value > 0.0f) : *value < 0.0f))
+            return refuse(name);
+        *target = *value;
+    }
     if (window.precast) {
-        carried.F1 = 1.75f;
-        carried.F2 = 3.5f;
+        s.F1 = 1.75f;
+        s.F2 = 3.5f;
     }
     if (window.franki) {
-        carried.F1 = 2.5f;
-        carried.F2 = 5.0f;
+        s.F1 = 2.5f;
+        s.F2 = 5.0f;
     }
-    s.F1 = carried.F1;
-    s.F2 = carried.F2;
 
     for (int i = 1; i <= 6; ++i) {
-        const auto code =
-            attempt([&] { return TextToInteger(text(QStringLiteral("txtCod%1").arg(i)), locale); });
+        const QString name = QStringLiteral("txtCod%1").arg(i);
+        const auto code = attempt([&] { return TextToInteger(text(name), locale); });
         if (!code)
-            return expected;
+            return refuse(name);
         s.Cod[i] = *code;
     }
     for (int i = 1; i <= 6; ++i) {
-        const auto n = single(QStringLiteral("txtN%1").arg(i));
-        if (!n)
-            return expected;
+        const QString name = QStringLiteral("txtN%1").arg(i);
+        const auto n = attempt([&] { return TextToSingle(text(name), locale); });
+        if (!n || *n < 0.0f)
+            return refuse(name);
         s.N[i] = *n;
     }
 
-    expected.lookedUp = true;
+    // Every layer is looked up; an unknown code has no coefficients.
     for (int i = 1; i <= 6; ++i) {
+        float k = 0, alpha = 0;
         bool known = false;
         for (const SoilCodeRow& row : SoilCodeTable) {
             if (row.code == s.Cod[i]) {
-                carried.K = row.K();
-                carried.Alpha = row.alpha();
+                k = row.K();
+                alpha = row.alpha();
                 known = true;
             }
         }
         if (!known)
-            ++expected.unknownCodes;
-        s.K[i] = carried.K;
-        s.Alpha[i] = carried.Alpha;
+            expected.unknownCodes << QString::fromUtf8("Erro de C\u00f3digo\nCod%1 = ").arg(i) +
+                                         text(QStringLiteral("txtCod%1").arg(i));
+        s.LookupCode = s.Cod[i];
+        s.K[i] = s.CurrentK = k;
+        s.Alpha[i] = s.CurrentAlpha = alpha;
     }
-    s.LookupCode = s.Cod[6];
-    s.CurrentK = carried.K;
-    s.CurrentAlpha = carried.Alpha;
+    if (!expected.unknownCodes.isEmpty())
+        return expected;
 
+    // The loads in the Run's order; the first fault stops it, so a load is
+    // stored only when it and every load before it could be worked out.
     ModelArithmetic a;
-    for (int i = 1; i <= 5; ++i) {
+    const auto shaft = [&](int i) {
         float pl = a.mul(s.U, 100.0f);
         pl = a.mul(pl, s.Alpha[i]);
         pl = a.mul(pl, s.K[i]);
         pl = a.mul(pl, s.N[i]);
         pl = a.div(pl, s.F2);
         pl = a.div(pl, 10000.0f);
-        s.Pl[i] = a.div(pl, s.FS);
-    }
-    for (int i = 2; i <= 6; ++i) {
+        pl = a.div(pl, s.FS);
+        if (!a.faulted)
+            s.Pl[i] = pl;
+    };
+    const auto point = [&](int i) {
         float pp = a.mul(s.Ap, s.K[i]);
         pp = a.mul(pp, s.N[i]);
         pp = a.div(pp, s.F1);
         pp = a.div(pp, 100.0f);
-        s.Pp[i] = a.div(pp, s.FS);
+        pp = a.div(pp, s.FS);
+        if (!a.faulted)
+            s.Pp[i] = pp;
+    };
+    shaft(1);
+    for (int i = 2; i <= 5; ++i) {
+        shaft(i);
+        point(i);
     }
+    point(6);
     int n = 6;
     for (int layer = 3; layer <= 6; ++layer) {
         if (s.N[layer] == 0.0f) {
@@ -396,14 +409,22 @@ ExpectedRun expectRun(const FakeWindow& window, const QLocale& locale, Carried& 
             break;
         }
     }
-    s.Pfa = s.Pl[1];
+    float friction = s.Pl[1];
     for (int i = 2; i <= n - 1; ++i)
-        s.Pfa = a.add(s.Pfa, s.Pl[i]);
-    s.Ppa = s.Pp[n];
-    s.Pa = a.add(s.Pfa, s.Ppa);
-    expected.completed = !a.faulted;
-    if (expected.completed)
-        s.LayerCountText = QString::number(n);
+        friction = a.add(friction, s.Pl[i]);
+    if (!a.faulted) {
+        s.Pfa = friction;
+        s.Ppa = s.Pp[n];
+        const float total = a.add(s.Pfa, s.Ppa);
+        if (!a.faulted)
+            s.Pa = total;
+    }
+    if (a.faulted) {
+        expected.criticalMessage = true;
+        return expected;
+    }
+    expected.completed = true;
+    s.LayerCountText = QString::number(n);
     return expected;
 }
 
@@ -470,17 +491,16 @@ void checkStoredValues(const RunState& actual, const RunState& expected, const C
                    QStringLiteral(", expected ") + expected.LayerCountText);
 }
 
-void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Carried& carried,
+void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, RunState& model,
                  const Context& context)
 {
     RecordingMessageService messages;
-    const QString before = outputsOf(window);
     window.writes.clear();
 
-    const ExpectedRun expected = expectRun(window, locale, carried);
-    bool completed = false;
+    const ExpectedRun expected = expectRun(window, locale, model);
+    RunOutcome outcome;
     try {
-        completed = bool(RunCalculation(state, window, messages));
+        outcome = RunCalculation(state, window, messages);
     } catch (const std::exception& e) {
         fail(__LINE__, "RunCalculation raised nothing",
              context() + QStringLiteral(": ") + QString::fromStdString(e.what()));
@@ -488,16 +508,19 @@ void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Car
         fail(__LINE__, "RunCalculation raised nothing", context());
     }
 
-    FUZZ_CHECK(completed == expected.completed,
-               context() + (completed ? QStringLiteral(": completed, expected the critical message")
-                                      : QStringLiteral(": aborted, expected to complete")));
+    FUZZ_CHECK(outcome.completed == expected.completed,
+               context() + (outcome.completed ? QStringLiteral(": completed, expected to fail")
+                                              : QStringLiteral(": failed, expected to complete")));
+    FUZZ_CHECK(outcome.refusedField == expected.refusedField,
+               context() + QStringLiteral(": refused field ") + describe(outcome.refusedField) +
+                   QStringLiteral(", expected ") + describe(expected.refusedField));
 
-    // Messages: one plain "Erro de Código" per unknown code once every text is
-    // read, then the critical message when the Run stops.
-    QList<RecordingMessageService::Message> wanted(
-        expected.lookedUp ? expected.unknownCodes : 0,
-        {QString::fromUtf8("Erro de C\u00f3digo"), 0, QString()});
-    if (!expected.completed)
+    // Messages: one plain "Erro de Código" box per unknown code, or the
+    // critical message alone.
+    QList<RecordingMessageService::Message> wanted;
+    for (const QString& box : expected.unknownCodes)
+        wanted.append({box, 0, QString()});
+    if (expected.criticalMessage)
         wanted.append(
             {QStringLiteral("Fill all textboxes with zero or appropriates values"), 16, QString()});
     FUZZ_CHECK(messages.messages.size() == wanted.size(),
@@ -510,23 +533,19 @@ void checkOneRun(RunState& state, FakeWindow& window, const QLocale& locale, Car
                        QStringLiteral(" style %1").arg(got.style));
     }
 
-    if (!completed) {
-        FUZZ_CHECK(window.writes.isEmpty(), context() + QStringLiteral(": an aborted Run wrote ") +
-                                                window.writes.join(u','));
-        FUZZ_CHECK(outputsOf(window) == before, context());
-        FUZZ_CHECK(state.LayerCountText.isEmpty(), context());
-        // What the next Run builds on.
-        FUZZ_CHECK(sameBits(state.F1, carried.F1) && sameBits(state.F2, carried.F2) &&
-                       sameBits(state.CurrentK, carried.K) &&
-                       sameBits(state.CurrentAlpha, carried.Alpha),
-                   context() + QStringLiteral(": an aborted Run left other factors or pair"));
-        return;
-    }
-
-    checkStoredValues(state, expected.state, context);
+    // The whole run state, after a completed Run and after a failed one.
+    checkStoredValues(state, model, context);
     FUZZ_CHECK(window.writes == QStringList({QStringLiteral("txtPfa"), QStringLiteral("txtPa"),
                                              QStringLiteral("txtPpa")}),
                context() + QStringLiteral(": wrote ") + window.writes.join(u','));
+
+    if (!outcome.completed) {
+        FUZZ_CHECK(outputsOf(window) == QStringLiteral("//"),
+                   context() + QStringLiteral(": a failed Run left the outputs ") +
+                       outputsOf(window));
+        return;
+    }
+
     const std::array<std::pair<const char*, float>, 3> outputs = {
         {{"txtPfa", state.Pfa}, {"txtPa", state.Pa}, {"txtPpa", state.Ppa}}};
     for (const auto& output : outputs) {
@@ -586,7 +605,7 @@ void CheckRun(const std::uint8_t* data, std::size_t size)
 
     RunState state;
     FakeWindow window;
-    Carried carried;
+    RunState model; // the state the model expects, Run after Run
     for (int run = 1; run <= 2; ++run) {
         const unsigned pile = (options >> (2 * (run - 1))) & 3u;
         window.precast = pile & 1u;
@@ -609,7 +628,7 @@ void CheckRun(const std::uint8_t* data, std::size_t size)
                        describe(window.fields.value(QString::fromLatin1(name)));
             return out;
         };
-        checkOneRun(state, window, locale, carried, context);
+        checkOneRun(state, window, locale, model, context);
     }
 }
 

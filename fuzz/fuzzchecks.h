@@ -38,11 +38,13 @@ void CheckConversions(const std::uint8_t* data, std::size_t size);
 // lines 17 to 31 replace them again before the second Run, on the same window
 // and run state. A field without a line keeps the window's text.
 //
-// After each Run the outcome, the messages, the three outputs and the run state
-// must match what the inputs call for, worked out here from the texts alone in
-// checked single precision: a completed Run shows one "Erro de Código" per
-// unknown code and whole-number outputs of its finite results; an aborted one
-// shows the critical message last and leaves the outputs as they were.
+// After each Run the outcome, the refused field, the messages, the three
+// outputs and the whole run state must match what the inputs call for, worked
+// out here from the texts alone in checked single precision: a completed Run
+// shows whole-number outputs of its finite results and no message; a Run that
+// meets unknown soil codes shows one "Erro de Código" box per code, with the
+// field and its text, and nothing else; any other failed Run shows the
+// critical message alone. A failed Run empties the outputs.
 void CheckRun(const std::uint8_t* data, std::size_t size);
 
 // Body of a fuzz target: runs one check and aborts when an invariant breaks.

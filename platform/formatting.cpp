@@ -8,8 +8,9 @@
 namespace tarvik {
 namespace {
 
-// Rounds a double holding an exact integer multiple count, half away from zero,
-// and spells it out without exponent or grouping.
+// The digits of an integer-valued double's magnitude, without sign, exponent
+// or grouping. It does no rounding: callers round first (std::round, halves
+// away from zero) and put the minus sign in front themselves.
 QString integerDigits(double rounded)
 {
     // Every integer-valued double prints exactly with zero decimals.

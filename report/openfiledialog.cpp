@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/openfiledialog.h"
 
+#include "platform/messageservice.h"
 #include "platform/twips.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +18,8 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace tarvik {
 
 namespace {
@@ -21,6 +27,29 @@ namespace {
 constexpr int kFolderIndent = 8; // pixels per folder level in ListDir
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kLevelRole = Qt::UserRole + 1;
+
+// The designed size and places, in pixels (twips / 15).
+constexpr QSize kDesignedSize(TwipsToPixels(5625), TwipsToPixels(2775)); // 375 x 185
+constexpr int kButtonWidth = TwipsToPixels(975);                         // 65
+constexpr int kButtonHeight = TwipsToPixels(495);                        // 33
+constexpr int kButtonTops[] = {TwipsToPixels(120), TwipsToPixels(720), TwipsToPixels(1320)};
+constexpr int kMargin = TwipsToPixels(120);           // 8, left of the file list and above ListDir
+constexpr int kGap = 7;                               // between the lists and before the buttons
+constexpr int kRightMargin = 6;                       // right of the buttons
+constexpr int kFileListWidth = 161;                   // the file list's share of the lists' width
+constexpr int kFolderListWidth = 121;                 // the folder list's share
+constexpr int kFileListBottom = 10;                   // space below the file list
+constexpr int kFolderListBottom = 36;                 // space below the folder list
+constexpr int kVolumeListBottom = 33;                 // from the volume list's top to the bottom
+constexpr int kVolumeListHeight = TwipsToPixels(315); // 21
+
+bool isEnter(QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 // True when path is root itself or lies below it.
 bool isInside(const QString& path, const QString& root)
@@ -60,18 +89,27 @@ class FolderIndentDelegate : public QStyledItemDelegate {
 
 } // namespace
 
-OpenFileDialog::OpenFileDialog(QWidget* parent) : OpenFileDialog(MountedVolumeRoots(), parent) {}
+OpenFileDialog::OpenFileDialog(MessageService& messages, QWidget* parent)
+    : OpenFileDialog(MountedVolumeRoots(), messages, parent)
+{
+}
 
-OpenFileDialog::OpenFileDialog(const QStringList& volumeRoots, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+OpenFileDialog::OpenFileDialog(const QStringList& volumeRoots, MessageService& messages,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_messages(messages)
 {
     setObjectName(QStringLiteral("frmOpenFile"));
     setWindowTitle(QStringLiteral(" Open File"));
     setModal(true);
-    setFixedSize(TwipsToPixels(5625), TwipsToPixels(2775));
     buildControls();
+    // The designed size, wider only when the buttons' texts need it.
+    const QSize smallest(kDesignedSize.width() + buttonWidth() - kButtonWidth,
+                         kDesignedSize.height());
+    setMinimumSize(smallest);
+    resize(smallest);
+    layoutControls();
     fillVolumeList(volumeRoots);
     setCurrentFolder(QDir::currentPath());
 }
@@ -81,17 +119,20 @@ void OpenFileDialog::buildControls()
     m_cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     m_cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
-    m_cmdCancel->setGeometry(TwipsRect(4560, 720, 975, 495));
 
+    m_cmdNew = new QPushButton(QStringLiteral("&New file…"), this);
+    m_cmdNew->setObjectName(QStringLiteral("cmdNew"));
+    m_cmdNew->setAccessibleName(QStringLiteral("New file"));
+
+    // No room for captions above the lists at the designed size: the lists
+    // carry their names for screen readers instead.
     m_listUnit = new QComboBox(this);
     m_listUnit->setObjectName(QStringLiteral("ListUnit"));
-    m_listUnit->setAccessibleName(QStringLiteral("Drives"));
-    m_listUnit->setGeometry(TwipsRect(2640, 2280, 1815, 315));
+    m_listUnit->setAccessibleName(QStringLiteral("Volume"));
 
     m_listDir = new QListWidget(this);
     m_listDir->setObjectName(QStringLiteral("ListDir"));
     m_listDir->setAccessibleName(QStringLiteral("Folders"));
-    m_listDir->setGeometry(TwipsRect(2640, 120, 1815, 2232));
     m_listDir->setItemDelegate(new FolderIndentDelegate(m_listDir));
     m_listDir->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listDir->installEventFilter(this);
@@ -99,23 +140,27 @@ void OpenFileDialog::buildControls()
     m_listFile = new QListWidget(this);
     m_listFile->setObjectName(QStringLiteral("ListFile"));
     m_listFile->setAccessibleName(QStringLiteral("Files"));
-    m_listFile->setGeometry(TwipsRect(120, 0, 2415, 2625));
     m_listFile->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_listFile->installEventFilter(this);
 
     m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setAccessibleName(QStringLiteral("OK"));
-    m_cmdOK->setGeometry(TwipsRect(4560, 120, 975, 495));
 
-    for (QPushButton* button : {m_cmdOK, m_cmdCancel}) {
+    // No default button: Enter acts only where it is handled below (a file,
+    // OK, New file and a folder), never on Cancel by surprise.
+    for (QPushButton* button : {m_cmdOK, m_cmdCancel, m_cmdNew}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
+    m_cmdOK->installEventFilter(this);
+    m_cmdNew->installEventFilter(this);
     // The folder list reaches a little below the top of the drive list; the
     // drive list stays on top.
     m_listUnit->raise();
 
-    setTabOrder(m_cmdCancel, m_listUnit);
+    setTabOrder(m_cmdCancel, m_cmdNew);
+    setTabOrder(m_cmdNew, m_listUnit);
     setTabOrder(m_listUnit, m_listDir);
     setTabOrder(m_listDir, m_listFile);
     setTabOrder(m_listFile, m_cmdOK);
@@ -125,12 +170,48 @@ void OpenFileDialog::buildControls()
     connect(m_listFile, &QListWidget::itemDoubleClicked, this, &OpenFileDialog::ListFile_DblClick);
     connect(m_cmdOK, &QPushButton::clicked, this, &OpenFileDialog::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &OpenFileDialog::cmdCancel_Click);
+    connect(m_cmdNew, &QPushButton::clicked, this, &OpenFileDialog::cmdNew_Click);
+}
+
+int OpenFileDialog::buttonWidth() const
+{
+    return std::max({kButtonWidth, m_cmdOK->sizeHint().width(), m_cmdCancel->sizeHint().width(),
+                     m_cmdNew->sizeHint().width()});
+}
+
+// At the designed size every control sits where it was designed. A larger
+// dialog keeps the buttons at the top right and the volume list under the
+// folder list; the two lists share the extra width and both grow downwards.
+void OpenFileDialog::layoutControls()
+{
+    const int buttons = buttonWidth();
+    const int buttonLeft = width() - kRightMargin - buttons;
+    const int listsWidth = std::max(0, buttonLeft - kGap - kMargin - kGap);
+    const int fileWidth = (listsWidth * kFileListWidth + (kFileListWidth + kFolderListWidth) / 2) /
+                          (kFileListWidth + kFolderListWidth);
+    const int folderWidth = listsWidth - fileWidth;
+    const int folderLeft = kMargin + fileWidth + kGap;
+
+    m_listFile->setGeometry(kMargin, 0, fileWidth, height() - kFileListBottom);
+    m_listDir->setGeometry(folderLeft, kMargin, folderWidth, height() - kFolderListBottom);
+    m_listUnit->setGeometry(folderLeft, height() - kVolumeListBottom, folderWidth,
+                            kVolumeListHeight);
+    QPushButton* const order[] = {m_cmdOK, m_cmdCancel, m_cmdNew};
+    for (int i = 0; i < 3; ++i)
+        order[i]->setGeometry(buttonLeft, kButtonTops[i], buttons, kButtonHeight);
+}
+
+void OpenFileDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    layoutControls();
 }
 
 void OpenFileDialog::fillVolumeList(const QStringList& volumeRoots)
 {
     const QSignalBlocker blocker(m_listUnit);
     const QIcon driveIcon = style()->standardIcon(QStyle::SP_DriveHDIcon);
+    m_listUnit->addItem(driveIcon, QStringLiteral("/"));
     for (const QString& root : volumeRoots) {
         const QString cleaned = QDir::cleanPath(root);
         if (!cleaned.isEmpty() && m_listUnit->findText(cleaned) < 0)
@@ -138,7 +219,8 @@ void OpenFileDialog::fillVolumeList(const QStringList& volumeRoots)
     }
 }
 
-QStringList OpenFileDialog::MountedVolumeRoots()
+QStringList OpenFileDialog::VolumeRoots(const QList<MountedVolume>& mounted,
+                                        const QString& currentRoot)
 {
     // Kernel, memory and packed read-only image file systems: nothing a user
     // keeps a report file on.
@@ -149,17 +231,28 @@ QStringList OpenFileDialog::MountedVolumeRoots()
         "securityfs", "selinuxfs",   "squashfs", "sysfs",    "tmpfs",   "tracefs",
     };
     QStringList roots{QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (!volume.isValid() || !volume.isReady() || notForFiles.contains(volume.fileSystemType()))
+    for (const MountedVolume& volume : mounted) {
+        if (volume.rootPath.isEmpty() || !volume.ready ||
+            notForFiles.contains(volume.fileSystemType))
             continue;
-        if (!roots.contains(volume.rootPath()))
-            roots << volume.rootPath();
+        if (!roots.contains(volume.rootPath))
+            roots << volume.rootPath;
     }
-    const QString current = QStorageInfo(QDir::currentPath()).rootPath();
-    if (!current.isEmpty() && !roots.contains(current))
-        roots << current;
+    if (!currentRoot.isEmpty() && !roots.contains(currentRoot))
+        roots << currentRoot;
     roots.sort();
     return roots;
+}
+
+QStringList OpenFileDialog::MountedVolumeRoots()
+{
+    QList<MountedVolume> mounted;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid())
+            mounted.append({volume.rootPath(), volume.fileSystemType(), volume.isReady()});
+    }
+    // Empty in a chroot that no mount covers.
+    return VolumeRoots(mounted, QStorageInfo(QDir::currentPath()).rootPath());
 }
 
 QString OpenFileDialog::JoinFolderAndFile(const QString& folder, const QString& fileName)
@@ -237,12 +330,21 @@ void OpenFileDialog::showEvent(QShowEvent* event)
 
 bool OpenFileDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_listDir && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            chooseFolderEntry(m_listDir->currentItem());
-            return true;
-        }
+    if (!isEnter(event))
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_listDir) {
+        chooseFolderEntry(m_listDir->currentItem());
+        return true;
+    }
+    if (watched == m_listFile) {
+        // As a double-click on the selected file; with none selected, nothing.
+        if (!m_listFile->selectedItems().isEmpty())
+            ListFile_DblClick();
+        return true;
+    }
+    if (watched == m_cmdOK || watched == m_cmdNew) {
+        static_cast<QPushButton*>(watched)->click();
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -275,6 +377,60 @@ void OpenFileDialog::cmdCancel_Click()
 {
     m_chosenFileName.clear();
     QDialog::done(QDialog::Rejected);
+}
+
+void OpenFileDialog::cmdNew_Click()
+{
+    QInputDialog ask(this);
+    ask.setObjectName(QStringLiteral("newFileName"));
+    ask.setWindowTitle(QStringLiteral("New file"));
+    ask.setInputMode(QInputDialog::TextInput);
+    ask.setLabelText(QStringLiteral("Name of the new, empty file in\n%1:").arg(m_filePath));
+    if (ask.exec() == QDialog::Accepted)
+        createFile(ask.textValue());
+}
+
+bool OpenFileDialog::createFile(const QString& typedName)
+{
+    const QString name = typedName.trimmed();
+    if (name.isEmpty()) {
+        m_messages.ShowMessage(QStringLiteral("Type a name for the new file."),
+                               MessageStyle::Information);
+        return false;
+    }
+    if (name.contains(QLatin1Char('/'))) {
+        m_messages.ShowMessage(QStringLiteral("A file name cannot hold a \"/\":\n%1").arg(name),
+                               MessageStyle::Information);
+        return false;
+    }
+    const QString path = JoinFolderAndFile(m_filePath, name);
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink()) {
+        m_messages.ShowMessage(
+            QStringLiteral("%1 already exists.\nChoose it in the list, or give another name.")
+                .arg(path),
+            MessageStyle::Information);
+        return false;
+    }
+    // NewOnly: never opens, let alone empties, a file that appeared meanwhile.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_messages.ShowMessage(
+            QStringLiteral("The file %1 could not be created:\n%2").arg(path, file.errorString()),
+            MessageStyle::Critical);
+        return false;
+    }
+    file.close();
+
+    fillFileList();
+    QList<QListWidgetItem*> found = m_listFile->findItems(name, Qt::MatchExactly);
+    // Shown even when the file list's filter would hide it.
+    QListWidgetItem* item = found.isEmpty() ? new QListWidgetItem(name, m_listFile) : found.first();
+    m_listFile->setCurrentItem(item);
+    item->setSelected(true);
+    m_listFile->scrollToItem(item);
+    m_listFile->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void OpenFileDialog::setDirPath(const QString& path)

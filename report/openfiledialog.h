@@ -3,7 +3,9 @@
 
 #include "report/filechooser.h"
 
+#include <QByteArray>
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,8 @@ class QPushButton;
 
 namespace tarvik {
 
+class MessageService;
+
 // The " Open File" dialog (frmOpenFile): the user picks an existing file from
 // three linked lists, the volumes (ListUnit), the folder tree of the current
 // volume (ListDir) and the files of the chosen folder (ListFile).
@@ -23,16 +27,24 @@ namespace tarvik {
 // a double-click or Enter makes it the current folder and fires ListDir_Change,
 // which points the file list at it. A folder that cannot be read lists nothing.
 //
-// The dialog is created once and afterwards only hidden, so each showing opens
-// where the previous one was left.
+// A double-click or Enter on a file, or OK with a file selected, picks it.
+// "New file…" asks for a name and creates an empty file in the file list's
+// folder, then selects it; a name it refuses, or a file it cannot create, is
+// explained through the message service.
+//
+// The dialog opens at its designed size and can be made larger; the lists grow
+// with it. The dialog is created once and afterwards only hidden, so each
+// showing opens where the previous one was left.
 class OpenFileDialog : public QDialog, public FileChooser {
     Q_OBJECT
 
   public:
     // Lists the machine's mounted volumes and starts in the current folder.
-    explicit OpenFileDialog(QWidget* parent = nullptr);
-    // Lists the given volume roots instead of the mounted ones.
-    explicit OpenFileDialog(const QStringList& volumeRoots, QWidget* parent = nullptr);
+    explicit OpenFileDialog(MessageService& messages, QWidget* parent = nullptr);
+    // Lists the given volume roots instead of the mounted ones; "/" is always
+    // offered.
+    OpenFileDialog(const QStringList& volumeRoots, MessageService& messages,
+                   QWidget* parent = nullptr);
 
     // The file list's filter: patterns such as "*.txt", separated by ";".
     // Empty shows every file.
@@ -54,8 +66,17 @@ class OpenFileDialog : public QDialog, public FileChooser {
 
     // folder + "/" + fileName, with no second separator after a root folder.
     static QString JoinFolderAndFile(const QString& folder, const QString& fileName);
-    // Root paths of the mounted, ready, real file systems; "/" always, and the
-    // volume that holds the current folder.
+    // One mounted file system as the machine reports it.
+    struct MountedVolume {
+        QString rootPath;
+        QByteArray fileSystemType;
+        bool ready = true;
+    };
+    // Root paths of the ready, real file systems among mounted, sorted; "/"
+    // always, and currentRoot (the volume of the current folder) unless empty.
+    // In a chroot no mount covers "/" and the current folder's root is empty.
+    static QStringList VolumeRoots(const QList<MountedVolume>& mounted, const QString& currentRoot);
+    // VolumeRoots() of this machine's mounts.
     static QStringList MountedVolumeRoots();
 
   public slots:
@@ -64,6 +85,7 @@ class OpenFileDialog : public QDialog, public FileChooser {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -72,8 +94,12 @@ class OpenFileDialog : public QDialog, public FileChooser {
     void ListFile_DblClick();
     void cmdOK_Click();
     void cmdCancel_Click();
+    void cmdNew_Click();
 
     void buildControls();
+    int buttonWidth() const;
+    void layoutControls();
+    bool createFile(const QString& typedName);
     void fillVolumeList(const QStringList& volumeRoots);
     QString volumeRootFor(const QString& path) const;
     void selectVolume(const QString& root);
@@ -87,6 +113,8 @@ class OpenFileDialog : public QDialog, public FileChooser {
     QComboBox* m_listUnit = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdCancel = nullptr;
+    QPushButton* m_cmdNew = nullptr;
+    MessageService& m_messages;
 
     QString m_dirPath;  // ListDir's folder
     QString m_filePath; // ListFile's folder

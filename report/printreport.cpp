@@ -40,6 +40,8 @@ QString totalText(float lateral, float point)
 
 void WriteReport(const QString& path, const RunState& s)
 {
+    // The statements below are composed in memory; Close() appends them in
+    // one go, or leaves the file as it was and raises.
     TextFile out;
     out.AppendTextFile(path);
 

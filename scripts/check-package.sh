@@ -83,7 +83,8 @@ run_logged as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$d
 
 desktop=/usr/share/applications/io.github.tarvik.Tarvik.desktop
 metainfo=/usr/share/metainfo/io.github.tarvik.Tarvik.metainfo.xml
-for f in /usr/bin/tarvik "$desktop" "$metainfo" /usr/share/man/man1/tarvik.1.gz \
+for f in /usr/bin/tarvik /usr/bin/tarvik-cli "$desktop" "$metainfo" /usr/share/man/man1/tarvik.1.gz \
+    /usr/share/man/man1/tarvik-cli.1.gz \
     /usr/share/doc/tarvik/copyright /usr/share/doc/tarvik/changelog.gz \
     /usr/share/icons/hicolor/scalable/apps/tarvik.svg /usr/share/icons/hicolor/48x48/apps/tarvik.png \
     /usr/share/tarvik/guide.html /usr/share/tarvik/pile.svg; do
@@ -101,7 +102,10 @@ answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tarvik --
 [ "$answer" = "Tarvik $version" ] || fail "tarvik --version printed '$answer'"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/tarvik --help >/dev/null ||
     fail "tarvik --help failed"
-echo "package check: tarvik --version and --help without a display"
+cli_answer=$(env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/tarvik-cli --version) ||
+    fail "tarvik-cli --version failed"
+case "$cli_answer" in *"$version"*) ;; *) fail "tarvik-cli --version printed '$cli_answer'" ;; esac
+echo "package check: tarvik and tarvik-cli --version and --help without a display"
 
 # A private X server on the first free display it finds.
 exec {displayfd}<> <(:)

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 
 using namespace tarvik;
@@ -14,64 +15,97 @@ using namespace tarvik::testing;
 using FieldEdits = QMap<QString, QString>;
 Q_DECLARE_METATYPE(FieldEdits)
 
+namespace {
+
+const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
+
+const QString kFailedOutputs = QStringLiteral("//");
+const QStringList kOutputWrites{"txtPfa", "txtPa", "txtPpa"};
+
+// Every number and text a Run stores, for comparing whole states.
+QString describeState(const RunState& s)
+{
+    QStringList out;
+    const auto bits = [](float v) { return QString::number(std::bit_cast<quint32>(v), 16); };
+    for (float v : {s.U, s.Ap, s.FS, s.F1, s.F2, s.CurrentK, s.CurrentAlpha, s.Pfa, s.Ppa, s.Pa})
+        out << bits(v);
+    for (int i = 1; i <= 6; ++i)
+        out << QString::number(s.Cod[i]) << bits(s.N[i]) << bits(s.K[i]) << bits(s.Alpha[i])
+            << bits(s.Pl[i]) << bits(s.Pp[i]);
+    out << QString::number(s.LookupCode) << s.LayerCountText;
+    return out.join(u' ');
+}
+
+} // namespace
+
 class TestCapacityRun : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void initTestCase() { QLocale::setDefault(kPoint); }
+    void cleanup() { QLocale::setDefault(kPoint); }
 
-    void lookup_data()
+    // The published Aoki-Velloso coefficients, written out here rather than
+    // read back from the program's table.
+    void soilTable_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<float>("k");
-        QTest::addColumn<float>("alpha");
-        QTest::addColumn<bool>("known");
-        for (const SoilCodeRow& row : SoilCodeTable)
-            QTest::addRow("%d", row.code) << int(row.code) << row.K() << row.alpha() << true;
-        QTest::newRow("110 unknown") << 110 << 7.0f << 9.0f << false;
-        QTest::newRow("negative unknown") << -100 << 7.0f << 9.0f << false;
+        QTest::addColumn<float>("k");     // 0.1 MPa
+        QTest::addColumn<float>("alpha"); // percent
+        const struct {
+            int code;
+            float k, alpha;
+        } published[] = {
+            {100, 10.0f, 1.4f}, {120, 8.0f, 2.0f}, {123, 7.0f, 2.4f}, {130, 6.0f, 3.0f},
+            {132, 5.0f, 2.8f},  {200, 4.0f, 3.0f}, {210, 5.5f, 2.2f}, {213, 4.5f, 2.8f},
+            {230, 2.3f, 3.4f},  {231, 2.5f, 3.0f}, {300, 2.0f, 6.0f}, {310, 3.5f, 2.4f},
+            {312, 3.0f, 2.8f},  {320, 2.2f, 4.0f}, {321, 3.3f, 3.0f}, {0, 0.0f, 0.0f}};
+        for (const auto& row : published)
+            QTest::addRow("%d", row.code) << row.code << row.k << row.alpha;
     }
 
-    void lookup()
+    void soilTable()
     {
         QFETCH(int, code);
         QFETCH(float, k);
         QFETCH(float, alpha);
-        QFETCH(bool, known);
         RunState state;
         state.CurrentK = 7.0f; // a pair left by an earlier lookup
         state.CurrentAlpha = 9.0f;
-        RecordingMessageService messages;
         state.LookupCode = std::int16_t(code);
-        LookupSoilCode(state, messages);
+        QVERIFY(LookupSoilCode(state));
         QCOMPARE(state.CurrentK, k);
         QCOMPARE(state.CurrentAlpha, alpha);
-        if (known) {
-            QVERIFY(messages.messages.isEmpty());
-        } else {
-            QCOMPARE(messages.messages.size(), 1);
-            QCOMPARE(messages.messages[0].text, QStringLiteral("Erro de Código"));
-            QCOMPARE(messages.messages[0].style, 0);
-            QVERIFY(messages.messages[0].title.isEmpty());
-        }
     }
 
-    void tableValues()
+    void tableHoldsOnlyThePublishedCodes()
     {
-        // Spot checks against the published coefficients.
-        const auto find = [](int code) {
-            for (const SoilCodeRow& row : SoilCodeTable)
-                if (row.code == code)
-                    return row;
-            return SoilCodeRow{-1, 0, 0, "", ""};
-        };
-        QCOMPARE(find(100).K(), 10.0f);
-        QCOMPARE(find(100).alpha(), 1.4f);
-        QCOMPARE(find(230).K(), 2.3f);
-        QCOMPARE(find(230).alpha(), 3.4f);
-        QCOMPARE(find(321).K(), 3.3f);
-        QCOMPARE(find(321).alpha(), 3.0f);
-        QCOMPARE(SoilCodeTable.size(), 16u);
+        const QList<int> published{100, 120, 123, 130, 132, 200, 210, 213,
+                                   230, 231, 300, 310, 312, 320, 321, 0};
+        QList<int> codes;
+        for (const SoilCodeRow& row : SoilCodeTable)
+            codes << row.code;
+        QCOMPARE(codes, published);
+    }
+
+    void unknownCodeLeavesNoPair_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("110") << 110;
+        QTest::newRow("999") << 999;
+        QTest::newRow("-100") << -100;
+    }
+
+    void unknownCodeLeavesNoPair()
+    {
+        QFETCH(int, code);
+        RunState state;
+        state.CurrentK = 7.0f;
+        state.CurrentAlpha = 9.0f;
+        state.LookupCode = std::int16_t(code);
+        QVERIFY(!LookupSoilCode(state));
+        QCOMPARE(state.CurrentK, 0.0f);
+        QCOMPARE(state.CurrentAlpha, 0.0f);
     }
 
     void completedRun_data()
@@ -100,9 +134,11 @@ class TestCapacityRun : public QObject {
             << FieldEdits{{"txtCod1", "0"}, {"txtCod2", "0"}, {"txtCod3", "0"},
                           {"txtCod4", "0"}, {"txtCod5", "0"}, {"txtCod6", "0"}}
             << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
-        QTest::newRow("negative entries flow through")
-            << FieldEdits{{"txtU", "-80"}, {"txtAp", "-400"}} << false << "-366/-49/-415" << -49.19
-            << -365.71 << -414.90 << "6";
+        QTest::newRow("zero U and Ap") << FieldEdits{{"txtU", "0"}, {"txtAp", "0"}} << false
+                                       << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
+        QTest::newRow("codes with fractions, halves to even")
+            << FieldEdits{{"txtCod1", "299.5"}, {"txtCod2", "320.4"}, {"txtCod3", "200.5"}} << false
+            << "366/49/415" << 49.19 << 365.71 << 414.90 << "6";
         QTest::newRow("negative zero shows 0") << FieldEdits{{"txtAp", "-0"}, {"txtU", "-0"}}
                                                << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
     }
@@ -172,64 +208,83 @@ class TestCapacityRun : public QObject {
         QCOMPARE(state.Pa, float(pfa + float(pp)));
     }
 
-    void abortedRun_data()
+    void refusedInput_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("SF 0") << "txtFS"
-                              << "0";
-        QTest::newRow("SF 0 with no load (0/0)") << "txtFS"
-                                                 << "0";
-        QTest::newRow("empty SF") << "txtFS"
-                                  << "";
-        QTest::newRow("letters in U") << "txtU"
-                                      << "abc";
-        QTest::newRow("empty Ap") << "txtAp"
-                                  << "";
-        QTest::newRow("letters in a code") << "txtCod3"
-                                           << "clay";
-        QTest::newRow("empty code") << "txtCod6"
-                                    << "";
-        QTest::newRow("code 40000") << "txtCod1"
-                                    << "40000";
-        QTest::newRow("letters in N") << "txtN5"
-                                      << "x";
-        QTest::newRow("empty N") << "txtN1"
-                                 << "";
-        QTest::newRow("other separator") << "txtN2"
-                                         << "2,5";
-        QTest::newRow("overflow") << "txtU"
-                                  << "300000000000000000000000000000000000000";
+        QTest::addColumn<FieldEdits>("edits");
+        QTest::addColumn<QString>("refused"); // "" for an arithmetic fault
+        const auto one = [](const char* field, const char* text) {
+            return FieldEdits{{field, text}};
+        };
+        QTest::newRow("SF 0") << one("txtFS", "0") << "txtFS";
+        QTest::newRow("SF -0") << one("txtFS", "-0") << "txtFS";
+        QTest::newRow("SF 0 with no load")
+            << FieldEdits{{"txtFS", "0"}, {"txtU", "0"}, {"txtAp", "0"}} << "txtFS";
+        QTest::newRow("negative SF") << one("txtFS", "-2") << "txtFS";
+        QTest::newRow("empty SF") << one("txtFS", "") << "txtFS";
+        QTest::newRow("negative U") << one("txtU", "-80") << "txtU";
+        QTest::newRow("slightly negative U") << one("txtU", "-0.001") << "txtU";
+        QTest::newRow("letters in U") << one("txtU", "abc") << "txtU";
+        QTest::newRow("negative Ap") << one("txtAp", "-400") << "txtAp";
+        QTest::newRow("empty Ap") << one("txtAp", "") << "txtAp";
+        QTest::newRow("letters in a code") << one("txtCod3", "clay") << "txtCod3";
+        QTest::newRow("empty code") << one("txtCod6", "") << "txtCod6";
+        QTest::newRow("code 40000") << one("txtCod1", "40000") << "txtCod1";
+        QTest::newRow("negative N1") << one("txtN1", "-1") << "txtN1";
+        QTest::newRow("negative N6") << one("txtN6", "-32") << "txtN6";
+        QTest::newRow("letters in N") << one("txtN5", "x") << "txtN5";
+        QTest::newRow("other separator") << one("txtN2", "2,5") << "txtN2";
+        QTest::newRow("U beyond the single range")
+            << one("txtU", "400000000000000000000000000000000000000") << "txtU";
+        // The first refused field in reading order U, Ap, SF, Cod1..6, N1..6.
+        QTest::newRow("N and U") << FieldEdits{{"txtN1", "-1"}, {"txtU", "-1"}} << "txtU";
+        QTest::newRow("code and Ap") << FieldEdits{{"txtCod2", "x"}, {"txtAp", "-5"}} << "txtAp";
+        QTest::newRow("SF after Ap") << FieldEdits{{"txtFS", "0"}, {"txtAp", "-5"}} << "txtAp";
+        QTest::newRow("N before a later code")
+            << FieldEdits{{"txtN2", "-2"}, {"txtCod5", "x"}} << "txtCod5";
+        QTest::newRow("refused before an unknown code")
+            << FieldEdits{{"txtCod1", "999"}, {"txtFS", "0"}} << "txtFS";
+        QTest::newRow("overflowing loads")
+            << FieldEdits{{"txtU", "300000000000000000000000000000000000000"}} << "";
     }
 
-    void abortedRun()
+    void refusedInput()
     {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
+        QFETCH(FieldEdits, edits);
+        QFETCH(QString, refused);
         RunState state;
         FakeWindow window;
         RecordingMessageService messages;
         QVERIFY(RunCalculation(state, window, messages)); // a good run first
-        const QString before = window.outputs();
+        const RunState before = state;
         window.writes.clear();
-        messages.messages.clear();
 
-        window.fields[field] = text;
-        if (QTest::currentDataTag() == QLatin1String("SF 0 with no load (0/0)"))
-            window.fields[QStringLiteral("txtU")] = window.fields[QStringLiteral("txtAp")] =
-                QStringLiteral("0");
-        QVERIFY(!RunCalculation(state, window, messages));
-        QCOMPARE(window.outputs(), before);
-        QVERIFY(window.writes.isEmpty());
-        QCOMPARE(messages.messages.size(), 1);
+        for (auto it = edits.cbegin(); it != edits.cend(); ++it)
+            window.fields[it.key()] = it.value();
+        const RunOutcome outcome = RunCalculation(state, window, messages);
+        QVERIFY(!outcome.completed);
+        QCOMPARE(outcome.refusedField, refused);
+        QCOMPARE(window.outputs(), kFailedOutputs);
+        QCOMPARE(window.writes, kOutputWrites);
+        QCOMPARE(messages.messages.size(), 1); // no "Erro de Código" before it
         QCOMPARE(messages.messages[0].text,
                  QStringLiteral("Fill all textboxes with zero or appropriates values"));
         QCOMPARE(messages.messages[0].style, 16);
         QVERIFY(messages.messages[0].title.isEmpty());
         QVERIFY(state.LayerCountText.isEmpty());
+        // A refused value is not stored.
+        if (refused == QLatin1String("txtU"))
+            QCOMPARE(state.U, before.U);
+        if (refused == QLatin1String("txtAp"))
+            QCOMPARE(state.Ap, before.Ap);
+        if (refused == QLatin1String("txtFS"))
+            QCOMPARE(state.FS, before.FS);
+        if (refused.startsWith(QLatin1String("txtN"))) {
+            const int layer = refused.back().digitValue();
+            QCOMPARE(state.N[layer], before.N[layer]);
+        }
     }
 
-    void abortedRunKeepsWhatItStored()
+    void failedRunKeepsWhatItStored()
     {
         RunState state;
         FakeWindow window;
@@ -238,7 +293,7 @@ class TestCapacityRun : public QObject {
         window.fields[QStringLiteral("txtCod4")] = QStringLiteral("zzz");
         window.precast = false;
         window.franki = true;
-        QVERIFY(!RunCalculation(state, window, messages));
+        QCOMPARE(RunCalculation(state, window, messages).refusedField, QStringLiteral("txtCod4"));
         QCOMPARE(state.U, 90.0f);
         QCOMPARE(state.FS, 2.0f);
         QCOMPARE(state.F1, 2.5f);
@@ -261,56 +316,122 @@ class TestCapacityRun : public QObject {
         QCOMPARE(window.outputs(), QStringLiteral("256/34/290"));
     }
 
-    void unknownCodesShowOneMessageEachInLayerOrder()
+    void unknownCodes_data()
     {
-        RunState state;
-        FakeWindow window;
-        RecordingMessageService messages;
-        window.fields[QStringLiteral("txtCod2")] = QStringLiteral("999");
-        window.fields[QStringLiteral("txtCod5")] = QStringLiteral("110");
-        window.fields[QStringLiteral("txtCod6")] = QStringLiteral("-100");
-        window.fields[QStringLiteral("txtN6")] =
-            QStringLiteral("0"); // layer 6 not used: still looked up
-        QVERIFY(RunCalculation(state, window, messages));
-        QCOMPARE(messages.texts(), QStringList(3, QStringLiteral("Erro de Código")));
-        // Layer 2 took layer 1's pair, layers 5 and 6 took layer 4's.
-        QCOMPARE(state.K[2], 2.0f);
-        QCOMPARE(state.Alpha[2], 6.0f);
-        QCOMPARE(state.K[5], 5.5f);
-        QCOMPARE(state.Alpha[6], 2.2f);
-        QVERIFY(!window.fields.value(QStringLiteral("txtPa")).isEmpty());
+        QTest::addColumn<FieldEdits>("edits");
+        QTest::addColumn<QStringList>("boxes");
+        const QString head = QStringLiteral("Erro de Código\n");
+        QTest::newRow("Cod3 999") << FieldEdits{{"txtCod3", "999"}}
+                                  << QStringList{head + "Cod3 = 999"};
+        QTest::newRow("three, in layer order, unused layer too")
+            << FieldEdits{{"txtCod6", "-100"},
+                          {"txtCod2", "999"},
+                          {"txtCod5", "110"},
+                          {"txtN6", "0"}}
+            << QStringList{head + "Cod2 = 999", head + "Cod5 = 110", head + "Cod6 = -100"};
+        QTest::newRow("text exactly as typed")
+            << FieldEdits{{"txtCod1", " +0999 "}} << QStringList{head + "Cod1 =  +0999 "};
+        QTest::newRow("a half rounded to an unknown even code")
+            << FieldEdits{{"txtCod4", "321.5"}} << QStringList{head + "Cod4 = 321.5"};
+        QTest::newRow("would also overflow")
+            << FieldEdits{{"txtCod1", "999"}, {"txtU", "300000000000000000000000000000000000000"}}
+            << QStringList{head + "Cod1 = 999"};
     }
 
-    void unknownCodeBeforeAbortStillShows()
+    void unknownCodes()
     {
+        QFETCH(FieldEdits, edits);
+        QFETCH(QStringList, boxes);
         RunState state;
         FakeWindow window;
         RecordingMessageService messages;
-        window.fields[QStringLiteral("txtCod1")] = QStringLiteral("999");
-        window.fields[QStringLiteral("txtFS")] = QStringLiteral("0");
+        QVERIFY(RunCalculation(state, window, messages)); // a good run first
+        const RunState before = state;
+        window.writes.clear();
+
+        for (auto it = edits.cbegin(); it != edits.cend(); ++it)
+            window.fields[it.key()] = it.value();
+        const RunOutcome outcome = RunCalculation(state, window, messages);
+        QVERIFY(!outcome.completed);
+        QVERIFY(outcome.refusedField.isEmpty());
+        QCOMPARE(messages.texts(), boxes); // and no critical message
+        for (const auto& m : messages.messages) {
+            QCOMPARE(m.style, 0);
+            QVERIFY(m.title.isEmpty());
+        }
+        QCOMPARE(window.outputs(), kFailedOutputs);
+        QCOMPARE(window.writes, kOutputWrites);
+        QVERIFY(state.LayerCountText.isEmpty());
+        // No coefficients for an unknown layer, and no result is written.
+        for (const QString& box : boxes) {
+            const int layer = box.section(u'\n', 1).mid(3, 1).toInt();
+            QCOMPARE(state.K[layer], 0.0f);
+            QCOMPARE(state.Alpha[layer], 0.0f);
+        }
+        QCOMPARE(state.Pfa, before.Pfa);
+        QCOMPARE(state.Ppa, before.Ppa);
+        QCOMPARE(state.Pa, before.Pa);
+        QCOMPARE(state.Pl, before.Pl);
+        QCOMPARE(state.Pp, before.Pp);
+    }
+
+    // A Run depends only on the inputs on screen: the same inputs give the
+    // same outcome and state in consecutive Runs, and a completed Run after a
+    // failed one equals a Run in a fresh program.
+    void sameInputsSameRun_data()
+    {
+        QTest::addColumn<FieldEdits>("failing");
+        QTest::newRow("unknown code in layer 1") << FieldEdits{{"txtCod1", "999"}};
+        QTest::newRow("unknown code in layer 6") << FieldEdits{{"txtCod6", "110"}};
+        QTest::newRow("negative N") << FieldEdits{{"txtN4", "-8"}};
+        QTest::newRow("SF 0") << FieldEdits{{"txtFS", "0"}};
+        QTest::newRow("overflowing loads")
+            << FieldEdits{{"txtU", "300000000000000000000000000000000000000"}};
+    }
+
+    void sameInputsSameRun()
+    {
+        QFETCH(FieldEdits, failing);
+        FakeWindow fresh;
+        RunState freshState;
+        RecordingMessageService messages;
+        QVERIFY(RunCalculation(freshState, fresh, messages));
+
+        RunState state;
+        FakeWindow window;
+        const FakeWindow defaults;
+        QVERIFY(RunCalculation(state, window, messages));
+        for (auto it = failing.cbegin(); it != failing.cend(); ++it)
+            window.fields[it.key()] = it.value();
+        messages.messages.clear();
         QVERIFY(!RunCalculation(state, window, messages));
-        QCOMPARE(messages.texts(),
-                 (QStringList{QStringLiteral("Erro de Código"), kFillAllMessage}));
+        const QStringList firstMessages = messages.texts();
+        const QString firstState = describeState(state);
+        messages.messages.clear();
+        QVERIFY(!RunCalculation(state, window, messages));
+        QCOMPARE(messages.texts(), firstMessages);
+        QCOMPARE(describeState(state), firstState);
+        QCOMPARE(window.outputs(), kFailedOutputs);
+
+        window.fields = defaults.fields;
+        QVERIFY(RunCalculation(state, window, messages));
+        QCOMPARE(window.outputs(), QStringLiteral("366/49/415"));
+        QCOMPARE(describeState(state), describeState(freshState));
     }
 
-    void stickyPairAcrossRuns()
+    void unknownCodeInAFirstRun()
     {
+        // No pair is carried from one Run to the next, also not from a Run
+        // that met the same unknown code.
         RunState state;
         FakeWindow window;
         RecordingMessageService messages;
         window.fields[QStringLiteral("txtCod1")] = QStringLiteral("999");
-
-        // First run since start: nothing has matched yet, so layer 1 gets 0 and 0.
-        QVERIFY(RunCalculation(state, window, messages));
-        QCOMPARE(state.K[1], 0.0f);
-        QCOMPARE(state.Alpha[1], 0.0f);
-        QCOMPARE(state.Pl[1], 0.0f);
-
-        // A later run: layer 1 takes the previous run's last match (layer 6: sand).
-        QVERIFY(RunCalculation(state, window, messages));
-        QCOMPARE(state.K[1], 10.0f);
-        QCOMPARE(state.Alpha[1], 1.4f);
-        QCOMPARE(messages.messages.size(), 2);
+        QVERIFY(!RunCalculation(state, window, messages));
+        const QString first = describeState(state);
+        QVERIFY(!RunCalculation(state, window, messages));
+        QCOMPARE(describeState(state), first);
+        QCOMPARE(window.outputs(), kFailedOutputs);
     }
 
     void decimalSeparatorFollowsTheLocale()

@@ -219,6 +219,22 @@ class TestCli : public QObject {
         QVERIFY(r.out.contains("\nSP-01,av,steel,8,"));
     }
 
+    void aFileTheEngineRefusesGivesNoRows()
+    {
+        // A diameter so large that the loads leave the number range: the
+        // file is refused whole, not written up to the borehole that failed.
+        write("two.csv", "borehole;depth;n;soil\nA;1;5;argila\nB;1;0;areia\n");
+        const QString huge = QLatin1Char('1') + QString(200, QLatin1Char('0'));
+        const Run r = run({QStringLiteral("--pile"), QStringLiteral("steel"),
+                           QStringLiteral("--diameter"), huge, QStringLiteral("--format"),
+                           QStringLiteral("csv"), QStringLiteral("two.csv"),
+                           QStringLiteral("check.csv")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("two.csv: borehole A:"), r.err.constData());
+        QVERIFY(!r.out.contains("\nA,"));
+        QVERIFY(!r.out.contains("\nB,"));
+    }
+
     void badUsageComputesNothing_data()
     {
         QTest::addColumn<QStringList>("args");

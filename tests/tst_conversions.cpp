@@ -19,6 +19,7 @@ class TestConversions : public QObject {
 
   private slots:
     void initTestCase() { QLocale::setDefault(kPoint); }
+    void cleanup() { QLocale::setDefault(kPoint); }
 
     void textToSingle_data()
     {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "fakes.h"
 #include "modalwatchdog.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +34,15 @@ class TestMainWindow : public QObject {
   private slots:
     void initTestCase()
     {
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         MainWindow::registerFontSubstitutes();
+        m_startPalette = QApplication::palette();
     }
 
     void init()
     {
+        m_savedLocale = QLocale();
+        m_savedCurrent = QDir::currentPath();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         m_state = std::make_unique<RunState>();
         m_report = std::make_unique<ReportState>();
         m_messages = std::make_unique<RecordingMessageService>();
@@ -46,13 +51,20 @@ class TestMainWindow : public QObject {
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         m_watchdog = std::make_unique<ModalWatchdog>();
+        m_chooser = FakeFileChooser();
     }
 
+    // Puts back what a test changed, even when it failed half-way.
     void cleanup()
     {
-        QVERIFY2(m_watchdog->unexpected.isEmpty(), qPrintable(m_watchdog->unexpected.join(u',')));
+        const QStringList unexpected = m_watchdog->unexpected;
         m_window.reset();
         m_watchdog.reset();
+        QLocale::setDefault(m_savedLocale);
+        QDir::setCurrent(m_savedCurrent);
+        if (QApplication::palette() != m_startPalette)
+            QApplication::setPalette(m_startPalette);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u',')));
     }
 
     void initialState()
@@ -199,11 +211,275 @@ class TestMainWindow : public QObject {
         auto* fs = m_window->findChild<QLineEdit*>("txtFS");
         fs->setText(QStringLiteral("0"));
         run();
-        QCOMPARE(outputs(), QStringLiteral("366/49/415"));
+        QCOMPARE(outputs(), QStringLiteral("//")); // a failed Run empties them
         QCOMPARE(m_messages->messages.size(), 1);
         QCOMPARE(m_messages->messages[0].text,
                  QStringLiteral("Fill all textboxes with zero or appropriates values"));
         QCOMPARE(m_messages->messages[0].style, 16);
+    }
+
+    // After a refused field the focus is on it with its text selected, so the
+    // user types over it; a failed Run shows empty outputs, not dimmed ones.
+    void failedRunFocusesTheRefusedField_data()
+    {
+        QTest::addColumn<QStringList>("edits"); // field=text, typed in this order
+        QTest::addColumn<QString>("refused");   // empty: the focus stays put
+        QTest::newRow("SF zero") << QStringList{"txtFS=0"} << "txtFS";
+        QTest::newRow("negative Ap") << QStringList{"txtAp=-400"} << "txtAp";
+        QTest::newRow("text in N4") << QStringList{"txtN4=abc"} << "txtN4";
+        QTest::newRow("U is read before SF") << QStringList{"txtFS=-2", "txtU=x"} << "txtU";
+        QTest::newRow("codes are read before blow counts")
+            << QStringList{"txtN1=-1", "txtCod5=1.5.5"} << "txtCod5";
+        QTest::newRow("unknown code") << QStringList{"txtCod3=999"} << "";
+    }
+
+    void failedRunFocusesTheRefusedField()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QString, refused);
+        QTest::keyClick(m_window.get(), Qt::Key_F5);
+        QCOMPARE(outputs(), QStringLiteral("366/49/415"));
+        for (const QString& edit : edits)
+            typeInto(edit.section(u'=', 0, 0), edit.section(u'=', 1));
+        QVERIFY(m_window->outputsOutOfDate());
+
+        // Run from the last field of the window.
+        field("txtN6")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field("txtN6"), Qt::Key_F5);
+        QCOMPARE(outputs(), QStringLiteral("//"));
+        QVERIFY(!m_window->outputsOutOfDate());
+        QCOMPARE(field("txtPa")->toolTip(), QString());
+        QVERIFY(!m_messages->messages.isEmpty());
+        if (refused.isEmpty()) {
+            QVERIFY(m_messages->messages[0].text.startsWith(QStringLiteral("Erro de C")));
+            QCOMPARE(QApplication::focusWidget(), field("txtN6"));
+            return;
+        }
+        QCOMPARE(m_messages->texts(), QStringList{kFillAllMessage});
+        QCOMPARE(QApplication::focusWidget(), field(refused));
+        QCOMPARE(field(refused)->selectedText(), field(refused)->text());
+        QTest::keyClicks(field(refused), "5");
+        QCOMPARE(field(refused)->text(), QStringLiteral("5"));
+        QVERIFY(!m_window->outputsOutOfDate()); // nothing on screen to be out of date
+    }
+
+    // The same with the real message box, closed with Enter: the focus lands on
+    // the refused field once the window is active again.
+    void refusedFieldAfterTheMessageBox()
+    {
+        RunState state;
+        ReportState report;
+        MessageBoxService boxes;
+        MainWindow window(state, report, boxes);
+        boxes.setParent(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* ap = window.findChild<QLineEdit*>("txtAp");
+        ap->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(ap, "-1");
+        QString boxText;
+        m_watchdog->expect([&boxText](QWidget* w) {
+            boxText = static_cast<QMessageBox*>(w)->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QTest::keyClick(ap, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(boxText, kFillAllMessage);
+        window.activateWindow(); // as the window manager does when the box closes
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), ap);
+        QCOMPARE(ap->selectedText(), QStringLiteral("-1"));
+    }
+
+    void standardKeys()
+    {
+        auto* run = m_window->findChild<QAction*>("mnuRun");
+        QCOMPARE(run->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F5),
+                                                        QKeySequence(Qt::CTRL | Qt::Key_R)}));
+
+        // F5 and Ctrl+R from anywhere in the window.
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> runKeys[] = {
+            {Qt::Key_F5, Qt::NoModifier}, {Qt::Key_R, Qt::ControlModifier}};
+        for (const auto& [key, modifiers] : runKeys) {
+            for (const char* focus : {"txtCod2", "optCR", "Picture1"}) {
+                m_window->SetFieldText(QStringLiteral("txtPa"), QString());
+                m_window->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+                QVERIFY2(text("txtPa") == QLatin1String("415"), focus);
+            }
+        }
+
+        // Enter in every input field.
+        const QStringList inputs{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtCod2",
+                                 "txtCod3", "txtCod4", "txtCod5", "txtCod6", "txtN1",
+                                 "txtN2",   "txtN3",   "txtN4",   "txtN5",   "txtN6"};
+        for (const QString& name : inputs) {
+            m_window->SetFieldText(QStringLiteral("txtPa"), QString());
+            field(name)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(field(name), Qt::Key_Return);
+            QVERIFY2(text("txtPa") == QLatin1String("415"), qPrintable(name));
+        }
+        QTest::keyClick(field("txtN2"), Qt::Key_Enter); // the keypad's
+        QCOMPARE(text("txtPa"), QStringLiteral("415"));
+        QVERIFY(m_messages->messages.isEmpty());
+
+        // F1 Quick Help, Ctrl+P Print, Ctrl+Q Exit.
+        QTest::keyClick(field("txtU"), Qt::Key_F1);
+        QCOMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].text, QuickHelpText());
+        QTest::keyClick(field("txtU"), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(m_chooser.shown, 1);
+        QTest::keyClick(field("txtU"), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!m_window->isVisible());
+    }
+
+    // No dead texts: the menu commands carry no status tips, since the window
+    // has no status bar to show them.
+    void noStatusTips()
+    {
+        const QList<QAction*> actions = m_window->findChildren<QAction*>();
+        QVERIFY(actions.size() >= 7);
+        for (const QAction* action : actions)
+            QVERIFY2(action->statusTip().isEmpty(), qPrintable(action->objectName()));
+        QVERIFY(!m_window->findChild<QStatusBar*>());
+    }
+
+    // After a completed Run, any change to an input dims the outputs until the
+    // next Run; before a Run there is nothing to dim.
+    void outputsOutOfDate()
+    {
+        auto dimmed = [this](const char* name) {
+            const QPalette p = field(QLatin1String(name))->palette();
+            return p.color(QPalette::Active, QPalette::Text) ==
+                       p.color(QPalette::Disabled, QPalette::Text) &&
+                   p.color(QPalette::Inactive, QPalette::Text) ==
+                       p.color(QPalette::Disabled, QPalette::Text);
+        };
+        typeInto(QStringLiteral("txtN3"), QStringLiteral("4"));
+        QVERIFY(!m_window->outputsOutOfDate());
+
+        QTest::keyClick(field("txtN3"), Qt::Key_F5);
+        QVERIFY(!m_window->outputsOutOfDate());
+        for (const char* name : {"txtPpa", "txtPfa", "txtPa"})
+            QVERIFY(!dimmed(name));
+
+        QTest::keyClick(field("txtN3"), Qt::Key_Backspace);
+        QVERIFY(m_window->outputsOutOfDate());
+        QCOMPARE(outputs(), QStringLiteral("366/49/415"));
+        for (const char* name : {"txtPpa", "txtPfa", "txtPa"}) {
+            QVERIFY2(dimmed(name), name);
+            QVERIFY(field(QLatin1String(name))
+                        ->toolTip()
+                        .contains(QStringLiteral("changed since the last Run")));
+            QVERIFY(field(QLatin1String(name))
+                        ->accessibleDescription()
+                        .contains(QStringLiteral("changed since the last Run")));
+        }
+
+        // A change of desktop theme: still dimmed, in the new theme's colour.
+        QApplication::setPalette(darkPalette());
+        QTRY_COMPARE(field("txtPa")->palette().color(QPalette::Active, QPalette::Text),
+                     QColor(128, 128, 128));
+        QVERIFY(dimmed("txtPa"));
+
+        QTest::keyClicks(field("txtN3"), "0");
+        QTest::keyClick(field("txtN3"), Qt::Key_F5);
+        QCOMPARE(outputs(), QStringLiteral("5/1/6"));
+        QVERIFY(!m_window->outputsOutOfDate());
+        QCOMPARE(field("txtPa")->palette().color(QPalette::Active, QPalette::Text),
+                 QColor(230, 230, 230));
+        QCOMPARE(field("txtPa")->toolTip(), QString());
+        QCOMPARE(field("txtPa")->accessibleDescription(), QStringLiteral("Total alowable load"));
+
+        // The pile type is an input too: Tab into the group, Right to Franki.
+        field("txtPfa")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field("txtPfa"), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(m_window->findChild<QRadioButton*>("optEsc")->isChecked());
+        QVERIFY(m_window->outputsOutOfDate());
+    }
+
+    // Under a dark theme every text and frame takes the theme's colours; only
+    // the pile diagram keeps its own black background.
+    void themeColours()
+    {
+        const QPalette dark = darkPalette();
+        QApplication::setPalette(dark);
+        // The theme reaches the widgets through the event loop.
+        QTRY_COMPARE(m_window->findChild<QLabel*>("Label14")->palette().color(QPalette::WindowText),
+                     dark.color(QPalette::WindowText));
+        for (QWidget* w : m_window->findChildren<QWidget*>()) {
+            if (w->objectName() == QLatin1String("Picture1"))
+                continue;
+            QVERIFY2(!w->testAttribute(Qt::WA_SetPalette), qPrintable(w->objectName()));
+        }
+        for (const char* name : {"Label14", "Label5", "Label10"}) {
+            QCOMPARE(m_window->findChild<QLabel*>(name)->palette().color(QPalette::WindowText),
+                     dark.color(QPalette::WindowText));
+        }
+        for (const char* name : {"txtFS", "txtN6", "txtPa"}) {
+            QCOMPARE(field(QLatin1String(name))->palette().color(QPalette::Text),
+                     dark.color(QPalette::Text));
+            QCOMPARE(field(QLatin1String(name))->palette().color(QPalette::Base),
+                     dark.color(QPalette::Base));
+        }
+        QCOMPARE(m_window->findChild<QRadioButton*>("optCR")->palette().color(QPalette::WindowText),
+                 dark.color(QPalette::WindowText));
+        QCOMPARE(m_window->findChild<QLabel*>("Picture1")->palette().color(QPalette::Window),
+                 QColor(Qt::black));
+    }
+
+    // Every caption is as wide as its text needs in the fonts this machine
+    // resolved, and stays clear of the fields, whose places and the window's
+    // size are as designed. (ctest also runs this with one font family only.)
+    void captionsFitTheirText()
+    {
+        const QSize client = m_window->centralWidget()->size();
+        QCOMPARE(client, QSize(898, 303));
+        QCOMPARE(m_window->size(), QSize(898, 303 + m_window->menuBar()->height()));
+        const struct {
+            const char* name;
+            QRect geometry;
+        } fields[] = {
+            {"txtFS", QRect(72, 24, 73, 26)},    {"txtU", QRect(240, 24, 73, 26)},
+            {"txtAp", QRect(424, 24, 73, 26)},   {"txtCod1", QRect(48, 32, 41, 26)},
+            {"txtCod6", QRect(488, 32, 41, 26)}, {"txtN1", QRect(48, 72, 41, 26)},
+            {"txtN6", QRect(488, 72, 41, 26)},   {"txtPpa", QRect(112, 24, 65, 26)},
+            {"txtPfa", QRect(288, 24, 65, 26)},  {"txtPa", QRect(464, 24, 65, 26)},
+        };
+        for (const auto& f : fields)
+            QCOMPARE(field(QLatin1String(f.name))->geometry(), f.geometry);
+
+        QStringList resolved;
+        for (auto* label : m_window->findChildren<QLabel*>()) {
+            if (!label->buddy())
+                continue;
+            const QString what = label->text() + u' ' + QFontInfo(label->font()).family();
+            resolved << what;
+            const QFontMetrics metrics = label->fontMetrics();
+            QVERIFY2(label->width() >= metrics.horizontalAdvance(label->text()), qPrintable(what));
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(what));
+            QVERIFY2(label->height() >= metrics.height(), qPrintable(what));
+            const QWidget* frame = label->parentWidget();
+            QVERIFY2(label->x() >= 0 && label->geometry().right() < frame->width(),
+                     qPrintable(what));
+            for (auto* edit : frame->findChildren<QLineEdit*>())
+                QVERIFY2(!label->geometry().intersects(edit->geometry()),
+                         qPrintable(what + u' ' + edit->objectName()));
+        }
+        QCOMPARE(resolved.size(), 18);
+
+        auto* cr = m_window->findChild<QRadioButton*>("optCR");
+        auto* esc = m_window->findChild<QRadioButton*>("optEsc");
+        for (QRadioButton* option : {cr, esc}) {
+            QVERIFY(option->width() >= option->sizeHint().width());
+            QVERIFY(option->height() >= option->sizeHint().height());
+            QVERIFY(option->geometry().right() < option->parentWidget()->width());
+        }
+        QVERIFY(!cr->geometry().intersects(esc->geometry()));
+        for (auto* frame : m_window->findChildren<QGroupBox*>())
+            QVERIFY(frame->fontMetrics().horizontalAdvance(frame->title()) < frame->width());
+        qInfo("%s", qPrintable(resolved.join(QStringLiteral(", "))));
     }
 
     void menus()
@@ -327,8 +603,7 @@ class TestMainWindow : public QObject {
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("antes\n");
         }
-        const QString previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        QDir::setCurrent(dir.path());      // put back by cleanup()
         m_window->setFileChooser(nullptr); // the real dialog
 
         run();
@@ -344,7 +619,6 @@ class TestMainWindow : public QObject {
         };
         m_watchdog->expect(pickFile);
         m_window->findChild<QAction*>("mnuPrint")->trigger();
-        QDir::setCurrent(previous);
 
         QCOMPARE(m_messages->texts(),
                  QStringList{QStringLiteral("O arquivo ") + path +
@@ -414,6 +688,34 @@ class TestMainWindow : public QObject {
         return out;
     }
 
+    QLineEdit* field(const QString& name) const { return m_window->findChild<QLineEdit*>(name); }
+
+    // Focuses a field, selects its text with Ctrl+A and types over it.
+    void typeInto(const QString& name, const QString& text)
+    {
+        QLineEdit* edit = field(name);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        QCOMPARE(edit->text(), text);
+    }
+
+    static QPalette darkPalette()
+    {
+        QPalette dark(QColor(53, 53, 53));
+        dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Base, QColor(35, 35, 35));
+        dark.setColor(QPalette::Text, QColor(230, 230, 230));
+        dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+        dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        return dark;
+    }
+
+    QPalette m_startPalette;
+    QLocale m_savedLocale;
+    QString m_savedCurrent;
     FakeFileChooser m_chooser; // hands back nothing: Cancel
     std::unique_ptr<RunState> m_state;
     std::unique_ptr<ReportState> m_report;

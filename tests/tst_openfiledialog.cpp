@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakes.h"
 #include "report/openfiledialog.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -18,6 +21,7 @@
 #include <memory>
 
 using namespace tarvik;
+using tarvik::testing::RecordingMessageService;
 
 namespace {
 
@@ -66,8 +70,8 @@ struct ModalResult {
 };
 
 // Runs ShowModal with the caller's text `given`; `drive` acts on the dialog once
-// it is up and active. A watchdog closes any other modal window, and the dialog
-// itself if it is still open after a few seconds.
+// it is up and active. A watchdog closes any other modal window left unanswered
+// for two seconds, and the dialog itself if it is still open after a few.
 ModalResult runModal(OpenFileDialog& dialog, const QString& given,
                      const std::function<void()>& drive)
 {
@@ -82,11 +86,17 @@ ModalResult runModal(OpenFileDialog& dialog, const QString& given,
     QElapsedTimer clock;
     clock.start();
     QTimer watchdog;
+    QElapsedTimer otherModal; // how long another modal window has been up
     QObject::connect(&watchdog, &QTimer::timeout, &dialog, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != &dialog) {
-            result.watchdog = QStringLiteral("unexpected modal window ") + modal->objectName();
-            modal->close();
+            // The test may answer a box of the dialog's own (New file…) in time.
+            if (!otherModal.isValid())
+                otherModal.start();
+            if (otherModal.elapsed() > 2000) {
+                result.watchdog = QStringLiteral("unexpected modal window ") + modal->objectName();
+                modal->close();
+            }
         } else if (dialog.isVisible() && clock.elapsed() > 5000) {
             result.watchdog = QStringLiteral("dialog still open");
             dialog.reject();
@@ -111,6 +121,8 @@ class TestOpenFileDialog : public QObject {
     //   volB/{other.txt, docs/}
     void init()
     {
+        m_savedCurrent = QDir::currentPath();
+        m_messages.messages.clear();
         m_tmp = std::make_unique<QTemporaryDir>();
         QVERIFY(m_tmp->isValid());
         m_volA = m_tmp->filePath(QStringLiteral("volA"));
@@ -126,36 +138,89 @@ class TestOpenFileDialog : public QObject {
             makeFile(top.filePath(QLatin1String(file)));
     }
 
-    void cleanup() { m_tmp.reset(); }
+    // Puts back the working folder and the permissions a test took away, even
+    // when the test failed half-way.
+    void cleanup()
+    {
+        QDir::setCurrent(m_savedCurrent);
+        for (const QString& path : std::as_const(m_lockedFolders))
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+        m_lockedFolders.clear();
+        m_tmp.reset();
+    }
 
     void windowAndControls()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         QCOMPARE(dialog.objectName(), QStringLiteral("frmOpenFile"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral(" Open File"));
-        QCOMPARE(dialog.minimumSize(), QSize(375, 185));
-        QCOMPARE(dialog.maximumSize(), QSize(375, 185));
         QVERIFY(dialog.isModal());
         const Qt::WindowFlags flags = dialog.windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(button(dialog, "cmdOK")->text(), QStringLiteral("OK"));
+        QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
+        QCOMPARE(button(dialog, "cmdNew")->text(), QStringLiteral("&New file…"));
+
+        // The designed size and places (twips at 15 to the pixel); the buttons
+        // only grow when their texts need more room in this machine's font.
+        int buttonWidth = 65;
+        for (const char* name : {"cmdOK", "cmdCancel", "cmdNew"})
+            buttonWidth = std::max(buttonWidth, button(dialog, name)->sizeHint().width());
+        const int extra = buttonWidth - 65;
+        QCOMPARE(dialog.size(), QSize(375 + extra, 185));
+        QCOMPARE(dialog.minimumSize(), dialog.size());
+        QVERIFY(dialog.maximumWidth() > 2000 && dialog.maximumHeight() > 2000);
 
         const struct {
             const char* name;
-            QRect geometry; // the twip positions at 15 twips per pixel
+            QRect geometry;
+            const char* accessibleName;
         } controls[] = {
-            {"ListFile", QRect(8, 0, 161, 175)},    {"ListDir", QRect(176, 8, 121, 149)},
-            {"ListUnit", QRect(176, 152, 121, 21)}, {"cmdOK", QRect(304, 8, 65, 33)},
-            {"cmdCancel", QRect(304, 48, 65, 33)},
+            {"ListFile", QRect(8, 0, 161, 175), "Files"},
+            {"ListDir", QRect(176, 8, 121, 149), "Folders"},
+            {"ListUnit", QRect(176, 152, 121, 21), "Volume"},
+            {"cmdOK", QRect(304, 8, buttonWidth, 33), "OK"},
+            {"cmdCancel", QRect(304, 48, buttonWidth, 33), "Cancel"},
+            {"cmdNew", QRect(304, 88, buttonWidth, 33), "New file"},
         };
         for (const auto& control : controls) {
             auto* widget = dialog.findChild<QWidget*>(QLatin1String(control.name));
             QVERIFY2(widget, control.name);
             QCOMPARE(widget->geometry(), control.geometry);
-            QVERIFY2(!widget->accessibleName().isEmpty(), control.name);
+            QCOMPARE(widget->accessibleName(), QLatin1String(control.accessibleName));
         }
-        QCOMPARE(button(dialog, "cmdOK")->text(), QStringLiteral("OK"));
-        QCOMPARE(button(dialog, "cmdCancel")->text(), QStringLiteral("Cancel"));
+    }
+
+    // A larger dialog: the buttons stay at the top right, the volume list under
+    // the folder list, and the two lists take the extra room.
+    void resizingGrowsTheLists()
+    {
+        OpenFileDialog dialog(volumes(), m_messages);
+        const QSize designed = dialog.size();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.resize(designed + QSize(300, 200));
+        QListWidget* files = list(dialog, "ListFile");
+        QListWidget* folders = list(dialog, "ListDir");
+        auto* volume = dialog.findChild<QComboBox*>(QStringLiteral("ListUnit"));
+        QPushButton* ok = button(dialog, "cmdOK");
+
+        QCOMPARE(files->height(), 175 + 200);
+        QCOMPARE(folders->height(), 149 + 200);
+        QVERIFY(files->width() > 161 + 100 && folders->width() > 121 + 100);
+        QCOMPARE(files->width() + folders->width(), 161 + 121 + 300);
+        QCOMPARE(volume->geometry().top(), folders->geometry().top() + 144 + 200);
+        QCOMPARE(volume->width(), folders->width());
+        QCOMPARE(dialog.width() - ok->geometry().right() - 1, 6);
+        QCOMPARE(ok->y(), 8);
+        QVERIFY(folders->geometry().right() < ok->x());
+        QVERIFY(files->geometry().right() < folders->x());
+
+        // Never smaller than designed.
+        dialog.resize(100, 100);
+        QCOMPARE(dialog.size(), designed);
     }
 
     void closing_data()
@@ -176,6 +241,15 @@ class TestOpenFileDialog : public QObject {
         QTest::newRow("double-click on the file") << "dblclick"
                                                   << ""
                                                   << "<path>";
+        QTest::newRow("Enter on the selected file") << "keys+enter"
+                                                    << ""
+                                                    << "<path>";
+        QTest::newRow("Enter on OK") << "keys+tab+enter"
+                                     << "kept"
+                                     << "<path>";
+        QTest::newRow("Enter in the file list, nothing selected, then OK") << "enter+ok"
+                                                                           << "kept"
+                                                                           << "kept";
         QTest::newRow("Cancel, file selected") << "select+cancel"
                                                << "kept"
                                                << "";
@@ -195,7 +269,7 @@ class TestOpenFileDialog : public QObject {
         if (expected == QLatin1String("<path>"))
             expected = m_work + QStringLiteral("/data.txt");
 
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.SetFilterPattern(QString());
         dialog.setCurrentFolder(m_work);
         QListWidget* files = list(dialog, "ListFile");
@@ -206,6 +280,27 @@ class TestOpenFileDialog : public QObject {
                 QTest::mouseClick(button(dialog, "cmdOK"), Qt::LeftButton);
             } else if (action == QLatin1String("dblclick")) {
                 doubleClick(files, QStringLiteral("data.txt"));
+            } else if (action.startsWith(QLatin1String("keys"))) {
+                // From Cancel, Shift+Tab twice reaches the file list; the
+                // arrows select A.txt, b.txt, c.dat, data.txt.
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+                QCOMPARE(QApplication::focusWidget(), files);
+                QTest::keyClick(files, Qt::Key_Home);
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(files, Qt::Key_Down);
+                QCOMPARE(files->selectedItems().size(), 1);
+                if (action.contains(QLatin1String("tab"))) {
+                    QTest::keyClick(files, Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), button(dialog, "cmdOK"));
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            } else if (action == QLatin1String("enter+ok")) {
+                files->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(files, Qt::Key_Return);
+                QVERIFY(dialog.isVisible());
+                QTest::keyClick(files, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             } else {
                 click(files, QStringLiteral("data.txt"));
                 QCOMPARE(files->selectedItems().size(), 1);
@@ -245,7 +340,7 @@ class TestOpenFileDialog : public QObject {
 
     void fileInAVolumeRoot()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_volA);
         const ModalResult result = runModal(dialog, QString(), [&] {
             doubleClick(list(dialog, "ListFile"), QStringLiteral("root.txt"));
@@ -256,7 +351,7 @@ class TestOpenFileDialog : public QObject {
 
     void folderListShowsTheChainThenTheSubfolders()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         QListWidget* folders = list(dialog, "ListDir");
         QCOMPARE(texts(folders), QStringList({m_volA, "work", "alpha", "Beta", "sub"}));
@@ -279,7 +374,7 @@ class TestOpenFileDialog : public QObject {
     {
         QFETCH(QString, pattern);
         QFETCH(QStringList, files);
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         dialog.SetFilterPattern(pattern);
         QCOMPARE(texts(list(dialog, "ListFile")), files);
@@ -323,7 +418,7 @@ class TestOpenFileDialog : public QObject {
             entry = m_volA;
         folders.replace(0, m_volA);
 
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -344,7 +439,7 @@ class TestOpenFileDialog : public QObject {
 
     void changingTheVolumeMovesTheFolderList()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         auto* units = dialog.findChild<QComboBox*>(QStringLiteral("ListUnit"));
         QCOMPARE(units->currentText(), m_volA);
@@ -372,7 +467,7 @@ class TestOpenFileDialog : public QObject {
     void unreadableFolderShowsEmptyLists()
     {
         QFETCH(QString, how);
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -394,12 +489,10 @@ class TestOpenFileDialog : public QObject {
         if (how == QLatin1String("removed")) {
             QVERIFY(QDir(sub).removeRecursively());
         } else {
+            m_lockedFolders << sub;
             QVERIFY(QFile::setPermissions(sub, QFileDevice::Permissions()));
-            if (!QDir(sub).entryList(QDir::Files).isEmpty()) {
-                QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+            if (!QDir(sub).entryList(QDir::Files).isEmpty())
                 QSKIP("permissions do not stop this user (root)");
-            }
         }
         doubleClick(dirs, QStringLiteral("sub"));
         QCOMPARE(dialog.currentFolder(), sub);
@@ -407,6 +500,7 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(files->count(), 0);
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner);
+        m_lockedFolders.clear();
 
         // The user can move on.
         doubleClick(dirs, QStringLiteral("work"));
@@ -414,34 +508,35 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(files->count(), 4);
     }
 
-    void noButtonIsTheDefault()
+    // Enter picks a file or presses OK; on Cancel it does nothing, so a stray
+    // Enter right after the dialog opens (focus starts on Cancel) loses nothing.
+    void enterOnCancelDoesNothing()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QListWidget* files = list(dialog, "ListFile");
-        click(files, QStringLiteral("data.txt"));
-        QTest::keyClick(files, Qt::Key_Return);
+        click(list(dialog, "ListFile"), QStringLiteral("data.txt"));
         QTest::keyClick(button(dialog, "cmdCancel"), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.chosenFileName(), QString());
-        QVERIFY(!button(dialog, "cmdOK")->isDefault());
-        QVERIFY(!button(dialog, "cmdCancel")->isDefault());
+        for (const char* name : {"cmdOK", "cmdCancel", "cmdNew"})
+            QVERIFY2(!button(dialog, name)->isDefault(), name);
     }
 
     // Focus starts on Cancel and follows the tab order; the dialog is only
     // hidden, so the second showing opens where the first one was left.
     void secondShowingOpensWhereTheFirstLeft()
     {
-        OpenFileDialog dialog(volumes());
+        OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         QListWidget* dirs = list(dialog, "ListDir");
         QListWidget* files = list(dialog, "ListFile");
 
         const ModalResult first = runModal(dialog, QString(), [&] {
             QCOMPARE(QApplication::focusWidget(), button(dialog, "cmdCancel"));
-            const QStringList order{"ListUnit", "ListDir", "ListFile", "cmdOK", "cmdCancel"};
+            const QStringList order{"cmdNew",   "ListUnit", "ListDir",
+                                    "ListFile", "cmdOK",    "cmdCancel"};
             for (const QString& name : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -464,28 +559,228 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(second.chosenFileName, m_work + QStringLiteral("/sub/new.txt"));
     }
 
+    // New file…: Alt+N, a name, Enter. A name it takes becomes an empty file in
+    // the file list's folder, selected, so Enter then picks it; a name it
+    // refuses leaves every file as it was and says why.
+    void newFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("created"); // empty: nothing is created
+        QTest::addColumn<QString>("message"); // a part of the message, if one is expected
+
+        QTest::newRow("a new name") << "obra 1.txt"
+                                    << "obra 1.txt"
+                                    << "";
+        QTest::newRow("blanks around the name") << "  novo.txt "
+                                                << "novo.txt"
+                                                << "";
+        QTest::newRow("name hidden by the filter") << "relatorio.dat"
+                                                   << "relatorio.dat"
+                                                   << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Type a name";
+        QTest::newRow("blanks only") << "   "
+                                     << ""
+                                     << "Type a name";
+        QTest::newRow("a slash") << "sub/x.txt"
+                                 << ""
+                                 << "cannot hold a \"/\"";
+        QTest::newRow("an existing file") << "data.txt"
+                                          << ""
+                                          << "already exists";
+        QTest::newRow("an existing folder") << "sub"
+                                            << ""
+                                            << "already exists";
+        QTest::newRow("dot dot") << ".."
+                                 << ""
+                                 << "already exists";
+    }
+
+    void newFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, created);
+        QFETCH(QString, message);
+        {
+            QFile data(m_work + QStringLiteral("/data.txt"));
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            data.write("keep me\n");
+        }
+        const QStringList before = QDir(m_work).entryList(QDir::AllEntries | QDir::Hidden);
+
+        OpenFileDialog dialog(volumes(), m_messages);
+        dialog.setCurrentFolder(m_work);
+        dialog.SetFilterPattern(QStringLiteral("*.txt"));
+        QListWidget* files = list(dialog, "ListFile");
+        const ModalResult result = runModal(dialog, QString(), [&] {
+            newFileThroughTheKeyboard(dialog, typed);
+            QVERIFY(dialog.isVisible());
+            if (created.isEmpty()) {
+                QVERIFY(files->selectedItems().isEmpty());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                return;
+            }
+            QCOMPARE(QApplication::focusWidget(), files);
+            QCOMPARE(files->selectedItems().size(), 1);
+            QCOMPARE(files->selectedItems().first()->text(), created);
+            QTest::keyClick(files, Qt::Key_Return);
+        });
+        QCOMPARE(result.watchdog, QString());
+        QVERIFY2(m_lastPrompt.contains(m_work), qPrintable(m_lastPrompt));
+
+        if (created.isEmpty()) {
+            QCOMPARE(result.chosenFileName, QString());
+            QCOMPARE(QDir(m_work).entryList(QDir::AllEntries | QDir::Hidden), before);
+            QFile data(m_work + QStringLiteral("/data.txt"));
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            QCOMPARE(data.readAll(), QByteArray("keep me\n"));
+            QCOMPARE(m_messages.messages.size(), 1);
+            QVERIFY2(m_messages.messages[0].text.contains(message),
+                     qPrintable(m_messages.messages[0].text));
+        } else {
+            const QString path = m_work + u'/' + created;
+            QCOMPARE(result.chosenFileName, path);
+            QVERIFY(QFileInfo(path).isFile());
+            QCOMPARE(QFileInfo(path).size(), 0);
+            QCOMPARE(m_messages.messages.size(), 0);
+        }
+    }
+
+    void newFileCancelledOrNotWritable()
+    {
+        OpenFileDialog dialog(volumes(), m_messages);
+        dialog.setCurrentFolder(m_work + QStringLiteral("/sub"));
+        const QStringList before = QDir(m_work + QStringLiteral("/sub")).entryList(QDir::Files);
+
+        // Esc in the name box creates nothing and says nothing.
+        ModalResult result = runModal(dialog, QString(), [&] {
+            newFileThroughTheKeyboard(dialog, QStringLiteral("never.txt"), Qt::Key_Escape);
+            QVERIFY(dialog.isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(result.watchdog, QString());
+        QCOMPARE(QDir(m_work + QStringLiteral("/sub")).entryList(QDir::Files), before);
+        QVERIFY(m_messages.messages.isEmpty());
+
+        // A folder the user may not write to: a critical message naming the file.
+        const QString sub = m_work + QStringLiteral("/sub");
+        m_lockedFolders << sub;
+        QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (QFileInfo(sub).isWritable() || QFile(sub + "/probe").open(QIODevice::WriteOnly))
+            QSKIP("permissions do not stop this user (root)");
+        result = runModal(dialog, QString(), [&] {
+            newFileThroughTheKeyboard(dialog, QStringLiteral("locked.txt"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(result.watchdog, QString());
+        QCOMPARE(m_messages.messages.size(), 1);
+        QCOMPARE(m_messages.messages[0].style, 16);
+        QVERIFY(m_messages.messages[0].text.contains(sub + QStringLiteral("/locked.txt")));
+        QVERIFY(!QFileInfo::exists(sub + QStringLiteral("/locked.txt")));
+    }
+
+    void volumeRoots_data()
+    {
+        using Volume = OpenFileDialog::MountedVolume;
+        QTest::addColumn<QList<Volume>>("mounted");
+        QTest::addColumn<QString>("currentRoot");
+        QTest::addColumn<QStringList>("roots");
+
+        // In a plain chroot no mount covers "/", so the current folder's volume
+        // has no root path; without /proc nothing is listed at all.
+        QTest::newRow("chroot without /proc") << QList<Volume>{} << "" << QStringList{"/"};
+        QTest::newRow("chroot with /proc and /dev")
+            << QList<Volume>{{"/proc", "proc"}, {"/dev", "devtmpfs"}, {"/dev/pts", "devpts"}} << ""
+            << QStringList{"/"};
+        QTest::newRow("container")
+            << QList<Volume>{{"/", "overlay"},  {"/proc", "proc"}, {"/dev/shm", "tmpfs"},
+                             {"/work", "ext4"}, {"/work", "ext4"}, {"/media/usb", "vfat", false},
+                             {"", "ext4"}}
+            << "/work" << QStringList{"/", "/work"};
+        QTest::newRow("current folder on a volume not listed")
+            << QList<Volume>{{"/", "ext4"}, {"/home", "ext4"}} << "/srv"
+            << QStringList{"/", "/home", "/srv"};
+    }
+
+    void volumeRoots()
+    {
+        QFETCH(QList<OpenFileDialog::MountedVolume>, mounted);
+        QFETCH(QString, currentRoot);
+        QFETCH(QStringList, roots);
+        QCOMPARE(OpenFileDialog::VolumeRoots(mounted, currentRoot), roots);
+    }
+
+    // Given no volumes at all (as in a chroot), the dialog still offers "/" and
+    // opens in the current folder.
+    void noVolumesStillOffersTheRoot()
+    {
+        QVERIFY(QDir::setCurrent(m_work)); // put back by cleanup()
+        OpenFileDialog dialog(QStringList{}, m_messages);
+        auto* units = dialog.findChild<QComboBox*>(QStringLiteral("ListUnit"));
+        QCOMPARE(units->count(), 1);
+        QCOMPARE(units->itemText(0), QStringLiteral("/"));
+        QCOMPARE(dialog.currentVolume(), QStringLiteral("/"));
+        QCOMPARE(dialog.currentFolder(), QFileInfo(m_work).canonicalFilePath());
+        QCOMPARE(texts(list(dialog, "ListFile")),
+                 QStringList({"A.txt", "b.txt", "c.dat", "data.txt"}));
+    }
+
+    // This machine's volumes, whether a mount covers "/" (a container) or not
+    // (a plain chroot, where QStorageInfo reports an empty root path).
     void machineVolumes()
     {
         const QStringList roots = OpenFileDialog::MountedVolumeRoots();
         QVERIFY(roots.contains(QStringLiteral("/")));
-        QVERIFY(roots.contains(QStorageInfo(QDir::currentPath()).rootPath()));
+        QVERIFY(!roots.contains(QString()));
         for (const char* pseudo : {"/proc", "/sys", "/dev", "/dev/shm", "/run"})
             QVERIFY2(!roots.contains(QLatin1String(pseudo)), pseudo);
         QCOMPARE(QSet<QString>(roots.begin(), roots.end()).size(), roots.size());
 
-        // A dialog on the machine's volumes starts in the process's folder.
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(m_work));
-        OpenFileDialog dialog;
-        QDir::setCurrent(before);
+        // A dialog on the machine's volumes starts in the process's folder, on
+        // the volume that holds it, or on "/" when no mount covers it.
+        QVERIFY(QDir::setCurrent(m_work)); // put back by cleanup()
+        const QString mountRoot = QStorageInfo(m_work).rootPath();
+        OpenFileDialog dialog(m_messages);
         QCOMPARE(dialog.currentFolder(), QFileInfo(m_work).canonicalFilePath());
-        QCOMPARE(dialog.currentVolume(), QStorageInfo(m_work).rootPath());
+        QCOMPARE(dialog.currentVolume(), mountRoot.isEmpty() ? QStringLiteral("/") : mountRoot);
         QCOMPARE(texts(list(dialog, "ListFile")),
                  QStringList({"A.txt", "b.txt", "c.dat", "data.txt"}));
     }
 
   private:
     QStringList volumes() const { return {m_volA, m_volB}; }
+
+    // Presses Alt+N (New file…) and answers the name box, once it is up and
+    // active, by typing `name` and pressing `key`; keeps its prompt in
+    // m_lastPrompt. Returns when the button's work is done. (A button's access
+    // key clicks it a moment later, with a short animation.)
+    void newFileThroughTheKeyboard(OpenFileDialog& dialog, const QString& name,
+                                   Qt::Key key = Qt::Key_Return)
+    {
+        m_lastPrompt.clear();
+        bool answered = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            QCOMPARE(box->objectName(), QStringLiteral("newFileName"));
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            m_lastPrompt = box->labelText();
+            QTest::keyClicks(box->findChild<QLineEdit*>(), name);
+            QTest::keyClick(box->findChild<QLineEdit*>(), key);
+            answered = true;
+        });
+        poll.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(answered);
+        // As a window manager does when the box closes (offscreen does not).
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    }
 
     static QListWidget* list(OpenFileDialog& dialog, const char* name)
     {
@@ -499,6 +794,10 @@ class TestOpenFileDialog : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_tmp;
     QString m_volA, m_volB, m_work;
+    QString m_savedCurrent;
+    QStringList m_lockedFolders; // given back their permissions by cleanup()
+    RecordingMessageService m_messages;
+    QString m_lastPrompt; // the last name box's prompt
 };
 
 QTEST_MAIN(TestOpenFileDialog)

@@ -2,12 +2,20 @@
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
 #include "fakes.h"
+#include "fifowatchdog.h"
+#include "platform/textfile.h"
 #include "report/printreport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace tarvik;
 using namespace tarvik::testing;
@@ -89,6 +97,8 @@ class TestPrintReport : public QObject {
     {
         QVERIFY(m_dir.isValid());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        IgnoreFileSizeSignal();
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &m_savedLimit), 0);
     }
 
     void init()
@@ -101,6 +111,12 @@ class TestPrintReport : public QObject {
         m_chooser = FakeFileChooser();
         m_path = m_dir.filePath(QStringLiteral("%1.txt").arg(QTest::currentTestFunction()));
         writeFile(m_path, QByteArray());
+    }
+
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        ::setrlimit(RLIMIT_FSIZE, &m_savedLimit);
     }
 
     void defaultReportByteForByte()
@@ -210,7 +226,7 @@ class TestPrintReport : public QObject {
         m_window.fields[QStringLiteral("txtU")] = pile[1];
         m_window.fields[QStringLiteral("txtAp")] = pile[2];
         const char* codes[] = {"300", "300", "300", "0", "0", "0"};
-        const char* counts[] = {"1", "0.00052", "-0.00052", "0", "0", "0"};
+        const char* counts[] = {"1", "0.00052", "0.00000001", "0", "0", "0"};
         for (int i = 1; i <= 6; ++i) {
             m_window.fields[QStringLiteral("txtCod%1").arg(i)] = QString::fromLatin1(codes[i - 1]);
             m_window.fields[QStringLiteral("txtN%1").arg(i)] = QString::fromLatin1(counts[i - 1]);
@@ -240,30 +256,65 @@ class TestPrintReport : public QObject {
 
     void writeFailures_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("a folder") << m_dir.path();
+        QTest::addColumn<QString>("target"); // "<report>" is the test's own file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << m_dir.path() << "is a folder, not a file";
         QTest::newRow("folder removed after choosing")
-            << m_dir.filePath(QStringLiteral("gone/r.txt"));
-        QTest::newRow("disk full") << QStringLiteral("/dev/full");
+            << m_dir.filePath(QStringLiteral("gone/r.txt"))
+            << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("a pipe") << m_dir.filePath(QStringLiteral("pipe"))
+                                << "is a pipe (FIFO), not a regular file";
+        QTest::newRow("/dev/null") << "/dev/null"
+                                   << "is a device, not a regular file";
+        QTest::newRow("/dev/full") << "/dev/full"
+                                   << "is a device, not a regular file";
+        QTest::newRow("file-size limit reached part-way")
+            << "<report>"
+            << QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                   QStringLiteral("\nNothing was added to the file.");
     }
 
+    // A Print that fails shows one critical box with the path and the reason,
+    // no confirmation, leaves an earlier report byte for byte as it was, and
+    // does not stop the next Print.
     void writeFailures()
     {
         QFETCH(QString, target);
-        if (target == QLatin1String("/dev/full") && !QFile::exists(target))
-            QSKIP("no /dev/full here");
+        QFETCH(QString, reason);
+        if (target.startsWith(u"/dev/") && !QFile::exists(target))
+            QSKIP("no such device here");
+        if (target.endsWith(u"pipe"))
+            QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        const bool limited = target == u"<report>";
+        if (limited)
+            target = m_path;
+
         QVERIFY(RunCalculation(m_state, m_window, m_messages));
+        const QByteArray earlier = crlf(kDefaultReport) + "caf\xe9, no line end";
+        writeFile(m_path, earlier);
         m_chooser.path = target;
-        PrintReport(m_report, m_state, m_chooser, m_messages);
+        if (limited) { // room for part of the report only
+            rlimit limit = m_savedLimit;
+            limit.rlim_cur = earlier.size() + 100;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        }
+        QVERIFY2(returnsWithoutBlocking(
+                     [&] { PrintReport(m_report, m_state, m_chooser, m_messages); }, target),
+                 "Print blocked");
+        ::setrlimit(RLIMIT_FSIZE, &m_savedLimit);
+
         QCOMPARE(m_messages.messages.size(), 1);
         QCOMPARE(m_messages.messages[0].style, 16);
-        QVERIFY(m_messages.messages[0].text.contains(target));
-        QVERIFY(!m_messages.messages[0].text.contains(QStringLiteral("foi escrito")));
+        QCOMPARE(m_messages.messages[0].text, QStringLiteral("The report could not be written.\n") +
+                                                  target + QStringLiteral(": ") + reason);
+        QCOMPARE(readAll(m_path), earlier);
 
         // The program goes on: the next Print to a good file works.
         m_messages.messages.clear();
         print();
-        QCOMPARE(readAll(m_path), crlf(kDefaultReport));
+        QCOMPARE(readAll(m_path), earlier + crlf(kDefaultReport));
+        QCOMPARE(m_messages.messages.size(), 1);
+        QCOMPARE(m_messages.messages[0].style, 64);
     }
 
   private:
@@ -280,6 +331,7 @@ class TestPrintReport : public QObject {
     FakeWindow m_window;
     RecordingMessageService m_messages;
     FakeFileChooser m_chooser;
+    rlimit m_savedLimit{};
 };
 
 QTEST_GUILESS_MAIN(TestPrintReport)

@@ -1,12 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "fifowatchdog.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
 using namespace tarvik;
+using namespace tarvik::testing;
 
 namespace {
 QByteArray readAll(const QString& path)
@@ -14,13 +28,41 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Leaves a Unix-domain socket's file at path (shorter than sun_path).
+bool makeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    ::close(fd);
+    return bound == 0;
+}
+
 } // namespace
 
 class TestTextFile : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        IgnoreFileSizeSignal();
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &m_savedLimit), 0);
+    }
 
     void writesStatementsWithCrLf()
     {
@@ -34,6 +76,7 @@ class TestTextFile : public QObject {
         file.PrintItems({QStringLiteral("   Camada Nº"), WholeItem{1}});
         file.PrintItems({QStringLiteral("a"), WholeItem{-3}}, LineEnd::No);
         file.PrintItems({QStringLiteral("N ="), NumberItem{2.5f}, NumberItem{-1.0f}});
+        QCOMPARE(readAll(path), QByteArray()); // composed in memory until Close
         file.Close();
         QCOMPARE(readAll(path), QByteArray("\xc3\x81rea: Ap =400cm\xc2\xb2\r\n"
                                            "\r\n"
@@ -77,40 +120,172 @@ class TestTextFile : public QObject {
         QCOMPARE(readAll(missing), QByteArray("y\r\n"));
     }
 
-    void failuresRaiseWithPathAndReason_data()
+    void refusalsRaiseWithPathAndReason_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("a folder") << m_dir.path();
-        QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("gone/report.txt"));
-        QTest::newRow("empty path") << QString();
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << m_dir.path() << "is a folder, not a file";
+        QTest::newRow("missing folder") << m_dir.filePath(QStringLiteral("gone/report.txt"))
+                                        << QString::fromLocal8Bit(std::strerror(ENOENT));
+        QTest::newRow("empty path") << QString() << "no file name";
+        QTest::newRow("a pipe") << m_dir.filePath(QStringLiteral("pipe"))
+                                << "is a pipe (FIFO), not a regular file";
+        QTest::newRow("a socket") << m_dir.filePath(QStringLiteral("socket"))
+                                  << "is a socket, not a regular file";
+        QTest::newRow("/dev/null") << "/dev/null"
+                                   << "is a device, not a regular file";
+        QTest::newRow("/dev/full") << "/dev/full"
+                                   << "is a device, not a regular file";
+        QTest::newRow("a read-only file") << m_dir.filePath(QStringLiteral("read-only.txt"))
+                                          << QString::fromLocal8Bit(std::strerror(EACCES));
     }
 
-    void failuresRaiseWithPathAndReason()
+    // Each refusal comes at once, without blocking, and changes nothing.
+    void refusalsRaiseWithPathAndReason()
     {
         QFETCH(QString, path);
-        TextFile file;
-        try {
-            file.AppendTextFile(path);
-            QFAIL("no error raised");
-        } catch (const PlatformError& e) {
-            QCOMPARE(e.kind(), PlatformError::Kind::File);
-            QVERIFY2(e.detail().startsWith(path + u':'), qPrintable(e.detail()));
+        QFETCH(QString, reason);
+        const QByteArray name = QFile::encodeName(path);
+        if (path.endsWith(u"pipe"))
+            QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+        if (path.endsWith(u"socket")) {
+            if (size_t(name.size()) >= sizeof(sockaddr_un::sun_path))
+                QSKIP("the temporary folder's path is too long for a socket");
+            QVERIFY(makeSocket(path));
         }
+        if (path.startsWith(u"/dev/") && !QFile::exists(path))
+            QSKIP("no such device here");
+        QByteArray earlier;
+        if (path.endsWith(u"read-only.txt")) {
+            if (::geteuid() == 0)
+                QSKIP("root writes to read-only files");
+            earlier = "earlier bytes\r\n";
+            writeFile(path, earlier);
+            m_readOnly = path;
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        }
+
+        TextFile file;
+        std::optional<PlatformError> error;
+        QVERIFY2(returnsWithoutBlocking(
+                     [&] {
+                         try {
+                             file.AppendTextFile(path);
+                             file.PrintItems({QStringLiteral("x")});
+                             file.Close();
+                         } catch (const PlatformError& e) {
+                             error = e;
+                         }
+                     },
+                     path),
+                 "opening the file blocked");
+        QVERIFY(error);
+        QCOMPARE(error->kind(), PlatformError::Kind::File);
+        QCOMPARE(error->detail(), path + QStringLiteral(": ") + reason);
         QVERIFY(!file.isOpen());
+        if (!earlier.isEmpty())
+            QCOMPARE(readAll(path), earlier);
     }
 
-    void diskFullRaisesAndCloses()
+    // A short write: the file-size limit stops the write part-way (with
+    // SIGXFSZ ignored the system says EFBIG); the file is cut back.
+    void fileSizeLimitPutsTheFileBack()
     {
-        if (!QFile::exists(QStringLiteral("/dev/full")))
-            QSKIP("no /dev/full here");
+        const QString path = m_dir.filePath(QStringLiteral("limited.txt"));
+        const QByteArray earlier("earlier report\r\nno line end");
+        writeFile(path, earlier);
         TextFile file;
-        file.AppendTextFile(QStringLiteral("/dev/full"));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, file.PrintItems({QStringLiteral("data")}));
+        file.AppendTextFile(path);
+        for (int i = 0; i < 20; ++i)
+            file.PrintItems({QStringLiteral("   Carga lateral: Pla="), WholeItem{i}});
+        QString detail;
+        QVERIFY(limitFileSize(earlier.size() + 40));
+        try {
+            file.Close();
+        } catch (const PlatformError& e) {
+            detail = e.detail();
+        }
+        restoreFileSizeLimit();
+        QCOMPARE(detail, path + QStringLiteral(": ") +
+                             QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                             QStringLiteral("\nNothing was added to the file."));
         QVERIFY(!file.isOpen());
+        QCOMPARE(QFileInfo(path).size(), earlier.size());
+        QCOMPARE(readAll(path), earlier);
+    }
+
+    // The file and its folder are removed between opening and closing: the
+    // report went to a file nobody can reach, which is a failure, not success.
+    void fileRemovedWhileWritten()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("site 7"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/report.txt");
+        const QByteArray earlier("earlier bytes\r\n");
+        writeFile(path, earlier);
+        // A descriptor of our own shows what became of the removed file.
+        const int witness = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(witness >= 0);
+        const auto closeWitness = qScopeGuard([witness] { ::close(witness); });
+
+        TextFile file;
+        file.AppendTextFile(path);
+        file.PrintItems({QStringLiteral("Programa Orvane")});
+        QVERIFY(QDir(folder).removeRecursively());
+        QString detail;
+        try {
+            file.Close();
+        } catch (const PlatformError& e) {
+            detail = e.detail();
+        }
+        QCOMPARE(detail,
+                 path + QStringLiteral(": the file was removed while it was being written"));
+        QVERIFY(!file.isOpen());
+
+        struct stat st;
+        QVERIFY(::fstat(witness, &st) == 0);
+        QCOMPARE(st.st_nlink, nlink_t(0));
+        QCOMPARE(qint64(st.st_size), qint64(earlier.size()));
+        QByteArray bytes(earlier.size() + 16, '\0');
+        QCOMPARE(::pread(witness, bytes.data(), bytes.size(), 0), ssize_t(earlier.size()));
+        QCOMPARE(bytes.left(earlier.size()), earlier);
+    }
+
+    // A statement that cannot be encoded: what was composed before it is
+    // never written either.
+    void encodingFailureWritesNothing()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("surrogate.txt"));
+        const QByteArray earlier("earlier");
+        writeFile(path, earlier);
+        TextFile file;
+        file.AppendTextFile(path);
+        file.PrintItems({QStringLiteral("fine")});
+        QVERIFY_THROWS_EXCEPTION(PlatformError, file.PrintItems({QString(QChar(0xd800))}));
+        QVERIFY(!file.isOpen());
+        QCOMPARE(readAll(path), earlier);
+    }
+
+    void cleanup()
+    {
+        restoreFileSizeLimit();
+        if (!m_readOnly.isEmpty())
+            QFile::setPermissions(m_readOnly, QFile::ReadOwner | QFile::WriteOwner);
+        m_readOnly.clear();
     }
 
   private:
+    bool limitFileSize(rlim_t bytes)
+    {
+        rlimit limit = m_savedLimit;
+        limit.rlim_cur = bytes;
+        return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    void restoreFileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_savedLimit); }
+
     QTemporaryDir m_dir;
+    rlimit m_savedLimit{};
+    QString m_readOnly; // a file made read-only, made writable again in cleanup()
 };
 
 QTEST_GUILESS_MAIN(TestTextFile)

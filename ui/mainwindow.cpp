@@ -47,12 +47,25 @@ QFont windowFont()
     return font;
 }
 
-void makeTextBlack(QWidget* widget)
+constexpr int kCaptionGap = 2; // pixels between a caption and the field it names
+
+// Makes a caption as wide as its text needs in the font this machine resolved,
+// and no narrower than designed, but always clear of its field. It keeps its
+// designed left edge unless the text would then run into the field; then it
+// ends just before the field.
+void fitCaption(QLabel* label, const QWidget* field)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    widget->setPalette(palette);
+    const int needed =
+        std::max(label->sizeHint().width(), label->fontMetrics().horizontalAdvance(label->text()));
+    QRect geometry = label->geometry();
+    const int limit = field->x() - kCaptionGap;
+    int width = std::max(geometry.width(), needed);
+    if (geometry.left() + width > limit) {
+        width = std::max(needed, limit - geometry.left());
+        geometry.moveLeft(std::max(0, limit - width));
+    }
+    geometry.setWidth(width);
+    label->setGeometry(geometry);
 }
 
 } // namespace
@@ -118,7 +131,6 @@ QLineEdit* MainWindow::addTextField(QWidget* frame, const QString& name, const Q
     field->setGeometry(TwipsRect(left, top, width, height));
     field->setTextMargins(0, 0, 0, 0);
     field->setReadOnly(readOnly);
-    makeTextBlack(field);
     m_fields.insert(name, field);
     return field;
 }
@@ -135,10 +147,11 @@ QLabel* MainWindow::addLabel(QWidget* frame, const QString& name, const QString&
     // Keep the designed top-left; never cut the glyphs of the substitute font.
     const int h = std::max(TwipsToPixels(height), label->fontMetrics().height());
     label->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), h);
-    makeTextBlack(label);
+    fitCaption(label, buddy);
     label->setBuddy(buddy);
     buddy->setAccessibleName(caption);
     buddy->setAccessibleDescription(toolTip.trimmed());
+    buddy->setProperty("designedDescription", toolTip.trimmed());
     return label;
 }
 
@@ -171,8 +184,9 @@ void MainWindow::createFields()
     m_optEsc->setGeometry(TwipsRect(4560, 960, 3015, 255));
     for (QRadioButton* option : {m_optCR, m_optEsc}) {
         option->setFont(windowFont()); // options take the window's font, not the frame's
-        option->setMinimumHeight(option->sizeHint().height()); // grows it when the font needs
-        makeTextBlack(option);
+        // Grows it when the font needs, never cutting the text.
+        option->setMinimumHeight(option->sizeHint().height());
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
     }
 
     // Tab enters the pile-type group at the selected option; the arrow keys
@@ -215,7 +229,21 @@ void MainWindow::createFields()
              QStringLiteral("Total alowable load "), 6120, 480, 855, 255,
              addTextField(output, QStringLiteral("txtPa"), QString(), 6960, 360, 975, 390, true));
 
-    // The pile diagram, the compiled-in picture for the screen's scale.
+    for (const char* name : {"txtPpa", "txtPfa", "txtPa"})
+        m_outputs << m_fields.value(QLatin1String(name));
+
+    // Any change to an input marks the outputs of the last Run as out of date;
+    // Enter in an input runs.
+    for (QLineEdit* field : std::as_const(m_fields)) {
+        if (m_outputs.contains(field))
+            continue;
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::inputChanged);
+        connect(field, &QLineEdit::returnPressed, this, [this] { m_runAct->trigger(); });
+    }
+    connect(m_optCR, &QRadioButton::toggled, this, &MainWindow::inputChanged);
+
+    // The pile diagram, the compiled-in picture for the screen's scale. It
+    // keeps its own black background under any desktop theme.
     m_picture = new QLabel(m_client);
     m_picture->setObjectName(QStringLiteral("Picture1"));
     m_picture->setGeometry(TwipsRect(8400, 0, 4935, 4455));
@@ -233,38 +261,37 @@ void MainWindow::createFields()
     m_picture->setPixmap(diagram);
 }
 
-QAction* MainWindow::addCommand(const QString& text, const QString& name, const QString& statusTip,
-                                void (MainWindow::*handler)())
+QAction* MainWindow::addCommand(const QString& text, const QString& name,
+                                const QList<QKeySequence>& keys, void (MainWindow::*handler)())
 {
     auto* action = new QAction(text, this);
     action->setObjectName(name);
-    action->setStatusTip(statusTip);
+    action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, handler);
     return action;
 }
 
 void MainWindow::createActions()
 {
+    // The access keys (Alt+F, Alt+R, Alt+H and the underlined letters in the
+    // menus) stay; the standard keys come on top of them.
+    const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
     m_depthAct = addCommand(tr("Capacity by &depth…"), QStringLiteral("mnuDepth"),
-                            tr("Open a window for boreholes of any depth and both methods"),
-                            &MainWindow::mnuDepth_Click);
-    m_depthAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_printAct = addCommand(tr("&Print"), QStringLiteral("mnuPrint"),
-                            tr("Append a report of the last run to a text file"),
+                            {key(Qt::CTRL | Qt::Key_D)}, &MainWindow::mnuDepth_Click);
+    m_printAct = addCommand(tr("&Print"), QStringLiteral("mnuPrint"), {key(Qt::CTRL | Qt::Key_P)},
                             &MainWindow::mnuPrint_Click);
-    m_exitAct = addCommand(tr("&Exit"), QStringLiteral("mnuExit"), tr("Close Tarvik"),
+    m_exitAct = addCommand(tr("&Exit"), QStringLiteral("mnuExit"), {key(Qt::CTRL | Qt::Key_Q)},
                            &MainWindow::mnuExit_Click);
-    m_runAct = addCommand(tr("&Run"), QStringLiteral("mnuRun"), tr("Compute the allowable loads"),
-                          &MainWindow::mnuRun_Click);
+    m_runAct = addCommand(tr("&Run"), QStringLiteral("mnuRun"),
+                          {key(Qt::Key_F5), key(Qt::CTRL | Qt::Key_R)}, &MainWindow::mnuRun_Click);
     m_quickHelpAct = addCommand(tr("&Quick Help"), QStringLiteral("mnuQuickHelp"),
-                                tr("What each field means"), &MainWindow::mnuQuickHelp_Click);
-    m_webHelpAct =
-        addCommand(tr("&Web Help"), QStringLiteral("mnuWebHelp"),
-                   tr("Open the user guide in the browser"), &MainWindow::mnuWebHelp_Click);
-    m_codesAct = addCommand(tr("&Soil codes"), QStringLiteral("mnuCodes"),
-                            tr("The table of soil codes"), &MainWindow::mnuCodes_Click);
-    m_aboutAct = addCommand(tr("&About"), QStringLiteral("mnuAbout"), tr("About Tarvik"),
-                            &MainWindow::mnuAbout_Click);
+                                {key(Qt::Key_F1)}, &MainWindow::mnuQuickHelp_Click);
+    m_webHelpAct = addCommand(tr("&Web Help"), QStringLiteral("mnuWebHelp"), {},
+                              &MainWindow::mnuWebHelp_Click);
+    m_codesAct =
+        addCommand(tr("&Soil codes"), QStringLiteral("mnuCodes"), {}, &MainWindow::mnuCodes_Click);
+    m_aboutAct =
+        addCommand(tr("&About"), QStringLiteral("mnuAbout"), {}, &MainWindow::mnuAbout_Click);
 }
 
 void MainWindow::createMenus()
@@ -341,7 +368,7 @@ FileChooser& MainWindow::chooser()
     if (m_chooserOverride)
         return *m_chooserOverride;
     if (!m_openFileDialog)
-        m_openFileDialog = std::make_unique<OpenFileDialog>(this);
+        m_openFileDialog = std::make_unique<OpenFileDialog>(m_messages, this);
     return *m_openFileDialog;
 }
 
@@ -355,7 +382,59 @@ void MainWindow::mnuDepth_Click()
 
 void MainWindow::mnuRun_Click()
 {
-    RunCalculation(m_runState, *this, m_messages);
+    const RunOutcome outcome = RunCalculation(m_runState, *this, m_messages);
+    m_outputsCurrent = outcome.completed;
+    setOutputsOutOfDate(false);
+    if (outcome.completed || outcome.refusedField.isEmpty())
+        return;
+    // The user types over the text that was refused.
+    if (QLineEdit* field = m_fields.value(outcome.refusedField)) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+    }
+}
+
+void MainWindow::inputChanged()
+{
+    if (m_outputsCurrent)
+        setOutputsOutOfDate(true);
+}
+
+void MainWindow::setOutputsOutOfDate(bool outOfDate)
+{
+    if (outOfDate == m_outputsOutOfDate)
+        return;
+    m_outputsOutOfDate = outOfDate;
+    styleOutputs();
+}
+
+void MainWindow::styleOutputs()
+{
+    const QString note = tr("The inputs changed since the last Run; Run again (F5) to update.");
+    for (QLineEdit* field : std::as_const(m_outputs)) {
+        // Out of date: the theme's disabled text colour, so it reads under any theme.
+        field->setPalette(QPalette());
+        if (m_outputsOutOfDate) {
+            QPalette palette = field->palette();
+            const QColor dimmed = palette.color(QPalette::Disabled, QPalette::Text);
+            palette.setColor(QPalette::Active, QPalette::Text, dimmed);
+            palette.setColor(QPalette::Inactive, QPalette::Text, dimmed);
+            field->setPalette(palette);
+        }
+        field->setToolTip(m_outputsOutOfDate ? note : QString());
+        const QString description = field->property("designedDescription").toString();
+        field->setAccessibleDescription(
+            m_outputsOutOfDate ? description + QStringLiteral(" (") + note + u')' : description);
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // A new desktop theme: the dimmed outputs take its colours, once every
+    // widget has taken the new palette.
+    if (event->type() == QEvent::PaletteChange && m_outputsOutOfDate)
+        QMetaObject::invokeMethod(this, &MainWindow::styleOutputs, Qt::QueuedConnection);
 }
 
 void MainWindow::mnuPrint_Click()

@@ -4,6 +4,8 @@
 #include "calc/fieldaccess.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QUrl>
 
@@ -29,6 +31,12 @@ class DepthPrompts;
 // The program's only main window (object name "frmIO"): the pile and soil
 // inputs, the three read-only outputs, the pile diagram and the menus. It gives
 // the Run its field access by control name.
+//
+// Run is on F5, Ctrl+R, Alt+R and Enter in any input field. After a Run that
+// refused a field, the focus is on that field with its text selected. A change
+// to any input after a completed Run dims the outputs (the theme's disabled
+// text colour, and a tooltip) until the next Run. All colours come from the
+// theme, except the pile diagram's own black background.
 class MainWindow : public QMainWindow, public FieldAccess {
     Q_OBJECT
 
@@ -53,6 +61,12 @@ class MainWindow : public QMainWindow, public FieldAccess {
     // Registers the substitutes for the fonts the window is designed with.
     static void registerFontSubstitutes();
 
+    // True while the outputs show a completed Run whose inputs have changed since.
+    bool outputsOutOfDate() const { return m_outputsOutOfDate; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void createFields();
     void createActions();
@@ -60,10 +74,14 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void setTabOrderChain();
     void updateOptionFocus();
 
-    QAction* addCommand(const QString& text, const QString& name, const QString& statusTip,
+    QAction* addCommand(const QString& text, const QString& name, const QList<QKeySequence>& keys,
                         void (MainWindow::*handler)());
 
     void mnuDepth_Click();
+    void inputChanged();
+    void setOutputsOutOfDate(bool outOfDate);
+    void styleOutputs();
+
     void mnuRun_Click();
     void mnuExit_Click();
     void mnuPrint_Click();
@@ -87,9 +105,12 @@ class MainWindow : public QMainWindow, public FieldAccess {
 
     QWidget* m_client = nullptr;
     QHash<QString, QLineEdit*> m_fields;
+    QList<QLineEdit*> m_outputs;
     QRadioButton* m_optCR = nullptr;
     QRadioButton* m_optEsc = nullptr;
     QLabel* m_picture = nullptr;
+    bool m_outputsCurrent = false;   // the outputs hold a completed Run
+    bool m_outputsOutOfDate = false; // ... and an input has changed since
 
     QAction* m_depthAct = nullptr;
     QAction* m_printAct = nullptr;
