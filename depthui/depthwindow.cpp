@@ -842,6 +842,8 @@ QString DepthWindow::errorText(const CapacityResult& result) const
     case CapacityError::PrecastNeedsDiameter:
         return tr("Precast piles with the current factors need the diameter or side "
                   "(F1 = 1 + D/0.80): give it, or choose the 1975 factors.");
+    case CapacityError::ResultOutOfRange:
+        return tr("The pile is so large that the results leave the range of numbers.");
     }
     return tr("The results could not be computed.");
 }
