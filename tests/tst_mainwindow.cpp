@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
+#include "depthui/depthwindow.h"
 #include "fakes.h"
 #include "modalwatchdog.h"
 #include "report/printreport.h"
@@ -342,6 +343,23 @@ class TestMainWindow : public QObject {
         for (const QAction* action : actions)
             QVERIFY2(action->statusTip().isEmpty(), qPrintable(action->objectName()));
         QVERIFY(!m_window->findChild<QStatusBar*>());
+    }
+
+    // Ctrl+D opens a capacity-by-depth window of its own; Exit closes the
+    // six-layer window only, so an open project is not lost with it.
+    void depthWindowOutlivesExit()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
+        auto* depthWindow = m_window->findChild<depth::DepthWindow*>();
+        QVERIFY(depthWindow);
+        QVERIFY(depthWindow->isWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(depthWindow));
+        auto* exit = m_window->findChild<QAction*>(QStringLiteral("mnuExit"));
+        QVERIFY(exit);
+        exit->trigger();
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(depthWindow->isVisible());
+        QVERIFY(depthWindow->close()); // nothing changed: no question asked
     }
 
     // After a completed Run, any change to an input dims the outputs until the
