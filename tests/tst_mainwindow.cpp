@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -32,9 +33,17 @@ using namespace tarvik::testing;
 class TestMainWindow : public QObject {
     Q_OBJECT
 
+  private:
+    QTemporaryDir m_settingsDir;
+
   private slots:
     void initTestCase()
     {
+        // A capacity-by-depth window keeps its geometry in the settings:
+        // never the user's own.
+        QVERIFY(m_settingsDir.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
         MainWindow::registerFontSubstitutes();
         m_startPalette = QApplication::palette();
     }
