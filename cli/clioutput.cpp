@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioutput.h"
 
+#include "depth/resultscsv.h"
 #include "platform/version.h"
 
 #include <QLocale>
@@ -17,24 +18,6 @@ using depth::Method;
 using depth::PointN;
 using depth::ResultRow;
 using depth::SectionShape;
-
-const char* MethodKey(Method method)
-{
-    return method == Method::AokiVelloso ? "av" : "dq";
-}
-
-const char* ShapeKey(SectionShape shape)
-{
-    switch (shape) {
-    case SectionShape::Circle:
-        return "circle";
-    case SectionShape::Square:
-        return "square";
-    case SectionShape::Direct:
-        break;
-    }
-    return "direct";
-}
 
 // Fixed two decimals with a point, for the readable table.
 QByteArray Fixed2(double value)
@@ -81,68 +64,6 @@ QByteArray AokiVellosoSettingsText(const depth::Settings& s)
 
 } // namespace
 
-QByteArray ShortestNumber(double value)
-{
-    if (!std::isfinite(value))
-        return QByteArray("nan"); // never produced by the engine; visible if it were
-    if (value == 0)
-        return QByteArray("0");
-    // std::to_chars gives the same shortest digits as Qt, many times faster
-    // (a batch writes millions of numbers); the layout is Qt's 'g' for the
-    // plain decimals that results are, and Qt itself does the rest.
-    char sci[40];
-    const std::to_chars_result r =
-        std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
-    const char* p = sci;
-    const char* end = r.ptr;
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    char digits[24];
-    int count = 0;
-    for (; p < end && *p != 'e'; ++p) {
-        if (*p != '.' && count < int(sizeof digits))
-            digits[count++] = *p;
-    }
-    int exponent = 0;
-    bool exponentNegative = false;
-    if (p < end) {
-        ++p; // 'e'
-        exponentNegative = *p == '-';
-        for (++p; p < end; ++p)
-            exponent = exponent * 10 + (*p - '0');
-    }
-    const int point = (exponentNegative ? -exponent : exponent) + 1; // digits before the point
-    if (r.ec != std::errc() || point < -3 || point > count)
-        return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    QByteArray text;
-    text.reserve(count + 8);
-    if (negative)
-        text += '-';
-    if (point <= 0) {
-        text += "0.";
-        text.append(-point, '0');
-        text.append(digits, count);
-    } else {
-        text.append(digits, point);
-        if (point < count) {
-            text += '.';
-            text.append(digits + point, count - point);
-        }
-    }
-    return text;
-}
-
-QByteArray CsvField(const QString& text)
-{
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') &&
-        !bytes.contains('\r'))
-        return bytes;
-    bytes.replace("\"", "\"\"");
-    return '"' + bytes + '"';
-}
-
 QByteArray JsonString(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -174,7 +95,7 @@ void ResultFormatter::begin(QByteArray& out)
     case OutputFormat::Text:
         break;
     case OutputFormat::Csv:
-        out += "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n";
+        out += depth::kResultsCsvHeader;
         break;
     case OutputFormat::Json:
         out += "{\n  \"format\": \"tarvik-cli results\",\n  \"version\": 1,\n"
@@ -213,29 +134,7 @@ void ResultFormatter::end(QByteArray& out)
 
 void ResultFormatter::addCsv(const BoreholeResults& results, QByteArray& out)
 {
-    const QByteArray name = CsvField(results.borehole->name);
-    const QByteArray pile = depth::PileTypeKey(results.pile.type);
-    for (const ResultRow& row : *results.rows) {
-        out += name;
-        out += ',';
-        out += MethodKey(row.method);
-        out += ',';
-        out += pile;
-        out += ',';
-        out += QByteArray::number(row.tipDepth);
-        out += ',';
-        out += ShortestNumber(row.Rl);
-        out += ',';
-        out += ShortestNumber(row.Rp);
-        out += ',';
-        out += ShortestNumber(row.R);
-        out += ',';
-        out += ShortestNumber(row.Pa);
-        out += ',';
-        if (row.PaPartial)
-            out += ShortestNumber(*row.PaPartial);
-        out += '\n';
-    }
+    depth::AppendResultsCsv(out, results.borehole->name, results.pile.type, *results.rows);
 }
 
 void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
@@ -286,7 +185,7 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
            ",\n      \"layers\": " +
            QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size()));
     out += QByteArray(",\n      \"pile\": {\"type\": \"") + depth::PileTypeKey(results.pile.type) +
-           "\", \"shape\": \"" + ShapeKey(section.shape) + "\", \"size_m\": " +
+           "\", \"shape\": \"" + depth::SectionShapeKey(section.shape) + "\", \"size_m\": " +
            (section.size > 0 ? ShortestNumber(section.size) : QByteArray("null")) +
            ", \"perimeter_m\": " + ShortestNumber(depth::Perimeter(section)) +
            ", \"area_m2\": " + ShortestNumber(depth::PointArea(section)) + "}";

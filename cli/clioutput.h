@@ -8,6 +8,7 @@
 #include "depth/borehole.h"
 #include "depth/capacity.h"
 #include "depth/pile.h"
+#include "depth/resultscsv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,14 +26,8 @@ struct BoreholeResults {
     const std::vector<depth::ResultRow>* rows = nullptr;
 };
 
-// The shortest text with a decimal point that reads back as the same double
-// ("229.8808", "2", "0.1", "1e+21"), as QString::number(x, 'g',
-// QLocale::FloatingPointShortest) gives it.
-QByteArray ShortestNumber(double value);
-
-// A CSV field: as it is, or in double quotes (quotes doubled) when it holds a
-// comma, a quote or a line break.
-QByteArray CsvField(const QString& text);
+using depth::CsvField;
+using depth::ShortestNumber;
 
 // A JSON string literal, UTF-8.
 QByteArray JsonString(const QString& text);

@@ -70,4 +70,17 @@ const char* PileTypeName(PileType type)
     return PileTypeInfo(type).name;
 }
 
+const char* SectionShapeKey(SectionShape shape)
+{
+    switch (shape) {
+    case SectionShape::Circle:
+        return "circle";
+    case SectionShape::Square:
+        return "square";
+    case SectionShape::Direct:
+        return "direct";
+    }
+    return "circle";
+}
+
 } // namespace tarvik::depth

@@ -100,6 +100,9 @@ inline constexpr std::array<PileTypeRow, 7> PileCatalogue{{
 // The catalogue row of a type.
 const PileTypeRow& PileTypeInfo(PileType type);
 
+// The file key of a section shape: "circle", "square", "direct".
+const char* SectionShapeKey(SectionShape shape);
+
 // Shaft perimeter U (m) and point area Ap (m^2) of a section.
 double Perimeter(const PileSection& section);
 double PointArea(const PileSection& section);

@@ -37,19 +37,6 @@ struct Refusal {
     QString message;
 };
 
-const char* shapeKey(SectionShape shape)
-{
-    switch (shape) {
-    case SectionShape::Circle:
-        return "circle";
-    case SectionShape::Square:
-        return "square";
-    case SectionShape::Direct:
-        return "direct";
-    }
-    return "circle";
-}
-
 class Reader {
   public:
     Project read(const QJsonObject& root)
@@ -276,9 +263,9 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
 
 QByteArray ProjectToJson(const Project& project)
 {
-    QJsonObject pile{
-        {QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
-        {QStringLiteral("shape"), QString::fromLatin1(shapeKey(project.pile.section.shape))}};
+    QJsonObject pile{{QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
+                     {QStringLiteral("shape"),
+                      QString::fromLatin1(SectionShapeKey(project.pile.section.shape))}};
     const PileSection& section = project.pile.section;
     if (section.shape == SectionShape::Direct) {
         pile.insert(QStringLiteral("perimeter"), section.perimeter);

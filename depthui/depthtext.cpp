@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthtext.h"
 
+#include "depth/resultscsv.h"
+
 #include "depth/soils.h"
 
 #include <QCoreApplication>
@@ -137,49 +139,16 @@ QString MethodName(Method method)
                                          : QStringLiteral("Décourt-Quaresma");
 }
 
-QString MethodKey(Method method)
-{
-    return method == Method::AokiVelloso ? QStringLiteral("av") : QStringLiteral("dq");
-}
-
 QString ResultsCsvHeader()
 {
-    return QStringLiteral(
-        "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n");
+    return QString::fromLatin1(kResultsCsvHeader);
 }
-
-namespace {
-
-QString csvField(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') &&
-        !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
-
-QString csvNumber(double value)
-{
-    // As tarvik-cli writes it: the shortest text that reads back the same.
-    return QString::number(value == 0 ? 0.0 : value, 'g', QLocale::FloatingPointShortest);
-}
-
-} // namespace
 
 QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector<ResultRow>& rows)
 {
-    QString out;
-    const QString name = csvField(borehole);
-    const QString type = QString::fromLatin1(PileTypeKey(pile));
-    for (const ResultRow& row : rows) {
-        out += name + u',' + MethodKey(row.method) + u',' + type + u',' +
-               QString::number(row.tipDepth) + u',' + csvNumber(row.Rl) + u',' + csvNumber(row.Rp) +
-               u',' + csvNumber(row.R) + u',' + csvNumber(row.Pa) + u',' +
-               (row.PaPartial ? csvNumber(*row.PaPartial) : QString()) + u'\n';
-    }
-    return out;
+    QByteArray out;
+    AppendResultsCsv(out, borehole, pile, rows);
+    return QString::fromUtf8(out);
 }
 
 std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target)

@@ -42,8 +42,6 @@ std::optional<int> SoilFromText(const QString& text);
 
 // "Aoki-Velloso", "Décourt-Quaresma".
 QString MethodName(Method method);
-// "av", "dq".
-QString MethodKey(Method method);
 
 // The results as CSV, the columns of the command line's CSV output:
 // borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN.

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The results as CSV, one format for tarvik-cli and the window's export:
+// one row per borehole, method and tip depth, numbers with a point.
+
+#include "depth/capacity.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tarvik::depth {
+
+inline constexpr char kResultsCsvHeader[] =
+    "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n";
+
+// "av", "dq".
+const char* MethodKey(Method method);
+
+// The shortest text with a decimal point that reads back as the same double
+// ("229.8808", "2", "0.1", "1e+21"), as QString::number(x, 'g',
+// QLocale::FloatingPointShortest) gives it; "0" for -0.
+QByteArray ShortestNumber(double value);
+
+// A CSV field: as it is, or in double quotes (quotes doubled) when it holds a
+// comma, a quote or a line break. UTF-8.
+QByteArray CsvField(const QString& text);
+
+// Appends the rows of one borehole (without the header).
+void AppendResultsCsv(QByteArray& out, const QString& borehole, PileType pile,
+                      const std::vector<ResultRow>& rows);
+
+} // namespace tarvik::depth
