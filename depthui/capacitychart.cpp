@@ -73,7 +73,12 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_loadAxis);
         series->attachAxis(m_depthAxis);
     }
+    // The view starts with a chart of its own and gives up ownership of it
+    // when it takes this one.
+    QChart* const initial = this->chart();
     setChart(chart);
+    if (initial != chart)
+        delete initial;
     applyPalette();
     setResults({}, Settings(), std::nullopt, 0);
 }
