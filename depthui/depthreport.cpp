@@ -193,7 +193,8 @@ QString DepthReportHtml(const DepthReport& report)
     if (!report.inputProblem.isEmpty())
         out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.inputProblem));
     out += table;
-    out += QStringLiteral("<tr><th>%1</th><th>%2</th><th>%3</th></tr>")
+    // A header in <thead> repeats at the top of every page the table runs onto.
+    out += QStringLiteral("<thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead>")
                .arg(html(tr("Depth (m)")), html(tr("Soil")), html(tr("N")));
     for (size_t i = 0; i < report.borehole.layers.size(); ++i) {
         const Layer& layer = report.borehole.layers[i];
@@ -215,9 +216,11 @@ QString DepthReportHtml(const DepthReport& report)
         const bool dq = method == Method::DecourtQuaresma;
         out += QStringLiteral("<h3>%1</h3>").arg(html(MethodName(method)));
         out += table;
-        out += QStringLiteral("<tr><th>%1</th><th>Rl</th><th>Rp</th><th>R</th><th>Pa</th>%2</tr>")
-                   .arg(html(tr("Tip (m)")),
-                        dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial"))) : QString());
+        out +=
+            QStringLiteral(
+                "<thead><tr><th>%1</th><th>Rl</th><th>Rp</th><th>R</th><th>Pa</th>%2</tr></thead>")
+                .arg(html(tr("Tip (m)")),
+                     dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial"))) : QString());
         for (const ResultRow& r : report.rows) {
             if (r.method != method)
                 continue;
