@@ -109,6 +109,19 @@ CapacityResult failure(CapacityError error, int layer = 0)
     return result;
 }
 
+// One row: R = Rl + Rp and Pa = R / FS.
+ResultRow resultRow(Method method, int tipDepth, double rl, double rp, double fs)
+{
+    ResultRow row;
+    row.method = method;
+    row.tipDepth = tipDepth;
+    row.Rl = rl;
+    row.Rp = rp;
+    row.R = rl + rp;
+    row.Pa = row.R / fs;
+    return row;
+}
+
 } // namespace
 
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
@@ -166,14 +179,7 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
                 u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, cap) / av.f2 * kLayerThickness;
             const LayerData& p = data[std::size_t(l + pointOffset)];
             const double rp = p.kPa * std::min(p.n, cap) / av.f1 * ap;
-            ResultRow row;
-            row.method = Method::AokiVelloso;
-            row.tipDepth = l;
-            row.Rl = rl;
-            row.Rp = rp;
-            row.R = rl + rp;
-            row.Pa = row.R / fs;
-            result.rows.push_back(row);
+            result.rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, fs));
         }
     }
 
@@ -209,13 +215,7 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
             const double nl = clippedSum[std::size_t(shaftCount)] / shaftCount;
             const double rl = 10.0 * (nl / 3.0 + 1.0) * u * betaSum * kLayerThickness;
 
-            ResultRow row;
-            row.method = Method::DecourtQuaresma;
-            row.tipDepth = l;
-            row.Rl = rl;
-            row.Rp = rp;
-            row.R = rl + rp;
-            row.Pa = row.R / fs;
+            ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, fs);
             row.PaPartial = rp / 4.0 + rl / 1.3;
             result.rows.push_back(row);
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "calc/capacityrun.h" // the six-layer window's pairs, the 1975 set
+
 #include <QStringView>
 
 #include <array>
@@ -75,13 +77,31 @@ inline constexpr std::array<PileTypeRow, 7> PileCatalogue{{
      "Precast concrete",
      1.0,
      0.80,
-     1.75,
-     3.5,
+     kPrecastF1,
+     kPrecastF2,
      {1.0, 1.0, 1.0},
      {1.0, 1.0, 1.0},
      50},
-    {PileType::Steel, "steel", "Steel", 1.75, 0, 1.75, 3.5, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
-    {PileType::Franki, "franki", "Franki", 2.5, 0, 2.5, 5.0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
+    {PileType::Steel,
+     "steel",
+     "Steel",
+     1.75,
+     0,
+     kPrecastF1,
+     kPrecastF2,
+     {1.0, 1.0, 1.0},
+     {1.0, 1.0, 1.0},
+     50},
+    {PileType::Franki,
+     "franki",
+     "Franki",
+     2.5,
+     0,
+     kFrankiF1,
+     kFrankiF2,
+     {1.0, 1.0, 1.0},
+     {1.0, 1.0, 1.0},
+     50},
     {PileType::Bored, "bored", "Bored", 3.0, 0, 0, 0, {0.85, 0.60, 0.50}, {0.80, 0.65, 0.50}, 15},
     {PileType::Cfa,
      "cfa",

@@ -41,13 +41,6 @@ std::optional<QString> DecodeUtf8(QByteArrayView line);
 // beyond the double range.
 std::optional<double> ParseDecimal(QStringView text, bool allowComma);
 
-// Whether the text holds a decimal comma (for ParseDecimal's callers that keep
-// to one separator per file).
-inline bool HasDecimalComma(QStringView text)
-{
-    return text.contains(u',');
-}
-
 // The text quoted for a message, shortened when long.
 QString Quoted(QStringView text);
 

@@ -1101,30 +1101,48 @@ LoadedFile readAnyFile(const QString& path, QString* ioError)
     return out;
 }
 
+// Reads path as readAnyFile does; when it cannot, says why and gives nullopt.
+std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages)
+{
+    QString ioError;
+    LoadedFile loaded = readAnyFile(path, &ioError);
+    const QString problem = !ioError.isEmpty() ? ioError
+                            : loaded.error     ? loaded.error->toString()
+                                               : QString();
+    if (!problem.isEmpty()) {
+        messages.ShowMessage(problem, MessageStyle::Critical);
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+// With several boreholes, asks which to take (one, or all); false when the
+// user cancels.
+bool chooseBoreholes(std::vector<Borehole>& boreholes, DepthPrompts& prompts, QWidget* parent)
+{
+    if (boreholes.size() <= 1)
+        return true;
+    QStringList names;
+    for (const Borehole& b : boreholes)
+        names << b.name;
+    const std::optional<int> chosen = prompts.chooseBorehole(parent, names);
+    if (!chosen)
+        return false;
+    if (*chosen >= 0)
+        boreholes = {boreholes[size_t(*chosen)]};
+    return true;
+}
+
 } // namespace
 
 bool DepthWindow::loadFile(const QString& path)
 {
-    QString ioError;
-    LoadedFile loaded = readAnyFile(path, &ioError);
-    if (!ioError.isEmpty()) {
-        m_messages.ShowMessage(ioError, MessageStyle::Critical);
+    std::optional<LoadedFile> read = readReporting(path, m_messages);
+    if (!read)
         return false;
-    }
-    if (loaded.error) {
-        m_messages.ShowMessage(loaded.error->toString(), MessageStyle::Critical);
+    LoadedFile& loaded = *read;
+    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, m_prompts, this))
         return false;
-    }
-    if (!loaded.isProject && loaded.project.boreholes.size() > 1) {
-        QStringList names;
-        for (const Borehole& b : loaded.project.boreholes)
-            names << b.name;
-        const std::optional<int> chosen = m_prompts.chooseBorehole(this, names);
-        if (!chosen)
-            return false;
-        if (*chosen >= 0)
-            loaded.project.boreholes = {loaded.project.boreholes[size_t(*chosen)]};
-    }
     if (!loaded.isProject) {
         // Keep the pile and methods of this window for imported boreholes.
         loaded.project.pile = pileFromPanel();
@@ -1142,27 +1160,12 @@ bool DepthWindow::loadFile(const QString& path)
 
 bool DepthWindow::importFile(const QString& path)
 {
-    QString ioError;
-    LoadedFile loaded = readAnyFile(path, &ioError);
-    if (!ioError.isEmpty()) {
-        m_messages.ShowMessage(ioError, MessageStyle::Critical);
+    std::optional<LoadedFile> read = readReporting(path, m_messages);
+    if (!read)
         return false;
-    }
-    if (loaded.error) {
-        m_messages.ShowMessage(loaded.error->toString(), MessageStyle::Critical);
+    std::vector<Borehole> boreholes = std::move(read->project.boreholes);
+    if (!chooseBoreholes(boreholes, m_prompts, this))
         return false;
-    }
-    std::vector<Borehole> boreholes = loaded.project.boreholes;
-    if (boreholes.size() > 1) {
-        QStringList names;
-        for (const Borehole& b : boreholes)
-            names << b.name;
-        const std::optional<int> chosen = m_prompts.chooseBorehole(this, names);
-        if (!chosen)
-            return false;
-        if (*chosen >= 0)
-            boreholes = {boreholes[size_t(*chosen)]};
-    }
     // An untouched first borehole gives way to the imported ones.
     const bool replaceEmpty = m_boreholes.size() == 1 && m_boreholes[0]->rowCount() == 0;
     m_undo.beginMacro(tr("Import %1").arg(QFileInfo(path).fileName()));
