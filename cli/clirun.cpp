@@ -6,11 +6,10 @@
 #include "depth/readers.h"
 #include "depth/soils.h"
 #include "platform/version.h"
+#include "platform/wholefile.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <vector>
@@ -275,6 +274,7 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     // CSV and AGS4 boreholes need: all settled before any file is read.
     std::vector<Input> inputs;
     QByteArray stdinData;
+    QString stdinError; // why standard input could not be read
     bool stdinRead = false;
     for (const QString& name : options.files) {
         Input input;
@@ -282,8 +282,9 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
         input.label = name == QLatin1String("-") ? kStdinLabel : name;
         input.format = options.inputFormat;
         if (!input.format && name == QLatin1String("-")) {
-            stdinData = io.in->readAll();
             stdinRead = true;
+            if (!ReadWholeDevice(io.in, &stdinData, &stdinError))
+                stdinData.clear();
             input.format = SniffFormat(stdinData);
         }
         if (!input.format)
@@ -313,29 +314,22 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     };
     for (Input& input : inputs) {
         QByteArray data;
+        QString reason;
         if (input.name == QLatin1String("-")) {
-            if (!stdinRead)
-                stdinData = io.in->readAll();
+            if (!stdinRead && !ReadWholeDevice(io.in, &stdinData, &stdinError))
+                stdinData.clear();
             stdinRead = true;
             data = std::move(stdinData);
             stdinData = QByteArray();
-        } else {
-            QFile file(input.name);
-            if (!file.open(QIODevice::ReadOnly)) {
-                refuse(input,
-                       depth::ReadError{input.label, 0,
-                                        QStringLiteral("cannot be read: ") + file.errorString()}
-                           .toString());
-                continue;
-            }
-            data = file.readAll();
-            if (file.error() != QFileDevice::NoError) {
-                refuse(input,
-                       depth::ReadError{input.label, 0,
-                                        QStringLiteral("cannot be read: ") + file.errorString()}
-                           .toString());
-                continue;
-            }
+            reason = stdinError;
+        } else if (!ReadWholeFile(input.name, &data, &reason) && reason.isEmpty()) {
+            reason = QStringLiteral("unknown error");
+        }
+        if (!reason.isEmpty()) {
+            refuse(input,
+                   depth::ReadError{input.label, 0, QStringLiteral("cannot be read: ") + reason}
+                       .toString());
+            continue;
         }
         std::optional<depth::ReadError> error;
         if (*input.format == InputFormat::Project) {
@@ -393,16 +387,25 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     // 4. Compute and write.
     if (options.format == OutputFormat::Pdf)
         return WritePdf(inputs, options, io, total, status, usage);
-    QSaveFile saveFile(options.outputPath);
-    QIODevice* out = io.out;
-    if (!options.outputPath.isEmpty()) {
-        if (!saveFile.open(QIODevice::WriteOnly)) {
-            WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2")
-                                  .arg(options.outputPath, saveFile.errorString()));
-            return kExitRefused;
-        }
-        out = &saveFile;
-    }
+    // With --output the results go to a new file that replaces the old one only
+    // once it is whole; without, to standard output as they come.
+    const bool toFile = !options.outputPath.isEmpty();
+    WholeFileWriter file(options.outputPath);
+    const auto cannotWrite = [&]() {
+        WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2; any earlier file "
+                                         "there is unchanged")
+                              .arg(options.outputPath, file.errorString()));
+        return kExitRefused;
+    };
+    if (toFile && !file.open())
+        return cannotWrite();
+    const auto flush = [&](QByteArray& buffer) {
+        if (!toFile)
+            return Flush(io.out, buffer);
+        const bool ok = file.write(buffer);
+        buffer.clear();
+        return ok;
+    };
     ResultFormatter formatter(options.format);
     QByteArray buffer;
     constexpr qsizetype kFlushBytes = 1 << 18;
@@ -436,24 +439,21 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
             formatter.add({input.label, &borehole, input.pile, input.settings, &result.rows},
                           buffer);
             if (buffer.size() >= kFlushBytes)
-                written = Flush(out, buffer) && written;
+                written = flush(buffer) && written;
             progress.update(++done);
         }
         input.boreholes = {};
     }
     formatter.end(buffer);
-    written = Flush(out, buffer) && written;
+    written = flush(buffer) && written;
     progress.finish();
 
-    if (out == &saveFile) {
-        if (!written || !saveFile.commit()) {
-            WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2")
-                                  .arg(options.outputPath, saveFile.errorString()));
-            return kExitRefused;
-        }
+    if (toFile) {
+        if (!written || !file.commit())
+            return cannotWrite();
     } else if (!written) {
         WriteLine(io.err,
-                  QStringLiteral("tarvik-cli: cannot write the results: ") + out->errorString());
+                  QStringLiteral("tarvik-cli: cannot write the results: ") + io.out->errorString());
         return kExitRefused;
     }
     return status;

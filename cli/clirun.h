@@ -12,7 +12,7 @@
 //     project file holds) and check that they go together (exit 2 when the
 //     options are to blame, before anything is written);
 //  4. compute borehole after borehole and write the results as they come,
-//     to standard output or, with --output, whole through a QSaveFile.
+//     to standard output or, with --output, whole (platform/wholefile.h): a failed write leaves the old file as it was.
 
 #include "cli/clioptions.h"
 #include "depth/borehole.h"

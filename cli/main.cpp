@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvik-cli: allowable pile loads by depth for many boreholes at once.
 #include "cli/clirun.h"
+#include "cli/descriptoroutput.h"
+#include "platform/textfile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,14 +66,14 @@ int main(int argc, char* argv[])
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvik-cli"));
+    tarvik::IgnoreFileSizeSignal(); // past ulimit -f a write fails with a message
 
     QFile in;
-    QFile out;
-    QFile err;
     in.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-    out.open(STDOUT_FILENO, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
-    err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
-             QFileDevice::DontCloseHandle);
+    // Unbuffered: the results come in large blocks already, and a failed write
+    // reports the system's reason.
+    tarvik::cli::DescriptorOutput out(STDOUT_FILENO);
+    tarvik::cli::DescriptorOutput err(STDERR_FILENO);
 
     tarvik::cli::CliStreams streams;
     streams.in = &in;
@@ -86,9 +88,5 @@ int main(int argc, char* argv[])
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     const int status = tarvik::cli::RunCli(arguments, streams);
-    if (!out.flush() && status == tarvik::cli::kExitSuccess) {
-        err.write("tarvik-cli: cannot write the results: " + out.errorString().toUtf8() + '\n');
-        return tarvik::cli::kExitRefused;
-    }
     return status;
 }

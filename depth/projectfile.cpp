@@ -2,13 +2,15 @@
 #include "depth/projectfile.h"
 
 #include "depth/soils.h"
+#include "platform/wholefile.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -312,24 +314,23 @@ QByteArray ProjectToJson(const Project& project)
 
 bool SaveProject(const Project& project, const QString& path, QString* errorText)
 {
-    QSaveFile file(path);
     const auto fail = [&](const QString& reason) {
         if (errorText)
-            *errorText = QStringLiteral("%1: the project was not saved (%2); any earlier file "
-                                        "there is unchanged")
+            *errorText = QCoreApplication::translate("tarvik::depth::Project",
+                                                     "%1: the project was not saved (%2); any "
+                                                     "earlier file there is unchanged")
                              .arg(path, reason);
         return false;
     };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // What is saved must open again: a project this version would refuse to
+    // read (a blank or repeated name, a layer out of range) is not written.
     const QByteArray json = ProjectToJson(project);
-    if (file.write(json) != json.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
+    const ProjectReadResult back = ReadProject(json, QFileInfo(path).fileName());
+    if (back.error)
+        return fail(back.error->message);
+    QString reason;
+    if (!WriteWholeFile(path, json, &reason))
         return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
     return true;
 }
 

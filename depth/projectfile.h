@@ -30,8 +30,10 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName);
 // The JSON text of a project.
 QByteArray ProjectToJson(const Project& project);
 
-// Writes the project whole (QSaveFile): a failed save leaves the old file as
-// it was. On failure returns false and sets *errorText to the path and reason.
+// Writes the project whole (platform/wholefile.h): a failed save leaves the
+// old file byte for byte as it was. A project that ReadProject would refuse
+// (a blank or repeated borehole name, say) is not written at all. On failure
+// returns false and sets *errorText to the path and reason.
 bool SaveProject(const Project& project, const QString& path, QString* errorText);
 
 } // namespace tarvik::depth

@@ -3,7 +3,9 @@
 
 #include "depth/soils.h"
 #include "depthui/depthtext.h"
+#include "platform/wholefile.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -12,7 +14,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -257,11 +258,13 @@ bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString
                 tr("Could not write %1: %2").arg(QFileInfo(path).absoluteFilePath(), reason);
         return false;
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+    // The PDF is composed in memory, then written whole: a failed write leaves
+    // any earlier file as it was.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         writer.setResolution(300);
@@ -288,10 +291,10 @@ bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString
         document.setHtml(DepthReportHtml(report));
         document.print(&writer);
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
+    buffer.close();
+    QString reason;
+    if (!WriteWholeFile(path, pdf, &reason))
+        return fail(reason);
     return true;
 }
 

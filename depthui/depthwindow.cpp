@@ -9,6 +9,7 @@
 #include "depthui/resultsmodel.h"
 #include "depthui/soildelegate.h"
 #include "platform/messageservice.h"
+#include "platform/wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -994,9 +994,8 @@ std::optional<std::vector<Borehole>> DepthWindow::readableBoreholes()
             m_tabs->setCurrentIndex(i);
             m_messages.ShowMessage(
                 tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was written.")
-                    .arg(name)
-                    .arg(problem.row + 1)
-                    .arg(problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                    .arg(name, QString::number(problem.row + 1),
+                         problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
                          problem.reason),
                 MessageStyle::Critical);
             return std::nullopt;
@@ -1074,14 +1073,14 @@ struct LoadedFile {
 LoadedFile readAnyFile(const QString& path, QString* ioError)
 {
     LoadedFile out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray data;
+    QString reason;
+    if (!ReadWholeFile(path, &data, &reason)) {
         *ioError =
             QCoreApplication::translate("tarvik::depth::DepthWindow", "Could not open %1: %2")
-                .arg(QDir::toNativeSeparators(path), file.errorString());
+                .arg(QDir::toNativeSeparators(path), reason);
         return out;
     }
-    const QByteArray data = file.readAll();
     const QString name = QFileInfo(path).fileName();
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt")) {
@@ -1223,11 +1222,11 @@ bool DepthWindow::exportCsv(const QString& path)
         }
         text += ResultsCsvRows(borehole.name, pile.type, result.rows);
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        m_messages.ShowMessage(
-            tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()),
-            MessageStyle::Critical);
+    QString reason;
+    if (!WriteWholeFile(path, text.toUtf8(), &reason)) {
+        m_messages.ShowMessage(tr("Could not write %1: %2\nAny earlier file there is unchanged.")
+                                   .arg(QDir::toNativeSeparators(path), reason),
+                               MessageStyle::Critical);
         return false;
     }
     statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 3000);

@@ -3,12 +3,12 @@
 
 #include "platform/errors.h"
 #include "platform/formatting.h"
+#include "platform/wholefile.h"
 
 #include <QFile>
 #include <QStringEncoder>
 
 #include <cerrno>
-#include <system_error>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,28 +16,6 @@
 #include <unistd.h>
 
 namespace tarvik {
-namespace {
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::generic_category().message(error));
-}
-
-// Why a file of this type is refused.
-QString notRegularReason(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QStringLiteral("is a folder, not a file");
-    if (S_ISFIFO(mode))
-        return QStringLiteral("is a pipe (FIFO), not a regular file");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("is a socket, not a regular file");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("is a device, not a regular file");
-    return QStringLiteral("is not a regular file");
-}
-
-} // namespace
 
 TextFile::~TextFile()
 {
@@ -77,7 +55,7 @@ void TextFile::failAndPutBack(const QString& reason)
                                      : QStringLiteral("an unknown number of");
         detail += QStringLiteral("\nThe file could not be put back as it was (%1): %2 bytes of "
                                  "this report stayed at its end.")
-                      .arg(systemReason(truncateError), stayed);
+                      .arg(SystemErrorText(truncateError), stayed);
     }
     closeQuietly();
     throw PlatformError(PlatformError::Kind::File, detail);
@@ -95,7 +73,7 @@ void TextFile::AppendTextFile(const QString& path)
     // (opening some devices has effects of its own). A missing file is created.
     struct stat st;
     if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        fail(notRegularReason(st.st_mode));
+        fail(NotRegularFileReason(st.st_mode));
 
     // O_APPEND: every write lands after the bytes already there. O_NONBLOCK:
     // if a pipe took the file's place meanwhile, opening it cannot hang.
@@ -105,17 +83,17 @@ void TextFile::AppendTextFile(const QString& path)
                     O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        fail(systemReason(errno));
+        fail(SystemErrorText(errno));
     m_fd = fd;
 
     // What was opened decides, not what the name showed a moment earlier.
     if (::fstat(fd, &st) != 0)
-        fail(systemReason(errno));
+        fail(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        fail(notRegularReason(st.st_mode));
+        fail(NotRegularFileReason(st.st_mode));
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        fail(systemReason(errno));
+        fail(SystemErrorText(errno));
     m_lengthBefore = st.st_size;
 }
 
@@ -163,7 +141,7 @@ void TextFile::Close()
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            failAndPutBack(systemReason(errno));
+            failAndPutBack(SystemErrorText(errno));
         if (n == 0)
             failAndPutBack(QStringLiteral("the system accepted no more data"));
         written += n;
@@ -176,22 +154,22 @@ void TextFile::Close()
         result = ::fdatasync(fd);
     while (result != 0 && errno == EINTR);
     if (result != 0 && errno != EINVAL) // EINVAL: the file system cannot sync
-        failAndPutBack(systemReason(errno));
+        failAndPutBack(SystemErrorText(errno));
 
     // Close through a second descriptor of the same open file, so that if
     // close reports an error the file can still be put back.
     const int keep = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (keep < 0)
-        failAndPutBack(systemReason(errno));
+        failAndPutBack(SystemErrorText(errno));
     m_fd = keep;
     if (::close(fd) != 0)
-        failAndPutBack(systemReason(errno));
+        failAndPutBack(SystemErrorText(errno));
 
     // A file whose last name went away (the file or its folder was removed)
     // took the report with it.
     struct stat st;
     if (::fstat(keep, &st) != 0)
-        failAndPutBack(systemReason(errno));
+        failAndPutBack(SystemErrorText(errno));
     if (st.st_nlink == 0)
         failAndPutBack(QStringLiteral("the file was removed while it was being written"));
 

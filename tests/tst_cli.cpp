@@ -4,6 +4,8 @@
 #include "depth/projectfile.h"
 #include "platform/version.h"
 
+#include "faults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,7 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 using namespace tarvik;
+using namespace tarvik::testing;
 
 namespace {
 
@@ -93,10 +99,22 @@ class TestCli : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
 
-    Run run(const QStringList& args, const QByteArray& input = QByteArray()) const
+    // Runs tarvik-cli; fileSizeLimit > 0 runs it under that limit (ulimit -f),
+    // and a stdoutFile takes its standard output.
+    Run run(const QStringList& args, const QByteArray& input = QByteArray(),
+            rlim_t fileSizeLimit = 0, const QString& stdoutFile = QString()) const
     {
         QProcess p;
         p.setWorkingDirectory(m_dir.path());
+        if (fileSizeLimit > 0)
+            p.setChildProcessModifier([fileSizeLimit] {
+                rlimit limit{};
+                ::getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = fileSizeLimit;
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            });
+        if (!stdoutFile.isEmpty())
+            p.setStandardOutputFile(stdoutFile);
         p.start(QStringLiteral(TARVIK_CLI_PATH), args);
         if (!p.waitForStarted())
             return {};
@@ -225,10 +243,10 @@ class TestCli : public QObject {
         // file is refused whole, not written up to the borehole that failed.
         write("two.csv", "borehole;depth;n;soil\nA;1;5;argila\nB;1;0;areia\n");
         const QString huge = QLatin1Char('1') + QString(200, QLatin1Char('0'));
-        const Run r = run({QStringLiteral("--pile"), QStringLiteral("steel"),
-                           QStringLiteral("--diameter"), huge, QStringLiteral("--format"),
-                           QStringLiteral("csv"), QStringLiteral("two.csv"),
-                           QStringLiteral("check.csv")});
+        const Run r =
+            run({QStringLiteral("--pile"), QStringLiteral("steel"), QStringLiteral("--diameter"),
+                 huge, QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("two.csv"),
+                 QStringLiteral("check.csv")});
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains("two.csv: borehole A:"), r.err.constData());
         QVERIFY(!r.out.contains("\nA,"));
@@ -299,6 +317,106 @@ class TestCli : public QObject {
         const QStringList left = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
         for (const QString& name : left)
             QVERIFY2(!name.contains(QLatin1String("results.csv.")), qPrintable(name));
+    }
+
+    // A write that fails, past the file-size limit or on a full disk, ends
+    // with the system's reason and exit 1, and leaves the file that was there
+    // byte for byte as it was; nothing kills the program.
+    void failedOutputKeepsOldFile_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("fullDisk");
+        for (const char* format : {"csv", "text", "json", "pdf"}) {
+            QTest::addRow("%s, file-size limit", format) << QString::fromLatin1(format) << false;
+            QTest::addRow("%s, full disk", format) << QString::fromLatin1(format) << true;
+        }
+    }
+    void failedOutputKeepsOldFile()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, fullDisk);
+#ifndef TARVIK_CLI_HAS_PDF
+        if (format == u"pdf")
+            QSKIP("built without the desktop program: no PDF output");
+#endif
+        TinyTmpfs disk(64);
+        if (fullDisk && !disk.isMounted())
+            QSKIP("mounting a tmpfs is not allowed here");
+        const QString out = fullDisk ? disk.filePath(QStringLiteral("out"))
+                                     : m_dir.filePath(QStringLiteral("out-") + format);
+        QVERIFY(writeBytes(out, "OLD"));
+        if (fullDisk)
+            QVERIFY(disk.fill());
+        const QStringList args =
+            Args("--pile precast --diameter 0.4 check.csv") +
+            QStringList{QStringLiteral("--format"), format, QStringLiteral("-o"), out};
+        const Run r = run(args, QByteArray(), fullDisk ? 0 : 200);
+        QCOMPARE(r.status, 1);
+        const QByteArray reason = fullDisk ? "No space left on device" : "File too large";
+        QVERIFY2(r.err.contains(reason) && r.err.contains(QFile::encodeName(out)),
+                 r.err.constData());
+        QCOMPARE(contentsOf(out), QByteArray("OLD"));
+        const QStringList left = entriesOf(QFileInfo(out).path()).filter(QStringLiteral("out"));
+        QVERIFY2(left.size() == 1 || !fullDisk, qPrintable(left.join(u' ')));
+    }
+
+    // Standard output past the file-size limit: a message and exit 1, not a
+    // kill by SIGXFSZ.
+    void standardOutputPastTheLimit()
+    {
+        const Run r = run(Args("--pile precast --diameter 0.4 --format csv check.csv"),
+                          QByteArray(), 200, path("stdout.csv"));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("File too large"), r.err.constData());
+    }
+
+    // -o replaces only a regular file: a pipe or a device stays what it was,
+    // and the run says so; an input that is a pipe is refused at once.
+    void outputAndInputMustBeRegularFiles_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("format");
+        for (const char* format : {"csv", "pdf"}) {
+            QTest::addRow("pipe, %s", format) << "fifo" << QString::fromLatin1(format);
+            QTest::addRow("null device, %s", format) << "null" << QString::fromLatin1(format);
+            QTest::addRow("folder, %s", format) << "folder" << QString::fromLatin1(format);
+        }
+    }
+    void outputAndInputMustBeRegularFiles()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, format);
+#ifndef TARVIK_CLI_HAS_PDF
+        if (format == u"pdf")
+            QSKIP("built without the desktop program: no PDF output");
+#endif
+        QTemporaryDir dir;
+        const QString n = dir.filePath(QStringLiteral("n"));
+        if (node == u"fifo")
+            QVERIFY(makeFifo(n));
+        else if (node == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("n")));
+        else if (!makeCharacterDevice(n, 1, 3))
+            QSKIP("making device nodes is not allowed here");
+        struct stat before;
+        QVERIFY(::lstat(QFile::encodeName(n).constData(), &before) == 0);
+
+        const Run r = run(Args("--pile precast --diameter 0.4 check.csv") +
+                          QStringList{QStringLiteral("--format"), format, QStringLiteral("-o"), n});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains(QFile::encodeName(n)) && r.err.contains(", not a"),
+                 r.err.constData());
+        struct stat after;
+        QVERIFY(::lstat(QFile::encodeName(n).constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+
+        if (node == u"fifo") { // as an input: refused, not waited on
+            const Run in =
+                run(Args("--pile precast --diameter 0.4 --input-format csv") + QStringList{n});
+            QCOMPARE(in.status, 1);
+            QVERIFY2(in.err.contains("is a pipe (FIFO), not a regular file"), in.err.constData());
+        }
     }
 
     // The report of one borehole as a PDF, without a display.

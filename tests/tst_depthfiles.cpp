@@ -3,6 +3,7 @@
 #include "depth/projectfile.h"
 #include "depth/readers.h"
 #include "depth/soils.h"
+#include "faults.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 using namespace tarvik;
 using namespace tarvik::depth;
+using namespace tarvik::testing;
 
 namespace {
 
@@ -519,29 +521,31 @@ class TestDepthFiles : public QObject {
         QVERIFY(sameProject(back.project, sampleProject()));
     }
 
-    // A save that fails leaves the old file as it was. Permission bits do not
-    // stop root, so the fault is one that does: the name of the old file is so
-    // long that no temporary file can be made beside it.
+    // A save that fails leaves the old file byte for byte as it was and says
+    // why; a project that could not be opened again is not saved at all.
     void failedSaveKeepsOldFile()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QString(245, u'p') + QStringLiteral(".tarvik"));
+        const QString path = dir.filePath(QStringLiteral("site.tarvik"));
         const QByteArray old = "the old project\n";
-        {
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                QSKIP("this file system does not take a file name this long");
-            file.write(old);
-        }
+        QVERIFY(writeBytes(path, old));
         QString error;
-        QVERIFY(!SaveProject(sampleProject(), path, &error));
-        QVERIFY2(error.startsWith(path + QStringLiteral(": the project was not saved")),
-                 qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), old);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        {
+            FileSizeLimit limit(100);
+            QVERIFY(limit.isActive());
+            QVERIFY(!SaveProject(sampleProject(), path, &error));
+        }
+        QCOMPARE(error, path + QStringLiteral(": the project was not saved (File too large); "
+                                              "any earlier file there is unchanged"));
+        QCOMPARE(contentsOf(path), old);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("site.tarvik")});
+
+        Project blank = sampleProject();
+        blank.boreholes[0].name = QStringLiteral("  ");
+        QVERIFY(!SaveProject(blank, path, &error));
+        QVERIFY2(error.contains(QStringLiteral("boreholes[0].name is empty")), qPrintable(error));
+        QCOMPARE(contentsOf(path), old);
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/p.tarvik"));
         QVERIFY(!SaveProject(sampleProject(), missing, &error));

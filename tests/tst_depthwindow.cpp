@@ -6,6 +6,7 @@
 #include "depthui/depthwindow.h"
 #include "depthui/resultsmodel.h"
 #include "fakes.h"
+#include "faults.h"
 #include "modalwatchdog.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -454,6 +456,69 @@ class TestDepthWindow : public QObject {
         QVERIFY(!QFile::exists(path));
         QCOMPARE(m_messages->messages.size(), 1);
         QVERIFY(m_messages->texts()[0].contains(QStringLiteral("layer 7")));
+    }
+
+    // A save or export that fails, past the file-size limit or on a full
+    // disk, says why, claims no success, and leaves the earlier file byte for
+    // byte as it was.
+    void failedWritesKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("fullDisk");
+        for (const char* what : {"save", "csv", "pdf"}) {
+            QTest::addRow("%s, file-size limit", what) << QString::fromLatin1(what) << false;
+            QTest::addRow("%s, full disk", what) << QString::fromLatin1(what) << true;
+        }
+    }
+    void failedWritesKeepTheOldFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, fullDisk);
+        QTemporaryDir dir;
+        TinyTmpfs disk(64);
+        if (fullDisk && !disk.isMounted())
+            QSKIP("mounting a tmpfs is not allowed here");
+        pastePublished();
+        const QString path = fullDisk ? disk.filePath(QStringLiteral("out")) : dir.filePath(what);
+        QVERIFY(writeBytes(path, "OLD"));
+        if (fullDisk)
+            QVERIFY(disk.fill());
+        bool written;
+        {
+            FileSizeLimit limit(fullDisk ? RLIM_INFINITY : 100);
+            written = what == u"save"  ? m_window->saveTo(path)
+                      : what == u"csv" ? m_window->exportCsv(path)
+                                       : m_window->exportPdf(path);
+        }
+        QVERIFY(!written);
+        QCOMPARE(contentsOf(path), QByteArray("OLD"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        const QString text = m_messages->texts()[0];
+        QVERIFY2(text.contains(fullDisk ? QStringLiteral("No space left on device")
+                                        : QStringLiteral("File too large")) &&
+                     text.contains(QDir::toNativeSeparators(path)),
+                 qPrintable(text));
+        QCOMPARE(m_messages->messages[0].style, int(MessageStyle::Critical));
+        QVERIFY(m_window->isModified());
+        QVERIFY(m_window->filePath().isEmpty());
+        QVERIFY(!m_window->statusBar()->currentMessage().startsWith(QStringLiteral("Saved")));
+    }
+
+    // A pipe, a folder or a device is refused at once: nothing waits for a
+    // writer that never comes.
+    void opensOnlyRegularFiles()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("log.csv"));
+        QVERIFY(makeFifo(fifo));
+        QVERIFY(!m_window->loadFile(fifo));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("is a pipe (FIFO), not a regular "
+                                                                "file")),
+                 qPrintable(m_messages->texts()[0]));
+        QVERIFY(!m_window->importFile(dir.path()));
+        QVERIFY2(m_messages->texts()[1].contains(QStringLiteral("is a folder")),
+                 qPrintable(m_messages->texts()[1]));
     }
 
     void importAgsWithSeveralLocations()
