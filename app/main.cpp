@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
     tarvik::RunState runState;
     tarvik::ReportState reportState;
     tarvik::MessageBoxService messages;
-    tarvik::MainWindow frmIO(runState, reportState, messages);
+    tarvik::depth::DesktopDepthPrompts depthPrompts;
+    tarvik::MainWindow frmIO(runState, reportState, messages, depthPrompts);
     messages.setParent(&frmIO);
 
     frmIO.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frmIO.size(),
@@ -54,7 +55,8 @@ int main(int argc, char* argv[])
 
     // `tarvik FILE...` opens each file in a capacity-by-depth window of its
     // own; the six-layer window shows when no file was given or none opened.
-    tarvik::depth::DesktopDepthPrompts depthPrompts;
+    // Every window is a top-level window of its own, so the program ends when
+    // the last one closes, whichever it is (QApplication::quitOnLastWindowClosed).
     int opened = 0;
     for (const QString& file : files) {
         if (tarvik::depth::DepthWindow::openWindow(messages, depthPrompts, file))
@@ -62,5 +64,10 @@ int main(int argc, char* argv[])
     }
     if (opened == 0)
         frmIO.show();
-    return app.exec();
+    const int status = app.exec();
+
+    // A capacity-by-depth window that was not closed (the loop was ended some
+    // other way) goes before the message service and the prompts it uses.
+    qDeleteAll(tarvik::depth::DepthWindow::openWindows());
+    return status;
 }

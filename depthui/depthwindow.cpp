@@ -172,10 +172,13 @@ DepthWindow::~DepthWindow()
 }
 
 DepthWindow* DepthWindow::openWindow(MessageService& messages, DepthPrompts& prompts,
-                                     const QString& path, QWidget* parent)
+                                     const QString& path)
 {
-    auto* window = new DepthWindow(messages, prompts, parent);
-    window->setWindowFlag(Qt::Window);
+    // No parent widget: a window with one is only a secondary window of it
+    // (transient for it), and Qt does not count it when it decides whether the
+    // last window has closed. The program would then end with this window
+    // still open, or go on with none shown.
+    auto* window = new DepthWindow(messages, prompts);
     window->setAttribute(Qt::WA_DeleteOnClose);
     if (!path.isEmpty() && !window->loadFile(path)) {
         delete window;
@@ -183,6 +186,17 @@ DepthWindow* DepthWindow::openWindow(MessageService& messages, DepthPrompts& pro
     }
     window->show();
     return window;
+}
+
+QList<DepthWindow*> DepthWindow::openWindows()
+{
+    QList<DepthWindow*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = qobject_cast<DepthWindow*>(widget);
+        if (window && window->testAttribute(Qt::WA_DeleteOnClose))
+            windows << window;
+    }
+    return windows;
 }
 
 QAction* DepthWindow::addAction(QMenu* menu, const QString& text, const QString& name,
@@ -1201,7 +1215,7 @@ bool DepthWindow::openFile(const QString& path)
                            m_boreholes[0]->rowCount() == 0;
     if (untouched)
         return loadFile(path);
-    return openWindow(m_messages, m_prompts, path, parentWidget()) != nullptr;
+    return openWindow(m_messages, m_prompts, path) != nullptr;
 }
 
 bool DepthWindow::exportCsv(const QString& path)
@@ -1281,7 +1295,7 @@ void DepthWindow::helpTriggered()
 
 void DepthWindow::newWindow()
 {
-    openWindow(m_messages, m_prompts, QString(), parentWidget());
+    openWindow(m_messages, m_prompts);
 }
 
 void DepthWindow::openTriggered()

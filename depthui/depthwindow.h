@@ -42,10 +42,14 @@ class DepthWindow : public QMainWindow {
     // Opens a window of its own (deleted on close) and shows it; with a path,
     // loads that project, CSV or AGS4 file. Returns nullptr when the file
     // could not be read (its message has been shown).
-    // With a parent, the window stays a window of its own but is deleted with
-    // the parent at the latest.
+    // The window has no parent: it is a top-level window like any other, so
+    // the program ends when the last of its windows closes, in any order.
     static DepthWindow* openWindow(MessageService& messages, DepthPrompts& prompts,
-                                   const QString& path = QString(), QWidget* parent = nullptr);
+                                   const QString& path = QString());
+
+    // The windows openWindow opened that still exist, for whoever must close
+    // them before the message service and the prompts go.
+    static QList<DepthWindow*> openWindows();
 
     // Files. Each shows its own message on failure and returns false.
     bool openFile(const QString& path);   // here when this window is untouched, else a new one

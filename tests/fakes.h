@@ -2,12 +2,16 @@
 #pragma once
 
 #include "calc/fieldaccess.h"
+#include "depthui/depthprompts.h"
 #include "platform/messageservice.h"
 #include "report/filechooser.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace tarvik::testing {
 
@@ -54,6 +58,34 @@ class FakeFileChooser : public FileChooser {
     QString filter = QStringLiteral("<unset>");     // the last filter pattern set
     QString seenOnShow = QStringLiteral("<unset>"); // chosenFileName as the caller gave it
     int shown = 0;
+};
+
+// Answers the capacity-by-depth window's questions from fixed replies and
+// counts them.
+class FakeDepthPrompts : public depth::DepthPrompts {
+  public:
+    SaveAnswer askSaveChanges(QWidget*, const QString& name) override
+    {
+        asked << name;
+        return saveAnswer;
+    }
+    QString openFileName(QWidget*, const QString&, const QString&) override { return openPath; }
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return savePath;
+    }
+    std::optional<int> chooseBorehole(QWidget*, const QStringList& names) override
+    {
+        offered = names;
+        return borehole;
+    }
+
+    SaveAnswer saveAnswer = SaveAnswer::Cancel;
+    QStringList asked;
+    QString openPath;
+    QString savePath;
+    std::optional<int> borehole = -1;
+    QStringList offered;
 };
 
 // The main window's fields as a plain map, with the window's initial texts.

@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "faults.h"
 #include "modalwatchdog.h"
+#include "runloop.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -33,33 +35,6 @@ using namespace tarvik::depth;
 using namespace tarvik::testing;
 
 namespace {
-
-// Answers the window's questions from fixed replies and counts them.
-class FakeDepthPrompts : public DepthPrompts {
-  public:
-    SaveAnswer askSaveChanges(QWidget*, const QString& name) override
-    {
-        asked << name;
-        return saveAnswer;
-    }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return openPath; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
-    {
-        return savePath;
-    }
-    std::optional<int> chooseBorehole(QWidget*, const QStringList& names) override
-    {
-        offered = names;
-        return borehole;
-    }
-
-    SaveAnswer saveAnswer = SaveAnswer::Cancel;
-    QStringList asked;
-    QString openPath;
-    QString savePath;
-    std::optional<int> borehole = -1;
-    QStringList offered;
-};
 
 // The published Aoki-Velloso example (Cintra and Aoki): a precast pile of
 // D = 0.40 m in eight layers, as a spreadsheet copies soil and N.
@@ -649,6 +624,56 @@ class TestDepthWindow : public QObject {
         clean.show();
         QVERIFY(clean.close());
         QCOMPARE(m_prompts->asked.size(), 2);
+    }
+
+    // `tarvik FILE...` shows only capacity-by-depth windows: the program ends
+    // when the last of them closes, one opened by File > New included, and
+    // not before, whatever was answered on the way. The application's own
+    // event loop runs as in the program.
+    void programEndsWithTheLastWindow()
+    {
+        QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.tarvik"));
+        const QString second = dir.filePath(QStringLiteral("second.tarvik"));
+        pastePublished();
+        QVERIFY(m_window->saveTo(first));
+        QVERIFY(m_window->saveTo(second));
+        QVERIFY(m_window->close()); // saved: no question
+        QVERIFY(m_prompts->asked.isEmpty());
+
+        // As main() opens the files of the command line.
+        QPointer<DepthWindow> a = DepthWindow::openWindow(*m_messages, *m_prompts, first);
+        QPointer<DepthWindow> b = DepthWindow::openWindow(*m_messages, *m_prompts, second);
+        QVERIFY(a && b);
+        QPointer<DepthWindow> c;
+        auto closeWith = [this](DepthWindow* window, DepthPrompts::SaveAnswer answer) {
+            m_prompts->saveAnswer = answer;
+            return window->close();
+        };
+        const LoopRun run = runEventLoop({
+            [&] { QVERIFY(closeWith(b, DepthPrompts::SaveAnswer::Cancel)); }, // unchanged
+            [&] {
+                a->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+                a->findChild<QAction*>(QStringLiteral("actNew"))->trigger();
+                const QList<DepthWindow*> windows = DepthWindow::openWindows();
+                QCOMPARE(windows.size(), 2);
+                for (DepthWindow* window : windows) {
+                    if (window != a)
+                        c = window;
+                }
+                QVERIFY(c && c->isVisible());
+            },
+            [&] { QVERIFY(!closeWith(a, DepthPrompts::SaveAnswer::Cancel)); },
+            [&] { QVERIFY(closeWith(a, DepthPrompts::SaveAnswer::Discard)); },
+            [&] { QVERIFY(closeWith(c, DepthPrompts::SaveAnswer::Cancel)); }, // unchanged
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(run.endedByItself, "the program went on with no window");
+        QCOMPARE(run.stepsRun, 5);
+        QCOMPARE(run.lastWindowClosedAt, QList<int>{5});
+        QCOMPARE(m_prompts->asked, QStringList(2, QStringLiteral("first.tarvik")));
+        QVERIFY(!a && !b && !c); // each deleted on close
     }
 
   private:

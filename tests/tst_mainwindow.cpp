@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "modalwatchdog.h"
 #include "report/printreport.h"
+#include "runloop.h"
 #include "ui/helpboxes.h"
 #include "ui/mainwindow.h"
 #include "ui/messageboxservice.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -56,7 +58,8 @@ class TestMainWindow : public QObject {
         m_state = std::make_unique<RunState>();
         m_report = std::make_unique<ReportState>();
         m_messages = std::make_unique<RecordingMessageService>();
-        m_window = std::make_unique<MainWindow>(*m_state, *m_report, *m_messages);
+        m_prompts = std::make_unique<FakeDepthPrompts>();
+        m_window = std::make_unique<MainWindow>(*m_state, *m_report, *m_messages, *m_prompts);
         m_window->setFileChooser(&m_chooser);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -68,6 +71,8 @@ class TestMainWindow : public QObject {
     void cleanup()
     {
         const QStringList unexpected = m_watchdog->unexpected;
+        qDeleteAll(depth::DepthWindow::openWindows()); // what a failed test left open
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed ones
         m_window.reset();
         m_watchdog.reset();
         QLocale::setDefault(m_savedLocale);
@@ -280,7 +285,7 @@ class TestMainWindow : public QObject {
         RunState state;
         ReportState report;
         MessageBoxService boxes;
-        MainWindow window(state, report, boxes);
+        MainWindow window(state, report, boxes, *m_prompts);
         boxes.setParent(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -359,9 +364,10 @@ class TestMainWindow : public QObject {
     void depthWindowOutlivesExit()
     {
         QTest::keyClick(m_window.get(), Qt::Key_D, Qt::ControlModifier);
-        auto* depthWindow = m_window->findChild<depth::DepthWindow*>();
-        QVERIFY(depthWindow);
+        QCOMPARE(depth::DepthWindow::openWindows().size(), 1);
+        depth::DepthWindow* depthWindow = depth::DepthWindow::openWindows().constFirst();
         QVERIFY(depthWindow->isWindow());
+        QVERIFY(!depthWindow->parentWidget());
         QVERIFY(QTest::qWaitForWindowExposed(depthWindow));
         auto* exit = m_window->findChild<QAction*>(QStringLiteral("mnuExit"));
         QVERIFY(exit);
@@ -369,6 +375,91 @@ class TestMainWindow : public QObject {
         QVERIFY(!m_window->isVisible());
         QVERIFY(depthWindow->isVisible());
         QVERIFY(depthWindow->close()); // nothing changed: no question asked
+    }
+
+    // The program ends when its last window closes, whichever it is and
+    // whatever the answers to the questions before: the application's own
+    // event loop runs, as in the program, and must end at the last step and
+    // only there. Steps: "depth" opens a capacity-by-depth window with Ctrl+D's
+    // command and "edit" changes the newest; "close" and "exit" close the
+    // six-layer window by its title bar and by File > Exit; "cancel" and
+    // "discard" close the newest capacity-by-depth window with that answer.
+    void programEndsWithItsLastWindow_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("questions"); // asked about unsaved changes
+        QTest::newRow("six-layer window first, then Cancel and Discard")
+            << QStringList{"depth", "edit", "close", "cancel", "discard"} << 2;
+        QTest::newRow("Exit with two capacity-by-depth windows open")
+            << QStringList{"depth", "edit", "depth", "exit", "discard", "cancel", "discard"} << 2;
+        QTest::newRow("capacity-by-depth window first, then Exit")
+            << QStringList{"depth", "edit", "cancel", "discard", "exit"} << 2;
+        QTest::newRow("six-layer window alone") << QStringList{"close"} << 0;
+    }
+
+    void programEndsWithItsLastWindow()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, questions);
+        QList<QPointer<depth::DepthWindow>> opened;
+        auto newest = [&opened]() -> depth::DepthWindow* {
+            for (qsizetype i = opened.size() - 1; i >= 0; --i) {
+                if (opened[i] && opened[i]->isVisible())
+                    return opened[i];
+            }
+            return nullptr;
+        };
+        QList<std::function<void()>> actions;
+        for (const QString& step : steps) {
+            if (step == u"depth") {
+                actions << [this, &opened] {
+                    const qsizetype before = depth::DepthWindow::openWindows().size();
+                    m_window->findChild<QAction*>(QStringLiteral("mnuDepth"))->trigger();
+                    QCOMPARE(depth::DepthWindow::openWindows().size(), before + 1);
+                    for (depth::DepthWindow* window : depth::DepthWindow::openWindows()) {
+                        if (!opened.contains(window))
+                            opened << window;
+                    }
+                };
+            } else if (step == u"edit") {
+                actions << [newest] {
+                    QVERIFY(newest());
+                    newest()->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+                    QVERIFY(newest()->isModified());
+                };
+            } else if (step == u"close" || step == u"exit") {
+                actions << [this, step, &opened] {
+                    if (step == u"exit")
+                        m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
+                    else
+                        m_window->close();
+                    QVERIFY(!m_window->isVisible());
+                    for (const auto& window : opened) // nothing asked, nothing closed
+                        QVERIFY(!window || window->isVisible());
+                };
+            } else if (step == u"cancel" || step == u"discard") {
+                const bool cancel = step == u"cancel";
+                actions << [this, newest, cancel] {
+                    QPointer<depth::DepthWindow> window = newest();
+                    QVERIFY(window);
+                    m_prompts->saveAnswer = cancel ? depth::DepthPrompts::SaveAnswer::Cancel
+                                                   : depth::DepthPrompts::SaveAnswer::Discard;
+                    QCOMPARE(window->close(), !cancel);
+                    QCOMPARE(window && window->isVisible(), cancel);
+                };
+            } else {
+                QFAIL(qPrintable(step));
+            }
+        }
+
+        const LoopRun run = runEventLoop(actions);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(run.endedByItself, "the program went on with no window");
+        QCOMPARE(run.stepsRun, steps.size());
+        QCOMPARE(run.lastWindowClosedAt, QList<int>{int(steps.size())});
+        QCOMPARE(m_prompts->asked.size(), questions);
+        QCOMPARE(depth::DepthWindow::openWindows().size(), 0);
     }
 
     // After a completed Run, any change to an input dims the outputs until the
@@ -747,6 +838,7 @@ class TestMainWindow : public QObject {
     std::unique_ptr<RunState> m_state;
     std::unique_ptr<ReportState> m_report;
     std::unique_ptr<RecordingMessageService> m_messages;
+    std::unique_ptr<FakeDepthPrompts> m_prompts;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ModalWatchdog> m_watchdog;
 };

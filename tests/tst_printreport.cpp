@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
+#include "devicenodes.h"
 #include "fakes.h"
 #include "fifowatchdog.h"
 #include "platform/textfile.h"
@@ -264,10 +265,10 @@ class TestPrintReport : public QObject {
             << QString::fromLocal8Bit(std::strerror(ENOENT));
         QTest::newRow("a pipe") << m_dir.filePath(QStringLiteral("pipe"))
                                 << "is a pipe (FIFO), not a regular file";
-        QTest::newRow("/dev/null") << "/dev/null"
-                                   << "is a device, not a regular file";
-        QTest::newRow("/dev/full") << "/dev/full"
-                                   << "is a device, not a regular file";
+        QTest::newRow("a null device")
+            << m_dir.filePath(QStringLiteral("null-device")) << "is a device, not a regular file";
+        QTest::newRow("a full device")
+            << m_dir.filePath(QStringLiteral("full-device")) << "is a device, not a regular file";
         QTest::newRow("file-size limit reached part-way")
             << "<report>"
             << QString::fromLocal8Bit(std::strerror(EFBIG)) +
@@ -281,8 +282,13 @@ class TestPrintReport : public QObject {
     {
         QFETCH(QString, target);
         QFETCH(QString, reason);
-        if (target.startsWith(u"/dev/") && !QFile::exists(target))
-            QSKIP("no such device here");
+        const std::optional<MemoryDevice> device = memoryDeviceNamed(target);
+        if (device) {
+            const int error = makeMemoryDevice(target, *device);
+            if (error == EPERM)
+                QSKIP("device nodes cannot be made here (EPERM)");
+            QVERIFY2(error == 0, std::strerror(error));
+        }
         if (target.endsWith(u"pipe"))
             QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
         const bool limited = target == u"<report>";
@@ -308,6 +314,8 @@ class TestPrintReport : public QObject {
         QCOMPARE(m_messages.messages[0].text, QStringLiteral("The report could not be written.\n") +
                                                   target + QStringLiteral(": ") + reason);
         QCOMPARE(readAll(m_path), earlier);
+        if (device)
+            QVERIFY(isMemoryDevice(target, *device));
 
         // The program goes on: the next Print to a good file works.
         m_messages.messages.clear();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "devicenodes.h"
 #include "fifowatchdog.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"
@@ -132,10 +133,10 @@ class TestTextFile : public QObject {
                                 << "is a pipe (FIFO), not a regular file";
         QTest::newRow("a socket") << m_dir.filePath(QStringLiteral("socket"))
                                   << "is a socket, not a regular file";
-        QTest::newRow("/dev/null") << "/dev/null"
-                                   << "is a device, not a regular file";
-        QTest::newRow("/dev/full") << "/dev/full"
-                                   << "is a device, not a regular file";
+        QTest::newRow("a null device")
+            << m_dir.filePath(QStringLiteral("null-device")) << "is a device, not a regular file";
+        QTest::newRow("a full device")
+            << m_dir.filePath(QStringLiteral("full-device")) << "is a device, not a regular file";
         QTest::newRow("a read-only file") << m_dir.filePath(QStringLiteral("read-only.txt"))
                                           << QString::fromLocal8Bit(std::strerror(EACCES));
     }
@@ -153,8 +154,13 @@ class TestTextFile : public QObject {
                 QSKIP("the temporary folder's path is too long for a socket");
             QVERIFY(makeSocket(path));
         }
-        if (path.startsWith(u"/dev/") && !QFile::exists(path))
-            QSKIP("no such device here");
+        const std::optional<MemoryDevice> device = memoryDeviceNamed(path);
+        if (device) {
+            const int error = makeMemoryDevice(path, *device);
+            if (error == EPERM)
+                QSKIP("device nodes cannot be made here (EPERM)");
+            QVERIFY2(error == 0, std::strerror(error));
+        }
         QByteArray earlier;
         if (path.endsWith(u"read-only.txt")) {
             if (::geteuid() == 0)
@@ -185,6 +191,8 @@ class TestTextFile : public QObject {
         QVERIFY(!file.isOpen());
         if (!earlier.isEmpty())
             QCOMPARE(readAll(path), earlier);
+        if (device)
+            QVERIFY(isMemoryDevice(path, *device));
     }
 
     // A short write: the file-size limit stops the write part-way (with

@@ -3,7 +3,6 @@
 
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
-#include "depthui/depthprompts.h"
 #include "depthui/depthwindow.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
@@ -71,11 +70,12 @@ void fitCaption(QLabel* label, const QWidget* field)
 } // namespace
 
 MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
-                       QWidget* parent)
+                       depth::DepthPrompts& depthPrompts, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       m_runState(runState), m_reportState(reportState), m_messages(messages),
+      m_depthPrompts(depthPrompts),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmIO"));
@@ -374,10 +374,9 @@ FileChooser& MainWindow::chooser()
 
 void MainWindow::mnuDepth_Click()
 {
-    if (!m_depthPrompts)
-        m_depthPrompts = std::make_unique<depth::DesktopDepthPrompts>();
-    // A window of its own, one per project; deleted on close or with this one.
-    depth::DepthWindow::openWindow(m_messages, *m_depthPrompts, QString(), this);
+    // A window of its own, one per project, deleted on close. It stays open
+    // when this window closes, and the program ends with the last window.
+    depth::DepthWindow::openWindow(m_messages, m_depthPrompts);
 }
 
 void MainWindow::mnuRun_Click()

@@ -41,8 +41,11 @@ class MainWindow : public QMainWindow, public FieldAccess {
     Q_OBJECT
 
   public:
+    // The capacity-by-depth windows it opens ask their questions through
+    // depthPrompts; they are windows of their own and may outlive this one, so
+    // messages and depthPrompts must outlive them all.
     MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
-               QWidget* parent = nullptr);
+               depth::DepthPrompts& depthPrompts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // FieldAccess
@@ -102,6 +105,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     RunState& m_runState;
     ReportState& m_reportState;
     MessageService& m_messages;
+    depth::DepthPrompts& m_depthPrompts; // for the capacity-by-depth windows
 
     QWidget* m_client = nullptr;
     QHash<QString, QLineEdit*> m_fields;
@@ -124,7 +128,6 @@ class MainWindow : public QMainWindow, public FieldAccess {
     FileChooser* m_chooserOverride = nullptr;
     std::unique_ptr<FileChooser> m_openFileDialog; // created at first Print, then only hidden
     std::function<bool(const QUrl&)> m_openUrl;
-    std::unique_ptr<depth::DepthPrompts> m_depthPrompts; // for the capacity-by-depth windows
 };
 
 } // namespace tarvik
