@@ -11,7 +11,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -101,11 +103,39 @@ inline QStringList entriesOf(const QString& folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A character device node like the system's null (1, 3) or full (1, 7)
-// device, made at path; false where making device nodes is not allowed.
-inline bool makeCharacterDevice(const QString& path, unsigned major, unsigned minor)
+// Linux's memory devices (major number 1), by minor number: the null device
+// swallows every write, the full device refuses every write with ENOSPC, the
+// zero device reads as an endless stream of zero bytes.
+enum class MemoryDevice : unsigned { Null = 3, Zero = 5, Full = 7 };
+
+// The device a test's file name asks for: "...null-device" or "...full-device".
+inline std::optional<MemoryDevice> memoryDeviceNamed(const QString& path)
 {
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(major, minor)) == 0;
+    if (path.endsWith(u"null-device"))
+        return MemoryDevice::Null;
+    if (path.endsWith(u"full-device"))
+        return MemoryDevice::Full;
+    return std::nullopt;
+}
+
+// Makes a character device node at path, the same device as the system's null
+// or full device file. Tests make them inside their own temporary folder and
+// never point at the system's /dev. Returns 0, or mknod's errno: EPERM where
+// making device nodes is not allowed (containers often withhold CAP_MKNOD).
+inline int makeMemoryDevice(const QString& path, MemoryDevice device)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, unsigned(device))) == 0)
+        return 0;
+    return errno;
+}
+
+// Whether path is still that device node: not replaced, not turned into a file.
+inline bool isMemoryDevice(const QString& path, MemoryDevice device)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode) &&
+           st.st_rdev == makedev(1, unsigned(device));
 }
 
 inline bool makeFifo(const QString& path)

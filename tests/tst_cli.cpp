@@ -396,7 +396,7 @@ class TestCli : public QObject {
             QVERIFY(makeFifo(n));
         else if (node == u"folder")
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("n")));
-        else if (!makeCharacterDevice(n, 1, 3))
+        else if (makeMemoryDevice(n, MemoryDevice::Null) != 0)
             QSKIP("making device nodes is not allowed here");
         struct stat before;
         QVERIFY(::lstat(QFile::encodeName(n).constData(), &before) == 0);

@@ -457,8 +457,8 @@ class TestDepthCapacity : public QObject {
             << ok << direct(PileType::Precast, 1.2, 0.1) << dqOnly() << CapacityError::None << 0;
         QTest::newRow("steel U/Ap only")
             << ok << direct(PileType::Steel, 1.2, 0.1) << def << CapacityError::None << 0;
-        QTest::newRow("diameter 1e200") << ok << circle(PileType::Steel, 1e200) << def
-                                        << CapacityError::ResultOutOfRange << 0;
+        QTest::newRow("diameter 1e200")
+            << ok << circle(PileType::Steel, 1e200) << def << CapacityError::ResultOutOfRange << 0;
     }
 
     void errors()

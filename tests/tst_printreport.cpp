@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
-#include "devicenodes.h"
 #include "fakes.h"
+#include "faults.h"
 #include "fifowatchdog.h"
 #include "platform/textfile.h"
 #include "report/printreport.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "devicenodes.h"
+#include "faults.h"
 #include "fifowatchdog.h"
 #include "platform/errors.h"
 #include "platform/textfile.h"

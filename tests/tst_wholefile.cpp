@@ -151,7 +151,8 @@ class TestWholeFile : public QObject {
         if (kind == u"fifo") {
             QVERIFY(makeFifo(path));
         } else if (kind == u"null" || kind == u"full") {
-            if (!makeCharacterDevice(path, 1, kind == u"null" ? 3 : 7))
+            if (makeMemoryDevice(path, kind == u"null" ? MemoryDevice::Null : MemoryDevice::Full) !=
+                0)
                 QSKIP("making device nodes is not allowed here");
         } else if (kind == u"folder") {
             QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("n")));
@@ -211,7 +212,7 @@ class TestWholeFile : public QObject {
         QVERIFY(!ReadWholeFile(dir.path(), &data, &reason));
         QCOMPARE(reason, QStringLiteral("is a folder, not a file"));
         const QString device = dir.filePath(QStringLiteral("zero"));
-        if (makeCharacterDevice(device, 1, 5)) { // an endless stream of zero bytes
+        if (makeMemoryDevice(device, MemoryDevice::Zero) == 0) { // an endless stream of zero bytes
             QVERIFY(!ReadWholeFile(device, &data, &reason));
             QCOMPARE(reason, QStringLiteral("is a device, not a regular file"));
         }
