@@ -825,7 +825,7 @@ QString DepthWindow::errorText(const CapacityResult& result) const
     case CapacityError::NoLayers:
         return tr("The borehole has no layers.");
     case CapacityError::TooManyLayers:
-        return tr("A borehole has at most %1 layers.").arg(kMaxLayers);
+        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
     case CapacityError::UnknownSoil:
         return tr("Layer %1 has none of the 15 soils.").arg(result.errorLayer);
     case CapacityError::BadN:
@@ -844,6 +844,14 @@ QString DepthWindow::errorText(const CapacityResult& result) const
                   "(F1 = 1 + D/0.80): give it, or choose the 1975 factors.");
     case CapacityError::ResultOutOfRange:
         return tr("The pile is so large that the results leave the range of numbers.");
+    case CapacityError::NOutOfRange:
+        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
+            .arg(QString::number(result.errorLayer),
+                 locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
+    case CapacityError::SafetyFactorOutOfRange:
+        return tr("The safety factor FS %1 is too small: the allowable loads leave the range "
+                  "of numbers.")
+            .arg(locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
     }
     return tr("The results could not be computed.");
 }
