@@ -242,6 +242,12 @@ class Reader {
 ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
 {
     ProjectReadResult result;
+    // JSON has no place for a NUL byte; a file that holds one is UTF-16 or
+    // not text at all, which the JSON parser would only call damaged.
+    if (const qsizetype nul = data.indexOf('\0'); nul >= 0) {
+        result.error = ReadError{fileName, detail::LineAt(data, nul), detail::NulByte()};
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(data.data(), data.size()), &parseError);

@@ -87,8 +87,7 @@ LineReader::Next LineReader::next(QString* text, QString* problem)
     while (length < scan && line[length] != '\n' && line[length] != '\r' && line[length] != '\0')
         ++length;
     if (length < scan && line[length] == '\0') {
-        *problem = QStringLiteral("the line holds a NUL byte, which no text file has (is the "
-                                  "file UTF-16, or not text at all?); save it as UTF-8 text");
+        *problem = NulByte();
         return Next::Refused;
     }
     if (length > kMaxLineBytes) {
@@ -119,6 +118,12 @@ qint64 LineAt(QByteArrayView data, qsizetype offset)
             ++line;
     }
     return line;
+}
+
+QString NulByte()
+{
+    return QStringLiteral("the line holds a NUL byte, which no text file has (is the file "
+                          "UTF-16, or not text at all?); save it as UTF-8 text");
 }
 
 QString TooManyFields()

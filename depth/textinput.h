@@ -43,6 +43,8 @@ qint64 LineAt(QByteArrayView data, qsizetype offset);
 
 // Why a line is refused that has more than kMaxFields fields.
 QString TooManyFields();
+// Why a file is refused that holds a NUL byte.
+QString NulByte();
 
 // A decimal number as files write it: optional blanks around, an optional sign,
 // ASCII digits with at most one decimal separator (the point, or also the comma
