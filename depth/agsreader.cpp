@@ -5,6 +5,7 @@
 #include "depth/textinput.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -230,6 +231,10 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
     };
     std::vector<PendingTest> pendingTests;
     std::vector<PendingStratum> pendingStrata;
+    // Every LOCA_ID the file names, once: the rows that name one share its
+    // text rather than each holding a copy.
+    QSet<QString> ids;
+    const auto shared = [&ids](const QString& id) { return *ids.insert(id); };
 
     bool seenLoca = false, seenIspt = false, seenGeol = false;
     bool inGroup = false;
@@ -403,7 +408,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                               : QStringLiteral("ISPT_NVAL %1 is not a number").arg(Quoted(nText)));
             if (*n < 0)
                 return refuse(line, QStringLiteral("ISPT_NVAL %1 is negative").arg(Quoted(nText)));
-            pendingTests.push_back(PendingTest{id, Test{-1, *top, *n, line}});
+            pendingTests.push_back(PendingTest{shared(id), Test{-1, *top, *n, line}});
         } else {
             const auto top = numberAt(columns.top);
             const auto base = numberAt(columns.base);
@@ -418,7 +423,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                                              "must be at or below 0 m and above the base")
                                   .arg(Shown(fields[columns.top]), Shown(fields[columns.base])));
             pendingStrata.push_back(
-                PendingStratum{id, Stratum{-1, *top, *base, fields[columns.desc], line}});
+                PendingStratum{shared(id), Stratum{-1, *top, *base, fields[columns.desc], line}});
         }
     }
 
@@ -456,8 +461,9 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
         pending.stratum.location = found.value();
         strata[std::size_t(found.value())].push_back(std::move(pending.stratum));
     }
-    pendingTests.clear();
-    pendingStrata.clear();
+    pendingTests = {};
+    pendingStrata = {};
+    ids = {};
 
     ReadResult result;
     result.boreholes.reserve(locations.size());
@@ -541,6 +547,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
             previous = &test;
         }
         result.boreholes.push_back(std::move(borehole));
+        locTests = {}; // what is read gives way to what is kept
+        locStrata = {};
     }
     if (result.boreholes.empty())
         return refuse(0, QStringLiteral("LOCA lists no location"));

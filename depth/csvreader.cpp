@@ -317,6 +317,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         for (const Row& row : pending.rows)
             borehole.layers.push_back(row.layer);
         result.boreholes.push_back(std::move(borehole));
+        pending.rows = {}; // what is read gives way to what is kept
     }
     if (result.boreholes.empty())
         return refuse(headerLine, QStringLiteral("the file has a header but no rows"));
