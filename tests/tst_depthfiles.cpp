@@ -277,6 +277,10 @@ class TestDepthFiles : public QObject {
                                    << 3 << QStringLiteral("not UTF-8");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
+        QTest::newRow("a results CSV")
+            << QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n"
+                          "\"'-A\",av,steel,1,24,257.1,281.1,140.6,\n")
+            << 1 << QStringLiteral("the header has no column depth");
 
         // Hostile and damaged files: refused at once, with the limit named.
         QTest::newRow("a line longer than 64 KiB")
