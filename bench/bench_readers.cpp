@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The borehole readers on a large site investigation: 10,000 boreholes of
-// 30 m each, as AGS4 and as CSV.
+// 30 m each, as AGS4 and as CSV; and on hostile input.
 
 #include "depth/readers.h"
 
@@ -74,6 +74,20 @@ void readCsv(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * file.size());
 }
 BENCHMARK(readCsv)->Unit(benchmark::kMillisecond);
+
+// Hostile input is refused at once, whatever its size: a 100 MB line of
+// commas, 100 MB of zero bytes (argument 0 and 1).
+void refuseHostile(benchmark::State& state)
+{
+    const QByteArray file(100 * 1024 * 1024, state.range(0) == 0 ? ',' : '\0');
+    for (auto _ : state) {
+        const auto result = tarvik::depth::ReadCsv(file, QStringLiteral("hostile.csv"));
+        if (!result.error)
+            state.SkipWithError("the hostile file was read");
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(refuseHostile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioutput.h"
 
+#include "depth/readers.h"
 #include "depth/resultscsv.h"
 #include "platform/version.h"
 
@@ -66,22 +67,30 @@ QByteArray AokiVellosoSettingsText(const depth::Settings& s)
 
 QByteArray JsonString(const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
     QByteArray out;
-    out.reserve(bytes.size() + 2);
+    out.reserve(text.size() + 2);
     out += '"';
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c == u'"' || c == u'\\') {
             out += '\\';
-            out += c;
-        } else if (u < 0x20) {
+            out += char(c);
+        } else if (depth::IsControlCharacter(c)) {
+            // Escaped, so that the text stays exact and no raw control
+            // character reaches a terminal.
             static const char hex[] = "0123456789abcdef";
             out += "\\u00";
-            out += hex[u >> 4];
-            out += hex[u & 15];
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else if (c < 0x80) {
+            out += char(c);
         } else {
-            out += c;
+            qsizetype end = i + 1;
+            while (end < text.size() && text[end].unicode() >= 0x80 &&
+                   !depth::IsControlCharacter(text[end].unicode()))
+                ++end;
+            out += QStringView(text).sliced(i, end - i).toUtf8();
+            i = end - 1;
         }
     }
     out += '"';
@@ -141,7 +150,8 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
 {
     if (m_count > 0)
         out += '\n';
-    out += "Borehole " + results.borehole->name.toUtf8() + " (" + results.file.toUtf8() + ", " +
+    out += "Borehole " + depth::WithoutControlCharacters(results.borehole->name).toUtf8() + " (" +
+           depth::WithoutControlCharacters(results.file).toUtf8() + ", " +
            QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size())) + " m)\n";
     out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';

@@ -8,6 +8,7 @@
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -39,9 +40,11 @@ struct Input {
     bool refused = false;
 };
 
+// One line of a message; whatever it quotes, without control characters, so
+// that no file or argument can send commands to a terminal.
 void WriteLine(QIODevice* device, const QString& text)
 {
-    device->write(text.toUtf8() + '\n');
+    device->write(depth::WithoutControlCharacters(text).toUtf8() + '\n');
 }
 
 // The format of standard input without --input-format: a project file opens
@@ -102,8 +105,9 @@ class Progress {
             return;
         m_last = m_timer.elapsed();
         m_shown = true;
-        m_err->write(
-            QStringLiteral("\rtarvik-cli: %1 of %2 boreholes").arg(done).arg(m_total).toUtf8());
+        m_err->write(QStringLiteral("\rtarvik-cli: %1 of %2 boreholes")
+                         .arg(QString::number(done), QString::number(m_total))
+                         .toUtf8());
     }
 
     void finish()
@@ -157,53 +161,69 @@ std::optional<QString> CombinationProblem(const Pile& pile, const Settings& sett
 std::optional<QString> BoreholeProblem(const Borehole& borehole)
 {
     if (borehole.layers.empty())
-        return QStringLiteral("borehole %1 has no layers").arg(borehole.name);
+        return QCoreApplication::translate("tarvik::cli", "borehole %1 has no layers")
+            .arg(borehole.name);
     if (borehole.layers.size() > std::size_t(depth::kMaxLayers))
-        return QStringLiteral("borehole %1 has more than %2 layers")
-            .arg(borehole.name)
-            .arg(depth::kMaxLayers);
+        return QCoreApplication::translate("tarvik::cli", "borehole %1 has more than %2 layers")
+            .arg(borehole.name, QString::number(depth::kMaxLayers));
     for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
         const depth::Layer& layer = borehole.layers[i];
         if (!depth::IsSoilCode(layer.soilCode))
-            return QStringLiteral("borehole %1, layer %2: %3 is none of the 15 soil codes")
-                .arg(borehole.name)
-                .arg(i + 1)
-                .arg(layer.soilCode);
+            return QCoreApplication::translate(
+                       "tarvik::cli", "borehole %1, layer %2: %3 is none of the 15 soil codes")
+                .arg(borehole.name, QString::number(i + 1), QString::number(layer.soilCode));
         if (!std::isfinite(layer.n) || layer.n < 0)
-            return QStringLiteral("borehole %1, layer %2: N must be 0 or more")
-                .arg(borehole.name)
-                .arg(i + 1);
+            return QCoreApplication::translate("tarvik::cli",
+                                               "borehole %1, layer %2: N must be 0 or more")
+                .arg(borehole.name, QString::number(i + 1));
     }
     return std::nullopt;
 }
 
 QString CapacityErrorText(const depth::CapacityResult& result)
 {
+    const QString layer = QString::number(result.errorLayer);
+    const QString value = QString::fromLatin1(depth::ShortestNumber(result.errorValue));
     switch (result.error) {
     case CapacityError::None:
         return QString();
     case CapacityError::NoLayers:
-        return QStringLiteral("no layers");
+        return QCoreApplication::translate("tarvik::cli", "no layers");
     case CapacityError::TooManyLayers:
-        return QStringLiteral("more than %1 layers").arg(depth::kMaxLayers);
+        return QCoreApplication::translate("tarvik::cli", "more than %1 layers")
+            .arg(QString::number(depth::kMaxLayers));
     case CapacityError::UnknownSoil:
-        return QStringLiteral("layer %1: unknown soil code").arg(result.errorLayer);
+        return QCoreApplication::translate("tarvik::cli", "layer %1: unknown soil code").arg(layer);
     case CapacityError::BadN:
-        return QStringLiteral("layer %1: N must be 0 or more").arg(result.errorLayer);
+        return QCoreApplication::translate("tarvik::cli", "layer %1: N must be 0 or more")
+            .arg(layer);
     case CapacityError::BadSection:
-        return QStringLiteral("the pile's size, perimeter and area must be above 0");
+        return QCoreApplication::translate("tarvik::cli",
+                                           "the pile's size, perimeter and area must be above 0");
     case CapacityError::BadSafetyFactor:
-        return QStringLiteral("the safety factor must be above 0");
+        return QCoreApplication::translate("tarvik::cli", "the safety factor must be above 0");
     case CapacityError::BadNCap:
-        return QStringLiteral("the N cap must be above 0");
+        return QCoreApplication::translate("tarvik::cli", "the N cap must be above 0");
     case CapacityError::FactorSetLacksType:
-        return QStringLiteral("the 1975 factors have no pair for this pile type");
+        return QCoreApplication::translate("tarvik::cli",
+                                           "the 1975 factors have no pair for this pile type");
     case CapacityError::PrecastNeedsDiameter:
-        return QStringLiteral("precast piles with current factors need a diameter or side");
+        return QCoreApplication::translate(
+            "tarvik::cli", "precast piles with current factors need a diameter or side");
     case CapacityError::ResultOutOfRange:
-        return QStringLiteral("the pile is so large that the results leave the number range");
+        return QCoreApplication::translate(
+            "tarvik::cli", "the pile is so large that the results leave the number range");
+    case CapacityError::NOutOfRange:
+        return QCoreApplication::translate(
+                   "tarvik::cli", "layer %1: N %2 is too large: the results leave the number range")
+            .arg(layer, value);
+    case CapacityError::SafetyFactorOutOfRange:
+        return QCoreApplication::translate("tarvik::cli",
+                                           "the safety factor %1 is too small: the allowable "
+                                           "loads leave the number range")
+            .arg(value);
     }
-    return QStringLiteral("cannot compute");
+    return QCoreApplication::translate("tarvik::cli", "cannot compute");
 }
 
 namespace {
@@ -332,9 +352,11 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
             continue;
         }
         std::optional<depth::ReadError> error;
+        std::vector<depth::ReadWarning> warnings;
         if (*input.format == InputFormat::Project) {
             depth::ProjectReadResult read = depth::ReadProject(data, input.label);
             error = read.error;
+            warnings = std::move(read.warnings);
             input.boreholes = std::move(read.project.boreholes);
             input.pile = read.project.pile;
             input.settings = read.project.settings;
@@ -343,8 +365,11 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
                                          ? depth::ReadCsv(data, input.label)
                                          : depth::ReadAgs(data, input.label);
             error = read.error;
+            warnings = std::move(read.warnings);
             input.boreholes = std::move(read.boreholes);
         }
+        for (const depth::ReadWarning& warning : warnings)
+            WriteLine(io.err, warning.toString());
         if (error) {
             refuse(input, error->toString());
             continue;

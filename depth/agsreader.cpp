@@ -5,6 +5,7 @@
 #include "depth/textinput.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,9 +22,10 @@ namespace tarvik::depth {
 namespace {
 
 using detail::Quoted;
+using detail::Shown;
 
 // Splits one AGS line into its fields. Quoted fields may hold commas; an
-// unquoted field runs to the next comma.
+// unquoted field runs to the next comma. At most kMaxFields of them.
 bool splitFields(QStringView line, QStringList* fields, QString* problem)
 {
     fields->clear();
@@ -71,6 +73,10 @@ bool splitFields(QStringView line, QStringList* fields, QString* problem)
         }
         if (pos >= size)
             return true;
+        if (fields->size() == kMaxFields) {
+            *problem = detail::TooManyFields();
+            return false;
+        }
         ++pos; // the comma
     }
 }
@@ -78,22 +84,22 @@ bool splitFields(QStringView line, QStringList* fields, QString* problem)
 enum class Group { Other, Loca, Ispt, Geol };
 
 struct Location {
-    QString id;
-    int line;
+    QString id; // as the file writes it
+    qint64 line;
 };
 
 struct Test {
     int location; // index into the locations
     double top;   // m
     double n;
-    int line;
+    qint64 line;
 };
 
 struct Stratum {
     int location;
     double top, base; // m
     QString description;
-    int line;
+    qint64 line;
 };
 
 // The soil code a description names, or the reason it names none.
@@ -157,14 +163,14 @@ Classified classify(const QString& description)
         if (!capitals.isEmpty() && words[i] != capitals)
             return {0, QStringLiteral("the description %1 has two words in capitals, %2 and %3, "
                                       "where one principal soil (sand, silt or clay) is expected")
-                           .arg(Quoted(description), capitals, words[i])};
+                           .arg(Quoted(description), Shown(capitals), Shown(words[i]))};
         capitals = words[i];
         principal = i;
     }
     if (!capitals.isEmpty()) {
         if (soilDigit(capitals.toLower()) == 0)
             return {0, QStringLiteral("the principal soil %1 of %2 is not sand, silt or clay")
-                           .arg(capitals, Quoted(description))};
+                           .arg(Shown(capitals), Quoted(description))};
     } else {
         for (qsizetype i = 0; i < words.size(); ++i) {
             if (soilDigit(words[i].toLower()) != 0)
@@ -202,12 +208,13 @@ struct Columns {
 
 ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
 {
-    const auto refuse = [&fileName](int line, const QString& message) {
+    const auto refuse = [&fileName](qint64 line, const QString& message) {
         return detail::Refuse(fileName, line, message);
     };
+    using Next = detail::LineReader::Next;
 
     detail::LineReader reader(data);
-    QByteArrayView bytes;
+    QString text;
     QStringList fields;
     QString problem;
 
@@ -224,6 +231,10 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
     };
     std::vector<PendingTest> pendingTests;
     std::vector<PendingStratum> pendingStrata;
+    // Every LOCA_ID the file names, once: the rows that name one share its
+    // text rather than each holding a copy.
+    QSet<QString> ids;
+    const auto shared = [&ids](const QString& id) { return *ids.insert(id); };
 
     bool seenLoca = false, seenIspt = false, seenGeol = false;
     bool inGroup = false;
@@ -238,17 +249,18 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
         return detail::ParseDecimal(fields[column], false);
     };
 
-    while (reader.next(&bytes)) {
-        const int line = reader.lineNumber();
-        const auto text = detail::DecodeUtf8(bytes);
-        if (!text)
-            return refuse(line,
-                          QStringLiteral("the line is not UTF-8 text; save the file as UTF-8"));
-        if (text->trimmed().isEmpty()) {
+    for (;;) {
+        const Next next = reader.next(&text, &problem);
+        if (next == Next::End)
+            break;
+        const qint64 line = reader.lineNumber();
+        if (next == Next::Refused)
+            return refuse(line, problem);
+        if (text.trimmed().isEmpty()) {
             inGroup = false;
             continue;
         }
-        if (!splitFields(*text, &fields, &problem))
+        if (!splitFields(text, &fields, &problem))
             return refuse(line, problem);
         const QString& descriptor = fields[0];
 
@@ -280,8 +292,9 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
 
         if (descriptor == u"HEADING") {
             if (haveHeading)
-                return refuse(line,
-                              QStringLiteral("group %1 has a second HEADING line").arg(groupName));
+                return refuse(
+                    line,
+                    QStringLiteral("group %1 has a second HEADING line").arg(Shown(groupName)));
             haveHeading = true;
             headingCount = fields.size();
             headings = fields;
@@ -305,7 +318,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                     continue;
                 if (*slot >= 0 && group != Group::Other)
                     return refuse(line, QStringLiteral("group %1 has the heading %2 twice")
-                                            .arg(groupName, heading));
+                                            .arg(Shown(groupName), Shown(heading)));
                 *slot = i;
             }
             QStringList missing;
@@ -327,19 +340,18 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
             }
             if (!missing.isEmpty())
                 return refuse(line, QStringLiteral("group %1 has no heading %2")
-                                        .arg(groupName, missing.join(QStringLiteral(", "))));
+                                        .arg(Shown(groupName), missing.join(QStringLiteral(", "))));
             continue;
         }
 
         if (!haveHeading)
             return refuse(line, QStringLiteral("a %1 line in group %2 before its HEADING line")
-                                    .arg(descriptor, groupName));
+                                    .arg(descriptor, Shown(groupName)));
         if (fields.size() != headingCount)
             return refuse(line, QStringLiteral("%1 fields where the HEADING line of group %2 "
                                                "has %3")
-                                    .arg(fields.size())
-                                    .arg(groupName)
-                                    .arg(headingCount));
+                                    .arg(QString::number(fields.size()), Shown(groupName),
+                                         QString::number(headingCount)));
         if (group == Group::Other)
             continue;
 
@@ -364,10 +376,11 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
         if (group == Group::Loca) {
             const auto found = locationIndex.constFind(id);
             if (found != locationIndex.cend())
-                return refuse(line, QStringLiteral("location %1 is listed twice in LOCA (also "
-                                                   "on line %2)")
-                                        .arg(Quoted(id))
-                                        .arg(locations[std::size_t(found.value())].line));
+                return refuse(
+                    line, QStringLiteral("location %1 is listed twice in LOCA (also "
+                                         "on line %2)")
+                              .arg(Quoted(id),
+                                   QString::number(locations[std::size_t(found.value())].line)));
             locationIndex.insert(id, int(locations.size()));
             locations.push_back(Location{id, line});
         } else if (group == Group::Ispt) {
@@ -377,10 +390,10 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                 return refuse(line, QStringLiteral("ISPT_TOP %1 is not a depth in m")
                                         .arg(Quoted(fields[columns.top])));
             if (*top <= 0 || *top > kMaxLayers)
-                return refuse(line, QStringLiteral("ISPT_TOP %1 m is outside 0 to %2 m (the "
-                                                   "first layer is 0 to 1 m, tested above 1 m)")
-                                        .arg(fields[columns.top])
-                                        .arg(kMaxLayers));
+                return refuse(line,
+                              QStringLiteral("ISPT_TOP %1 m is outside 0 to %2 m (the "
+                                             "first layer is 0 to 1 m, tested above 1 m)")
+                                  .arg(Shown(fields[columns.top]), QString::number(kMaxLayers)));
             if (nText.contains(u'/'))
                 return refuse(line, QStringLiteral("ISPT_NVAL %1 is a refusal "
                                                    "(blows/penetration); write the N to use as "
@@ -395,7 +408,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                               : QStringLiteral("ISPT_NVAL %1 is not a number").arg(Quoted(nText)));
             if (*n < 0)
                 return refuse(line, QStringLiteral("ISPT_NVAL %1 is negative").arg(Quoted(nText)));
-            pendingTests.push_back(PendingTest{id, Test{-1, *top, *n, line}});
+            pendingTests.push_back(PendingTest{shared(id), Test{-1, *top, *n, line}});
         } else {
             const auto top = numberAt(columns.top);
             const auto base = numberAt(columns.base);
@@ -405,11 +418,12 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                                              "depths in m")
                                   .arg(Quoted(fields[columns.top]), Quoted(fields[columns.base])));
             if (!(*top >= 0 && *base > *top))
-                return refuse(line, QStringLiteral("the stratum from %1 m to %2 m: the top "
-                                                   "must be at or below 0 m and above the base")
-                                        .arg(fields[columns.top], fields[columns.base]));
+                return refuse(line,
+                              QStringLiteral("the stratum from %1 m to %2 m: the top "
+                                             "must be at or below 0 m and above the base")
+                                  .arg(Shown(fields[columns.top]), Shown(fields[columns.base])));
             pendingStrata.push_back(
-                PendingStratum{id, Stratum{-1, *top, *base, fields[columns.desc], line}});
+                PendingStratum{shared(id), Stratum{-1, *top, *base, fields[columns.desc], line}});
         }
     }
 
@@ -447,12 +461,15 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
         pending.stratum.location = found.value();
         strata[std::size_t(found.value())].push_back(std::move(pending.stratum));
     }
-    pendingTests.clear();
-    pendingStrata.clear();
+    pendingTests = {};
+    pendingStrata = {};
+    ids = {};
 
     ReadResult result;
     result.boreholes.reserve(locations.size());
     std::vector<int> classified; // per stratum of one location: code, 0 not yet
+    // Ids that differ only in their control characters would read alike.
+    QHash<QString, qint64> firstLineOf;
     for (std::size_t l = 0; l < locations.size(); ++l) {
         const Location& location = locations[l];
         std::vector<Test>& locTests = tests[l];
@@ -468,15 +485,23 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
             if (locStrata[s].top < locStrata[s - 1].base)
                 return refuse(locStrata[s].line,
                               QStringLiteral("the stratum from %1 m overlaps the one on line %2")
-                                  .arg(locStrata[s].top)
-                                  .arg(locStrata[s - 1].line));
+                                  .arg(QString::number(locStrata[s].top),
+                                       QString::number(locStrata[s - 1].line)));
         }
         classified.assign(locStrata.size(), 0);
 
         std::stable_sort(locTests.begin(), locTests.end(),
                          [](const Test& a, const Test& b) { return a.top < b.top; });
         Borehole borehole;
-        borehole.name = location.id;
+        borehole.name = detail::CleanName(location.id, QStringLiteral("location"), fileName,
+                                          location.line, &result.warnings);
+        const auto same = firstLineOf.constFind(borehole.name);
+        if (same != firstLineOf.cend())
+            return refuse(location.line,
+                          QStringLiteral("the LOCA_ID of this line and of line %1 differ only in "
+                                         "control characters, so both read %2")
+                              .arg(QString::number(same.value()), Quoted(borehole.name)));
+        firstLineOf.insert(borehole.name, location.line);
         borehole.layers.reserve(locTests.size());
         const Test* previous = nullptr;
         for (const Test& test : locTests) {
@@ -486,18 +511,15 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                 return refuse(test.line,
                               QStringLiteral("location %1 has two SPT tests between %2 and %3 "
                                              "m (the other on line %4)")
-                                  .arg(Quoted(location.id))
-                                  .arg(layer - 1)
-                                  .arg(layer)
-                                  .arg(previous->line));
+                                  .arg(Quoted(location.id), QString::number(layer - 1),
+                                       QString::number(layer), QString::number(previous->line)));
             if (layer != expected)
                 return refuse(test.line,
                               QStringLiteral("location %1 has no SPT test between %2 and %3 m; "
                                              "every metre from the surface down to the deepest "
                                              "test needs one")
-                                  .arg(Quoted(location.id))
-                                  .arg(expected - 1)
-                                  .arg(expected));
+                                  .arg(Quoted(location.id), QString::number(expected - 1),
+                                       QString::number(expected)));
 
             // The stratum with top <= t < base; the deepest also takes t = base.
             const auto after =
@@ -514,8 +536,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                 return refuse(test.line,
                               QStringLiteral("location %1 has no GEOL stratum at the test's "
                                              "depth, %2 m")
-                                  .arg(Quoted(location.id))
-                                  .arg(test.top));
+                                  .arg(Quoted(location.id), QString::number(test.top)));
             if (classified[index] == 0) {
                 const Classified soil = classify(locStrata[index].description);
                 if (soil.code == 0)
@@ -526,6 +547,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
             previous = &test;
         }
         result.boreholes.push_back(std::move(borehole));
+        locTests = {}; // what is read gives way to what is kept
+        locStrata = {};
     }
     if (result.boreholes.empty())
         return refuse(0, QStringLiteral("LOCA lists no location"));

@@ -101,11 +101,12 @@ AvFactors aokiVellosoFactors(const Pile& pile, FactorSet set)
     return {CapacityError::None, f1, kF2PerF1 * f1};
 }
 
-CapacityResult failure(CapacityError error, int layer = 0)
+CapacityResult failure(CapacityError error, int layer = 0, double value = 0)
 {
     CapacityResult result;
     result.error = error;
     result.errorLayer = layer;
+    result.errorValue = value;
     return result;
 }
 
@@ -122,69 +123,47 @@ ResultRow resultRow(Method method, int tipDepth, double rl, double rp, double fs
     return row;
 }
 
-} // namespace
+using LayerTable = std::array<LayerData, kMaxLayers + 2>; // 1..m; 0 and m + 1 unused
 
-CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
-{
-    if (borehole.layers.empty())
-        return failure(CapacityError::NoLayers);
-    if (borehole.layers.size() > std::size_t(kMaxLayers))
-        return failure(CapacityError::TooManyLayers);
-    const int m = int(borehole.layers.size());
-
-    std::array<LayerData, kMaxLayers + 2> data; // 1..m; 0 and m + 1 unused
-    for (int i = 1; i <= m; ++i) {
-        const Layer& layer = borehole.layers[std::size_t(i - 1)];
-        const SoilCodeRow* soil = findSoil(layer.soilCode);
-        if (!soil)
-            return failure(CapacityError::UnknownSoil, i);
-        if (!std::isfinite(layer.n) || layer.n < 0)
-            return failure(CapacityError::BadN, i);
-        data[std::size_t(i)] = {soil->kPa, soil->alphaPercent, soilGroup(layer.soilCode),
-                                dqPointCoefficient(layer.soilCode), layer.n};
-    }
-    if (!validSection(pile.section))
-        return failure(CapacityError::BadSection);
-    if (!positiveFinite(settings.fs))
-        return failure(CapacityError::BadSafetyFactor);
-
-    // Settings that belong to Aoki-Velloso matter only when it is computed.
+// Everything the methods need, checked.
+struct Inputs {
+    LayerTable data;
+    int m = 0;
+    double u = 0;  // m
+    double ap = 0; // m^2
+    double fs = 0;
+    double cap = 0;
     AvFactors av;
-    double cap = std::numeric_limits<double>::infinity();
-    if (settings.aokiVelloso) {
-        if (settings.nCap) {
-            if (!positiveFinite(*settings.nCap))
-                return failure(CapacityError::BadNCap);
-            cap = *settings.nCap;
-        }
-        av = aokiVellosoFactors(pile, settings.factors);
-        if (av.error != CapacityError::None)
-            return failure(av.error);
-    }
+    const PileTypeRow* type = nullptr;
+    const Settings* settings = nullptr;
+};
 
-    const double u = Perimeter(pile.section);  // m
-    const double ap = PointArea(pile.section); // m^2
-    const double fs = settings.fs;
-
-    CapacityResult result;
-    result.rows.reserve(
-        std::size_t((settings.aokiVelloso ? m : 0) + (settings.decourtQuaresma ? m : 0)));
+std::vector<ResultRow> computeRows(const Inputs& in)
+{
+    const LayerTable& data = in.data;
+    const Settings& settings = *in.settings;
+    const int m = in.m;
+    const double u = in.u;
+    const double ap = in.ap;
+    const double fs = in.fs;
+    std::vector<ResultRow> rows;
+    rows.reserve(std::size_t((settings.aokiVelloso ? m : 0) + (settings.decourtQuaresma ? m : 0)));
 
     if (settings.aokiVelloso) {
         const int pointOffset = settings.pointN == PointN::Below ? 1 : 0;
         double rl = 0;
         for (int l = 1; l + pointOffset <= m; ++l) {
             const LayerData& s = data[std::size_t(l)];
-            rl +=
-                u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, cap) / av.f2 * kLayerThickness;
+            rl += u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
+                  kLayerThickness;
             const LayerData& p = data[std::size_t(l + pointOffset)];
-            const double rp = p.kPa * std::min(p.n, cap) / av.f1 * ap;
-            result.rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, fs));
+            const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * ap;
+            rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, fs));
         }
     }
 
     if (settings.decourtQuaresma) {
-        const PileTypeRow& type = PileTypeInfo(pile.type);
+        const PileTypeRow& type = *in.type;
         // Running sums over layers 1..i of N clipped to [3, cap] and of beta.
         std::array<double, kMaxLayers + 1> clippedSum{};
         double betaSum = 0;
@@ -217,16 +196,99 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
 
             ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, fs);
             row.PaPartial = rp / 4.0 + rl / 1.3;
-            result.rows.push_back(row);
+            rows.push_back(row);
         }
     }
+    return rows;
+}
 
-    // Inputs that are each finite can still multiply beyond the double range;
-    // no row is better than an infinite one.
-    for (const ResultRow& row : result.rows)
-        if (!std::isfinite(row.R) || !std::isfinite(row.Pa) ||
-            (row.PaPartial && !std::isfinite(*row.PaPartial)))
-            return failure(CapacityError::ResultOutOfRange);
+// Whether every resistance (Rl, Rp, R) is finite; Pa aside.
+bool resistancesInRange(const std::vector<ResultRow>& rows)
+{
+    return std::all_of(rows.begin(), rows.end(), [](const ResultRow& row) {
+        return std::isfinite(row.Rl) && std::isfinite(row.Rp) && std::isfinite(row.R);
+    });
+}
+
+bool inRange(const std::vector<ResultRow>& rows)
+{
+    return resistancesInRange(rows) &&
+           std::all_of(rows.begin(), rows.end(), [](const ResultRow& row) {
+               return std::isfinite(row.Pa) && (!row.PaPartial || std::isfinite(*row.PaPartial));
+           });
+}
+
+// Inputs that are each finite can still multiply beyond the double range;
+// no row is better than an infinite one. The value to blame: when a
+// resistance leaves the range, the first layer whose N does so with the N of
+// the layers above it (those below taken as 0), or the section when even N = 0
+// everywhere does; when only Pa = R / FS does, the safety factor.
+CapacityResult outOfRange(const Inputs& in, const std::vector<ResultRow>& rows)
+{
+    if (resistancesInRange(rows))
+        return failure(CapacityError::SafetyFactorOutOfRange, 0, in.fs);
+    Inputs trial = in;
+    for (int i = 1; i <= in.m; ++i)
+        trial.data[std::size_t(i)].n = 0;
+    for (int k = 0; k <= in.m; ++k) {
+        if (k > 0)
+            trial.data[std::size_t(k)].n = in.data[std::size_t(k)].n;
+        if (!resistancesInRange(computeRows(trial)))
+            return k == 0 ? failure(CapacityError::ResultOutOfRange)
+                          : failure(CapacityError::NOutOfRange, k, in.data[std::size_t(k)].n);
+    }
+    return failure(CapacityError::ResultOutOfRange); // not reached: k = m is the input
+}
+
+} // namespace
+
+CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
+{
+    if (borehole.layers.empty())
+        return failure(CapacityError::NoLayers);
+    if (borehole.layers.size() > std::size_t(kMaxLayers))
+        return failure(CapacityError::TooManyLayers);
+
+    Inputs in;
+    in.m = int(borehole.layers.size());
+    in.settings = &settings;
+    for (int i = 1; i <= in.m; ++i) {
+        const Layer& layer = borehole.layers[std::size_t(i - 1)];
+        const SoilCodeRow* soil = findSoil(layer.soilCode);
+        if (!soil)
+            return failure(CapacityError::UnknownSoil, i);
+        if (!std::isfinite(layer.n) || layer.n < 0)
+            return failure(CapacityError::BadN, i);
+        in.data[std::size_t(i)] = {soil->kPa, soil->alphaPercent, soilGroup(layer.soilCode),
+                                   dqPointCoefficient(layer.soilCode), layer.n};
+    }
+    if (!validSection(pile.section))
+        return failure(CapacityError::BadSection);
+    if (!positiveFinite(settings.fs))
+        return failure(CapacityError::BadSafetyFactor);
+
+    // Settings that belong to Aoki-Velloso matter only when it is computed.
+    in.cap = std::numeric_limits<double>::infinity();
+    if (settings.aokiVelloso) {
+        if (settings.nCap) {
+            if (!positiveFinite(*settings.nCap))
+                return failure(CapacityError::BadNCap);
+            in.cap = *settings.nCap;
+        }
+        in.av = aokiVellosoFactors(pile, settings.factors);
+        if (in.av.error != CapacityError::None)
+            return failure(in.av.error);
+    }
+
+    in.u = Perimeter(pile.section);
+    in.ap = PointArea(pile.section);
+    in.fs = settings.fs;
+    in.type = &PileTypeInfo(pile.type);
+
+    CapacityResult result;
+    result.rows = computeRows(in);
+    if (!inRange(result.rows))
+        return outOfRange(in, result.rows);
     return result;
 }
 

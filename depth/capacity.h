@@ -32,11 +32,11 @@ struct Settings {
 
 struct ResultRow {
     Method method = Method::AokiVelloso;
-    int tipDepth = 0; // m, 1..number of layers
-    double Rl = 0;    // shaft resistance, kN
-    double Rp = 0;    // point resistance, kN
-    double R = 0;     // Rl + Rp, kN
-    double Pa = 0;    // R / FS, kN
+    int tipDepth = 0;                // m, 1..number of layers
+    double Rl = 0;                   // shaft resistance, kN
+    double Rp = 0;                   // point resistance, kN
+    double R = 0;                    // Rl + Rp, kN
+    double Pa = 0;                   // R / FS, kN
     std::optional<double> PaPartial; // Decourt-Quaresma: Rp/4 + Rl/1.3, kN
 };
 
@@ -51,12 +51,16 @@ enum class CapacityError {
     BadNCap,              // a cap that is not > 0
     FactorSetLacksType,   // the 1975 set has no pair for this pile type
     PrecastNeedsDiameter, // precast, current factors, U and Ap only
-    ResultOutOfRange,     // sizes so large that a result leaves the double range
+    // Values that are each finite but whose results leave the double range:
+    ResultOutOfRange,       // the section, even with N = 0 in every layer
+    NOutOfRange,            // the N of errorLayer (errorValue), with the N of the layers above
+    SafetyFactorOutOfRange, // FS (errorValue) so small that R / FS does, every R in range
 };
 
 struct CapacityResult {
     CapacityError error = CapacityError::None;
     int errorLayer = 0;          // the layer the error names, when it names one
+    double errorValue = 0;       // the value the error names, when it names one
     std::vector<ResultRow> rows; // empty on error; Aoki-Velloso rows first, by depth
 };
 

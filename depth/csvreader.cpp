@@ -26,7 +26,8 @@ const std::array<const char16_t*, ColumnCount> kPortugueseNames = {u"furo", u"pr
 
 // Splits one line into fields. A field may be enclosed in double quotes (a
 // quote inside written twice); blanks around a field are dropped. Returns false
-// with *problem set when a quote is not closed or text follows a closing quote.
+// with *problem set when a quote is not closed, text follows a closing quote
+// or the line has more than kMaxFields fields.
 bool splitFields(QStringView line, QChar separator, QStringList* fields, QString* problem)
 {
     fields->clear();
@@ -71,18 +72,23 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
         fields->append(field);
         if (pos >= size)
             return true;
+        if (fields->size() == kMaxFields) {
+            *problem = detail::TooManyFields();
+            return false;
+        }
         ++pos; // the separator
     }
 }
 
 struct Row {
     int depth;
-    int line;
+    qint64 line;
     Layer layer;
 };
 
 struct PendingBorehole {
-    QString name;
+    QString name; // as the file writes it
+    qint64 firstLine;
     std::vector<Row> rows;
     std::bitset<kMaxLayers + 1> depths; // depths seen so far
 };
@@ -97,30 +103,33 @@ bool isBlankRow(const QStringList& fields)
 
 ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
 {
-    const auto refuse = [&fileName](int line, const QString& message) {
+    const auto refuse = [&fileName](qint64 line, const QString& message) {
         return detail::Refuse(fileName, line, message);
     };
+    using Next = detail::LineReader::Next;
 
     detail::LineReader reader(data);
-    QByteArrayView bytes;
+    QString text;
     QString problem;
     QStringList fields;
 
     // The header: the first line that is not blank.
     std::optional<QString> header;
-    while (reader.next(&bytes)) {
-        header = detail::DecodeUtf8(bytes);
-        if (!header)
-            return refuse(reader.lineNumber(),
-                          QStringLiteral("the line is not UTF-8 text; save the file as UTF-8"));
-        if (!header->trimmed().isEmpty())
+    for (;;) {
+        const Next next = reader.next(&text, &problem);
+        if (next == Next::End)
             break;
-        header.reset();
+        if (next == Next::Refused)
+            return refuse(reader.lineNumber(), problem);
+        if (!text.trimmed().isEmpty()) {
+            header = text;
+            break;
+        }
     }
     if (!header)
         return refuse(0, QStringLiteral("the file is empty; its first line must name the "
                                         "columns borehole, depth, n and soil"));
-    const int headerLine = reader.lineNumber();
+    const qint64 headerLine = reader.lineNumber();
     const QChar separator = header->contains(u';') ? u';' : u',';
     const bool commaDecimals = separator == u';';
     if (!splitFields(*header, separator, &fields, &problem))
@@ -151,13 +160,14 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
     const qsizetype columnCount = fields.size();
 
     std::vector<PendingBorehole> boreholes;
-    QHash<QString, std::size_t> indexOf;
-    int decimalPointLine = 0; // first line that writes a decimal point
-    int decimalCommaLine = 0; // first line that writes a decimal comma
+    QHash<QString, std::size_t> indexOf; // by the name as the file writes it
+    qint64 decimalPointLine = 0;         // first line that writes a decimal point
+    qint64 decimalCommaLine = 0;         // first line that writes a decimal comma
 
     // Reads a number field; notes which decimal separator it uses so that one
     // file keeps to one.
-    const auto number = [&](const QString& text, int line, QString* why) -> std::optional<double> {
+    const auto number = [&](const QString& text, qint64 line,
+                            QString* why) -> std::optional<double> {
         const auto value = detail::ParseDecimal(text, commaDecimals);
         if (!value)
             return std::nullopt;
@@ -166,8 +176,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             if (decimalPointLine) {
                 *why = QStringLiteral("%1 has a decimal comma but line %2 writes a decimal "
                                       "point; keep to one separator in a file")
-                           .arg(Quoted(text))
-                           .arg(decimalPointLine);
+                           .arg(Quoted(text), QString::number(decimalPointLine));
                 return std::nullopt;
             }
         } else if (text.contains(u'.')) {
@@ -175,35 +184,35 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             if (decimalCommaLine) {
                 *why = QStringLiteral("%1 has a decimal point but line %2 writes a decimal "
                                       "comma; keep to one separator in a file")
-                           .arg(Quoted(text))
-                           .arg(decimalCommaLine);
+                           .arg(Quoted(text), QString::number(decimalCommaLine));
                 return std::nullopt;
             }
         }
         return value;
     };
 
-    while (reader.next(&bytes)) {
-        const int line = reader.lineNumber();
-        const auto text = detail::DecodeUtf8(bytes);
-        if (!text)
-            return refuse(line,
-                          QStringLiteral("the line is not UTF-8 text; save the file as UTF-8"));
-        if (text->trimmed().isEmpty())
+    for (;;) {
+        const Next next = reader.next(&text, &problem);
+        if (next == Next::End)
+            break;
+        const qint64 line = reader.lineNumber();
+        if (next == Next::Refused)
+            return refuse(line, problem);
+        if (text.trimmed().isEmpty())
             continue;
-        if (!splitFields(*text, separator, &fields, &problem))
+        if (!splitFields(text, separator, &fields, &problem))
             return refuse(line, problem);
         if (isBlankRow(fields))
             continue;
         if (fields.size() != columnCount)
-            return refuse(line, QStringLiteral("%1 fields where the header has %2%3")
-                                    .arg(fields.size())
-                                    .arg(columnCount)
-                                    .arg(separator == u',' && fields.size() > columnCount
-                                             ? QStringLiteral(" (a decimal comma in a file "
-                                                              "separated by commas? separate "
-                                                              "the columns with ';')")
-                                             : QString()));
+            return refuse(line,
+                          QStringLiteral("%1 fields where the header has %2%3")
+                              .arg(QString::number(fields.size()), QString::number(columnCount),
+                                   separator == u',' && fields.size() > columnCount
+                                       ? QStringLiteral(" (a decimal comma in a file "
+                                                        "separated by commas? separate "
+                                                        "the columns with ';')")
+                                       : QString()));
 
         const QString& name = fields[columnOf[BoreholeColumn]];
         const QString& depthText = fields[columnOf[DepthColumn]];
@@ -231,8 +240,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         if (*depth > kMaxLayers)
             return refuse(line, QStringLiteral("the depth %1 is below %2 m, the deepest layer "
                                                "a borehole may have")
-                                    .arg(Quoted(depthText))
-                                    .arg(kMaxLayers));
+                                    .arg(Quoted(depthText), QString::number(kMaxLayers)));
 
         if (nText.contains(u'/'))
             return refuse(line, QStringLiteral("N %1 is a refusal (blows/penetration); write "
@@ -264,18 +272,17 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         auto found = indexOf.constFind(name);
         if (found == indexOf.cend()) {
             found = indexOf.insert(name, boreholes.size());
-            boreholes.push_back(PendingBorehole{name, {}, {}});
+            boreholes.push_back(PendingBorehole{name, line, {}, {}});
         }
         PendingBorehole& borehole = boreholes[found.value()];
         const int d = int(*depth);
         if (borehole.depths.test(std::size_t(d))) {
             const auto earlier = std::find_if(borehole.rows.begin(), borehole.rows.end(),
                                               [d](const Row& row) { return row.depth == d; });
-            return refuse(line, QStringLiteral("borehole %1 has depth %2 m twice (also on "
-                                               "line %3)")
-                                    .arg(Quoted(name))
-                                    .arg(d)
-                                    .arg(earlier->line));
+            return refuse(
+                line, QStringLiteral("borehole %1 has depth %2 m twice (also on "
+                                     "line %3)")
+                          .arg(Quoted(name), QString::number(d), QString::number(earlier->line)));
         }
         borehole.depths.set(std::size_t(d));
         borehole.rows.push_back(Row{d, line, Layer{*soil, *n}});
@@ -283,6 +290,8 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
 
     ReadResult result;
     result.boreholes.reserve(boreholes.size());
+    // Names that differ only in their control characters would read alike.
+    QHash<QString, qint64> firstLineOf;
     for (PendingBorehole& pending : boreholes) {
         std::sort(pending.rows.begin(), pending.rows.end(),
                   [](const Row& a, const Row& b) { return a.depth < b.depth; });
@@ -292,15 +301,23 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
                 return refuse(pending.rows[i].line,
                               QStringLiteral("borehole %1 has no row for depth %2 m; every "
                                              "metre from 1 m down to the deepest needs one")
-                                  .arg(Quoted(pending.name))
-                                  .arg(expected));
+                                  .arg(Quoted(pending.name), QString::number(expected)));
         }
         Borehole borehole;
-        borehole.name = pending.name;
+        borehole.name = detail::CleanName(pending.name, QStringLiteral("borehole"), fileName,
+                                          pending.firstLine, &result.warnings);
+        const auto same = firstLineOf.constFind(borehole.name);
+        if (same != firstLineOf.cend())
+            return refuse(pending.firstLine,
+                          QStringLiteral("the borehole names of this line and line %1 differ "
+                                         "only in control characters, so both read %2")
+                              .arg(QString::number(same.value()), Quoted(borehole.name)));
+        firstLineOf.insert(borehole.name, pending.firstLine);
         borehole.layers.reserve(pending.rows.size());
         for (const Row& row : pending.rows)
             borehole.layers.push_back(row.layer);
         result.boreholes.push_back(std::move(borehole));
+        pending.rows = {}; // what is read gives way to what is kept
     }
     if (result.boreholes.empty())
         return refuse(headerLine, QStringLiteral("the file has a header but no rows"));

@@ -2,6 +2,7 @@
 #include "depth/projectfile.h"
 
 #include "depth/soils.h"
+#include "depth/textinput.h"
 #include "platform/wholefile.h"
 
 #include <QCoreApplication>
@@ -39,8 +40,16 @@ struct Refusal {
     QString message;
 };
 
+using detail::Quoted;
+using detail::Shown;
+
 class Reader {
   public:
+    Reader(const QString& fileName, std::vector<ReadWarning>* warnings)
+        : m_fileName(fileName), m_warnings(warnings)
+    {
+    }
+
     Project read(const QJsonObject& root)
     {
         Project project;
@@ -56,8 +65,7 @@ class Reader {
             throw Refusal{QStringLiteral("the project file was written by a newer version of "
                                          "Tarvik (file version %1; this version reads version "
                                          "%2); update Tarvik to open it")
-                              .arg(v)
-                              .arg(kProjectVersion)};
+                              .arg(QString::number(v), QString::number(kProjectVersion))};
 
         project.pile = readPile(object(root, QStringLiteral("pile")), QStringLiteral("pile"));
         if (root.contains(QStringLiteral("settings")))
@@ -66,17 +74,19 @@ class Reader {
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
         QHash<QString, qsizetype> indexOfName;
         for (qsizetype i = 0; i < boreholes.size(); ++i) {
-            const QString path = QStringLiteral("boreholes[%1]").arg(i);
+            const QString path = QStringLiteral("boreholes[%1]").arg(QString::number(i));
             if (!boreholes[i].isObject())
                 throw Refusal{path + QStringLiteral(" is not an object")};
             project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path));
-            const QString& name = project.boreholes.back().name;
-            const auto earlier = indexOfName.constFind(name);
+            Borehole& borehole = project.boreholes.back();
+            borehole.name = detail::CleanName(borehole.name, path + QStringLiteral(".name"),
+                                              m_fileName, 0, m_warnings);
+            const auto earlier = indexOfName.constFind(borehole.name);
             if (earlier != indexOfName.cend())
-                throw Refusal{QStringLiteral("%1.name \"%2\" is also the name of boreholes[%3]")
-                                  .arg(path, name)
-                                  .arg(earlier.value())};
-            indexOfName.insert(name, i);
+                throw Refusal{
+                    QStringLiteral("%1.name %2 is also the name of boreholes[%3]")
+                        .arg(path, Quoted(borehole.name), QString::number(earlier.value()))};
+            indexOfName.insert(borehole.name, i);
         }
         return project;
     }
@@ -120,9 +130,8 @@ class Reader {
         if (!std::isfinite(v) || (positive ? !(v > 0) : !(v >= 0)))
             throw Refusal{
                 QStringLiteral("%1%2 is %3; it must be %4")
-                    .arg(prefix(path), key)
-                    .arg(v)
-                    .arg(positive ? QStringLiteral("above 0") : QStringLiteral("0 or above"))};
+                    .arg(prefix(path), key, QString::number(v),
+                         positive ? QStringLiteral("above 0") : QStringLiteral("0 or above"))};
         return v;
     }
 
@@ -132,7 +141,7 @@ class Reader {
         const QString type = string(object, QStringLiteral("type"), path);
         const auto known = PileTypeFromKey(type);
         if (!known)
-            throw Refusal{QStringLiteral("%1.type \"%2\" is no pile type").arg(path, type)};
+            throw Refusal{QStringLiteral("%1.type %2 is no pile type").arg(path, Quoted(type))};
         pile.type = *known;
         const QString shape = string(object, QStringLiteral("shape"), path);
         if (shape == u"circle" || shape == u"square") {
@@ -145,8 +154,8 @@ class Reader {
             if (object.contains(QStringLiteral("size")))
                 pile.section.size = number(object, QStringLiteral("size"), path, false);
         } else {
-            throw Refusal{
-                QStringLiteral("%1.shape \"%2\" is not circle, square or direct").arg(path, shape)};
+            throw Refusal{QStringLiteral("%1.shape %2 is not circle, square or direct")
+                              .arg(path, Quoted(shape))};
         }
         return pile;
     }
@@ -158,14 +167,14 @@ class Reader {
             const QString pointN = string(object, QStringLiteral("point_n"), path);
             if (pointN != u"tip" && pointN != u"below")
                 throw Refusal{
-                    QStringLiteral("%1.point_n \"%2\" is not tip or below").arg(path, pointN)};
+                    QStringLiteral("%1.point_n %2 is not tip or below").arg(path, Quoted(pointN))};
             settings.pointN = pointN == u"tip" ? PointN::Tip : PointN::Below;
         }
         if (object.contains(QStringLiteral("factors"))) {
             const QString factors = string(object, QStringLiteral("factors"), path);
             if (factors != u"current" && factors != u"1975")
-                throw Refusal{
-                    QStringLiteral("%1.factors \"%2\" is not current or 1975").arg(path, factors)};
+                throw Refusal{QStringLiteral("%1.factors %2 is not current or 1975")
+                                  .arg(path, Quoted(factors))};
             settings.factors = factors == u"current" ? FactorSet::Current : FactorSet::Aoki1975;
         }
         if (object.contains(QStringLiteral("n_cap"))) {
@@ -185,11 +194,11 @@ class Reader {
                 else if (method.toString() == u"dq")
                     settings.decourtQuaresma = true;
                 else
-                    throw Refusal{
-                        QStringLiteral("%1.methods holds %2; the methods are \"av\" "
-                                       "and \"dq\"")
-                            .arg(path, QString::fromUtf8(QJsonDocument(QJsonArray{method})
-                                                             .toJson(QJsonDocument::Compact)))};
+                    throw Refusal{QStringLiteral("%1.methods holds %2; the methods are \"av\" "
+                                                 "and \"dq\"")
+                                      .arg(path, Shown(QString::fromUtf8(
+                                                     QJsonDocument(QJsonArray{method})
+                                                         .toJson(QJsonDocument::Compact))))};
             }
             if (!settings.aokiVelloso && !settings.decourtQuaresma)
                 throw Refusal{QStringLiteral("%1.methods names no method").arg(path)};
@@ -205,12 +214,11 @@ class Reader {
             throw Refusal{path + QStringLiteral(".name is empty")};
         const QJsonArray layers = array(object, QStringLiteral("layers"), path);
         if (layers.isEmpty() || layers.size() > kMaxLayers)
-            throw Refusal{QStringLiteral("%1.layers has %2 layers; a borehole has 1 to %3")
-                              .arg(path)
-                              .arg(layers.size())
-                              .arg(kMaxLayers)};
+            throw Refusal{
+                QStringLiteral("%1.layers has %2 layers; a borehole has 1 to %3")
+                    .arg(path, QString::number(layers.size()), QString::number(kMaxLayers))};
         for (qsizetype i = 0; i < layers.size(); ++i) {
-            const QString layerPath = QStringLiteral("%1.layers[%2]").arg(path).arg(i);
+            const QString layerPath = QStringLiteral("%1.layers[%2]").arg(path, QString::number(i));
             if (!layers[i].isObject())
                 throw Refusal{layerPath + QStringLiteral(" is not an object")};
             const QJsonObject layer = layers[i].toObject();
@@ -226,26 +234,28 @@ class Reader {
         }
         return borehole;
     }
-};
 
-// The line of a byte offset, counted from 1.
-int lineOf(QByteArrayView data, qsizetype offset)
-{
-    offset = std::clamp<qsizetype>(offset, 0, data.size());
-    return int(data.first(offset).count('\n')) + 1;
-}
+    QString m_fileName;
+    std::vector<ReadWarning>* m_warnings;
+};
 
 } // namespace
 
 ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
 {
     ProjectReadResult result;
+    // JSON has no place for a NUL byte; a file that holds one is UTF-16 or
+    // not text at all, which the JSON parser would only call damaged.
+    if (const qsizetype nul = data.indexOf('\0'); nul >= 0) {
+        result.error = ReadError{fileName, detail::LineAt(data, nul), detail::NulByte()};
+        return result;
+    }
     QJsonParseError parseError;
     const QJsonDocument document =
         QJsonDocument::fromJson(QByteArray::fromRawData(data.data(), data.size()), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         result.error = ReadError{
-            fileName, lineOf(data, parseError.offset),
+            fileName, detail::LineAt(data, parseError.offset),
             QStringLiteral("the project file is damaged (%1)").arg(parseError.errorString())};
         return result;
     }
@@ -255,10 +265,11 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
         return result;
     }
     try {
-        result.project = Reader().read(document.object());
+        result.project = Reader(fileName, &result.warnings).read(document.object());
     } catch (const Refusal& refusal) {
         result.project = Project{};
-        result.error = ReadError{fileName, 0, refusal.message};
+        result.warnings.clear();
+        result.error = ReadError{fileName, 0, WithoutControlCharacters(refusal.message)};
     }
     return result;
 }

@@ -21,6 +21,7 @@ struct Project {
 
 struct ProjectReadResult {
     Project project;
+    std::vector<ReadWarning> warnings; // empty when error is set
     std::optional<ReadError> error;
 };
 

@@ -6,45 +6,24 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace tarvik::depth {
 
-QString ReadError::toString() const
+namespace {
+
+// "file:line: text" or "file: text", with no control character even in the
+// file name.
+QString Located(const QString& file, qint64 line, const QString& text)
 {
-    if (line > 0)
-        return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message);
-    return QStringLiteral("%1: %2").arg(file, message);
+    return WithoutControlCharacters(
+        line > 0 ? QStringLiteral("%1:%2: %3").arg(file, QString::number(line), text)
+                 : QStringLiteral("%1: %2").arg(file, text));
 }
 
-namespace detail {
-
-LineReader::LineReader(QByteArrayView data) : data_(data)
-{
-    if (data_.startsWith("\xEF\xBB\xBF"))
-        pos_ = 3;
-}
-
-bool LineReader::next(QByteArrayView* line)
-{
-    if (pos_ >= data_.size())
-        return false;
-    qsizetype end = data_.indexOf('\n', pos_);
-    qsizetype nextPos = end + 1;
-    if (end < 0) {
-        end = data_.size();
-        nextPos = end;
-    }
-    qsizetype stop = end;
-    if (stop > pos_ && data_[stop - 1] == '\r')
-        --stop;
-    *line = data_.sliced(pos_, stop - pos_);
-    pos_ = nextPos;
-    ++lineNumber_;
-    return true;
-}
-
+// The line as text; nullopt when it is not valid UTF-8.
 std::optional<QString> DecodeUtf8(QByteArrayView line)
 {
     bool ascii = true;
@@ -61,6 +40,96 @@ std::optional<QString> DecodeUtf8(QByteArrayView line)
     if (decoder.hasError())
         return std::nullopt;
     return text;
+}
+
+} // namespace
+
+QString ReadError::toString() const
+{
+    return Located(file, line, message);
+}
+
+QString ReadWarning::toString() const
+{
+    return Located(file, line, QStringLiteral("warning: ") + message);
+}
+
+QString WithoutControlCharacters(QStringView text, char16_t* first)
+{
+    const auto control = [](QChar c) { return IsControlCharacter(c.unicode()); };
+    const auto found = std::find_if(text.begin(), text.end(), control);
+    if (first)
+        *first = found == text.end() ? 0 : found->unicode();
+    QString clean = text.toString();
+    if (found != text.end())
+        std::replace_if(clean.begin() + (found - text.begin()), clean.end(), control,
+                        QChar(QChar::ReplacementCharacter));
+    return clean;
+}
+
+namespace detail {
+
+LineReader::LineReader(QByteArrayView data) : data_(data)
+{
+    if (data_.startsWith("\xEF\xBB\xBF"))
+        pos_ = 3;
+}
+
+LineReader::Next LineReader::next(QString* text, QString* problem)
+{
+    if (pos_ >= data_.size())
+        return Next::End;
+    ++lineNumber_;
+    const char* line = data_.data() + pos_;
+    const qsizetype available = data_.size() - pos_;
+    const qsizetype scan = std::min(available, kMaxLineBytes + 1);
+    qsizetype length = 0;
+    while (length < scan && line[length] != '\n' && line[length] != '\r' && line[length] != '\0')
+        ++length;
+    if (length < scan && line[length] == '\0') {
+        *problem = NulByte();
+        return Next::Refused;
+    }
+    if (length > kMaxLineBytes) {
+        *problem = QStringLiteral("the line is longer than %1 bytes, the longest a line may be "
+                                  "(is this a borehole file?)")
+                       .arg(QString::number(kMaxLineBytes));
+        return Next::Refused;
+    }
+    qsizetype end = length; // past the line end
+    if (end < available)
+        end += line[end] == '\r' && end + 1 < available && line[end + 1] == '\n' ? 2 : 1;
+    pos_ += end;
+    std::optional<QString> decoded = DecodeUtf8(QByteArrayView(line, length));
+    if (!decoded) {
+        *problem = QStringLiteral("the line is not UTF-8 text; save the file as UTF-8");
+        return Next::Refused;
+    }
+    *text = std::move(*decoded);
+    return Next::Line;
+}
+
+qint64 LineAt(QByteArrayView data, qsizetype offset)
+{
+    offset = std::clamp<qsizetype>(offset, 0, data.size());
+    qint64 line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= data.size() || data[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+QString NulByte()
+{
+    return QStringLiteral("the line holds a NUL byte, which no text file has (is the file "
+                          "UTF-16, or not text at all?); save it as UTF-8 text");
+}
+
+QString TooManyFields()
+{
+    return QStringLiteral("the line has more than %1 fields, the most a line may have")
+        .arg(QString::number(kMaxFields));
 }
 
 std::optional<double> ParseDecimal(QStringView text, bool allowComma)
@@ -106,18 +175,37 @@ std::optional<double> ParseDecimal(QStringView text, bool allowComma)
     return value == 0 ? 0.0 : value; // no negative zero
 }
 
-QString Quoted(QStringView text)
+QString Shown(QStringView text)
 {
     constexpr qsizetype kLongest = 40;
-    QString shown = text.size() > kLongest ? text.left(kLongest).toString() + QStringLiteral("…")
-                                           : text.toString();
-    return u'"' + shown + u'"';
+    return text.size() > kLongest ? WithoutControlCharacters(text.left(kLongest)) + u'\u2026'
+                                  : WithoutControlCharacters(text);
 }
 
-ReadResult Refuse(const QString& fileName, int line, const QString& message)
+QString Quoted(QStringView text)
+{
+    return u'"' + Shown(text) + u'"';
+}
+
+QString CleanName(const QString& name, const QString& what, const QString& fileName, qint64 line,
+                  std::vector<ReadWarning>* warnings)
+{
+    char16_t first = 0;
+    QString clean = WithoutControlCharacters(name, &first);
+    if (first != 0)
+        warnings->push_back(ReadWarning{
+            fileName, line,
+            QStringLiteral("%1 %2 held control characters (the first U+%3); each is replaced "
+                           "with \"\uFFFD\" (U+FFFD)")
+                .arg(what, Quoted(clean),
+                     QStringLiteral("%1").arg(uint(first), 4, 16, QLatin1Char('0')).toUpper())});
+    return clean;
+}
+
+ReadResult Refuse(const QString& fileName, qint64 line, const QString& message)
 {
     ReadResult result;
-    result.error = ReadError{fileName, line, message};
+    result.error = ReadError{fileName, line, WithoutControlCharacters(message)};
     return result;
 }
 

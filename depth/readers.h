@@ -5,25 +5,47 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 #include <vector>
 
 namespace tarvik::depth {
 
+// The limits of the CSV and AGS4 readers. A borehole file's lines are tens of
+// bytes and an AGS4 group has a few dozen headings, so these leave room for
+// any real file while bounding the work and memory that a damaged or hostile
+// one can cost. A file beyond one is refused with a message naming the limit.
+//  - kMaxLineBytes: the bytes of one line, its line end not counted;
+//  - kMaxFields: the fields of one line (extra columns up to it are allowed).
+inline constexpr qsizetype kMaxLineBytes = 64 * 1024;
+inline constexpr qsizetype kMaxFields = 1000;
+
 // What a reader refused: the file as the caller named it, the line (counted
 // from 1; 0 when the error belongs to no one line) and what was wrong.
 struct ReadError {
     QString file;
-    int line = 0;
+    qint64 line = 0;
     QString message;
 
     // "file:line: message" (or "file: message" without a line).
     QString toString() const;
 };
 
+// Something a reader read, but not as the file wrote it (a control character
+// in a name, replaced): the file is read, and the user should know.
+struct ReadWarning {
+    QString file;
+    qint64 line = 0; // counted from 1; 0 for no one line
+    QString message;
+
+    // "file:line: warning: message" (or "file: warning: message").
+    QString toString() const;
+};
+
 struct ReadResult {
-    std::vector<Borehole> boreholes; // empty when error is set
+    std::vector<Borehole> boreholes;   // empty when error is set
+    std::vector<ReadWarning> warnings; // empty when error is set
     std::optional<ReadError> error;
 };
 
@@ -33,5 +55,20 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName);
 
 // AGS4: groups LOCA, ISPT and GEOL, one borehole per LOCA_ID.
 ReadResult ReadAgs(QByteArrayView data, const QString& fileName);
+
+// Control characters: C0 (U+0000 to U+001F, TAB and line ends included), DEL
+// (U+007F) and C1 (U+0080 to U+009F). None of them belongs in a name, and
+// written to a terminal some of them are commands (ESC starts an escape
+// sequence).
+constexpr bool IsControlCharacter(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The text with every control character replaced by U+FFFD, the replacement
+// character; *first, when given, is set to the first one replaced (0 when
+// none was). The readers pass every name through it, and so does every
+// writer of text that a terminal or a spreadsheet shows.
+QString WithoutControlCharacters(QStringView text, char16_t* first = nullptr);
 
 } // namespace tarvik::depth

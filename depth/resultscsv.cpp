@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/resultscsv.h"
 
+#include "depth/readers.h"
+
 #include <QLocale>
 
 #include <charconv>
@@ -67,12 +69,12 @@ QByteArray ShortestNumber(double value)
 
 QByteArray CsvField(const QString& text)
 {
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.contains(',') && !bytes.contains('"') && !bytes.contains('\n') &&
-        !bytes.contains('\r'))
+    QByteArray bytes = WithoutControlCharacters(text).toUtf8();
+    const bool formula = !bytes.isEmpty() && QByteArrayView("=+-@").contains(bytes.front());
+    if (!formula && !bytes.contains(',') && !bytes.contains('"'))
         return bytes;
     bytes.replace("\"", "\"\"");
-    return '"' + bytes + '"';
+    return (formula ? QByteArray("\"'") : QByteArray("\"")) + bytes + '"';
 }
 
 void AppendResultsCsv(QByteArray& out, const QString& borehole, PileType pile,

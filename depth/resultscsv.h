@@ -24,8 +24,11 @@ const char* MethodKey(Method method);
 // QLocale::FloatingPointShortest) gives it; "0" for -0.
 QByteArray ShortestNumber(double value);
 
-// A CSV field: as it is, or in double quotes (quotes doubled) when it holds a
-// comma, a quote or a line break. UTF-8.
+// A CSV field, UTF-8: control characters replaced with U+FFFD (see
+// WithoutControlCharacters), then as it is, or in double quotes (quotes
+// doubled) when it holds a comma or a quote. A text that a spreadsheet would
+// take for a formula, one that begins with =, +, - or @, gets a ' in front
+// and the quotes, so that it stays text: "-A" is written "'-A".
 QByteArray CsvField(const QString& text);
 
 // Appends the rows of one borehole (without the header).

@@ -11,28 +11,40 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 namespace tarvik::depth::detail {
 
-// Walks a file's bytes line by line: LF or CR LF ends a line, a UTF-8 byte
-// order mark at the start is skipped, the last line needs no line end.
+// Walks a file's bytes line by line: LF, CR LF or a lone CR (as old Mac files
+// write) ends a line, a UTF-8 byte order mark at the start is skipped, the
+// last line needs no line end.
 class LineReader {
   public:
     explicit LineReader(QByteArrayView data);
 
-    // The next line without its line end; false at the end of the data.
-    bool next(QByteArrayView* line);
+    enum class Next { Line, End, Refused };
+    // The next line as text, without its line end. Refused, with *problem set,
+    // when the line is longer than kMaxLineBytes, holds a NUL byte or is not
+    // UTF-8; lineNumber() is then that line's. Only the bytes of the line are
+    // looked at, never more than kMaxLineBytes + 1 of them.
+    Next next(QString* text, QString* problem);
     // The number of the line last returned, counted from 1.
-    int lineNumber() const { return lineNumber_; }
+    qint64 lineNumber() const { return lineNumber_; }
 
   private:
     QByteArrayView data_;
     qsizetype pos_ = 0;
-    int lineNumber_ = 0;
+    qint64 lineNumber_ = 0;
 };
 
-// The line as text; nullopt when it is not valid UTF-8.
-std::optional<QString> DecodeUtf8(QByteArrayView line);
+// The line, counted from 1 as LineReader counts them, that holds the byte at
+// offset.
+qint64 LineAt(QByteArrayView data, qsizetype offset);
+
+// Why a line is refused that has more than kMaxFields fields.
+QString TooManyFields();
+// Why a file is refused that holds a NUL byte.
+QString NulByte();
 
 // A decimal number as files write it: optional blanks around, an optional sign,
 // ASCII digits with at most one decimal separator (the point, or also the comma
@@ -41,9 +53,18 @@ std::optional<QString> DecodeUtf8(QByteArrayView line);
 // beyond the double range.
 std::optional<double> ParseDecimal(QStringView text, bool allowComma);
 
-// The text quoted for a message, shortened when long.
+// The text as a message shows it: control characters replaced, shortened when
+// long.
+QString Shown(QStringView text);
+// The same in double quotes.
 QString Quoted(QStringView text);
 
-ReadResult Refuse(const QString& fileName, int line, const QString& message);
+// A name as the reader keeps it: its control characters replaced (see
+// WithoutControlCharacters). When it had any, a warning that names it as
+// "<what> <name>" is added to *warnings.
+QString CleanName(const QString& name, const QString& what, const QString& fileName, qint64 line,
+                  std::vector<ReadWarning>* warnings);
+
+ReadResult Refuse(const QString& fileName, qint64 line, const QString& message);
 
 } // namespace tarvik::depth::detail

@@ -839,7 +839,7 @@ QString DepthWindow::errorText(const CapacityResult& result) const
     case CapacityError::NoLayers:
         return tr("The borehole has no layers.");
     case CapacityError::TooManyLayers:
-        return tr("A borehole has at most %1 layers.").arg(kMaxLayers);
+        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
     case CapacityError::UnknownSoil:
         return tr("Layer %1 has none of the 15 soils.").arg(result.errorLayer);
     case CapacityError::BadN:
@@ -858,6 +858,14 @@ QString DepthWindow::errorText(const CapacityResult& result) const
                   "(F1 = 1 + D/0.80): give it, or choose the 1975 factors.");
     case CapacityError::ResultOutOfRange:
         return tr("The pile is so large that the results leave the range of numbers.");
+    case CapacityError::NOutOfRange:
+        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
+            .arg(QString::number(result.errorLayer),
+                 locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
+    case CapacityError::SafetyFactorOutOfRange:
+        return tr("The safety factor FS %1 is too small: the allowable loads leave the range "
+                  "of numbers.")
+            .arg(locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
     }
     return tr("The results could not be computed.");
 }
@@ -1082,6 +1090,7 @@ struct LoadedFile {
     Project project;
     bool isProject = false;
     std::optional<ReadError> error;
+    std::vector<ReadWarning> warnings; // how the file was mended while it was read
 };
 
 LoadedFile readAnyFile(const QString& path, QString* ioError)
@@ -1101,14 +1110,17 @@ LoadedFile readAnyFile(const QString& path, QString* ioError)
         ReadResult r = ReadCsv(data, name);
         out.project.boreholes = std::move(r.boreholes);
         out.error = r.error;
+        out.warnings = std::move(r.warnings);
     } else if (suffix == QLatin1String("ags")) {
         ReadResult r = ReadAgs(data, name);
         out.project.boreholes = std::move(r.boreholes);
         out.error = r.error;
+        out.warnings = std::move(r.warnings);
     } else {
         ProjectReadResult r = ReadProject(data, name);
         out.project = std::move(r.project);
         out.error = r.error;
+        out.warnings = std::move(r.warnings);
         out.isProject = true;
     }
     return out;
@@ -1125,6 +1137,12 @@ std::optional<LoadedFile> readReporting(const QString& path, MessageService& mes
     if (!problem.isEmpty()) {
         messages.ShowMessage(problem, MessageStyle::Critical);
         return std::nullopt;
+    }
+    if (!loaded.warnings.empty()) {
+        QStringList lines;
+        for (const ReadWarning& warning : loaded.warnings)
+            lines << warning.toString();
+        messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
     }
     return loaded;
 }

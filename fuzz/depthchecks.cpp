@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -35,50 +36,78 @@ QString describe(const std::vector<Borehole>& boreholes)
     for (const Borehole& borehole : boreholes) {
         out += borehole.name + u':';
         for (const Layer& layer : borehole.layers)
-            out += QStringLiteral(" %1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
+            out += QStringLiteral(" %1/%2").arg(QString::number(layer.soilCode),
+                                                QString::number(layer.n, 'g', 17));
         out += u'\n';
     }
     return out;
 }
 
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return IsControlCharacter(c.unicode()); });
+}
+
+// A message of a reader: it names the file and a line within it, and holds no
+// control character, whatever the file holds.
+void checkMessage(QByteArrayView input, qint64 line, const QString& file, const QString& message,
+                  const QString& text, const char* kind)
+{
+    if (message.isEmpty() || file != kFileName)
+        fail(QStringLiteral("%1 without a message or file name").arg(QLatin1StringView(kind)));
+    // An upper bound: every LF and every CR may end a line.
+    const qsizetype lines = input.count('\n') + input.count('\r') + 1;
+    if (line < 0 || line > lines)
+        fail(QStringLiteral("%1 names line %2 of a file of %3 lines")
+                 .arg(QLatin1StringView(kind), QString::number(line), QString::number(lines)));
+    const QString prefix = line > 0
+                               ? QStringLiteral("%1:%2: ").arg(kFileName, QString::number(line))
+                               : kFileName + QStringLiteral(": ");
+    if (!text.startsWith(prefix))
+        fail(QStringLiteral("%1 does not name the file and line: %2")
+                 .arg(QLatin1StringView(kind), text));
+    if (hasControlCharacter(message) || hasControlCharacter(text))
+        fail(QStringLiteral("%1 holds a control character: %2")
+                 .arg(QLatin1StringView(kind), WithoutControlCharacters(text)));
+}
+
 // The outcome of any reader: a refusal that names the file and a line of it,
-// or boreholes within the engine's bounds.
+// or boreholes within the engine's bounds whose names hold no control
+// character, with warnings that name the file and a line of it.
 void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
-                  const std::optional<ReadError>& error, bool needBoreholes)
+                  const std::vector<ReadWarning>& warnings, const std::optional<ReadError>& error,
+                  bool needBoreholes)
 {
     if (error) {
-        if (!boreholes.empty())
-            fail(QStringLiteral("boreholes returned with an error"));
-        if (error->message.isEmpty() || error->file != kFileName)
-            fail(QStringLiteral("an error without a message or file name"));
-        const qsizetype lines = input.count('\n') + 1;
-        if (error->line < 0 || error->line > lines)
-            fail(QStringLiteral("the error names line %1 of a file of %2 lines")
-                     .arg(error->line)
-                     .arg(lines));
-        const QString prefix = error->line > 0
-                                   ? QStringLiteral("%1:%2: ").arg(kFileName).arg(error->line)
-                                   : kFileName + QStringLiteral(": ");
-        if (!error->toString().startsWith(prefix))
-            fail(QStringLiteral("the error text does not name the file and line: ") +
-                 error->toString());
+        if (!boreholes.empty() || !warnings.empty())
+            fail(QStringLiteral("boreholes or warnings returned with an error"));
+        checkMessage(input, error->line, error->file, error->message, error->toString(),
+                     "the error");
         return;
+    }
+    for (const ReadWarning& warning : warnings) {
+        checkMessage(input, warning.line, warning.file, warning.message, warning.toString(),
+                     "a warning");
+        if (!warning.toString().contains(QStringLiteral(": warning: ")))
+            fail(QStringLiteral("a warning that does not say so: ") + warning.toString());
     }
     if (needBoreholes && boreholes.empty())
         fail(QStringLiteral("no error and no boreholes"));
     for (const Borehole& borehole : boreholes) {
         if (borehole.name.isEmpty())
             fail(QStringLiteral("a borehole without a name"));
+        if (hasControlCharacter(borehole.name))
+            fail(QStringLiteral("a borehole name with a control character: ") +
+                 WithoutControlCharacters(borehole.name));
         if (borehole.layers.empty() || borehole.layers.size() > std::size_t(kMaxLayers))
             fail(QStringLiteral("borehole %1 has %2 layers")
-                     .arg(borehole.name)
-                     .arg(borehole.layers.size()));
+                     .arg(borehole.name, QString::number(borehole.layers.size())));
         for (const Layer& layer : borehole.layers) {
             if (!IsSoilCode(layer.soilCode) || !std::isfinite(layer.n) || layer.n < 0)
                 fail(QStringLiteral("borehole %1 has a layer %2/%3")
-                         .arg(borehole.name)
-                         .arg(layer.soilCode)
-                         .arg(layer.n));
+                         .arg(borehole.name, QString::number(layer.soilCode),
+                              QString::number(layer.n)));
         }
     }
 }
@@ -145,12 +174,32 @@ QByteArray toAgs(const std::vector<Borehole>& boreholes)
     return loca + "\r\n" + ispt + "\r\n" + geol;
 }
 
+// Whether every line of a file written here is within the readers' limit: a
+// name read from a line near it can come out longer (a quote doubled, a
+// control character replaced by three bytes), and such a file is refused.
+bool linesFit(const QByteArray& file)
+{
+    qsizetype start = 0;
+    while (start < file.size()) {
+        qsizetype end = file.indexOf('\n', start);
+        if (end < 0)
+            end = file.size();
+        if (end - start > kMaxLineBytes)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 void checkReadsBack(const std::vector<Borehole>& boreholes, const ReadResult& back,
                     const char* format)
 {
     if (back.error)
         fail(QStringLiteral("what was read, written as %1, is refused: %2")
                  .arg(QLatin1StringView(format), back.error->toString()));
+    if (!back.warnings.empty())
+        fail(QStringLiteral("what was read, written as %1, reads back with a warning: %2")
+                 .arg(QLatin1StringView(format), back.warnings.front().toString()));
     if (describe(back.boreholes) != describe(boreholes))
         fail(QStringLiteral("what was read, written as %1, reads back otherwise:\n%2---\n%3")
                  .arg(QLatin1StringView(format), describe(boreholes), describe(back.boreholes)));
@@ -161,23 +210,29 @@ void checkReadsBack(const std::vector<Borehole>& boreholes, const ReadResult& ba
 void CheckCsv(const std::uint8_t* data, std::size_t size)
 {
     const ReadResult result = ReadCsv(view(data, size), kFileName);
-    checkOutcome(view(data, size), result.boreholes, result.error, true);
-    if (!result.error)
-        checkReadsBack(result.boreholes, ReadCsv(toCsv(result.boreholes), kFileName), "CSV");
+    checkOutcome(view(data, size), result.boreholes, result.warnings, result.error, true);
+    if (result.error)
+        return;
+    const QByteArray csv = toCsv(result.boreholes);
+    if (linesFit(csv))
+        checkReadsBack(result.boreholes, ReadCsv(csv, kFileName), "CSV");
 }
 
 void CheckAgs(const std::uint8_t* data, std::size_t size)
 {
     const ReadResult result = ReadAgs(view(data, size), kFileName);
-    checkOutcome(view(data, size), result.boreholes, result.error, true);
-    if (!result.error)
-        checkReadsBack(result.boreholes, ReadAgs(toAgs(result.boreholes), kFileName), "AGS4");
+    checkOutcome(view(data, size), result.boreholes, result.warnings, result.error, true);
+    if (result.error)
+        return;
+    const QByteArray ags = toAgs(result.boreholes);
+    if (linesFit(ags))
+        checkReadsBack(result.boreholes, ReadAgs(ags, kFileName), "AGS4");
 }
 
 void CheckProject(const std::uint8_t* data, std::size_t size)
 {
     const ProjectReadResult result = ReadProject(view(data, size), kFileName);
-    checkOutcome(view(data, size), result.project.boreholes, result.error, false);
+    checkOutcome(view(data, size), result.project.boreholes, result.warnings, result.error, false);
     if (result.error)
         return;
     const Project& project = result.project;
@@ -186,6 +241,9 @@ void CheckProject(const std::uint8_t* data, std::size_t size)
     if (back.error)
         fail(QStringLiteral("a project read and written again is refused: ") +
              back.error->toString());
+    if (!back.warnings.empty())
+        fail(QStringLiteral("a project read and written again reads back with a warning: ") +
+             back.warnings.front().toString());
     if (ProjectToJson(back.project) != json ||
         describe(back.project.boreholes) != describe(project.boreholes))
         fail(QStringLiteral("a project read and written again reads back otherwise"));

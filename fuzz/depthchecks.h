@@ -4,8 +4,10 @@
 // The invariants the borehole-file fuzz targets check, shared with the
 // regression test. Each input is a whole file's bytes. A reader either refuses
 // the file with an error that names the file, a line within it and a reason,
-// or gives boreholes that hold 1 to 100 layers of the 15 soils with N >= 0;
-// what it accepts, written back in the same format, reads back the same.
+// or gives boreholes that hold 1 to 100 layers of the 15 soils with N >= 0,
+// named without control characters, and warnings that name the file and a line
+// within it; no error or warning holds a control character. What it accepts,
+// written back in the same format, reads back the same and without warnings.
 // Violations raise InvariantBroken (fuzz/fuzzchecks.h).
 
 #include "fuzz/fuzzchecks.h"

@@ -68,6 +68,21 @@ QByteArray CheckAgs()
     return ags;
 }
 
+// The first raw control character in UTF-8 bytes (C0 but the line end, DEL,
+// C1), as "at <offset>", or "" when there is none.
+QByteArray RawControlCharacter(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const bool c1 = c == 0xC2 && i + 1 < bytes.size() &&
+                        static_cast<unsigned char>(bytes[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(bytes[i + 1]) <= 0x9F;
+        if ((c < 0x20 && c != '\n') || c == 0x7F || c1)
+            return "at " + QByteArray::number(i);
+    }
+    return QByteArray();
+}
+
 QList<QByteArray> Lines(const QByteArray& text)
 {
     QList<QByteArray> lines = text.split('\n');
@@ -251,6 +266,79 @@ class TestCli : public QObject {
         QVERIFY2(r.err.contains("two.csv: borehole A:"), r.err.constData());
         QVERIFY(!r.out.contains("\nA,"));
         QVERIFY(!r.out.contains("\nB,"));
+    }
+
+    // Hostile or odd input on standard input: refused at once with the limit
+    // named, or read with a warning; no raw control character reaches the
+    // terminal, and no cell that a spreadsheet would run as a formula.
+    void hostileInput_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QByteArray>("row"); // a part of the output
+        QTest::newRow("control characters and a formula in names")
+            << QByteArray("borehole,depth,n,soil\n\"SP\x1b]0;owned\x07\",1,7,310\n"
+                          "\"=1+1\",1,7,310\n")
+            << 0
+            << QByteArray("<stdin>:2: warning: borehole \"SP\xEF\xBF\xBD]0;owned\xEF\xBF\xBD\" "
+                          "held control characters (the first U+001B)")
+            << QByteArray("\n\"'=1+1\",av,steel,1,");
+        QTest::newRow("CR line ends") << QByteArray("borehole,depth,n,soil\r-A,1,7,310\r") << 0
+                                      << QByteArray() << QByteArray("\n\"'-A\",dq,steel,1,");
+        QTest::newRow("a stream of zero bytes")
+            << QByteArray(4 * 1024 * 1024, '\0') << 1
+            << QByteArray("<stdin>:1: the line holds a NUL byte") << QByteArray();
+        QTest::newRow("a line of commas")
+            << QByteArray(4 * 1024 * 1024, ',') << 1
+            << QByteArray("<stdin>:1: the line is longer than 65536 bytes") << QByteArray();
+    }
+    void hostileInput()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(QByteArray, message);
+        QFETCH(QByteArray, row);
+        const Run r = run(Args("--pile steel --side 0.3 --format csv --input-format csv -"), input);
+        QCOMPARE(r.status, status);
+        if (message.isEmpty())
+            QVERIFY2(r.err.isEmpty(), r.err.constData());
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QCOMPARE(Lines(r.err).size(), message.isEmpty() ? 0 : 1);
+        QVERIFY2(r.out.contains(row), r.out.constData());
+        QVERIFY2(RawControlCharacter(r.err + r.out).isEmpty(), r.err.constData());
+    }
+
+    // A value whose results leave the number range is named, and so is the
+    // file, without the control characters of its name.
+    void aValueOutOfRangeIsNamed()
+    {
+        depth::Project project;
+        depth::Borehole borehole;
+        borehole.name = QStringLiteral("P-1");
+        for (int i = 0; i < 8; ++i)
+            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        borehole.layers[6].n = 1e308;
+        project.boreholes.push_back(borehole);
+        project.pile.section.size = 0.4;
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("huge\x1b[31m.tarvik"), &error),
+                 qPrintable(error));
+        const Run r = run({QStringLiteral("huge\x1b[31m.tarvik")});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("huge\xEF\xBF\xBD[31m.tarvik: borehole P-1: layer 7: N 1e+308 is "
+                                "too large: the results leave the number range\n"),
+                 r.err.constData());
+        QVERIFY2(RawControlCharacter(r.err).isEmpty(), r.err.constData());
+
+        const Run fs =
+            run({QStringLiteral("--pile"), QStringLiteral("steel"), QStringLiteral("--side"),
+                 QStringLiteral("0.3"), QStringLiteral("--fs"),
+                 QStringLiteral("0.") + QString(319, u'0') + u'1', QStringLiteral("check.csv")});
+        QCOMPARE(fs.status, 1);
+        QVERIFY2(fs.err.contains("check.csv: borehole SP-01: the safety factor 1e-320 is too "
+                                 "small: the allowable loads leave the number range\n"),
+                 fs.err.constData());
     }
 
     void badUsageComputesNothing_data()

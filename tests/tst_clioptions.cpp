@@ -22,10 +22,27 @@ using depth::PileType;
 using depth::PointN;
 using depth::SectionShape;
 
+Q_DECLARE_METATYPE(tarvik::depth::CapacityError)
+
 namespace {
 QStringList Split(const char* args)
 {
     return QString::fromUtf8(args).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+// The first raw control character in UTF-8 bytes (C0 but the line end, DEL,
+// C1), as "at <offset>", or "" when there is none.
+QString RawControlCharacter(const QByteArray& bytes)
+{
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const bool c1 = c == 0xC2 && i + 1 < bytes.size() &&
+                        static_cast<unsigned char>(bytes[i + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(bytes[i + 1]) <= 0x9F;
+        if ((c < 0x20 && c != '\n') || c == 0x7F || c1)
+            return QStringLiteral("at %1").arg(QString::number(i));
+    }
+    return QString();
 }
 } // namespace
 
@@ -280,15 +297,116 @@ class TestCliOptions : public QObject {
         QCOMPARE(ShortestNumber(-0.0), QByteArray("0"));
     }
 
-    void quotesFields()
+    void csvFields_data()
     {
-        QCOMPARE(CsvField(QStringLiteral("SP-01")), QByteArray("SP-01"));
-        QCOMPARE(CsvField(QStringLiteral("SP 1, north")), QByteArray("\"SP 1, north\""));
-        QCOMPARE(CsvField(QStringLiteral("the \"old\" one")),
-                 QByteArray("\"the \"\"old\"\" one\""));
-        QCOMPARE(CsvField(QStringLiteral("a\nb")), QByteArray("\"a\nb\""));
-        QCOMPARE(JsonString(QStringLiteral("Furo \"5\"\\\t\x01 é")),
-                 QByteArray("\"Furo \\\"5\\\"\\\\\\u0009\\u0001 \xc3\xa9\""));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain") << QStringLiteral("SP-01") << QByteArray("SP-01");
+        QTest::newRow("comma") << QStringLiteral("SP 1, north") << QByteArray("\"SP 1, north\"");
+        QTest::newRow("quotes") << QStringLiteral("the \"old\" one")
+                                << QByteArray("\"the \"\"old\"\" one\"");
+        QTest::newRow("line break") << QStringLiteral("a\r\nb")
+                                    << QByteArray("a\xEF\xBF\xBD\xEF\xBF\xBD"
+                                                  "b");
+        QTest::newRow("escape sequence")
+            << QStringLiteral("\x1b]0;x\x07SP") << QByteArray("\xEF\xBF\xBD]0;x\xEF\xBF\xBDSP");
+        // What a spreadsheet would run as a formula stays text.
+        QTest::newRow("=") << QStringLiteral("=HYPERLINK(\"http://x\",\"SP\")")
+                           << QByteArray("\"'=HYPERLINK(\"\"http://x\"\",\"\"SP\"\")\"");
+        QTest::newRow("+") << QStringLiteral("+1") << QByteArray("\"'+1\"");
+        QTest::newRow("- (a name such as -A)") << QStringLiteral("-A") << QByteArray("\"'-A\"");
+        QTest::newRow("@") << QStringLiteral("@SUM(A1)") << QByteArray("\"'@SUM(A1)\"");
+        QTest::newRow("tab first") << QStringLiteral("\t=1") << QByteArray("\xEF\xBF\xBD=1");
+        QTest::newRow("= inside") << QStringLiteral("SP=1") << QByteArray("SP=1");
+        QTest::newRow("empty") << QString() << QByteArray();
+    }
+
+    void csvFields()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, field);
+        QCOMPARE(CsvField(text), field);
+    }
+
+    void jsonStrings()
+    {
+        // Control characters escaped, so that the text stays exact; the rest
+        // as UTF-8.
+        QCOMPARE(JsonString(QStringLiteral("Furo \"5\"\\\t\x01\x1b\x7f\u009b é \U0001F600")),
+                 QByteArray("\"Furo \\\"5\\\"\\\\\\u0009\\u0001\\u001b\\u007f\\u009b \xc3\xa9 "
+                            "\xf0\x9f\x98\x80\""));
+    }
+
+    // Names and file names that reach the output from elsewhere than the
+    // readers (the window, the command line) carry no control character
+    // into it either.
+    void outputsCarryNoControlCharacters_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::newRow("text") << int(OutputFormat::Text);
+        QTest::newRow("csv") << int(OutputFormat::Csv);
+        QTest::newRow("json") << int(OutputFormat::Json);
+    }
+
+    void outputsCarryNoControlCharacters()
+    {
+        QFETCH(int, format);
+        const QString name = QStringLiteral("SP\x1b[2J\x07\x7f\u009b1");
+        depth::Borehole borehole{name, {{310, 7}}};
+        std::vector<depth::ResultRow> rows;
+        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
+        depth::Pile pile;
+        pile.section.size = 0.4;
+        const BoreholeResults results{QStringLiteral("site\x1b[31m.csv"), &borehole, pile,
+                                      depth::Settings{}, &rows};
+        QByteArray out;
+        ResultFormatter formatter{OutputFormat(format)};
+        formatter.begin(out);
+        formatter.add(results, out);
+        formatter.end(out);
+        QVERIFY2(RawControlCharacter(out).isEmpty(), out.constData());
+        if (OutputFormat(format) == OutputFormat::Json) {
+            const QJsonObject first = QJsonDocument::fromJson(out)
+                                          .object()
+                                          .value(QLatin1String("boreholes"))
+                                          .toArray()
+                                          .first()
+                                          .toObject();
+            QCOMPARE(first.value(QLatin1String("borehole")).toString(), name);
+        } else {
+            QVERIFY2(out.contains("SP\xEF\xBF\xBD[2J"), out.constData());
+        }
+    }
+
+    // The words for the errors that name a value.
+    void capacityErrorWords_data()
+    {
+        QTest::addColumn<depth::CapacityError>("error");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("N") << depth::CapacityError::NOutOfRange << 7 << 1e308
+                           << QStringLiteral("layer 7: N 1e+308 is too large: the results leave "
+                                             "the number range");
+        QTest::newRow("FS") << depth::CapacityError::SafetyFactorOutOfRange << 0 << 1e-320
+                            << QStringLiteral("the safety factor 1e-320 is too small: the "
+                                              "allowable loads leave the number range");
+        QTest::newRow("section") << depth::CapacityError::ResultOutOfRange << 0 << 0.0
+                                 << QStringLiteral("the pile is so large that the results leave "
+                                                   "the number range");
+    }
+
+    void capacityErrorWords()
+    {
+        QFETCH(depth::CapacityError, error);
+        QFETCH(int, layer);
+        QFETCH(double, value);
+        QFETCH(QString, words);
+        depth::CapacityResult result;
+        result.error = error;
+        result.errorLayer = layer;
+        result.errorValue = value;
+        QCOMPARE(CapacityErrorText(result), words);
     }
 
     void writesCsvAndJson()

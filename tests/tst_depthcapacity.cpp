@@ -480,6 +480,65 @@ class TestDepthCapacity : public QObject {
         }
     }
 
+    // Values that are each finite but whose results leave the double range:
+    // the error names the value to blame.
+    void outOfRangeNamesTheValue_data()
+    {
+        QTest::addColumn<Borehole>("borehole");
+        QTest::addColumn<Pile>("pile");
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<CapacityError>("error");
+        QTest::addColumn<int>("layer");
+        QTest::addColumn<double>("value");
+
+        Borehole huge7;
+        huge7.layers.assign(8, Layer{100, 5});
+        huge7.layers[6].n = 1e308;
+        Borehole twoLarge; // each in range; layers 3 and 5 together at layer 4's point
+        twoLarge.layers.assign(8, Layer{100, 5});
+        twoLarge.layers[2].n = 1e306;
+        twoLarge.layers[4].n = 1e306;
+        const Pile steel = circle(PileType::Steel, 0.4);
+        const Pile giant = circle(PileType::Steel, 1e200);
+        const Settings def;
+        Settings noCap = avOnly();
+        noCap.nCap.reset();
+        Settings tinyFs;
+        tinyFs.fs = 1e-320;
+
+        QTest::newRow("N 1e308 in layer 7")
+            << huge7 << steel << def << CapacityError::NOutOfRange << 7 << 1e308;
+        QTest::newRow("N 1e308, Aoki-Velloso without a cap")
+            << huge7 << steel << noCap << CapacityError::NOutOfRange << 7 << 1e308;
+        QTest::newRow("N 1e308, Aoki-Velloso capped")
+            << huge7 << steel << avOnly() << CapacityError::None << 0 << 0.0;
+        QTest::newRow("two N of 1e306: the deeper drives the point out")
+            << twoLarge << steel << dqOnly() << CapacityError::NOutOfRange << 5 << 1e306;
+        QTest::newRow("FS 1e-320") << makeBorehole({{100, 5}}) << steel << tinyFs
+                                   << CapacityError::SafetyFactorOutOfRange << 0 << 1e-320;
+        QTest::newRow("N 1e308 and FS 1e-320: the N")
+            << huge7 << steel << tinyFs << CapacityError::NOutOfRange << 7 << 1e308;
+        QTest::newRow("diameter 1e200: the section") << makeBorehole({{100, 5}}) << giant << def
+                                                     << CapacityError::ResultOutOfRange << 0 << 0.0;
+        QTest::newRow("diameter 1e200 and N 1e308: the section")
+            << huge7 << giant << def << CapacityError::ResultOutOfRange << 0 << 0.0;
+    }
+
+    void outOfRangeNamesTheValue()
+    {
+        QFETCH(Borehole, borehole);
+        QFETCH(Pile, pile);
+        QFETCH(Settings, settings);
+        QFETCH(CapacityError, error);
+        QFETCH(int, layer);
+        QFETCH(double, value);
+        const CapacityResult r = ComputeCapacity(borehole, pile, settings);
+        QCOMPARE(r.error, error);
+        QCOMPARE(r.errorLayer, layer);
+        QCOMPARE(r.errorValue, value);
+        QCOMPARE(r.rows.empty(), error != CapacityError::None);
+    }
+
     // The six-layer Run against the engine (factor set 1975, point N below,
     // U and Ap from cm and cm²) at L = n - 1, for random inputs whose codes
     // are all soils and whose N are at most 50.

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -77,6 +78,24 @@ constexpr int kFirstIsptLine = 17;
 QString errorOf(const std::optional<ReadError>& error)
 {
     return error ? error->toString() : QString();
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return IsControlCharacter(c.unicode()); });
+}
+
+// The bytes with every '@' made a NUL byte, which a C string cannot hold.
+QByteArray withNul(QByteArray bytes)
+{
+    return bytes.replace('@', '\0');
+}
+
+// A CSV file whose line 2 is the given row.
+QByteArray csvWithRow(const QByteArray& row)
+{
+    return "borehole,depth,n,soil\n" + row + '\n';
 }
 
 bool sameProject(const Project& a, const Project& b)
@@ -183,6 +202,22 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("SP, 1: 100/0 300/12");
         QTest::newRow("points under semicolons")
             << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
+        QTest::newRow("CR line ends (old Mac files)")
+            << QByteArray("borehole,depth,n,soil\rA,1,7,310\r\rA,2,8,320\r")
+            << QStringLiteral("A: 310/7 320/8");
+        QTest::newRow("LF, CR LF and CR mixed")
+            << QByteArray("borehole,depth,n,soil\r\nA,1,7,310\rA,2,8,320\nA,3,9,120")
+            << QStringLiteral("A: 310/7 320/8 120/9");
+        // Extra columns are ignored up to the limit of fields on a line.
+        QTest::newRow("1000 fields") << [] {
+            const QByteArray extra = QByteArray(",x").repeated(kMaxFields - 4);
+            return "borehole,depth,n,soil" + extra + "\nA,1,7,310" + extra + '\n';
+        }() << QStringLiteral("A: 310/7");
+        QTest::newRow("a line of the longest length") << [] {
+            const QByteArray row = "A,1,7,310,";
+            return "borehole,depth,n,soil,notes\n" + row +
+                   QByteArray(kMaxLineBytes - row.size(), 'x') + "\r\n";
+        }() << QStringLiteral("A: 310/7");
         QTest::newRow("100 layers") << [] {
             QByteArray file("borehole,depth,n,soil\n");
             for (int d = 100; d >= 1; --d)
@@ -198,6 +233,7 @@ class TestDepthFiles : public QObject {
         const ReadResult result = ReadCsv(file, QStringLiteral("in.csv"));
         QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
         QCOMPARE(describe(result.boreholes), expected);
+        QVERIFY(result.warnings.empty());
     }
 
     void csvErrors_data()
@@ -243,6 +279,50 @@ class TestDepthFiles : public QObject {
                                    << 3 << QStringLiteral("not UTF-8");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
+        QTest::newRow("a results CSV")
+            << QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n"
+                          "\"'-A\",av,steel,1,24,257.1,281.1,140.6,\n")
+            << 1 << QStringLiteral("the header has no column depth");
+
+        // Hostile and damaged files: refused at once, with the limit named.
+        QTest::newRow("a line longer than 64 KiB")
+            << csvWithRow("A,1,1,100," + QByteArray(70 * 1024, 'x')) << 2
+            << QStringLiteral("longer than 65536 bytes");
+        QTest::newRow("a line one byte too long")
+            << h + "A;1;1;100\n" + QByteArray(kMaxLineBytes + 1, ';') << 3
+            << QStringLiteral("longer than 65536 bytes");
+        QTest::newRow("10 MB of commas")
+            << QByteArray(10 * 1024 * 1024, ',') << 1 << QStringLiteral("longer than 65536 bytes");
+        QTest::newRow("1001 fields") << csvWithRow("A,1,1,100" + QByteArray(kMaxFields - 3, ','))
+                                     << 2 << QStringLiteral("more than 1000 fields");
+        QTest::newRow("1001 fields in the header")
+            << QByteArray("borehole,depth,n,soil" + QByteArray(kMaxFields - 3, ',') + "\n") << 1
+            << QStringLiteral("more than 1000 fields");
+        QTest::newRow("a NUL byte")
+            << withNul(h + "A;1;1;100\nA;2;1@;100\n") << 3 << QStringLiteral("NUL byte");
+        QTest::newRow("UTF-16") << [] {
+            QByteArray utf16le;
+            for (const char c : QByteArray("borehole,depth,n,soil\r\n"))
+                utf16le.append(c).append('\0');
+            return utf16le;
+        }() << 1 << QStringLiteral("UTF-16");
+        QTest::newRow("zero bytes")
+            << QByteArray(1024 * 1024, '\0') << 1 << QStringLiteral("NUL byte");
+        QTest::newRow("CR line ends: the line is counted")
+            << QByteArray("borehole;depth;n;soil\rA;1;1;100\rA;2;x;100\r") << 3
+            << QStringLiteral("N \"x\" is not a number");
+        // A % in a name stays text in the message.
+        QTest::newRow("name with %1") << h + "X%1;1;1;100\nX%1;1;2;100\n"
+                                      << 3
+                                      << QStringLiteral("borehole \"X%1\" has depth 1 m twice "
+                                                        "(also on line 2)");
+        QTest::newRow("control characters in a refused value")
+            << h + "A;1;1;\x1b[2Jpeat\n"
+            << 2 << QStringLiteral("unknown soil \"\uFFFD[2Jpeat\"");
+        QTest::newRow("names alike but for control characters")
+            << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
+            << 3
+            << QStringLiteral("names of this line and line 2 differ only in control characters");
     }
 
     void csvErrors()
@@ -255,6 +335,7 @@ class TestDepthFiles : public QObject {
         QVERIFY(result.boreholes.empty());
         const QString text = result.error->toString();
         QCOMPARE(result.error->line, line);
+        QVERIFY2(!hasControlCharacter(text), qPrintable(text));
         QVERIFY2(text.startsWith(line ? QStringLiteral("site/furos.csv:%1: ").arg(line)
                                       : QStringLiteral("site/furos.csv: ")),
                  qPrintable(text));
@@ -305,8 +386,17 @@ class TestDepthFiles : public QObject {
         }
     }
 
+    void agsGood_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+
     void agsGood()
     {
+        QFETCH(QByteArray, lineEnd);
         // Two locations, tests out of order, a test on a stratum boundary
         // (2.00 m, in the stratum below), one at the deepest stratum's base;
         // an unsampled top stratum that fits no class; groups not read.
@@ -327,10 +417,12 @@ class TestDepthFiles : public QObject {
                 QStringLiteral("\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Loose SAND, \"\"wet\"\"\""),
             },
             {QStringLiteral("\"DATA\",\"BH1\""), QStringLiteral("\"DATA\",\"BH2\"")});
-        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        const ReadResult result =
+            ReadAgs(QByteArray(file).replace("\r\n", lineEnd), QStringLiteral("site.ags"));
         QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
         QCOMPARE(describe(result.boreholes),
                  QStringLiteral("BH1: 310/7 120/8 120/9 320/16 320/25\nBH2: 100/3"));
+        QVERIFY(result.warnings.empty());
     }
 
     void agsErrors_data()
@@ -395,6 +487,26 @@ class TestDepthFiles : public QObject {
             << ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID")})
             << 2 << QStringLiteral("not closed");
         QTest::newRow("empty") << QByteArray() << 0 << QStringLiteral("no group LOCA");
+
+        QTest::newRow("a line longer than 64 KiB")
+            << agsFile({test("1", "3")},
+                       {QStringLiteral("\"DATA\",\"BH1\",\"0\",\"10\",\"%1 CLAY\"")
+                            .arg(QString(70 * 1024, u'x'))})
+            << t + 6 << QStringLiteral("longer than 65536 bytes");
+        QTest::newRow("1001 fields")
+            << ags({QStringLiteral("\"GROUP\",\"WIDE\""),
+                    QStringLiteral("\"HEADING\"") + QStringLiteral(",\"H\"").repeated(kMaxFields)})
+            << 2 << QStringLiteral("more than 1000 fields");
+        QTest::newRow("CR line ends: the line is counted")
+            << QByteArray(agsFile({test("1", "30/15")}, {geol}).replace("\r\n", "\r")) << t
+            << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("a NUL byte")
+            << withNul(agsFile({test("1", "3")}, {geol}).replace("\"GEOL_DESC\"", "\"GEOL@DESC\""))
+            << t + 3 << QStringLiteral("NUL byte");
+        QTest::newRow("group name with %1")
+            << ags({QStringLiteral("\"GROUP\",\"G%1\""), QStringLiteral("\"HEADING\",\"A\""),
+                    QStringLiteral("\"DATA\",\"1\",\"2\"")})
+            << 3 << QStringLiteral("3 fields where the HEADING line of group G%1 has 2");
     }
 
     void agsErrors()
@@ -407,10 +519,90 @@ class TestDepthFiles : public QObject {
         QVERIFY(result.boreholes.empty());
         const QString text = result.error->toString();
         QCOMPARE(result.error->line, line);
+        QVERIFY2(!hasControlCharacter(text), qPrintable(text));
         QVERIFY2(text.startsWith(line ? QStringLiteral("site.ags:%1: ").arg(line)
                                       : QStringLiteral("site.ags: ")),
                  qPrintable(text));
         QVERIFY2(text.contains(what), qPrintable(text));
+    }
+
+    // A control character in a name is no reason to refuse a file: it is
+    // replaced, and a warning names the file, the line and the character.
+    void controlCharactersInNames_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("character");
+        const QString r = QStringLiteral("\uFFFD");
+        const QByteArray h = "borehole;depth;n;soil\n";
+        QTest::newRow("ESC") << QStringLiteral("csv") << h + "B;1;1;100\nSP\x1b[31m1;1;2;300\n"
+                             << QStringLiteral("SP%1[31m1").arg(r) << 3 << QStringLiteral("U+001B");
+        QTest::newRow("BEL and DEL")
+            << QStringLiteral("csv")
+            << h + "\"\x07"
+                   "bell\x7f\";1;1;100\n"
+            << QStringLiteral("%1bell%1").arg(r) << 2 << QStringLiteral("U+0007");
+        QTest::newRow("C1 CSI") << QStringLiteral("csv")
+                                << h + "csi\xC2\x9B"
+                                       "2J;1;1;100\n"
+                                << QStringLiteral("csi") + r + QStringLiteral("2J") << 2
+                                << QStringLiteral("U+009B");
+        QTest::newRow("TAB inside a name")
+            << QStringLiteral("csv") << h + "\"a\tb\";1;1;100\n"
+            << QStringLiteral("a%1b").arg(r) << 2 << QStringLiteral("U+0009");
+        QTest::newRow("one borehole on two rows, one warning")
+            << QStringLiteral("csv") << h + "\"A\x1b\";1;1;100\nA\x1b;2;1;100\n"
+            << QStringLiteral("A%1").arg(r) << 2 << QStringLiteral("U+001B");
+        QTest::newRow("AGS4 LOCA_ID")
+            << QStringLiteral("ags")
+            << agsFile({QStringLiteral("\"DATA\",\"B\x1bH\",\"1\",\"3\"")},
+                       {QStringLiteral("\"DATA\",\"B\x1bH\",\"0\",\"2\",\"CLAY\"")},
+                       {QStringLiteral("\"DATA\",\"B\x1bH\"")})
+            << QStringLiteral("B%1H").arg(r) << 11 << QStringLiteral("U+001B");
+        QTest::newRow("project name")
+            << QStringLiteral("project")
+            << QByteArray("{\"format\": \"tarvik-project\", \"version\": 1, \"pile\": "
+                          "{\"type\": \"steel\", \"shape\": \"square\", \"size\": 0.3}, "
+                          "\"boreholes\": [{\"name\": \"SP\\u001b]0;x\\u0007\", "
+                          "\"layers\": [{\"soil\": 100, \"n\": 4}]}]}")
+            << QStringLiteral("SP%1]0;x%1").arg(r) << 0 << QStringLiteral("U+001B");
+    }
+
+    void controlCharactersInNames()
+    {
+        QFETCH(QString, reader);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(int, line);
+        QFETCH(QString, character);
+        std::vector<Borehole> boreholes;
+        std::vector<ReadWarning> warnings;
+        QString error;
+        if (reader == u"project") {
+            ProjectReadResult result = ReadProject(file, QStringLiteral("f"));
+            error = errorOf(result.error);
+            boreholes = result.project.boreholes;
+            warnings = result.warnings;
+        } else {
+            ReadResult result = reader == u"csv" ? ReadCsv(file, QStringLiteral("f"))
+                                                 : ReadAgs(file, QStringLiteral("f"));
+            error = errorOf(result.error);
+            boreholes = result.boreholes;
+            warnings = result.warnings;
+        }
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(boreholes.back().name, name);
+        QCOMPARE(warnings.size(), std::size_t(1));
+        const QString text = warnings.front().toString();
+        QCOMPARE(warnings.front().line, line);
+        QVERIFY2(text.startsWith(line ? QStringLiteral("f:%1: warning: ").arg(line)
+                                      : QStringLiteral("f: warning: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(text));
+        QVERIFY2(text.contains(character), qPrintable(text));
+        QVERIFY2(!hasControlCharacter(text), qPrintable(text));
     }
 
     void projectRoundTrip()
@@ -491,6 +683,15 @@ class TestDepthFiles : public QObject {
                                  << QStringLiteral("\"pile\" is missing");
         QTest::newRow("no method") << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
                                    << QStringLiteral("settings.methods holds [\"xx\"]");
+        QTest::newRow("a NUL byte") << withNul(QByteArray(good).replace("\"bored\"", "\"bo@red\""))
+                                    << int(good.left(good.indexOf("\"bored\"")).count('\n')) + 1
+                                    << QStringLiteral("NUL byte");
+        QTest::newRow("control characters in a refused value")
+            << QByteArray(good).replace("\"bored\"", "\"\\u001b[2J\"") << 0
+            << QStringLiteral("pile.type \"\uFFFD[2J\" is no pile type");
+        QTest::newRow("name with %1 twice")
+            << QByteArray(good).replace("SP-01 São José", "X%1").replace("SP \\\"2\\\"", "X%1") << 0
+            << QStringLiteral("boreholes[1].name \"X%1\" is also the name of boreholes[0]");
     }
 
     void projectErrors()
@@ -502,6 +703,8 @@ class TestDepthFiles : public QObject {
         QVERIFY(result.error);
         QVERIFY(result.project.boreholes.empty());
         QCOMPARE(result.error->line, line);
+        QVERIFY2(!hasControlCharacter(result.error->toString()),
+                 qPrintable(result.error->toString()));
         const QString text = result.error->toString();
         QVERIFY2(text.startsWith(QStringLiteral("p.tarvik:")), qPrintable(text));
         QVERIFY2(text.contains(what), qPrintable(text));

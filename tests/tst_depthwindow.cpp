@@ -496,6 +496,20 @@ class TestDepthWindow : public QObject {
                  qPrintable(m_messages->texts()[1]));
     }
 
+    // A name with control characters opens mended, and the window says how.
+    void controlCharactersInANameAreShown()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.csv"));
+        QVERIFY(writeBytes(path, "borehole,depth,n,soil\nSP\x1b[2J,1,4,100\n"));
+        QVERIFY(m_window->loadFile(path));
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("SP\uFFFD[2J"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QCOMPARE(m_messages->messages[0].style, int(MessageStyle::Information));
+        QVERIFY2(m_messages->texts()[0].startsWith(QStringLiteral("log.csv:2: warning:")),
+                 qPrintable(m_messages->texts()[0]));
+    }
+
     void importAgsWithSeveralLocations()
     {
         QTemporaryDir dir;
