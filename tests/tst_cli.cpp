@@ -3,6 +3,7 @@
 // temporary folder.
 #include "depth/projectfile.h"
 #include "platform/version.h"
+#include "platform/wholefile.h"
 
 #include "faults.h"
 
@@ -440,7 +441,8 @@ class TestCli : public QObject {
             QStringList{QStringLiteral("--format"), format, QStringLiteral("-o"), out};
         const Run r = run(args, QByteArray(), fullDisk ? 0 : 200);
         QCOMPARE(r.status, 1);
-        const QByteArray reason = fullDisk ? "No space left on device" : "File too large";
+        // The system words its reasons in the user's language.
+        const QByteArray reason = SystemErrorText(fullDisk ? ENOSPC : EFBIG).toUtf8();
         QVERIFY2(r.err.contains(reason) && r.err.contains(QFile::encodeName(out)),
                  r.err.constData());
         QCOMPARE(contentsOf(out), QByteArray("OLD"));
@@ -455,7 +457,7 @@ class TestCli : public QObject {
         const Run r = run(Args("--pile precast --diameter 0.4 --format csv check.csv"),
                           QByteArray(), 200, path("stdout.csv"));
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("File too large"), r.err.constData());
+        QVERIFY2(r.err.contains(SystemErrorText(EFBIG).toUtf8()), r.err.constData());
     }
 
     // -o replaces only a regular file: a pipe or a device stays what it was,

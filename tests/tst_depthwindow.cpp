@@ -8,6 +8,7 @@
 #include "fakes.h"
 #include "faults.h"
 #include "modalwatchdog.h"
+#include "platform/wholefile.h"
 #include "runloop.h"
 
 #include <QApplication>
@@ -469,8 +470,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(contentsOf(path), QByteArray("OLD"));
         QCOMPARE(m_messages->messages.size(), 1);
         const QString text = m_messages->texts()[0];
-        QVERIFY2(text.contains(fullDisk ? QStringLiteral("No space left on device")
-                                        : QStringLiteral("File too large")) &&
+        QVERIFY2(text.contains(SystemErrorText(fullDisk ? ENOSPC : EFBIG)) &&
                      text.contains(QDir::toNativeSeparators(path)),
                  qPrintable(text));
         QCOMPARE(m_messages->messages[0].style, int(MessageStyle::Critical));

@@ -58,7 +58,7 @@ class TestWholeFile : public QObject {
 
         // A new file in a folder that does not exist: the reason, nothing made.
         QVERIFY(!WriteWholeFile(dir.filePath(QStringLiteral("no/out.csv")), text, &reason));
-        QCOMPARE(reason, QStringLiteral("No such file or directory"));
+        QCOMPARE(reason, SystemErrorText(ENOENT));
     }
 
     // A write past the file-size limit fails with the system's reason, and the
@@ -75,7 +75,7 @@ class TestWholeFile : public QObject {
             QVERIFY(limit.isActive());
             QVERIFY(!WriteWholeFile(path, newText(100000), &reason));
         }
-        QCOMPARE(reason, QStringLiteral("File too large"));
+        QCOMPARE(reason, SystemErrorText(EFBIG));
         QCOMPARE(contentsOf(path), kOld);
         QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("project.tarvik")});
 
@@ -89,7 +89,7 @@ class TestWholeFile : public QObject {
             QVERIFY(!writer.write(newText(5000)));
             QVERIFY(!writer.write("x"));
             QVERIFY(!writer.commit());
-            QCOMPARE(writer.errorString(), QStringLiteral("File too large"));
+            QCOMPARE(writer.errorString(), SystemErrorText(EFBIG));
         }
         QCOMPARE(contentsOf(path), kOld);
         {
@@ -111,7 +111,7 @@ class TestWholeFile : public QObject {
         QVERIFY(disk.fill(8192));
         QString reason;
         QVERIFY(!WriteWholeFile(path, newText(50000), &reason));
-        QCOMPARE(reason, QStringLiteral("No space left on device"));
+        QCOMPARE(reason, SystemErrorText(ENOSPC));
         QCOMPARE(contentsOf(path), kOld);
         QCOMPARE(entriesOf(disk.path()),
                  (QStringList{QStringLiteral("filler"), QStringLiteral("out.csv")}));
@@ -217,7 +217,7 @@ class TestWholeFile : public QObject {
             QCOMPARE(reason, QStringLiteral("is a device, not a regular file"));
         }
         QVERIFY(!ReadWholeFile(dir.filePath(QStringLiteral("missing.csv")), &data, &reason));
-        QCOMPARE(reason, QStringLiteral("No such file or directory"));
+        QCOMPARE(reason, SystemErrorText(ENOENT));
 
         const QString file = dir.filePath(QStringLiteral("log.csv"));
         QVERIFY(writeBytes(file, newText(100000)));
