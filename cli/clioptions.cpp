@@ -47,10 +47,40 @@ std::optional<double> PositiveNumber(const QString& option, const QString& text,
     return value;
 }
 
-QString BadChoice(const QString& option, const QString& text, const char* choices)
+QString BadChoice(QLatin1StringView option, const QString& text, const QString& choices)
 {
-    return QStringLiteral("--%1: %2 is none of %3")
-        .arg(option, Quoted(text), QString::fromLatin1(choices));
+    return QStringLiteral("--%1: %2 is none of %3").arg(option, Quoted(text), choices);
+}
+
+// An option that takes a value from a key table; on an unknown value sets
+// *error. Returns nullopt when the option is not given or its value unknown.
+template <typename Table>
+auto Choice(const QCommandLineParser& parser, QLatin1StringView option, const Table& table,
+            QString* error) -> std::optional<decltype(depth::ValueOf(table[0]))>
+{
+    if (!parser.isSet(QString(option)))
+        return std::nullopt;
+    const QString v = parser.value(QString(option));
+    const auto value = depth::ValueIn(table, v);
+    if (!value)
+        *error = BadChoice(option, v, depth::KeysIn(table, u", "));
+    return value;
+}
+
+constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
+    {OutputFormat::Text, "text"},
+    {OutputFormat::Csv, "csv"},
+    {OutputFormat::Json, "json"},
+    {OutputFormat::Pdf, "pdf"},
+});
+
+// The input formats' keys as a key table.
+std::vector<depth::KeyedValue<InputFormat>> InputFormatKeys()
+{
+    std::vector<depth::KeyedValue<InputFormat>> keys;
+    for (const depth::FileFormatRow& row : depth::FileFormats())
+        keys.push_back({row.format, row.key});
+    return keys;
 }
 
 } // namespace
@@ -85,14 +115,13 @@ std::optional<double> ParseDecimal(const QString& text)
 
 std::optional<InputFormat> FormatFromFileName(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("csv"))
-        return InputFormat::Csv;
-    if (suffix == QLatin1String("ags"))
-        return InputFormat::Ags;
-    if (suffix == QLatin1String("tarvik"))
-        return InputFormat::Project;
-    return std::nullopt;
+    return depth::FileFormatFromName(fileName);
+}
+
+bool WantsPdf(const ParsedArguments& parsed)
+{
+    return parsed.action == ParsedArguments::Action::Run &&
+           parsed.options.format == OutputFormat::Pdf;
 }
 
 ParsedArguments ParseArguments(const QStringList& arguments)
@@ -107,23 +136,23 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const auto valued = [](const char* name) {
-        return QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    const auto valued = [](QLatin1StringView name) {
+        return QCommandLineOption(QString(name), QString(), QStringLiteral("value"));
     };
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    const QCommandLineOption inputFormat = valued("input-format");
-    const QCommandLineOption pile = valued("pile");
-    const QCommandLineOption diameter = valued("diameter");
-    const QCommandLineOption side = valued("side");
-    const QCommandLineOption perimeter = valued("perimeter");
-    const QCommandLineOption area = valued("area");
-    const QCommandLineOption method = valued("method");
-    const QCommandLineOption pointN = valued("point-n");
-    const QCommandLineOption factors = valued("factors");
-    const QCommandLineOption nCap = valued("n-cap");
-    const QCommandLineOption fs = valued("fs");
-    const QCommandLineOption format = valued("format");
+    const QCommandLineOption inputFormat = valued(QLatin1StringView("input-format"));
+    const QCommandLineOption pile = valued(depth::kPileTypeKey.option);
+    const QCommandLineOption diameter = valued(QLatin1StringView("diameter"));
+    const QCommandLineOption side = valued(QLatin1StringView("side"));
+    const QCommandLineOption perimeter = valued(depth::kPerimeterKey);
+    const QCommandLineOption area = valued(depth::kAreaKey);
+    const QCommandLineOption method = valued(depth::kMethodsKey.option);
+    const QCommandLineOption pointN = valued(depth::kPointNKey.option);
+    const QCommandLineOption factors = valued(depth::kFactorsKey.option);
+    const QCommandLineOption nCap = valued(depth::kNCapKey.option);
+    const QCommandLineOption fs = valued(depth::kFsKey.option);
+    const QCommandLineOption format = valued(QLatin1StringView("format"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QString(), QStringLiteral("file"));
     const QList<QCommandLineOption> all{help,    version,   inputFormat, pile,   diameter,
@@ -154,24 +183,16 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         return PositiveNumber(name, parser.value(name), &error);
     };
 
-    if (parser.isSet(inputFormat)) {
-        const QString v = parser.value(inputFormat);
-        if (v == QLatin1String("csv"))
-            o.inputFormat = InputFormat::Csv;
-        else if (v == QLatin1String("ags"))
-            o.inputFormat = InputFormat::Ags;
-        else if (v == QLatin1String("tarvik"))
-            o.inputFormat = InputFormat::Project;
-        else
-            return usage(BadChoice(QStringLiteral("input-format"), v, "csv, ags, tarvik"));
-    }
+    o.inputFormat = Choice(parser, QLatin1StringView("input-format"), InputFormatKeys(), &error);
+    if (!error.isEmpty())
+        return usage(error);
 
     if (parser.isSet(pile)) {
         const QString v = parser.value(pile);
         o.pileType = depth::PileTypeFromKey(v);
         if (!o.pileType)
-            return usage(BadChoice(QStringLiteral("pile"), v,
-                                   "precast, steel, franki, bored, cfa, root, omega"));
+            return usage(BadChoice(depth::kPileTypeKey.option, v,
+                                   depth::KeysIn(depth::PileCatalogue, u", ")));
     }
 
     // The section: a diameter, a side, or a perimeter with an area (then a
@@ -208,33 +229,24 @@ ParsedArguments ParseArguments(const QStringList& arguments)
 
     if (parser.isSet(method)) {
         const QString v = parser.value(method);
-        if (v == QLatin1String("av") || v == QLatin1String("dq") || v == QLatin1String("all")) {
-            o.aokiVelloso = v != QLatin1String("dq");
-            o.decourtQuaresma = v != QLatin1String("av");
+        if (v == depth::kAllMethodsKey) {
+            o.methods = depth::MethodSet::all();
+        } else if (const auto one = depth::ValueIn(depth::MethodTable, v)) {
+            o.methods = depth::MethodSet{*one};
         } else {
-            return usage(BadChoice(QStringLiteral("method"), v, "av, dq, all"));
+            return usage(BadChoice(depth::kMethodsKey.option, v,
+                                   depth::KeysIn(depth::MethodTable, u", ") + QStringLiteral(", ") +
+                                       depth::kAllMethodsKey));
         }
     }
-    if (parser.isSet(pointN)) {
-        const QString v = parser.value(pointN);
-        if (v == QLatin1String("tip"))
-            o.pointN = PointN::Tip;
-        else if (v == QLatin1String("below"))
-            o.pointN = PointN::Below;
-        else
-            return usage(BadChoice(QStringLiteral("point-n"), v, "tip, below"));
-    }
-    if (parser.isSet(factors)) {
-        const QString v = parser.value(factors);
-        if (v == QLatin1String("current"))
-            o.factors = FactorSet::Current;
-        else if (v == QLatin1String("1975"))
-            o.factors = FactorSet::Aoki1975;
-        else
-            return usage(BadChoice(QStringLiteral("factors"), v, "current, 1975"));
-    }
+    o.pointN = Choice(parser, depth::kPointNKey.option, depth::PointNKeys, &error);
+    if (!error.isEmpty())
+        return usage(error);
+    o.factors = Choice(parser, depth::kFactorsKey.option, depth::FactorSetKeys, &error);
+    if (!error.isEmpty())
+        return usage(error);
     if (parser.isSet(nCap)) {
-        if (parser.value(nCap) == QLatin1String("none")) {
+        if (parser.value(nCap) == depth::kNoCapKey) {
             o.nCap = std::optional<double>();
         } else {
             const std::optional<double> cap = number(nCap);
@@ -248,19 +260,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         if (!o.fs)
             return usage(error);
     }
-    if (parser.isSet(format)) {
-        const QString v = parser.value(format);
-        if (v == QLatin1String("text"))
-            o.format = OutputFormat::Text;
-        else if (v == QLatin1String("csv"))
-            o.format = OutputFormat::Csv;
-        else if (v == QLatin1String("json"))
-            o.format = OutputFormat::Json;
-        else if (v == QLatin1String("pdf"))
-            o.format = OutputFormat::Pdf;
-        else
-            return usage(BadChoice(QStringLiteral("format"), v, "text, csv, json, pdf"));
-    }
+    if (const auto chosen = Choice(parser, QLatin1StringView("format"), kOutputFormats, &error))
+        o.format = *chosen;
+    if (!error.isEmpty())
+        return usage(error);
     if (parser.isSet(output)) {
         o.outputPath = parser.value(output);
         if (o.outputPath.isEmpty() || o.outputPath == QLatin1String("-"))
@@ -284,39 +287,53 @@ ParsedArguments ParseArguments(const QStringList& arguments)
 
 QString HelpText()
 {
+    // The choices and extensions come from the tables of the depth library.
+    QStringList extensions;
+    for (const depth::FileFormatRow& row : depth::FileFormats())
+        extensions.append(depth::NamePatterns(row.format).remove(u'*'));
+    QStringList methods;
+    for (const depth::MethodRow& row : depth::MethodTable)
+        methods.append(QString::fromUtf8(row.name));
+    const auto bars = [](const auto& table) { return depth::KeysIn(table, u"|"); };
     return QStringLiteral(
-        "Usage: tarvik-cli [options] FILE...\n"
-        "Allowable pile loads by depth for every borehole in the FILEs, by the\n"
-        "Aoki-Velloso and Decourt-Quaresma methods. A FILE of - reads standard input.\n"
-        "\n"
-        "Input:\n"
-        "  --input-format csv|ags|tarvik  format of every FILE (default: from the\n"
-        "                                 extension .csv, .ags or .tarvik)\n"
-        "Pile (required for CSV and AGS4 boreholes; overrides a project file):\n"
-        "  --pile precast|steel|franki|bored|cfa|root|omega\n"
-        "  --diameter M                   circular section, diameter in m\n"
-        "  --side M                       square section, side in m\n"
-        "  --perimeter M --area M2        shaft perimeter (m) and point area (m2); with\n"
-        "                                 --diameter or --side as well for precast's F1\n"
-        "Methods and settings (override a project file):\n"
-        "  --method av|dq|all             default all\n"
-        "  --point-n tip|below            Aoki-Velloso point N at the tip's layer\n"
-        "                                 (default) or the layer below\n"
-        "  --factors current|1975         Aoki-Velloso F1/F2 set (default current)\n"
-        "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
-        "  --fs X                         global safety factor (default 2)\n"
-        "Output:\n"
-        "  --format text|csv|json|pdf     default text, a table per borehole; pdf\n"
-        "                                 writes the report of one borehole (A4,\n"
-        "                                 numbers in the user's locale) to --output\n"
-        "  -o, --output FILE              write the results to FILE, whole, instead of\n"
-        "                                 standard output\n"
-        "  -h, --help                     show this help and exit\n"
-        "  --version                      show the version and exit\n"
-        "\n"
-        "Numbers are written with a decimal point (0.4), whatever the locale.\n"
-        "Exit status: 0 success; 1 an input file was refused or the output could not be\n"
-        "written; 2 bad usage, including options that do not go together.\n");
+               "Usage: tarvik-cli [options] FILE...\n"
+               "Allowable pile loads by depth for every borehole in the FILEs, by the\n"
+               "methods %1. A FILE of - reads standard input.\n"
+               "\n"
+               "Input:\n"
+               "  --input-format %2  format of every FILE (default: from the\n"
+               "                                 extension, %3; else from\n"
+               "                                 the contents)\n"
+               "Pile (required for CSV and AGS4 boreholes; overrides a project file):\n"
+               "  --pile %4\n"
+               "  --diameter M                   circular section, diameter in m\n"
+               "  --side M                       square section, side in m\n"
+               "  --perimeter M --area M2        shaft perimeter (m) and point area (m2); with\n"
+               "                                 --diameter or --side as well for precast's F1\n"
+               "Methods and settings (override a project file):\n"
+               "  --method %5             default all\n"
+               "  --point-n %6            Aoki-Velloso point N at the tip's layer\n"
+               "                                 (default) or the layer below\n"
+               "  --factors %7         Aoki-Velloso F1/F2 set (default current)\n"
+               "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
+               "  --fs X                         global safety factor (default 2)\n"
+               "Output:\n"
+               "  --format %8     default text, a table per borehole; pdf\n"
+               "                                 writes the report of one borehole (A4,\n"
+               "                                 numbers in the user's locale) to --output\n"
+               "  -o, --output FILE              write the results to FILE, whole, instead of\n"
+               "                                 standard output\n"
+               "  -h, --help                     show this help and exit\n"
+               "  --version                      show the version and exit\n"
+               "\n"
+               "Numbers are written with a decimal point (0.4), whatever the locale.\n"
+               "Exit status: 0 success; 1 an input file was refused or the output could not "
+               "be\n"
+               "written; 2 bad usage, including options that do not go together.\n")
+        .arg(methods.join(QStringLiteral(" and ")), bars(InputFormatKeys()),
+             extensions.join(QStringLiteral(", ")), bars(depth::PileCatalogue),
+             bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey, bars(depth::PointNKeys),
+             bars(depth::FactorSetKeys), bars(kOutputFormats));
 }
 
 } // namespace tarvik::cli

@@ -6,6 +6,7 @@
 // holds (or the defaults of the engine for CSV and AGS4 boreholes).
 
 #include "depth/capacity.h"
+#include "depth/fileformats.h"
 #include "depth/pile.h"
 
 #include <QString>
@@ -15,7 +16,7 @@
 
 namespace tarvik::cli {
 
-enum class InputFormat { Csv, Ags, Project };
+using InputFormat = depth::FileFormat;
 enum class OutputFormat { Text, Csv, Json, Pdf };
 
 struct CliOptions {
@@ -27,8 +28,7 @@ struct CliOptions {
     // shape Direct, and size the --diameter or --side given with them, if any).
     std::optional<depth::PileSection> section;
 
-    std::optional<bool> aokiVelloso; // --method: both set, or neither
-    std::optional<bool> decourtQuaresma;
+    std::optional<depth::MethodSet> methods; // --method
     std::optional<depth::PointN> pointN;
     std::optional<depth::FactorSet> factors;
     std::optional<std::optional<double>> nCap; // set: given; inner nullopt: "none"
@@ -55,8 +55,13 @@ std::optional<double> ParseDecimal(const QString& text);
 // The --help text.
 QString HelpText();
 
-// The input format for a file name's extension (.csv, .ags, .tarvik, any
-// case); nullopt for other names.
+// The input format for a file name's extension (.csv or .txt, .ags,
+// .tarvik, any case); nullopt for other names.
 std::optional<InputFormat> FormatFromFileName(const QString& fileName);
+
+// Whether the arguments ask for the PDF report (--format pdf), for main() to
+// choose its application object: the arguments are parsed as ParseArguments
+// parses them.
+bool WantsPdf(const ParsedArguments& parsed);
 
 } // namespace tarvik::cli

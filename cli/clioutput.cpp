@@ -14,8 +14,6 @@ namespace tarvik::cli {
 
 namespace {
 
-using depth::FactorSet;
-using depth::Method;
 using depth::PointN;
 using depth::ResultRow;
 using depth::SectionShape;
@@ -55,12 +53,19 @@ QByteArray SectionText(const depth::PileSection& section)
            QByteArray::number(ap, 'g', 6) + " m2";
 }
 
-QByteArray AokiVellosoSettingsText(const depth::Settings& s)
+// The settings a method reads, "current factors, point N at the tip, N capped
+// at 50"; empty for a method that reads none.
+QByteArray MethodSettingsText(const depth::MethodRow& method, const depth::Settings& s)
 {
-    QByteArray text = s.factors == FactorSet::Current ? "current factors" : "1975 factors";
-    text += s.pointN == PointN::Tip ? ", point N at the tip" : ", point N below the tip";
-    text += s.nCap ? ", N capped at " + ShortestNumber(*s.nCap) : QByteArray(", N not capped");
-    return text;
+    QList<QByteArray> parts;
+    if (method.reads & depth::ReadsFactors)
+        parts.append(depth::KeyIn(depth::FactorSetKeys, s.factors) + QByteArray(" factors"));
+    if (method.reads & depth::ReadsPointN)
+        parts.append(s.pointN == PointN::Tip ? "point N at the tip" : "point N below the tip");
+    if (method.reads & depth::ReadsNCap)
+        parts.append(s.nCap ? "N capped at " + ShortestNumber(*s.nCap)
+                            : QByteArray("N not capped"));
+    return parts.join(", ");
 }
 
 } // namespace
@@ -156,28 +161,31 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
     constexpr int kWidth = 11;
-    for (const Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool av = method == Method::AokiVelloso;
-        if (!(av ? results.settings.aokiVelloso : results.settings.decourtQuaresma))
+    constexpr int kPartialWidth = 17;
+    for (const depth::MethodRow& method : depth::MethodTable) {
+        if (!results.settings.methods.contains(method.method))
             continue;
         out += '\n';
-        out += av ? "Aoki-Velloso (" + AokiVellosoSettingsText(results.settings) + ")\n"
-                  : QByteArray("Decourt-Quaresma\n");
+        out += method.name;
+        const QByteArray settings = MethodSettingsText(method, results.settings);
+        if (!settings.isEmpty())
+            out += " (" + settings + ')';
+        out += '\n';
         out += " L (m)" + Padded("Rl (kN)", kWidth) + Padded("Rp (kN)", kWidth) +
                Padded("R (kN)", kWidth) + Padded("Pa (kN)", kWidth);
-        if (!av)
-            out += Padded("Pa partial (kN)", 17);
+        if (method.fillsPartial)
+            out += Padded("Pa partial (kN)", kPartialWidth);
         out += '\n';
         bool any = false;
         for (const ResultRow& row : *results.rows) {
-            if (row.method != method)
+            if (row.method != method.method)
                 continue;
             any = true;
             out += Padded(QByteArray::number(row.tipDepth), 6) + Padded(Fixed2(row.Rl), kWidth) +
                    Padded(Fixed2(row.Rp), kWidth) + Padded(Fixed2(row.R), kWidth) +
                    Padded(Fixed2(row.Pa), kWidth);
             if (row.PaPartial)
-                out += Padded(Fixed2(*row.PaPartial), 17);
+                out += Padded(Fixed2(*row.PaPartial), kPartialWidth);
             out += '\n';
         }
         if (!any)
@@ -194,20 +202,28 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
            ",\n      \"borehole\": " + JsonString(results.borehole->name) +
            ",\n      \"layers\": " +
            QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size()));
-    out += QByteArray(",\n      \"pile\": {\"type\": \"") + depth::PileTypeKey(results.pile.type) +
-           "\", \"shape\": \"" + depth::SectionShapeKey(section.shape) + "\", \"size_m\": " +
+    out += QByteArray(",\n      \"pile\": {\"") + depth::kPileTypeKey.file.data() + "\": \"" +
+           depth::PileTypeKey(results.pile.type) + "\", \"" + depth::kShapeKey.data() + "\": \"" +
+           depth::SectionShapeKey(section.shape) + "\", \"size_m\": " +
            (section.size > 0 ? ShortestNumber(section.size) : QByteArray("null")) +
            ", \"perimeter_m\": " + ShortestNumber(depth::Perimeter(section)) +
            ", \"area_m2\": " + ShortestNumber(depth::PointArea(section)) + "}";
-    out += ",\n      \"settings\": {\"methods\": [";
-    if (s.aokiVelloso)
-        out += s.decourtQuaresma ? "\"av\", \"dq\"" : "\"av\"";
-    else if (s.decourtQuaresma)
-        out += "\"dq\"";
-    out += QByteArray("], \"point_n\": \"") + (s.pointN == PointN::Tip ? "tip" : "below") +
-           "\", \"factors\": \"" + (s.factors == FactorSet::Current ? "current" : "1975") +
-           "\", \"n_cap\": " + (s.nCap ? ShortestNumber(*s.nCap) : QByteArray("null")) +
-           ", \"fs\": " + ShortestNumber(s.fs) + "}";
+    const auto key = [](QLatin1StringView name) {
+        return '"' + QByteArray(name.data(), name.size()) + "\": ";
+    };
+    out += ",\n      \"settings\": {" + key(depth::kMethodsKey.file) + '[';
+    bool firstMethod = true;
+    for (const depth::MethodRow& method : depth::MethodTable) {
+        if (!s.methods.contains(method.method))
+            continue;
+        out += (firstMethod ? "\"" : ", \"") + QByteArray(method.key) + '"';
+        firstMethod = false;
+    }
+    out += "], " + key(depth::kPointNKey.file) + '"' + depth::KeyIn(depth::PointNKeys, s.pointN) +
+           "\", " + key(depth::kFactorsKey.file) + '"' +
+           depth::KeyIn(depth::FactorSetKeys, s.factors) + "\", " + key(depth::kNCapKey.file) +
+           (s.nCap ? ShortestNumber(*s.nCap) : QByteArray("null")) + ", " +
+           key(depth::kFsKey.file) + ShortestNumber(s.fs) + "}";
     out += ",\n      \"rows\": [";
     bool first = true;
     for (const ResultRow& row : *results.rows) {

@@ -2,17 +2,18 @@
 #include "cli/clirun.h"
 
 #include "cli/clioutput.h"
-#include "depth/projectfile.h"
+#include "depth/capacitytext.h"
+#include "depth/fileformats.h"
 #include "depth/readers.h"
-#include "depth/soils.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocale>
 
-#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tarvik::cli {
@@ -20,11 +21,8 @@ namespace tarvik::cli {
 namespace {
 
 using depth::Borehole;
-using depth::CapacityError;
-using depth::FactorSet;
+using depth::CapacityCheck;
 using depth::Pile;
-using depth::PileType;
-using depth::SectionShape;
 using depth::Settings;
 
 const QString kStdinLabel = QStringLiteral("<stdin>");
@@ -34,6 +32,9 @@ struct Input {
     QString name;  // as given on the command line ("-" for standard input)
     QString label; // as errors and results name it
     std::optional<InputFormat> format;
+    QByteArray data;   // the contents, once read
+    QString readError; // why the file could not be read, once tried
+    bool read = false; // whether data and readError are set
     std::vector<Borehole> boreholes;
     Pile pile;
     Settings settings;
@@ -47,28 +48,10 @@ void WriteLine(QIODevice* device, const QString& text)
     device->write(depth::WithoutControlCharacters(text).toUtf8() + '\n');
 }
 
-// The format of standard input without --input-format: a project file opens
-// with '{', an AGS4 file with "GROUP"; anything else is read as CSV.
-InputFormat SniffFormat(const QByteArray& data)
-{
-    qsizetype i = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (i < data.size() &&
-           (data[i] == ' ' || data[i] == '\t' || data[i] == '\r' || data[i] == '\n'))
-        ++i;
-    const QByteArrayView rest = QByteArrayView(data).sliced(i);
-    if (rest.startsWith('{'))
-        return InputFormat::Project;
-    if (rest.startsWith("\"GROUP\""))
-        return InputFormat::Ags;
-    return InputFormat::Csv;
-}
-
 Settings ApplyOptions(Settings settings, const CliOptions& o)
 {
-    if (o.aokiVelloso)
-        settings.aokiVelloso = *o.aokiVelloso;
-    if (o.decourtQuaresma)
-        settings.decourtQuaresma = *o.decourtQuaresma;
+    if (o.methods)
+        settings.methods = *o.methods;
     if (o.pointN)
         settings.pointN = *o.pointN;
     if (o.factors)
@@ -127,106 +110,57 @@ class Progress {
 
 } // namespace
 
-std::optional<QString> CombinationProblem(const Pile& pile, const Settings& settings)
+namespace {
+
+// "file: borehole B: words" for what the engine refused of a borehole.
+QString BoreholeRefusal(const QString& label, const Borehole& borehole, const Pile& pile,
+                        const CapacityCheck& check)
 {
-    const depth::PileSection& s = pile.section;
-    const auto positive = [](double v) { return std::isfinite(v) && v > 0; };
-    if (s.shape == SectionShape::Direct) {
-        if (!positive(s.perimeter) || !positive(s.area))
-            return QStringLiteral("the pile's perimeter and area must be above 0");
-    } else if (!positive(s.size)) {
-        return QStringLiteral("the pile's diameter or side must be above 0");
-    }
-    if (!positive(settings.fs))
-        return QStringLiteral("the safety factor must be above 0");
-    if (!settings.aokiVelloso && !settings.decourtQuaresma)
-        return QStringLiteral("no method to compute");
-    if (!settings.aokiVelloso)
-        return std::nullopt; // the rest are Aoki-Velloso settings
-    if (settings.nCap && !positive(*settings.nCap))
-        return QStringLiteral("the N cap must be above 0");
-    if (settings.factors == FactorSet::Aoki1975 && pile.type != PileType::Precast &&
-        pile.type != PileType::Steel && pile.type != PileType::Franki)
-        return QStringLiteral("the 1975 factors have no pair for %1 piles (only precast, steel "
-                              "and franki): use --factors current")
-            .arg(QString::fromLatin1(depth::PileTypeKey(pile.type)));
-    if (settings.factors == FactorSet::Current && pile.type == PileType::Precast &&
-        s.shape == SectionShape::Direct && !(s.size > 0))
-        return QStringLiteral("precast piles with current factors need a diameter or side for "
-                              "F1: add --diameter or --side to --perimeter and --area, or use "
-                              "--factors 1975");
-    return std::nullopt;
+    return depth::ReadError{
+        label, 0,
+        QStringLiteral("borehole %1: %2")
+            .arg(borehole.name, depth::CapacityErrorText(check, pile, QLocale::c()))}
+        .toString();
 }
 
-std::optional<QString> BoreholeProblem(const Borehole& borehole)
-{
-    if (borehole.layers.empty())
-        return QCoreApplication::translate("tarvik::cli", "borehole %1 has no layers")
-            .arg(borehole.name);
-    if (borehole.layers.size() > std::size_t(depth::kMaxLayers))
-        return QCoreApplication::translate("tarvik::cli", "borehole %1 has more than %2 layers")
-            .arg(borehole.name, QString::number(depth::kMaxLayers));
-    for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
-        const depth::Layer& layer = borehole.layers[i];
-        if (!depth::IsSoilCode(layer.soilCode))
-            return QCoreApplication::translate(
-                       "tarvik::cli", "borehole %1, layer %2: %3 is none of the 15 soil codes")
-                .arg(borehole.name, QString::number(i + 1), QString::number(layer.soilCode));
-        if (!std::isfinite(layer.n) || layer.n < 0)
-            return QCoreApplication::translate("tarvik::cli",
-                                               "borehole %1, layer %2: N must be 0 or more")
-                .arg(borehole.name, QString::number(i + 1));
-    }
-    return std::nullopt;
-}
-
-QString CapacityErrorText(const depth::CapacityResult& result)
-{
-    const QString layer = QString::number(result.errorLayer);
-    const QString value = QString::fromLatin1(depth::ShortestNumber(result.errorValue));
-    switch (result.error) {
-    case CapacityError::None:
-        return QString();
-    case CapacityError::NoLayers:
-        return QCoreApplication::translate("tarvik::cli", "no layers");
-    case CapacityError::TooManyLayers:
-        return QCoreApplication::translate("tarvik::cli", "more than %1 layers")
-            .arg(QString::number(depth::kMaxLayers));
-    case CapacityError::UnknownSoil:
-        return QCoreApplication::translate("tarvik::cli", "layer %1: unknown soil code").arg(layer);
-    case CapacityError::BadN:
-        return QCoreApplication::translate("tarvik::cli", "layer %1: N must be 0 or more")
-            .arg(layer);
-    case CapacityError::BadSection:
-        return QCoreApplication::translate("tarvik::cli",
-                                           "the pile's size, perimeter and area must be above 0");
-    case CapacityError::BadSafetyFactor:
-        return QCoreApplication::translate("tarvik::cli", "the safety factor must be above 0");
-    case CapacityError::BadNCap:
-        return QCoreApplication::translate("tarvik::cli", "the N cap must be above 0");
-    case CapacityError::FactorSetLacksType:
-        return QCoreApplication::translate("tarvik::cli",
-                                           "the 1975 factors have no pair for this pile type");
-    case CapacityError::PrecastNeedsDiameter:
-        return QCoreApplication::translate(
-            "tarvik::cli", "precast piles with current factors need a diameter or side");
-    case CapacityError::ResultOutOfRange:
-        return QCoreApplication::translate(
-            "tarvik::cli", "the pile is so large that the results leave the number range");
-    case CapacityError::NOutOfRange:
-        return QCoreApplication::translate(
-                   "tarvik::cli", "layer %1: N %2 is too large: the results leave the number range")
-            .arg(layer, value);
-    case CapacityError::SafetyFactorOutOfRange:
-        return QCoreApplication::translate("tarvik::cli",
-                                           "the safety factor %1 is too small: the allowable "
-                                           "loads leave the number range")
-            .arg(value);
-    }
-    return QCoreApplication::translate("tarvik::cli", "cannot compute");
-}
+} // namespace
 
 namespace {
+
+// Reads an input's file (or standard input) once; later calls keep the first
+// reading.
+void ReadInput(Input& input, const CliStreams& io)
+{
+    if (input.read)
+        return;
+    input.read = true;
+    if (input.name == QLatin1String("-")) {
+        if (!ReadWholeDevice(io.in, &input.data, &input.readError))
+            input.data.clear();
+    } else if (!ReadWholeFile(input.name, &input.data, &input.readError) &&
+               input.readError.isEmpty()) {
+        input.readError = QStringLiteral("unknown error");
+    }
+}
+
+// Every borehole of an input computed once; false, with the refusal written
+// to the error stream, when the engine refuses one (then none is kept).
+bool ComputeInput(const Input& input, const CliStreams& io,
+                  std::vector<std::vector<depth::ResultRow>>* rows)
+{
+    rows->clear();
+    rows->reserve(input.boreholes.size());
+    for (const Borehole& borehole : input.boreholes) {
+        depth::CapacityResult result = depth::ComputeCapacity(borehole, input.pile, input.settings);
+        if (!result.ok()) {
+            WriteLine(io.err, BoreholeRefusal(input.label, borehole, input.pile, result));
+            rows->clear();
+            return false;
+        }
+        rows->push_back(std::move(result.rows));
+    }
+    return true;
+}
 
 // The report of the one borehole the inputs hold, as a PDF.
 template <typename Usage>
@@ -245,19 +179,13 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
     for (Input& input : inputs) {
         if (input.refused)
             continue;
-        const Borehole& borehole = input.boreholes.front();
-        const depth::CapacityResult result =
-            depth::ComputeCapacity(borehole, input.pile, input.settings);
-        if (result.error != CapacityError::None) {
-            WriteLine(io.err, depth::ReadError{input.label, 0,
-                                               QStringLiteral("borehole ") + borehole.name +
-                                                   QStringLiteral(": ") + CapacityErrorText(result)}
-                                  .toString());
+        std::vector<std::vector<depth::ResultRow>> rows;
+        if (!ComputeInput(input, io, &rows))
             return kExitRefused;
-        }
         QString error;
-        if (!io.writePdf({input.label, &borehole, input.pile, input.settings, &result.rows},
-                         options.outputPath, &error)) {
+        if (!io.writePdf(
+                {input.label, &input.boreholes.front(), input.pile, input.settings, &rows.front()},
+                options.outputPath, &error)) {
             WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
             return kExitRefused;
         }
@@ -269,8 +197,12 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
 
 int RunCli(const QStringList& arguments, const CliStreams& io)
 {
+    return RunCli(ParseArguments(arguments), io);
+}
+
+int RunCli(const ParsedArguments& parsed, const CliStreams& io)
+{
     // 1. Options.
-    const ParsedArguments parsed = ParseArguments(arguments);
     const auto usage = [&io](const QString& error) {
         WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
         WriteLine(io.err, QStringLiteral("Try 'tarvik-cli --help' for more information."));
@@ -291,29 +223,23 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     const CliOptions& options = parsed.options;
 
     // The format of every file, and whether the options give the pile that
-    // CSV and AGS4 boreholes need: all settled before any file is read.
+    // CSV and AGS4 boreholes need: settled before any file is read whose
+    // extension tells its format. Standard input and a file with another
+    // extension are read first and told by their contents.
     std::vector<Input> inputs;
-    QByteArray stdinData;
-    QString stdinError; // why standard input could not be read
-    bool stdinRead = false;
     for (const QString& name : options.files) {
         Input input;
         input.name = name;
         input.label = name == QLatin1String("-") ? kStdinLabel : name;
         input.format = options.inputFormat;
-        if (!input.format && name == QLatin1String("-")) {
-            stdinRead = true;
-            if (!ReadWholeDevice(io.in, &stdinData, &stdinError))
-                stdinData.clear();
-            input.format = SniffFormat(stdinData);
-        }
-        if (!input.format)
+        if (!input.format && name != QLatin1String("-"))
             input.format = FormatFromFileName(name);
-        if (!input.format)
-            return usage(QStringLiteral("%1: cannot tell the format from the name (.csv, .ags or "
-                                        ".tarvik): give --input-format")
-                             .arg(name));
-        if (*input.format != InputFormat::Project && (!options.pileType || !options.section))
+        if (!input.format) {
+            ReadInput(input, io);
+            input.format = depth::SniffFileFormat(input.data);
+        }
+        if (!depth::FileFormatInfo(*input.format).holdsPile &&
+            (!options.pileType || !options.section))
             return usage(QStringLiteral("%1: borehole files hold no pile: give --pile and "
                                         "--diameter, --side or --perimeter with --area")
                              .arg(name));
@@ -325,7 +251,7 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
         inputs.push_back(std::move(input));
     }
 
-    // 2. Read.
+    // 2. Read, and check each borehole as the engine will.
     int status = kExitSuccess;
     const auto refuse = [&](Input& input, const QString& message) {
         WriteLine(io.err, message);
@@ -333,47 +259,24 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
         status = kExitRefused;
     };
     for (Input& input : inputs) {
-        QByteArray data;
-        QString reason;
-        if (input.name == QLatin1String("-")) {
-            if (!stdinRead && !ReadWholeDevice(io.in, &stdinData, &stdinError))
-                stdinData.clear();
-            stdinRead = true;
-            data = std::move(stdinData);
-            stdinData = QByteArray();
-            reason = stdinError;
-        } else if (!ReadWholeFile(input.name, &data, &reason) && reason.isEmpty()) {
-            reason = QStringLiteral("unknown error");
-        }
-        if (!reason.isEmpty()) {
-            refuse(input,
-                   depth::ReadError{input.label, 0, QStringLiteral("cannot be read: ") + reason}
-                       .toString());
+        ReadInput(input, io);
+        const QByteArray data = std::exchange(input.data, QByteArray());
+        if (!input.readError.isEmpty()) {
+            refuse(input, depth::ReadError{input.label, 0,
+                                           QStringLiteral("cannot be read: ") + input.readError}
+                              .toString());
             continue;
         }
-        std::optional<depth::ReadError> error;
-        std::vector<depth::ReadWarning> warnings;
-        if (*input.format == InputFormat::Project) {
-            depth::ProjectReadResult read = depth::ReadProject(data, input.label);
-            error = read.error;
-            warnings = std::move(read.warnings);
-            input.boreholes = std::move(read.project.boreholes);
-            input.pile = read.project.pile;
-            input.settings = read.project.settings;
-        } else {
-            depth::ReadResult read = *input.format == InputFormat::Csv
-                                         ? depth::ReadCsv(data, input.label)
-                                         : depth::ReadAgs(data, input.label);
-            error = read.error;
-            warnings = std::move(read.warnings);
-            input.boreholes = std::move(read.boreholes);
-        }
-        for (const depth::ReadWarning& warning : warnings)
+        depth::FileReadResult read = depth::ReadFile(*input.format, data, input.label);
+        for (const depth::ReadWarning& warning : read.warnings)
             WriteLine(io.err, warning.toString());
-        if (error) {
-            refuse(input, error->toString());
+        if (read.error) {
+            refuse(input, read.error->toString());
             continue;
         }
+        input.boreholes = std::move(read.project.boreholes);
+        input.pile = read.project.pile;
+        input.settings = read.project.settings;
         if (input.boreholes.empty()) {
             refuse(
                 input,
@@ -381,8 +284,8 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
             continue;
         }
         for (const Borehole& borehole : input.boreholes) {
-            if (const std::optional<QString> problem = BoreholeProblem(borehole)) {
-                refuse(input, depth::ReadError{input.label, 0, *problem}.toString());
+            if (const CapacityCheck check = depth::CheckBorehole(borehole); !check.ok()) {
+                refuse(input, BoreholeRefusal(input.label, borehole, input.pile, check));
                 break;
             }
         }
@@ -390,7 +293,7 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
 
     // 3. Pile and settings: the options over what a project file holds.
     const bool optionsShapePile = options.pileType || options.section || options.factors ||
-                                  options.aokiVelloso || options.nCap || options.fs;
+                                  options.methods || options.nCap || options.fs;
     qsizetype total = 0;
     for (Input& input : inputs) {
         if (input.refused)
@@ -400,10 +303,11 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
         if (options.section)
             input.pile.section = *options.section;
         input.settings = ApplyOptions(input.settings, options);
-        if (const std::optional<QString> problem = CombinationProblem(input.pile, input.settings)) {
-            if (*input.format != InputFormat::Project || optionsShapePile)
-                return usage(input.label + QStringLiteral(": ") + *problem);
-            refuse(input, depth::ReadError{input.label, 0, *problem}.toString());
+        if (const CapacityCheck check = depth::CheckPile(input.pile, input.settings); !check.ok()) {
+            const QString problem = depth::CapacityErrorText(check, input.pile, QLocale::c());
+            if (!depth::FileFormatInfo(*input.format).holdsPile || optionsShapePile)
+                return usage(input.label + QStringLiteral(": ") + problem);
+            refuse(input, depth::ReadError{input.label, 0, problem}.toString());
             continue;
         }
         total += qsizetype(input.boreholes.size());
@@ -438,31 +342,22 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
     bool written = true;
     Progress progress(io.err, io.progress, total);
     qsizetype done = 0;
+    std::vector<std::vector<depth::ResultRow>> rows;
     for (Input& input : inputs) {
         if (input.refused)
             continue;
         // A file is written whole or not at all: one borehole the engine
         // refuses keeps the file's other boreholes out of the results too.
-        for (const Borehole& borehole : input.boreholes) {
-            const depth::CapacityResult result =
-                depth::ComputeCapacity(borehole, input.pile, input.settings);
-            if (result.error != CapacityError::None) {
-                refuse(input, depth::ReadError{input.label, 0,
-                                               QStringLiteral("borehole ") + borehole.name +
-                                                   QStringLiteral(": ") + CapacityErrorText(result)}
-                                  .toString());
-                break;
-            }
-        }
-        if (input.refused) {
+        if (!ComputeInput(input, io, &rows)) {
+            input.refused = true;
+            status = kExitRefused;
             input.boreholes = {};
             continue;
         }
-        for (const Borehole& borehole : input.boreholes) {
-            const depth::CapacityResult result =
-                depth::ComputeCapacity(borehole, input.pile, input.settings);
-            formatter.add({input.label, &borehole, input.pile, input.settings, &result.rows},
+        for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
+            formatter.add({input.label, &input.boreholes[i], input.pile, input.settings, &rows[i]},
                           buffer);
+            rows[i] = {};
             if (buffer.size() >= kFlushBytes)
                 written = flush(buffer) && written;
             progress.update(++done);

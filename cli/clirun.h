@@ -7,12 +7,15 @@
 // A run goes in four steps, so that bad usage never leaves output behind:
 //  1. parse the options (bad usage: exit 2);
 //  2. read every FILE, reporting each refused one on the error stream as
-//     "file:line: message" (exit 1 at the end, the other files go on);
+//     "file:line: message" (exit 1 at the end, the other files go on); the
+//     engine's checks of each borehole (depth::CheckBorehole) belong here;
 //  3. put each file's pile and settings together (options over what a
-//     project file holds) and check that they go together (exit 2 when the
-//     options are to blame, before anything is written);
-//  4. compute borehole after borehole and write the results as they come,
-//     to standard output or, with --output, whole (platform/wholefile.h): a failed write leaves the old file as it was.
+//     project file holds) and check them with the engine's depth::CheckPile
+//     (exit 2 when the options are to blame, before anything is written);
+//  4. compute each borehole once, file by file, and write a file's results
+//     once all its boreholes are computed (one the engine refuses keeps the
+//     whole file out), to standard output or, with --output, whole
+//     (platform/wholefile.h): a failed write leaves the old file as it was.
 
 #include "cli/clioptions.h"
 #include "depth/borehole.h"
@@ -24,7 +27,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <optional>
 
 namespace tarvik::cli {
 
@@ -45,18 +47,10 @@ inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitRefused = 1;
 inline constexpr int kExitUsage = 2;
 
+// Runs the parsed arguments; main() parses them once, before it chooses its
+// application object.
+int RunCli(const ParsedArguments& parsed, const CliStreams& streams);
+// ParseArguments, then the run.
 int RunCli(const QStringList& arguments, const CliStreams& streams);
-
-// Why a pile and settings cannot be computed together (the 1975 factors with
-// a type they lack, precast with current factors and no diameter or side, a
-// size, FS or cap that is not above 0); nullopt when they can.
-std::optional<QString> CombinationProblem(const depth::Pile& pile, const depth::Settings& settings);
-
-// Why the engine would refuse a borehole (no layers, too many, a soil code
-// that is none of the 15 soils, an N that is negative or not finite).
-std::optional<QString> BoreholeProblem(const depth::Borehole& borehole);
-
-// The words for an engine error.
-QString CapacityErrorText(const depth::CapacityResult& result);
 
 } // namespace tarvik::cli

@@ -13,8 +13,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-
-#include <cstring>
 #endif
 
 #include <memory>
@@ -24,20 +22,6 @@
 namespace {
 
 #ifdef TARVIK_CLI_PDF
-// Whether the command line asks for a PDF: only then is QtGui started, on the
-// offscreen platform, so that no display is needed.
-bool wantsPdf(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--format=pdf") == 0)
-            return true;
-        if (std::strcmp(argv[i], "--format") == 0 && i + 1 < argc &&
-            std::strcmp(argv[i + 1], "pdf") == 0)
-            return true;
-    }
-    return false;
-}
-
 bool writePdf(const tarvik::cli::BoreholeResults& results, const QString& path, QString* error)
 {
     tarvik::depth::DepthReport report;
@@ -55,9 +39,17 @@ bool writePdf(const tarvik::cli::BoreholeResults& results, const QString& path, 
 
 int main(int argc, char* argv[])
 {
+    // The arguments are parsed once, before any application object exists:
+    // the parse chooses which one to start. Only a PDF needs QtGui, started
+    // on the offscreen platform so that no display is needed.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const tarvik::cli::ParsedArguments parsed = tarvik::cli::ParseArguments(arguments);
+
     std::unique_ptr<QCoreApplication> app;
 #ifdef TARVIK_CLI_PDF
-    const bool pdf = wantsPdf(argc, argv);
+    const bool pdf = tarvik::cli::WantsPdf(parsed);
     if (pdf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -84,9 +76,5 @@ int main(int argc, char* argv[])
     if (pdf)
         streams.writePdf = writePdf;
 #endif
-
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
-    const int status = tarvik::cli::RunCli(arguments, streams);
-    return status;
+    return tarvik::cli::RunCli(parsed, streams);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/capacity.h"
 
-#include "calc/soilcodes.h"
+#include "depth/soils.h"
 
 #include <algorithm>
 #include <array>
@@ -24,39 +24,15 @@ struct LayerData {
     double n = 0;
 };
 
-const SoilCodeRow* findSoil(int code)
+// The methods are in Method order, so that a method's row is MethodTable[m].
+constexpr bool methodTableInOrder()
 {
-    for (std::size_t i = 0; i < kSoilCount; ++i)
-        if (SoilCodeTable[i].code == code)
-            return &SoilCodeTable[i];
-    return nullptr;
+    for (std::size_t i = 0; i < MethodTable.size(); ++i)
+        if (MethodTable[i].method != Method(i))
+            return false;
+    return true;
 }
-
-// Decourt-Quaresma groups by code: sands 100-132, intermediate 200-231,
-// clays 300-321.
-SoilGroup soilGroup(int code)
-{
-    if (code < 200)
-        return SoilGroup::Sand;
-    if (code < 300)
-        return SoilGroup::Intermediate;
-    return SoilGroup::Clay;
-}
-
-// Decourt-Quaresma point coefficient C (kPa): clay 120; clayey silt (200, 230,
-// 231) 200; sandy silt (210, 213) 250; sand 400.
-double dqPointCoefficient(int code)
-{
-    switch (soilGroup(code)) {
-    case SoilGroup::Clay:
-        return 120;
-    case SoilGroup::Intermediate:
-        return (code == 210 || code == 213) ? 250 : 200;
-    case SoilGroup::Sand:
-        return 400;
-    }
-    return 0;
-}
+static_assert(methodTableInOrder(), "MethodTable rows must follow Method order");
 
 bool positiveFinite(double v)
 {
@@ -101,13 +77,21 @@ AvFactors aokiVellosoFactors(const Pile& pile, FactorSet set)
     return {CapacityError::None, f1, kF2PerF1 * f1};
 }
 
+CapacityCheck refusal(CapacityError error, int layer = 0, double value = 0)
+{
+    return CapacityCheck{error, layer, value};
+}
+
 CapacityResult failure(CapacityError error, int layer = 0, double value = 0)
 {
     CapacityResult result;
-    result.error = error;
-    result.errorLayer = layer;
-    result.errorValue = value;
+    static_cast<CapacityCheck&>(result) = refusal(error, layer, value);
     return result;
+}
+
+CapacityResult failure(const CapacityCheck& check)
+{
+    return failure(check.error, check.errorLayer, check.errorValue);
 }
 
 // One row: R = Rl + Rp and Pa = R / FS.
@@ -138,67 +122,78 @@ struct Inputs {
     const Settings* settings = nullptr;
 };
 
-std::vector<ResultRow> computeRows(const Inputs& in)
+// Aoki and Velloso (1975): per layer, shaft U alpha K N / F2, point K N / F1 Ap.
+void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
 {
     const LayerTable& data = in.data;
-    const Settings& settings = *in.settings;
+    const int pointOffset = in.settings->pointN == PointN::Below ? 1 : 0;
+    double rl = 0;
+    for (int l = 1; l + pointOffset <= in.m; ++l) {
+        const LayerData& s = data[std::size_t(l)];
+        rl += in.u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
+              kLayerThickness;
+        const LayerData& p = data[std::size_t(l + pointOffset)];
+        const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * in.ap;
+        rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, in.fs));
+    }
+}
+
+// Decourt and Quaresma (1978), with the alpha and beta of Decourt (1996).
+void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
+{
+    const LayerTable& data = in.data;
     const int m = in.m;
-    const double u = in.u;
-    const double ap = in.ap;
-    const double fs = in.fs;
+    const PileTypeRow& type = *in.type;
+    // Running sums over layers 1..i of N clipped to [3, cap] and of beta.
+    std::array<double, kMaxLayers + 1> clippedSum{};
+    double betaSum = 0;
+    for (int i = 1; i <= m; ++i)
+        clippedSum[std::size_t(i)] =
+            clippedSum[std::size_t(i - 1)] + std::clamp(data[std::size_t(i)].n, 3.0, type.dqNCap);
+    for (int l = 1; l <= m; ++l) {
+        const LayerData& tip = data[std::size_t(l)];
+        betaSum += type.dqBeta[std::size_t(tip.group)];
+
+        // Point: mean N (no cap) of layers l-1, l and l+1 that exist.
+        double nSum = tip.n;
+        int nCount = 1;
+        if (l > 1) {
+            nSum += data[std::size_t(l - 1)].n;
+            ++nCount;
+        }
+        if (l < m) {
+            nSum += data[std::size_t(l + 1)].n;
+            ++nCount;
+        }
+        const double np = nSum / nCount;
+        const double rp = type.dqAlpha[std::size_t(tip.group)] * tip.dqC * np * in.ap;
+
+        // Shaft: mean clipped N of the layers the point did not use (1..l-2),
+        // or of 1..l for the first two metres.
+        const int shaftCount = l <= 2 ? l : l - 2;
+        const double nl = clippedSum[std::size_t(shaftCount)] / shaftCount;
+        const double rl = 10.0 * (nl / 3.0 + 1.0) * in.u * betaSum * kLayerThickness;
+
+        ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, in.fs);
+        row.PaPartial = rp / 4.0 + rl / 1.3;
+        rows.push_back(row);
+    }
+}
+
+// The function of each method, in Method order.
+using MethodRows = void (*)(const Inputs&, std::vector<ResultRow>&);
+constexpr std::array<MethodRows, MethodTable.size()> kMethodRows{
+    aokiVellosoRows,
+    decourtQuaresmaRows,
+};
+
+std::vector<ResultRow> computeRows(const Inputs& in)
+{
     std::vector<ResultRow> rows;
-    rows.reserve(std::size_t((settings.aokiVelloso ? m : 0) + (settings.decourtQuaresma ? m : 0)));
-
-    if (settings.aokiVelloso) {
-        const int pointOffset = settings.pointN == PointN::Below ? 1 : 0;
-        double rl = 0;
-        for (int l = 1; l + pointOffset <= m; ++l) {
-            const LayerData& s = data[std::size_t(l)];
-            rl += u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
-                  kLayerThickness;
-            const LayerData& p = data[std::size_t(l + pointOffset)];
-            const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * ap;
-            rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, fs));
-        }
-    }
-
-    if (settings.decourtQuaresma) {
-        const PileTypeRow& type = *in.type;
-        // Running sums over layers 1..i of N clipped to [3, cap] and of beta.
-        std::array<double, kMaxLayers + 1> clippedSum{};
-        double betaSum = 0;
-        for (int i = 1; i <= m; ++i)
-            clippedSum[std::size_t(i)] = clippedSum[std::size_t(i - 1)] +
-                                         std::clamp(data[std::size_t(i)].n, 3.0, type.dqNCap);
-        for (int l = 1; l <= m; ++l) {
-            const LayerData& tip = data[std::size_t(l)];
-            betaSum += type.dqBeta[std::size_t(tip.group)];
-
-            // Point: mean N (no cap) of layers l-1, l and l+1 that exist.
-            double nSum = tip.n;
-            int nCount = 1;
-            if (l > 1) {
-                nSum += data[std::size_t(l - 1)].n;
-                ++nCount;
-            }
-            if (l < m) {
-                nSum += data[std::size_t(l + 1)].n;
-                ++nCount;
-            }
-            const double np = nSum / nCount;
-            const double rp = type.dqAlpha[std::size_t(tip.group)] * tip.dqC * np * ap;
-
-            // Shaft: mean clipped N of the layers the point did not use (1..l-2),
-            // or of 1..l for the first two metres.
-            const int shaftCount = l <= 2 ? l : l - 2;
-            const double nl = clippedSum[std::size_t(shaftCount)] / shaftCount;
-            const double rl = 10.0 * (nl / 3.0 + 1.0) * u * betaSum * kLayerThickness;
-
-            ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, fs);
-            row.PaPartial = rp / 4.0 + rl / 1.3;
-            rows.push_back(row);
-        }
-    }
+    rows.reserve(MethodTable.size() * std::size_t(in.m));
+    for (const MethodRow& method : MethodTable)
+        if (in.settings->methods.contains(method.method))
+            kMethodRows[std::size_t(method.method)](in, rows);
     return rows;
 }
 
@@ -242,44 +237,75 @@ CapacityResult outOfRange(const Inputs& in, const std::vector<ResultRow>& rows)
 
 } // namespace
 
-CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
+const MethodRow& MethodInfo(Method method)
+{
+    return MethodTable[std::size_t(method)];
+}
+
+bool Settings::reads(MethodSetting setting) const
+{
+    for (const MethodRow& row : MethodTable)
+        if (methods.contains(row.method) && (row.reads & setting) != 0)
+            return true;
+    return false;
+}
+
+CapacityCheck CheckBorehole(const Borehole& borehole)
 {
     if (borehole.layers.empty())
-        return failure(CapacityError::NoLayers);
+        return refusal(CapacityError::NoLayers);
     if (borehole.layers.size() > std::size_t(kMaxLayers))
-        return failure(CapacityError::TooManyLayers);
+        return refusal(CapacityError::TooManyLayers);
+    for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+        const Layer& layer = borehole.layers[i];
+        if (!IsSoilCode(layer.soilCode))
+            return refusal(CapacityError::UnknownSoil, int(i + 1), layer.soilCode);
+        if (!std::isfinite(layer.n) || layer.n < 0)
+            return refusal(CapacityError::BadN, int(i + 1), layer.n);
+    }
+    return {};
+}
+
+CapacityCheck CheckPile(const Pile& pile, const Settings& settings)
+{
+    if (!validSection(pile.section))
+        return refusal(CapacityError::BadSection);
+    if (!positiveFinite(settings.fs))
+        return refusal(CapacityError::BadSafetyFactor, 0, settings.fs);
+    if (settings.methods.isEmpty())
+        return refusal(CapacityError::NoMethod);
+    // A setting matters only when a method to compute reads it.
+    if (settings.reads(ReadsNCap) && settings.nCap && !positiveFinite(*settings.nCap))
+        return refusal(CapacityError::BadNCap, 0, *settings.nCap);
+    if (settings.reads(ReadsFactors)) {
+        const AvFactors av = aokiVellosoFactors(pile, settings.factors);
+        if (av.error != CapacityError::None)
+            return refusal(av.error);
+    }
+    return {};
+}
+
+CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
+{
+    if (const CapacityCheck check = CheckBorehole(borehole); !check.ok())
+        return failure(check);
+    if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
+        return failure(check);
 
     Inputs in;
     in.m = int(borehole.layers.size());
     in.settings = &settings;
     for (int i = 1; i <= in.m; ++i) {
         const Layer& layer = borehole.layers[std::size_t(i - 1)];
-        const SoilCodeRow* soil = findSoil(layer.soilCode);
-        if (!soil)
-            return failure(CapacityError::UnknownSoil, i);
-        if (!std::isfinite(layer.n) || layer.n < 0)
-            return failure(CapacityError::BadN, i);
-        in.data[std::size_t(i)] = {soil->kPa, soil->alphaPercent, soilGroup(layer.soilCode),
-                                   dqPointCoefficient(layer.soilCode), layer.n};
+        const SoilCodeRow& soil = *SoilRow(layer.soilCode);
+        const DepthSoilRow& depthSoil = *DepthSoilInfo(layer.soilCode);
+        in.data[std::size_t(i)] = {soil.kPa, soil.alphaPercent, depthSoil.group, depthSoil.dqC,
+                                   layer.n};
     }
-    if (!validSection(pile.section))
-        return failure(CapacityError::BadSection);
-    if (!positiveFinite(settings.fs))
-        return failure(CapacityError::BadSafetyFactor);
-
-    // Settings that belong to Aoki-Velloso matter only when it is computed.
-    in.cap = std::numeric_limits<double>::infinity();
-    if (settings.aokiVelloso) {
-        if (settings.nCap) {
-            if (!positiveFinite(*settings.nCap))
-                return failure(CapacityError::BadNCap);
-            in.cap = *settings.nCap;
-        }
+    in.cap = settings.nCap && settings.reads(ReadsNCap) ? *settings.nCap
+                                                        : std::numeric_limits<double>::infinity();
+    if (settings.reads(ReadsFactors))
         in.av = aokiVellosoFactors(pile, settings.factors);
-        if (in.av.error != CapacityError::None)
-            return failure(in.av.error);
-    }
-
     in.u = Perimeter(pile.section);
     in.ap = PointArea(pile.section);
     in.fs = settings.fs;

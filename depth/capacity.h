@@ -2,8 +2,11 @@
 #pragma once
 
 #include "depth/borehole.h"
+#include "depth/keys.h"
 #include "depth/pile.h"
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -11,23 +14,92 @@ namespace tarvik::depth {
 
 enum class Method { AokiVelloso, DecourtQuaresma };
 
+// The settings a method reads (bits of MethodRow::reads); the safety factor
+// FS, which every method reads, is not among them.
+enum MethodSetting : unsigned {
+    ReadsPointN = 1u << 0,
+    ReadsFactors = 1u << 1,
+    ReadsNCap = 1u << 2,
+};
+
+// One method of the engine: a new method is a row here, an enumerator and its
+// function in capacity.cpp.
+struct MethodRow {
+    Method method;
+    const char* key;   // project file, command line and results CSV: "av"
+    const char* name;  // shown to users, UTF-8
+    unsigned reads;    // MethodSetting bits
+    bool fillsPartial; // fills ResultRow::PaPartial
+};
+
+// The methods, in Method order; results come in this order too. Sources:
+// Aoki and Velloso (1975); Decourt and Quaresma (1978), Decourt (1996).
+inline constexpr auto MethodTable = std::to_array<MethodRow>({
+    {Method::AokiVelloso, "av", "Aoki-Velloso", ReadsPointN | ReadsFactors | ReadsNCap, false},
+    {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", 0, true},
+});
+
+constexpr Method ValueOf(const MethodRow& row)
+{
+    return row.method;
+}
+
+const MethodRow& MethodInfo(Method method);
+
+// A set of methods.
+class MethodSet {
+  public:
+    constexpr MethodSet() = default;
+    constexpr MethodSet(std::initializer_list<Method> methods)
+    {
+        for (const Method m : methods)
+            insert(m);
+    }
+    static constexpr MethodSet all()
+    {
+        MethodSet set;
+        for (const MethodRow& row : MethodTable)
+            set.insert(row.method);
+        return set;
+    }
+    constexpr bool contains(Method m) const { return (m_bits & bit(m)) != 0; }
+    constexpr void insert(Method m) { m_bits |= bit(m); }
+    constexpr void remove(Method m) { m_bits &= ~bit(m); }
+    constexpr bool isEmpty() const { return m_bits == 0; }
+    constexpr bool operator==(const MethodSet&) const = default;
+
+  private:
+    static constexpr unsigned bit(Method m) { return 1u << unsigned(m); }
+    unsigned m_bits = 0;
+};
+
 // Which layer's N and K give the Aoki-Velloso point resistance for a tip at L.
 enum class PointN {
     Tip,   // the tip's own layer L
     Below, // the layer below, L + 1 (no row for the deepest layer)
 };
+inline constexpr std::array<KeyedValue<PointN>, 2> PointNKeys{{
+    {PointN::Tip, "tip"},
+    {PointN::Below, "below"},
+}};
 
 // Aoki-Velloso F1/F2 pairs: today's values, or the 1975 pairs of the six-layer
 // window (precast, steel and Franki only).
 enum class FactorSet { Current, Aoki1975 };
+inline constexpr std::array<KeyedValue<FactorSet>, 2> FactorSetKeys{{
+    {FactorSet::Current, "current"},
+    {FactorSet::Aoki1975, "1975"},
+}};
 
 struct Settings {
-    PointN pointN = PointN::Tip;            // Aoki-Velloso only
-    FactorSet factors = FactorSet::Current; // Aoki-Velloso only
-    std::optional<double> nCap = 50.0;      // Aoki-Velloso only; nullopt: no cap
+    PointN pointN = PointN::Tip;            // read by the methods with ReadsPointN
+    FactorSet factors = FactorSet::Current; // ReadsFactors
+    std::optional<double> nCap = 50.0;      // ReadsNCap; nullopt: no cap
     double fs = 2.0;                        // global safety factor, > 0
-    bool aokiVelloso = true;                // methods to compute
-    bool decourtQuaresma = true;
+    MethodSet methods = MethodSet::all();   // the methods to compute, at least one
+
+    // Whether a method to compute reads the setting (a MethodSetting).
+    bool reads(MethodSetting setting) const;
 };
 
 struct ResultRow {
@@ -42,14 +114,15 @@ struct ResultRow {
 
 enum class CapacityError {
     None,
-    NoLayers,             // an empty borehole
-    TooManyLayers,        // more than kMaxLayers
-    UnknownSoil,          // a layer whose code is none of the 15 soils (errorLayer)
-    BadN,                 // a negative or non-finite N (errorLayer)
-    BadSection,           // a size, perimeter or area that is not > 0
-    BadSafetyFactor,      // FS not > 0
-    BadNCap,              // a cap that is not > 0
-    FactorSetLacksType,   // the 1975 set has no pair for this pile type
+    NoLayers,           // an empty borehole
+    TooManyLayers,      // more than kMaxLayers
+    UnknownSoil,        // a layer whose code is none of the soils (errorLayer, errorValue the code)
+    BadN,               // a negative or non-finite N (errorLayer)
+    BadSection,         // a size, perimeter or area that is not > 0
+    BadSafetyFactor,    // FS not > 0
+    BadNCap,            // a cap that is not > 0
+    NoMethod,           // no method to compute
+    FactorSetLacksType, // the 1975 set has no pair for this pile type
     PrecastNeedsDiameter, // precast, current factors, U and Ap only
     // Values that are each finite but whose results leave the double range:
     ResultOutOfRange,       // the section, even with N = 0 in every layer
@@ -57,12 +130,27 @@ enum class CapacityError {
     SafetyFactorOutOfRange, // FS (errorValue) so small that R / FS does, every R in range
 };
 
-struct CapacityResult {
+// What the engine refused, if anything; CapacityErrorText (capacitytext.h)
+// words it.
+struct CapacityCheck {
     CapacityError error = CapacityError::None;
-    int errorLayer = 0;          // the layer the error names, when it names one
-    double errorValue = 0;       // the value the error names, when it names one
-    std::vector<ResultRow> rows; // empty on error; Aoki-Velloso rows first, by depth
+    int errorLayer = 0;    // the layer the error names, when it names one
+    double errorValue = 0; // the value the error names, when it names one
+
+    bool ok() const { return error == CapacityError::None; }
 };
+
+struct CapacityResult : CapacityCheck {
+    std::vector<ResultRow> rows; // empty on error; by method (MethodTable order), then depth
+};
+
+// The checks ComputeCapacity makes before it computes, for callers that want
+// to know early: a borehole (NoLayers, TooManyLayers, UnknownSoil, BadN) and
+// a pile with its settings (BadSection, BadSafetyFactor, NoMethod, BadNCap,
+// FactorSetLacksType, PrecastNeedsDiameter). Results that leave the number
+// range are found only by computing.
+CapacityCheck CheckBorehole(const Borehole& borehole);
+CapacityCheck CheckPile(const Pile& pile, const Settings& settings);
 
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile,
                                const Settings& settings);

@@ -59,10 +59,16 @@ const char* PileTypeKey(PileType type)
 
 std::optional<PileType> PileTypeFromKey(QStringView key)
 {
+    return ValueIn(PileCatalogue, key, Qt::CaseInsensitive);
+}
+
+QStringList TypesWithPairOf1975()
+{
+    QStringList keys;
     for (const PileTypeRow& row : PileCatalogue)
-        if (key.compare(QLatin1StringView(row.key), Qt::CaseInsensitive) == 0)
-            return row.type;
-    return std::nullopt;
+        if (row.hasPairOf1975())
+            keys.append(QLatin1StringView(row.key));
+    return keys;
 }
 
 const char* PileTypeName(PileType type)
@@ -72,15 +78,7 @@ const char* PileTypeName(PileType type)
 
 const char* SectionShapeKey(SectionShape shape)
 {
-    switch (shape) {
-    case SectionShape::Circle:
-        return "circle";
-    case SectionShape::Square:
-        return "square";
-    case SectionShape::Direct:
-        return "direct";
-    }
-    return "circle";
+    return KeyIn(SectionShapeKeys, shape);
 }
 
 } // namespace tarvik::depth

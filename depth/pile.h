@@ -2,7 +2,11 @@
 #pragma once
 
 #include "calc/capacityrun.h" // the six-layer window's pairs, the 1975 set
+#include "depth/keys.h"
+#include "depth/soils.h" // SoilGroup, PerSoilGroup
 
+#include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -17,6 +21,11 @@ enum class SectionShape {
     Square, // side B: U = 4 B, Ap = B^2
     Direct, // U and Ap given; size, when above 0, is a known diameter or side
 };
+inline constexpr auto SectionShapeKeys = std::to_array<KeyedValue<SectionShape>>({
+    {SectionShape::Circle, "circle"},
+    {SectionShape::Square, "square"},
+    {SectionShape::Direct, "direct"},
+});
 
 struct PileSection {
     SectionShape shape = SectionShape::Circle;
@@ -29,13 +38,6 @@ struct Pile {
     PileType type = PileType::Precast;
     PileSection section;
 };
-
-// Soil groups of the Decourt-Quaresma method, by soil code: sands 100-132,
-// intermediate soils (silts) 200-231, clays 300-321.
-enum class SoilGroup { Clay, Intermediate, Sand };
-
-// Per soil group, indexed by SoilGroup: clays, intermediate, sands.
-using PerSoilGroup = std::array<double, 3>;
 
 // One pile type of the catalogue: everything the methods need to know about it.
 // A new type is a new row (and an enumerator).
@@ -69,7 +71,7 @@ inline constexpr double kF2PerF1 = 2.0;
 // Aoki (1985), Aoki and Alonso (1991), Velloso and Lopes, Cintra and Aoki
 // (2010) for F1/F2; Decourt and Quaresma (1978), Decourt (1996) for alpha,
 // beta and the caps.
-inline constexpr std::array<PileTypeRow, 7> PileCatalogue{{
+inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
     // type, key, name, F1, F1 size divisor, 1975 F1/F2,
     // DQ alpha and beta (clays, intermediate, sands), DQ N cap
     {PileType::Precast,
@@ -115,7 +117,12 @@ inline constexpr std::array<PileTypeRow, 7> PileCatalogue{{
      15},
     {PileType::Root, "root", "Root", 2.0, 0, 0, 0, {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5}, 15},
     {PileType::Omega, "omega", "Omega", 2.0, 0, 0, 0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
-}};
+});
+
+constexpr PileType ValueOf(const PileTypeRow& row)
+{
+    return row.type;
+}
 
 // The catalogue row of a type.
 const PileTypeRow& PileTypeInfo(PileType type);
@@ -133,5 +140,9 @@ const char* PileTypeKey(PileType type);
 std::optional<PileType> PileTypeFromKey(QStringView key);
 // The English name shown to users ("Precast concrete", ...).
 const char* PileTypeName(PileType type);
+
+// The keys of the types whose catalogue row has the 1975 pair: precast,
+// steel, franki.
+QStringList TypesWithPairOf1975();
 
 } // namespace tarvik::depth

@@ -138,21 +138,22 @@ class Reader {
     static Pile readPile(const QJsonObject& object, const QString& path)
     {
         Pile pile;
-        const QString type = string(object, QStringLiteral("type"), path);
-        const auto known = PileTypeFromKey(type);
-        if (!known)
+        const QString type = string(object, QString(kPileTypeKey.file), path);
+        const auto knownType = PileTypeFromKey(type);
+        if (!knownType)
             throw Refusal{QStringLiteral("%1.type %2 is no pile type").arg(path, Quoted(type))};
-        pile.type = *known;
-        const QString shape = string(object, QStringLiteral("shape"), path);
-        if (shape == u"circle" || shape == u"square") {
-            pile.section.shape = shape == u"circle" ? SectionShape::Circle : SectionShape::Square;
-            pile.section.size = number(object, QStringLiteral("size"), path, true);
-        } else if (shape == u"direct") {
+        pile.type = *knownType;
+        const QString shape = string(object, QString(kShapeKey), path);
+        const std::optional<SectionShape> known = ValueIn(SectionShapeKeys, shape);
+        if (known && *known != SectionShape::Direct) {
+            pile.section.shape = *known;
+            pile.section.size = number(object, QString(kSizeKey), path, true);
+        } else if (known) {
             pile.section.shape = SectionShape::Direct;
-            pile.section.perimeter = number(object, QStringLiteral("perimeter"), path, true);
-            pile.section.area = number(object, QStringLiteral("area"), path, true);
-            if (object.contains(QStringLiteral("size")))
-                pile.section.size = number(object, QStringLiteral("size"), path, false);
+            pile.section.perimeter = number(object, QString(kPerimeterKey), path, true);
+            pile.section.area = number(object, QString(kAreaKey), path, true);
+            if (object.contains(QString(kSizeKey)))
+                pile.section.size = number(object, QString(kSizeKey), path, false);
         } else {
             throw Refusal{QStringLiteral("%1.shape %2 is not circle, square or direct")
                               .arg(path, Quoted(shape))};
@@ -163,44 +164,45 @@ class Reader {
     static Settings readSettings(const QJsonObject& object, const QString& path)
     {
         Settings settings;
-        if (object.contains(QStringLiteral("point_n"))) {
-            const QString pointN = string(object, QStringLiteral("point_n"), path);
-            if (pointN != u"tip" && pointN != u"below")
+        if (object.contains(QString(kPointNKey.file))) {
+            const QString pointN = string(object, QString(kPointNKey.file), path);
+            const std::optional<PointN> known = ValueIn(PointNKeys, pointN);
+            if (!known)
                 throw Refusal{
                     QStringLiteral("%1.point_n %2 is not tip or below").arg(path, Quoted(pointN))};
-            settings.pointN = pointN == u"tip" ? PointN::Tip : PointN::Below;
+            settings.pointN = *known;
         }
-        if (object.contains(QStringLiteral("factors"))) {
-            const QString factors = string(object, QStringLiteral("factors"), path);
-            if (factors != u"current" && factors != u"1975")
+        if (object.contains(QString(kFactorsKey.file))) {
+            const QString factors = string(object, QString(kFactorsKey.file), path);
+            const std::optional<FactorSet> known = ValueIn(FactorSetKeys, factors);
+            if (!known)
                 throw Refusal{QStringLiteral("%1.factors %2 is not current or 1975")
                                   .arg(path, Quoted(factors))};
-            settings.factors = factors == u"current" ? FactorSet::Current : FactorSet::Aoki1975;
+            settings.factors = *known;
         }
-        if (object.contains(QStringLiteral("n_cap"))) {
-            if (object.value(QStringLiteral("n_cap")).isNull())
+        if (object.contains(QString(kNCapKey.file))) {
+            if (object.value(QString(kNCapKey.file)).isNull())
                 settings.nCap.reset();
             else
-                settings.nCap = number(object, QStringLiteral("n_cap"), path, true);
+                settings.nCap = number(object, QString(kNCapKey.file), path, true);
         }
-        if (object.contains(QStringLiteral("fs")))
-            settings.fs = number(object, QStringLiteral("fs"), path, true);
-        if (object.contains(QStringLiteral("methods"))) {
-            const QJsonArray methods = array(object, QStringLiteral("methods"), path);
-            settings.aokiVelloso = settings.decourtQuaresma = false;
+        if (object.contains(QString(kFsKey.file)))
+            settings.fs = number(object, QString(kFsKey.file), path, true);
+        if (object.contains(QString(kMethodsKey.file))) {
+            const QJsonArray methods = array(object, QString(kMethodsKey.file), path);
+            settings.methods = MethodSet();
             for (const QJsonValue& method : methods) {
-                if (method.toString() == u"av")
-                    settings.aokiVelloso = true;
-                else if (method.toString() == u"dq")
-                    settings.decourtQuaresma = true;
+                if (const auto known = ValueIn(MethodTable, method.toString()))
+                    settings.methods.insert(*known);
                 else
-                    throw Refusal{QStringLiteral("%1.methods holds %2; the methods are \"av\" "
-                                                 "and \"dq\"")
-                                      .arg(path, Shown(QString::fromUtf8(
-                                                     QJsonDocument(QJsonArray{method})
-                                                         .toJson(QJsonDocument::Compact))))};
+                    throw Refusal{
+                        QStringLiteral("%1.methods holds %2; the methods are %3")
+                            .arg(path,
+                                 Shown(QString::fromUtf8(QJsonDocument(QJsonArray{method})
+                                                             .toJson(QJsonDocument::Compact))),
+                                 KeysIn(MethodTable, u", "))};
             }
-            if (!settings.aokiVelloso && !settings.decourtQuaresma)
+            if (settings.methods.isEmpty())
                 throw Refusal{QStringLiteral("%1.methods names no method").arg(path)};
         }
         return settings;
@@ -276,33 +278,30 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
 
 QByteArray ProjectToJson(const Project& project)
 {
-    QJsonObject pile{{QStringLiteral("type"), QString::fromLatin1(PileTypeKey(project.pile.type))},
-                     {QStringLiteral("shape"),
-                      QString::fromLatin1(SectionShapeKey(project.pile.section.shape))}};
+    QJsonObject pile{
+        {QString(kPileTypeKey.file), QString::fromLatin1(PileTypeKey(project.pile.type))},
+        {QString(kShapeKey), QString::fromLatin1(SectionShapeKey(project.pile.section.shape))}};
     const PileSection& section = project.pile.section;
     if (section.shape == SectionShape::Direct) {
-        pile.insert(QStringLiteral("perimeter"), section.perimeter);
-        pile.insert(QStringLiteral("area"), section.area);
+        pile.insert(QString(kPerimeterKey), section.perimeter);
+        pile.insert(QString(kAreaKey), section.area);
         if (section.size > 0)
-            pile.insert(QStringLiteral("size"), section.size);
+            pile.insert(QString(kSizeKey), section.size);
     } else {
-        pile.insert(QStringLiteral("size"), section.size);
+        pile.insert(QString(kSizeKey), section.size);
     }
 
     const Settings& s = project.settings;
     QJsonArray methods;
-    if (s.aokiVelloso)
-        methods.append(QStringLiteral("av"));
-    if (s.decourtQuaresma)
-        methods.append(QStringLiteral("dq"));
+    for (const MethodRow& method : MethodTable)
+        if (s.methods.contains(method.method))
+            methods.append(QLatin1StringView(method.key));
     const QJsonObject settings{
-        {QStringLiteral("point_n"),
-         s.pointN == PointN::Tip ? QStringLiteral("tip") : QStringLiteral("below")},
-        {QStringLiteral("factors"),
-         s.factors == FactorSet::Current ? QStringLiteral("current") : QStringLiteral("1975")},
-        {QStringLiteral("n_cap"), s.nCap ? QJsonValue(*s.nCap) : QJsonValue(QJsonValue::Null)},
-        {QStringLiteral("fs"), s.fs},
-        {QStringLiteral("methods"), methods},
+        {QString(kPointNKey.file), QString::fromLatin1(KeyIn(PointNKeys, s.pointN))},
+        {QString(kFactorsKey.file), QString::fromLatin1(KeyIn(FactorSetKeys, s.factors))},
+        {QString(kNCapKey.file), s.nCap ? QJsonValue(*s.nCap) : QJsonValue(QJsonValue::Null)},
+        {QString(kFsKey.file), s.fs},
+        {QString(kMethodsKey.file), methods},
     };
 
     QJsonArray boreholes;

@@ -12,7 +12,7 @@ namespace tarvik::depth {
 
 const char* MethodKey(Method method)
 {
-    return method == Method::AokiVelloso ? "av" : "dq";
+    return MethodInfo(method).key;
 }
 
 QByteArray ShortestNumber(double value)

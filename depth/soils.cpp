@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/soils.h"
 
-#include "calc/soilcodes.h"
-
+#include <algorithm>
 #include <array>
 
 namespace tarvik::depth {
 namespace {
+
+// Every soil of the shared table has its row in the depth table, in order.
+constexpr bool depthTableFollowsSoilTable()
+{
+    if (DepthSoilTable.size() != kSoilCount)
+        return false;
+    for (std::size_t i = 0; i < kSoilCount; ++i)
+        if (DepthSoilTable[i].code != SoilCodeTable[i].code)
+            return false;
+    return true;
+}
+static_assert(depthTableFollowsSoilTable(),
+              "DepthSoilTable needs one row for each soil of SoilCodeTable, in its order");
 
 // A name folded for comparison: case folded, accents dropped, hyphens read as
 // blanks, runs of blanks as one blank, no blanks at either end.
@@ -52,22 +64,49 @@ const FoldedNames& foldedNames()
 
 } // namespace
 
-bool IsSoilCode(int code)
+const SoilCodeRow* SoilRow(int code)
 {
     for (std::size_t i = 0; i < kSoilCount; ++i) {
         if (SoilCodeTable[i].code == code)
-            return true;
+            return &SoilCodeTable[i];
     }
-    return false;
+    return nullptr;
+}
+
+const DepthSoilRow* DepthSoilInfo(int code)
+{
+    for (const DepthSoilRow& row : DepthSoilTable) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString SoilCountText()
+{
+    return QString::number(kSoilCount);
+}
+
+QString SoilCodeRangeText()
+{
+    int low = SoilCodeTable[0].code;
+    int high = low;
+    for (std::size_t i = 0; i < kSoilCount; ++i) {
+        low = std::min<int>(low, SoilCodeTable[i].code);
+        high = std::max<int>(high, SoilCodeTable[i].code);
+    }
+    return QStringLiteral("%1 to %2").arg(QString::number(low), QString::number(high));
+}
+
+bool IsSoilCode(int code)
+{
+    return SoilRow(code) != nullptr;
 }
 
 QString SoilName(int code)
 {
-    for (std::size_t i = 0; i < kSoilCount; ++i) {
-        if (SoilCodeTable[i].code == code)
-            return QString::fromUtf8(SoilCodeTable[i].soil);
-    }
-    return {};
+    const SoilCodeRow* row = SoilRow(code);
+    return row ? QString::fromUtf8(row->soil) : QString();
 }
 
 std::optional<int> SoilCodeFromText(QStringView text)

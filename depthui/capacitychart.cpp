@@ -123,7 +123,8 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
         points[methodIndex(r.method)].append(QPointF(r.Pa, r.tipDepth));
         maxLoad = std::max(maxLoad, r.Pa);
     }
-    const bool shown[2] = {settings.aokiVelloso, settings.decourtQuaresma};
+    const bool shown[2] = {settings.methods.contains(Method::AokiVelloso),
+                           settings.methods.contains(Method::DecourtQuaresma)};
     const bool hasTarget = target && *target > 0;
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
         const int i = methodIndex(method);

@@ -114,8 +114,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
     double legendX = plot.left();
     int methodNo = 0;
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown =
-            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
+        const bool shown = settings.methods.contains(method);
         const QColor color = colors.methods[methodNo++];
         if (!shown)
             continue;
@@ -210,8 +209,7 @@ QString DepthReportHtml(const DepthReport& report)
     if (!report.errorText.isEmpty())
         out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.errorText));
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = method == Method::AokiVelloso ? report.settings.aokiVelloso
-                                                         : report.settings.decourtQuaresma;
+        const bool shown = report.settings.methods.contains(method);
         if (!shown || report.rows.empty())
             continue;
         const bool dq = method == Method::DecourtQuaresma;

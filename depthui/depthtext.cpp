@@ -171,8 +171,7 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
         deepest = std::max(deepest, row.tipDepth);
     bool first = true;
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown =
-            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
+        const bool shown = settings.methods.contains(method);
         if (!shown)
             continue;
         const std::optional<int> depth = DepthReaching(rows, method, target);
@@ -219,12 +218,12 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
     }
     lines << tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
     QStringList methods;
-    if (settings.aokiVelloso)
+    if (settings.methods.contains(Method::AokiVelloso))
         methods << MethodName(Method::AokiVelloso);
-    if (settings.decourtQuaresma)
+    if (settings.methods.contains(Method::DecourtQuaresma))
         methods << MethodName(Method::DecourtQuaresma);
     lines << tr("Methods: %1").arg(methods.join(QStringLiteral(", ")));
-    if (settings.aokiVelloso) {
+    if (settings.methods.contains(Method::AokiVelloso)) {
         lines << tr("Aoki-Velloso point N: %1")
                      .arg(settings.pointN == PointN::Tip ? tr("at the tip (layer L)")
                                                          : tr("the layer below the tip (L + 1)"));

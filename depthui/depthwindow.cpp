@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthwindow.h"
 
+#include "depth/capacitytext.h"
+#include "depth/fileformats.h"
 #include "depth/readers.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
@@ -422,9 +424,8 @@ QWidget* DepthWindow::createPilePanel()
 
     m_type = new QComboBox;
     m_type->setObjectName(QStringLiteral("pileType"));
-    for (PileType type : {PileType::Precast, PileType::Steel, PileType::Franki, PileType::Bored,
-                          PileType::Cfa, PileType::Root, PileType::Omega})
-        m_type->addItem(QString::fromUtf8(PileTypeName(type)), int(type));
+    for (const PileTypeRow& row : PileCatalogue)
+        m_type->addItem(QString::fromUtf8(row.name), int(row.type));
     form->addRow(buddyLabel(tr("Pile &type"), m_type, tr("Pile type")), m_type);
 
     m_shape = new QComboBox;
@@ -789,8 +790,10 @@ Settings DepthWindow::settingsFromPanel() const
     settings.factors = FactorSet(m_factors->currentData().toInt());
     settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
     settings.fs = m_fs->value();
-    settings.aokiVelloso = m_methods->currentIndex() != 2;
-    settings.decourtQuaresma = m_methods->currentIndex() != 1;
+    if (m_methods->currentIndex() == 2)
+        settings.methods.remove(Method::AokiVelloso);
+    if (m_methods->currentIndex() == 1)
+        settings.methods.remove(Method::DecourtQuaresma);
     return settings;
 }
 
@@ -819,9 +822,10 @@ void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
         m_area->setValue(pile.section.area);
     }
     m_fs->setValue(settings.fs);
-    m_methods->setCurrentIndex(settings.aokiVelloso && settings.decourtQuaresma ? 0
-                               : settings.aokiVelloso                           ? 1
-                                                                                : 2);
+    const bool av = settings.methods.contains(Method::AokiVelloso);
+    m_methods->setCurrentIndex(av && settings.methods.contains(Method::DecourtQuaresma) ? 0
+                               : av                                                     ? 1
+                                                                                        : 2);
     m_pointN->setCurrentIndex(m_pointN->findData(int(settings.pointN)));
     m_factors->setCurrentIndex(m_factors->findData(int(settings.factors)));
     m_capOn->setChecked(settings.nCap.has_value());
@@ -833,41 +837,7 @@ void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
 
 QString DepthWindow::errorText(const CapacityResult& result) const
 {
-    switch (result.error) {
-    case CapacityError::None:
-        return QString();
-    case CapacityError::NoLayers:
-        return tr("The borehole has no layers.");
-    case CapacityError::TooManyLayers:
-        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
-    case CapacityError::UnknownSoil:
-        return tr("Layer %1 has none of the 15 soils.").arg(result.errorLayer);
-    case CapacityError::BadN:
-        return tr("Layer %1: N must be a number of 0 or more.").arg(result.errorLayer);
-    case CapacityError::BadSection:
-        return tr("The pile section needs its size (or perimeter U and area Ap) above 0.");
-    case CapacityError::BadSafetyFactor:
-        return tr("The safety factor FS must be above 0.");
-    case CapacityError::BadNCap:
-        return tr("The N cap must be above 0.");
-    case CapacityError::FactorSetLacksType:
-        return tr("The 1975 factors have no F1/F2 for this pile type: choose the current "
-                  "factors, or a precast, steel or Franki pile.");
-    case CapacityError::PrecastNeedsDiameter:
-        return tr("Precast piles with the current factors need the diameter or side "
-                  "(F1 = 1 + D/0.80): give it, or choose the 1975 factors.");
-    case CapacityError::ResultOutOfRange:
-        return tr("The pile is so large that the results leave the range of numbers.");
-    case CapacityError::NOutOfRange:
-        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
-            .arg(QString::number(result.errorLayer),
-                 locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
-    case CapacityError::SafetyFactorOutOfRange:
-        return tr("The safety factor FS %1 is too small: the allowable loads leave the range "
-                  "of numbers.")
-            .arg(locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
-    }
-    return tr("The results could not be computed.");
+    return CapacityErrorText(result, pileFromPanel(), locale());
 }
 
 void DepthWindow::recompute()
@@ -1085,7 +1055,7 @@ bool DepthWindow::saveAs()
 
 namespace {
 
-// Reads a project, CSV or AGS4 file by its extension.
+// Reads a project, CSV or AGS4 file by its extension, else by its contents.
 struct LoadedFile {
     Project project;
     bool isProject = false;
@@ -1105,24 +1075,12 @@ LoadedFile readAnyFile(const QString& path, QString* ioError)
         return out;
     }
     const QString name = QFileInfo(path).fileName();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt")) {
-        ReadResult r = ReadCsv(data, name);
-        out.project.boreholes = std::move(r.boreholes);
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-    } else if (suffix == QLatin1String("ags")) {
-        ReadResult r = ReadAgs(data, name);
-        out.project.boreholes = std::move(r.boreholes);
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-    } else {
-        ProjectReadResult r = ReadProject(data, name);
-        out.project = std::move(r.project);
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-        out.isProject = true;
-    }
+    const FileFormat format = ChooseFileFormat(name, data);
+    FileReadResult r = ReadFile(format, data, name);
+    out.project = std::move(r.project);
+    out.error = r.error;
+    out.warnings = std::move(r.warnings);
+    out.isProject = FileFormatInfo(format).holdsPile;
     return out;
 }
 
@@ -1320,8 +1278,8 @@ void DepthWindow::openTriggered()
 {
     const QString path = m_prompts.openFileName(
         this, tr("Open"),
-        tr("Projects and boreholes (*.tarvik *.csv *.ags);;Tarvik projects (*.tarvik);;"
-           "Borehole CSV (*.csv);;AGS4 (*.ags);;All files (*)"));
+        FileDialogFilter(tr("Projects and boreholes"),
+                         {FileFormat::Project, FileFormat::Csv, FileFormat::Ags}));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -1330,8 +1288,8 @@ void DepthWindow::importTriggered()
 {
     const QString path = m_prompts.openFileName(
         this, tr("Import Boreholes"),
-        tr("Borehole files (*.csv *.ags *.tarvik);;Borehole CSV (*.csv);;AGS4 (*.ags);;"
-           "Tarvik projects (*.tarvik);;All files (*)"));
+        FileDialogFilter(tr("Borehole files"),
+                         {FileFormat::Csv, FileFormat::Ags, FileFormat::Project}));
     if (!path.isEmpty())
         importFile(path);
 }

@@ -141,8 +141,7 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
 {
     std::vector<Column> columns{{Quantity::Tip}, {Quantity::Soil}, {Quantity::N}};
     for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown =
-            method == Method::AokiVelloso ? settings.aokiVelloso : settings.decourtQuaresma;
+        const bool shown = settings.methods.contains(method);
         if (!shown)
             continue;
         for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R, Quantity::Pa})

@@ -152,6 +152,8 @@ class TestCli : public QObject {
         QVERIFY(m_dir.isValid());
         write("check.csv", CheckCsv());
         write("check.ags", CheckAgs());
+        write("check.txt", CheckCsv());
+        write("check.dat", CheckAgs());
     }
 
     void computesThePublishedCheck_data()
@@ -167,6 +169,10 @@ class TestCli : public QObject {
         QTest::newRow("ags on stdin, sniffed") << Args(pile) + Args("-") << CheckAgs();
         QTest::newRow("name without extension")
             << Args(pile) + Args("--input-format ags check.ags") << QByteArray();
+        // The window reads these the same way (the file formats of the depth
+        // library): .txt is CSV, another extension is told by the contents.
+        QTest::newRow("txt is csv") << Args(pile) + Args("check.txt") << QByteArray();
+        QTest::newRow("other extension, sniffed") << Args(pile) + Args("check.dat") << QByteArray();
     }
     void computesThePublishedCheck()
     {
@@ -210,7 +216,7 @@ class TestCli : public QObject {
         project.boreholes.push_back(borehole);
         project.pile.type = depth::PileType::Precast;
         project.pile.section.size = 0.4;
-        project.settings.decourtQuaresma = false;
+        project.settings.methods = depth::MethodSet{depth::Method::AokiVelloso};
         QString error;
         QVERIFY2(depth::SaveProject(project, path("bridge.tarvik"), &error), qPrintable(error));
 
@@ -235,7 +241,7 @@ class TestCli : public QObject {
         QCOMPARE(run(Args("--factors 1975 bridge.tarvik")).status, 0);
         const Run bad = run(Args("--factors 1975 --pile bored bridge.tarvik"));
         QCOMPARE(bad.status, 2);
-        QVERIFY2(bad.err.contains("bridge.tarvik: the 1975 factors have no pair for bored"),
+        QVERIFY2(bad.err.contains("bridge.tarvik: The 1975 factors have no pair for bored piles"),
                  bad.err.constData());
         QVERIFY(bad.out.isEmpty());
     }
@@ -327,8 +333,8 @@ class TestCli : public QObject {
                  qPrintable(error));
         const Run r = run({QStringLiteral("huge\x1b[31m.tarvik")});
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.contains("huge\xEF\xBF\xBD[31m.tarvik: borehole P-1: layer 7: N 1e+308 is "
-                                "too large: the results leave the number range\n"),
+        QVERIFY2(r.err.contains("huge\xEF\xBF\xBD[31m.tarvik: borehole P-1: Layer 7: N 1e+308 is "
+                                "too large: the results leave the range of numbers.\n"),
                  r.err.constData());
         QVERIFY2(RawControlCharacter(r.err).isEmpty(), r.err.constData());
 
@@ -337,8 +343,8 @@ class TestCli : public QObject {
                  QStringLiteral("0.3"), QStringLiteral("--fs"),
                  QStringLiteral("0.") + QString(319, u'0') + u'1', QStringLiteral("check.csv")});
         QCOMPARE(fs.status, 1);
-        QVERIFY2(fs.err.contains("check.csv: borehole SP-01: the safety factor 1e-320 is too "
-                                 "small: the allowable loads leave the number range\n"),
+        QVERIFY2(fs.err.contains("check.csv: borehole SP-01: The safety factor FS 1e-320 is too "
+                                 "small: the allowable loads leave the range of numbers.\n"),
                  fs.err.constData());
     }
 
@@ -356,8 +362,9 @@ class TestCli : public QObject {
         QTest::newRow("precast U Ap")
             << Args("--pile precast --perimeter 1.2 --area 0.09 check.csv")
             << QByteArray("need a diameter or side");
-        QTest::newRow("unknown extension")
-            << Args("--pile steel --side 0.3 notes.txt") << QByteArray("--input-format");
+        QTest::newRow("unknown input format")
+            << Args("--pile steel --side 0.3 --input-format xls check.csv")
+            << QByteArray("--input-format: \"xls\" is none of csv, ags, tarvik");
         QTest::newRow("unknown option")
             << Args("--pile steel --side 0.3 --sf 2 check.csv") << QByteArray("sf");
     }
@@ -519,6 +526,16 @@ class TestCli : public QObject {
                                "check.csv"));
         QVERIFY2(r.status == 0, r.err.constData());
         QVERIFY(read("report.pdf").startsWith("%PDF-"));
+        // Single-dash long options and --format=pdf are read as the run reads
+        // them when the program chooses to start QtGui.
+        for (const char* args : {"-pile precast -diameter 0.4 -format pdf -o single.pdf check.csv",
+                                 "--pile precast --diameter 0.4 --format=pdf -o single.pdf "
+                                 "check.csv"}) {
+            QFile::remove(path("single.pdf"));
+            const Run single = run(Args(args));
+            QVERIFY2(single.status == 0, single.err.constData());
+            QVERIFY(read("single.pdf").startsWith("%PDF-"));
+        }
 
         write("two.csv",
               CheckCsv() + CheckCsv().mid(CheckCsv().indexOf('\n') + 1).replace("SP-01", "SP-02"));
@@ -547,7 +564,8 @@ class TestCli : public QObject {
         QVERIFY2(text.status == 0, text.err.constData());
         QVERIFY2(text.out.startsWith("Borehole SP-01 (check.csv, 8 m)\n"), text.out.constData());
         QVERIFY(text.out.contains("Aoki-Velloso"));
-        QVERIFY(text.out.contains("Decourt-Quaresma"));
+        QVERIFY(text.out.contains("D\xC3\xA9"
+                                  "court-Quaresma"));
 
         const Run json = run(Args("--pile franki --diameter 0.5 --format json --method av "
                                   "check.csv"));

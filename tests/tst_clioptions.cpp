@@ -4,6 +4,7 @@
 #include "cli/clioptions.h"
 #include "cli/clioutput.h"
 #include "cli/clirun.h"
+#include "depth/capacitytext.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,8 +103,7 @@ class TestCliOptions : public QObject {
         QVERIFY(o.section);
         QCOMPARE(o.section->shape, SectionShape::Circle);
         QCOMPARE(o.section->size, 0.6);
-        QCOMPARE(o.aokiVelloso, std::optional(false));
-        QCOMPARE(o.decourtQuaresma, std::optional(true));
+        QCOMPARE(o.methods, std::optional(depth::MethodSet{depth::Method::DecourtQuaresma}));
         QCOMPARE(o.pointN, std::optional(PointN::Below));
         QCOMPARE(o.factors, std::optional(FactorSet::Aoki1975));
         QVERIFY(o.nCap && !*o.nCap);
@@ -115,7 +115,7 @@ class TestCliOptions : public QObject {
         const ParsedArguments bare = ParseArguments({QStringLiteral("-")});
         QCOMPARE(bare.action, ParsedArguments::Action::Run);
         QVERIFY(!bare.options.pileType && !bare.options.section && !bare.options.factors &&
-                !bare.options.nCap && !bare.options.fs && !bare.options.aokiVelloso);
+                !bare.options.nCap && !bare.options.fs && !bare.options.methods);
         QCOMPARE(bare.options.format, OutputFormat::Text);
     }
 
@@ -209,7 +209,8 @@ class TestCliOptions : public QObject {
         QCOMPARE(FormatFromFileName(QStringLiteral("dir.x/site.CSV")), InputFormat::Csv);
         QCOMPARE(FormatFromFileName(QStringLiteral("site.ags")), InputFormat::Ags);
         QCOMPARE(FormatFromFileName(QStringLiteral("bridge.tarvik")), InputFormat::Project);
-        QCOMPARE(FormatFromFileName(QStringLiteral("site.txt")), std::nullopt);
+        QCOMPARE(FormatFromFileName(QStringLiteral("site.txt")), InputFormat::Csv);
+        QCOMPARE(FormatFromFileName(QStringLiteral("notes.dat")), std::nullopt);
         QCOMPARE(FormatFromFileName(QStringLiteral("csv")), std::nullopt);
     }
 
@@ -261,12 +262,14 @@ class TestCliOptions : public QObject {
         pile.section.area = 0.1;
         depth::Settings settings;
         settings.factors = FactorSet(factors);
-        settings.aokiVelloso = av;
-        const std::optional<QString> found = CombinationProblem(pile, settings);
+        if (!av)
+            settings.methods = depth::MethodSet{depth::Method::DecourtQuaresma};
+        const depth::CapacityCheck check = depth::CheckPile(pile, settings);
+        const QString found = depth::CapacityErrorText(check, pile, QLocale::c());
         if (problem.isEmpty())
-            QVERIFY2(!found, qPrintable(found.value_or(QString())));
+            QVERIFY2(check.ok(), qPrintable(found));
         else
-            QVERIFY2(found && found->contains(problem), qPrintable(found.value_or(QString())));
+            QVERIFY2(!check.ok() && found.contains(problem), qPrintable(found));
     }
 
     void shortestNumbersReadBack()
@@ -386,14 +389,14 @@ class TestCliOptions : public QObject {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("words");
         QTest::newRow("N") << depth::CapacityError::NOutOfRange << 7 << 1e308
-                           << QStringLiteral("layer 7: N 1e+308 is too large: the results leave "
-                                             "the number range");
+                           << QStringLiteral("Layer 7: N 1e+308 is too large: the results leave "
+                                             "the range of numbers.");
         QTest::newRow("FS") << depth::CapacityError::SafetyFactorOutOfRange << 0 << 1e-320
-                            << QStringLiteral("the safety factor 1e-320 is too small: the "
-                                              "allowable loads leave the number range");
+                            << QStringLiteral("The safety factor FS 1e-320 is too small: the "
+                                              "allowable loads leave the range of numbers.");
         QTest::newRow("section") << depth::CapacityError::ResultOutOfRange << 0 << 0.0
-                                 << QStringLiteral("the pile is so large that the results leave "
-                                                   "the number range");
+                                 << QStringLiteral("The pile is so large that the results leave "
+                                                   "the range of numbers.");
     }
 
     void capacityErrorWords()
@@ -406,7 +409,7 @@ class TestCliOptions : public QObject {
         result.error = error;
         result.errorLayer = layer;
         result.errorValue = value;
-        QCOMPARE(CapacityErrorText(result), words);
+        QCOMPARE(depth::CapacityErrorText(result, depth::Pile(), QLocale::c()), words);
     }
 
     void writesCsvAndJson()

@@ -46,14 +46,14 @@ Pile direct(PileType type, double u, double ap, double size = 0)
 Settings avOnly()
 {
     Settings s;
-    s.decourtQuaresma = false;
+    s.methods = MethodSet{Method::AokiVelloso};
     return s;
 }
 
 Settings dqOnly()
 {
     Settings s;
-    s.aokiVelloso = false;
+    s.methods = MethodSet{Method::DecourtQuaresma};
     return s;
 }
 
@@ -366,9 +366,9 @@ class TestDepthCapacity : public QObject {
         for (const ResultRow& row : r.rows)
             QCOMPARE(row.method, Method::DecourtQuaresma);
         Settings none;
-        none.aokiVelloso = none.decourtQuaresma = false;
+        none.methods = MethodSet();
         r = ComputeCapacity(b, pile, none);
-        QCOMPARE(r.error, CapacityError::None);
+        QCOMPARE(r.error, CapacityError::NoMethod);
         QVERIFY(r.rows.empty());
     }
 
@@ -432,7 +432,7 @@ class TestDepthCapacity : public QObject {
             Settings s;
             s.nCap = cap;
             QTest::addRow("cap %g", cap) << ok << steel << s << CapacityError::BadNCap << 0;
-            s.aokiVelloso = false;
+            s.methods = MethodSet{Method::DecourtQuaresma};
             QTest::addRow("cap %g, DQ only", cap) << ok << steel << s << CapacityError::None << 0;
         }
 
@@ -442,7 +442,7 @@ class TestDepthCapacity : public QObject {
             QTest::addRow("1975 %s", PileTypeKey(t))
                 << ok << circle(t, 0.4) << old << CapacityError::FactorSetLacksType << 0;
             Settings oldDq = old;
-            oldDq.aokiVelloso = false;
+            oldDq.methods = MethodSet{Method::DecourtQuaresma};
             QTest::addRow("1975 %s, DQ only", PileTypeKey(t))
                 << ok << circle(t, 0.4) << oldDq << CapacityError::None << 0;
         }
@@ -471,6 +471,14 @@ class TestDepthCapacity : public QObject {
         const CapacityResult r = ComputeCapacity(borehole, pile, settings);
         QCOMPARE(r.error, error);
         QCOMPARE(r.errorLayer, layer);
+        // The checks a caller can make before computing find the same, all
+        // but results that leave the number range.
+        CapacityCheck early = CheckBorehole(borehole);
+        if (early.ok())
+            early = CheckPile(pile, settings);
+        QCOMPARE(early.error,
+                 error == CapacityError::ResultOutOfRange ? CapacityError::None : error);
+        QCOMPARE(early.errorLayer, layer);
         if (error != CapacityError::None) {
             QVERIFY(r.rows.empty());
         } else {

@@ -102,7 +102,7 @@ bool sameProject(const Project& a, const Project& b)
 {
     const auto sameSettings = [](const Settings& x, const Settings& y) {
         return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs &&
-               x.aokiVelloso == y.aokiVelloso && x.decourtQuaresma == y.decourtQuaresma;
+               x.methods == y.methods;
     };
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
@@ -123,7 +123,7 @@ Project sampleProject()
     project.settings.factors = FactorSet::Aoki1975;
     project.settings.nCap.reset();
     project.settings.fs = 2.5;
-    project.settings.aokiVelloso = false;
+    project.settings.methods = MethodSet{Method::DecourtQuaresma};
     return project;
 }
 

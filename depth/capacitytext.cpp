@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depth/capacitytext.h"
+
+#include "depth/soils.h"
+
+#include <QCoreApplication>
+
+namespace tarvik::depth {
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tarvik::depth::CapacityText", text);
+}
+
+// "precast, steel or franki": the types that have the 1975 pair.
+QString typesWithPair()
+{
+    QStringList keys = TypesWithPairOf1975();
+    if (keys.size() < 2)
+        return keys.join(QString());
+    const QString last = keys.takeLast();
+    return tr("%1 or %2").arg(keys.join(QStringLiteral(", ")), last);
+}
+
+} // namespace
+
+QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QLocale& locale)
+{
+    const QString layer = QString::number(check.errorLayer);
+    const QString value = locale.toString(check.errorValue, 'g', QLocale::FloatingPointShortest);
+    const PileTypeRow& type = PileTypeInfo(pile.type);
+    switch (check.error) {
+    case CapacityError::None:
+        return QString();
+    case CapacityError::NoLayers:
+        return tr("The borehole has no layers.");
+    case CapacityError::TooManyLayers:
+        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
+    case CapacityError::UnknownSoil:
+        return tr("Layer %1: soil code %2 is none of the %3 soils.")
+            .arg(layer, QString::number(int(check.errorValue)), SoilCountText());
+    case CapacityError::BadN:
+        return tr("Layer %1: N must be a number of 0 or more.").arg(layer);
+    case CapacityError::BadSection:
+        return tr("The pile section needs its size (or perimeter U and area Ap) above 0.");
+    case CapacityError::BadSafetyFactor:
+        return tr("The safety factor FS must be above 0.");
+    case CapacityError::NoMethod:
+        return tr("No method is chosen: choose at least one.");
+    case CapacityError::BadNCap:
+        return tr("The N cap must be above 0.");
+    case CapacityError::FactorSetLacksType:
+        return tr("The 1975 factors have no pair for %1 piles: choose the current factors, or a "
+                  "%2 pile.")
+            .arg(QLatin1StringView(type.key), typesWithPair());
+    case CapacityError::PrecastNeedsDiameter:
+        return tr("%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): "
+                  "give it, or choose the 1975 factors.")
+            .arg(QString::fromUtf8(type.name), locale.toString(type.f1),
+                 locale.toString(type.f1SizeDivisor, 'f', 2));
+    case CapacityError::ResultOutOfRange:
+        return tr("The pile is so large that the results leave the range of numbers.");
+    case CapacityError::NOutOfRange:
+        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
+            .arg(layer, value);
+    case CapacityError::SafetyFactorOutOfRange:
+        return tr("The safety factor FS %1 is too small: the allowable loads leave the range of "
+                  "numbers.")
+            .arg(value);
+    }
+    return tr("The results could not be computed.");
+}
+
+} // namespace tarvik::depth

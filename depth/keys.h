@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The keys that name settings and their values, in one place: the project
+// file, the command line's options, its CSV and JSON output and its messages
+// all spell them from here. A pile type's key is in its catalogue row
+// (pile.h), a method's in its method row (capacity.h).
+
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace tarvik::depth {
+
+// A setting as the project file's "settings" (or "pile") object names it and
+// as the command line's option does.
+struct SettingKey {
+    QLatin1StringView file;
+    QLatin1StringView option;
+};
+
+inline constexpr SettingKey kPileTypeKey{QLatin1StringView("type"), QLatin1StringView("pile")};
+inline constexpr SettingKey kMethodsKey{QLatin1StringView("methods"), QLatin1StringView("method")};
+inline constexpr SettingKey kPointNKey{QLatin1StringView("point_n"), QLatin1StringView("point-n")};
+inline constexpr SettingKey kFactorsKey{QLatin1StringView("factors"), QLatin1StringView("factors")};
+inline constexpr SettingKey kNCapKey{QLatin1StringView("n_cap"), QLatin1StringView("n-cap")};
+inline constexpr SettingKey kFsKey{QLatin1StringView("fs"), QLatin1StringView("fs")};
+// The section's shape and sizes (the project file's "pile" object).
+inline constexpr QLatin1StringView kShapeKey("shape");
+inline constexpr QLatin1StringView kSizeKey("size");
+inline constexpr QLatin1StringView kPerimeterKey("perimeter");
+inline constexpr QLatin1StringView kAreaKey("area");
+// The command line's value of --n-cap for no cap (the project file: null).
+inline constexpr QLatin1StringView kNoCapKey("none");
+// The command line's value of --method for every method.
+inline constexpr QLatin1StringView kAllMethodsKey("all");
+
+// A value with its key.
+template <typename T> struct KeyedValue {
+    T value;
+    const char* key;
+};
+
+// The rows of a key table (or of the pile catalogue and the method table):
+// the value of a row, so that one set of lookups serves them all.
+template <typename T> constexpr T ValueOf(const KeyedValue<T>& row)
+{
+    return row.value;
+}
+
+// The key of a value in a table.
+template <typename Table, typename T> const char* KeyIn(const Table& table, T value)
+{
+    for (const auto& row : table)
+        if (ValueOf(row) == value)
+            return row.key;
+    return "";
+}
+
+// The value of a key in a table, compared exactly (or ignoring case);
+// nullopt for any other text.
+template <typename Table>
+auto ValueIn(const Table& table, QStringView key, Qt::CaseSensitivity cs = Qt::CaseSensitive)
+    -> std::optional<decltype(ValueOf(table[0]))>
+{
+    for (const auto& row : table)
+        if (key.compare(QLatin1StringView(row.key), cs) == 0)
+            return ValueOf(row);
+    return std::nullopt;
+}
+
+// The keys of a table in its order, joined: "tip, below" or "tip|below".
+template <typename Table> QString KeysIn(const Table& table, QStringView separator)
+{
+    QString text;
+    for (const auto& row : table) {
+        if (!text.isEmpty())
+            text += separator;
+        text += QLatin1StringView(row.key);
+    }
+    return text;
+}
+
+} // namespace tarvik::depth
