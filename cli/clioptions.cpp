@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioptions.h"
 
+#include "platform/decimallexer.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -87,27 +89,17 @@ std::vector<depth::KeyedValue<InputFormat>> InputFormatKeys()
 
 std::optional<double> ParseDecimal(const QString& text)
 {
-    int digits = 0;
-    int points = 0;
-    for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            ++digits;
-        else if (c == QLatin1Char('.'))
-            ++points;
-        else
-            return std::nullopt;
-    }
-    if (digits == 0 || points > 1)
+    DecimalSyntax syntax;
+    syntax.blanks = DecimalSyntax::Blanks::None;
+    syntax.signs = false;
+    const DecimalLexeme lexeme = LexDecimal(text, syntax);
+    if (!lexeme.isNumber())
         return std::nullopt;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    QString normal = text;
-    if (normal.startsWith(QLatin1Char('.')))
-        normal.prepend(QLatin1Char('0'));
-    if (normal.endsWith(QLatin1Char('.')))
-        normal.append(QLatin1Char('0'));
+    const std::string c = lexeme.cText();
+    QLocale locale = QLocale::c();
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = c.toDouble(normal, &ok);
+    const double value = locale.toDouble(QLatin1StringView(c.data(), qsizetype(c.size())), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

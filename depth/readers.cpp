@@ -2,6 +2,7 @@
 #include "depth/readers.h"
 
 #include "depth/textinput.h"
+#include "platform/decimallexer.h"
 
 #include <QLocale>
 #include <QStringDecoder>
@@ -134,42 +135,20 @@ QString TooManyFields()
 
 std::optional<double> ParseDecimal(QStringView text, bool allowComma)
 {
-    text = text.trimmed();
+    DecimalSyntax syntax;
+    syntax.blanks = DecimalSyntax::Blanks::Whitespace;
+    if (allowComma)
+        syntax.alternateSeparator = QStringLiteral(",");
     // Long enough for any number a borehole file holds, short enough to bound
     // the work on nonsense.
-    if (text.isEmpty() || text.size() > 40)
+    syntax.maxLength = 40;
+    const DecimalLexeme lexeme = LexDecimal(text, syntax);
+    if (!lexeme.isNumber())
         return std::nullopt;
-    std::string ascii;
-    ascii.reserve(std::size_t(text.size()));
-    qsizetype pos = 0;
-    if (text[0] == u'+' || text[0] == u'-') {
-        if (text[0] == u'-')
-            ascii.push_back('-');
-        ++pos;
-    }
-    bool digits = false;
-    bool separator = false;
-    for (; pos < text.size(); ++pos) {
-        const QChar c = text[pos];
-        if (c >= u'0' && c <= u'9') {
-            digits = true;
-            ascii.push_back(char(c.unicode()));
-        } else if ((c == u'.' || (allowComma && c == u',')) && !separator) {
-            separator = true;
-            ascii.push_back('.');
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!digits)
-        return std::nullopt;
-    if (ascii.back() == '.')
-        ascii.push_back('0');
-    if (ascii.front() == '.' || (ascii.size() > 1 && ascii[0] == '-' && ascii[1] == '.'))
-        ascii.insert(ascii.front() == '-' ? 1 : 0, 1, '0');
+    const std::string c = lexeme.cText();
     bool ok = false;
     const double value =
-        QLocale::c().toDouble(QLatin1StringView(ascii.data(), qsizetype(ascii.size())), &ok);
+        QLocale::c().toDouble(QLatin1StringView(c.data(), qsizetype(c.size())), &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value == 0 ? 0.0 : value; // no negative zero

@@ -4,6 +4,7 @@
 #include "depth/resultscsv.h"
 
 #include "depth/soils.h"
+#include "platform/decimallexer.h"
 
 #include <QCoreApplication>
 
@@ -31,48 +32,35 @@ std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, Q
             *why = reason;
         return std::nullopt;
     };
-    const QString body = text.trimmed();
-    if (body.isEmpty())
+    DecimalSyntax syntax;
+    syntax.blanks = DecimalSyntax::Blanks::Whitespace;
+    syntax.minusSign = locale.negativeSign();
+    syntax.separator = locale.decimalPoint();
+    const DecimalLexeme lexeme = LexDecimal(text, syntax);
+    switch (lexeme.status) {
+    case DecimalLexeme::Status::Number:
+        break;
+    case DecimalLexeme::Status::Empty:
         return fail(tr("empty"));
-
-    const QString separator = locale.decimalPoint();
-    const QString other =
-        separator == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
-    QString plain; // the number in C form
-    qsizetype pos = 0;
-    if (body.startsWith(u'-') || body.startsWith(locale.negativeSign())) {
-        plain += u'-';
-        pos = body.startsWith(u'-') ? 1 : locale.negativeSign().size();
-    } else if (body.startsWith(u'+')) {
-        pos = 1;
-    }
-    bool seenSeparator = false;
-    bool seenDigit = false;
-    for (; pos < body.size(); ++pos) {
-        const QChar c = body.at(pos);
-        if (c >= u'0' && c <= u'9') {
-            plain += c;
-            seenDigit = true;
-        } else if (!seenSeparator && QStringView(body).mid(pos).startsWith(separator)) {
-            seenSeparator = true;
-            plain += u'.';
-            pos += separator.size() - 1;
-        } else if (QStringView(body).mid(pos).startsWith(other)) {
+    case DecimalLexeme::Status::UnexpectedCharacter: {
+        const QStringView rest = QStringView(text).mid(lexeme.position);
+        const QString other =
+            syntax.separator == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
+        if (rest.startsWith(other))
             return fail(tr("\"%1\" is not a number here: the decimal separator is \"%2\"")
-                            .arg(text, separator));
-        } else if (c == u'/') {
+                            .arg(text, syntax.separator));
+        if (rest.startsWith(u'/'))
             return fail(
                 tr("\"%1\" looks like a refusal (blows/cm); give the blow count N").arg(text));
-        } else if (isBlank(c)) {
+        if (isBlank(rest.front()))
             return fail(tr("\"%1\" is not one number").arg(text));
-        } else {
-            return fail(tr("\"%1\" is not a number").arg(text));
-        }
-    }
-    if (!seenDigit)
         return fail(tr("\"%1\" is not a number").arg(text));
+    }
+    default:
+        return fail(tr("\"%1\" is not a number").arg(text));
+    }
     bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
+    const double value = QLocale::c().toDouble(QString::fromStdString(lexeme.cText()), &ok);
     if (!ok || !std::isfinite(value))
         return fail(tr("\"%1\" is out of range").arg(text));
     return value == 0 ? 0.0 : value; // never -0

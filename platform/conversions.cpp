@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/conversions.h"
 
+#include "platform/decimallexer.h"
 #include "platform/errors.h"
 
 #include <charconv>
@@ -17,11 +18,6 @@ struct DecimalText {
     std::string fractionDigits; // trailing zeros removed
 };
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == QChar(0x00A0);
-}
-
 [[noreturn]] void conversionError(const QString& text)
 {
     throw PlatformError(PlatformError::Kind::Conversion,
@@ -30,51 +26,19 @@ bool isBlank(QChar c)
 
 DecimalText parseDecimal(const QString& text, const QLocale& locale)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text.at(begin)))
-        ++begin;
-    while (end > begin && isBlank(text.at(end - 1)))
-        --end;
-    const QStringView body = QStringView(text).mid(begin, end - begin);
-
-    DecimalText result;
-    qsizetype pos = 0;
-    const QString minus = locale.negativeSign();
-    const QString plus = locale.positiveSign();
-    if (body.startsWith(u'-')) {
-        result.negative = true;
-        pos = 1;
-    } else if (body.startsWith(u'+')) {
-        pos = 1;
-    } else if (!minus.isEmpty() && body.startsWith(minus)) {
-        result.negative = true;
-        pos = minus.size();
-    } else if (!plus.isEmpty() && body.startsWith(plus)) {
-        pos = plus.size();
-    }
-
-    const QString separator = locale.decimalPoint();
-    bool seenSeparator = false;
-    bool seenDigit = false;
-    std::string intDigits;
-    std::string fracDigits;
-    while (pos < body.size()) {
-        const QChar c = body.at(pos);
-        if (c >= u'0' && c <= u'9') {
-            seenDigit = true;
-            (seenSeparator ? fracDigits : intDigits).push_back(char(c.unicode()));
-            ++pos;
-        } else if (!seenSeparator && !separator.isEmpty() && body.mid(pos).startsWith(separator)) {
-            seenSeparator = true;
-            pos += separator.size();
-        } else {
-            conversionError(text);
-        }
-    }
-    if (!seenDigit)
+    DecimalSyntax syntax;
+    syntax.blanks = DecimalSyntax::Blanks::Blank;
+    syntax.minusSign = locale.negativeSign();
+    syntax.plusSign = locale.positiveSign();
+    syntax.separator = locale.decimalPoint();
+    const DecimalLexeme lexeme = LexDecimal(text, syntax);
+    if (!lexeme.isNumber())
         conversionError(text);
 
+    DecimalText result;
+    result.negative = lexeme.negative;
+    const std::string& intDigits = lexeme.integerDigits;
+    const std::string& fracDigits = lexeme.fractionDigits;
     const auto firstNonZero = intDigits.find_first_not_of('0');
     result.integerDigits =
         firstNonZero == std::string::npos ? std::string() : intDigits.substr(firstNonZero);
