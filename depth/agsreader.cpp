@@ -194,8 +194,8 @@ Classified classify(const QString& description)
         code += digit * (modifiers == 1 ? 10 : 1);
     }
     if (!IsSoilCode(code))
-        return {0, QStringLiteral("the description %1 fits none of the 15 soils")
-                       .arg(Quoted(description))};
+        return {0, QStringLiteral("the description %1 fits none of the %2 soils")
+                       .arg(Quoted(description), SoilCountText())};
     return {code, {}};
 }
 

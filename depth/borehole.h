@@ -9,11 +9,14 @@
 //                  one soil table that the six-layer Run also reads
 //                  (calc/soilcodes.h).
 //  - pile.h        pile types, their sections and the catalogue of factors.
-//  - capacity.h    the methods (Aoki-Velloso, Decourt-Quaresma) and their
-//                  settings; ComputeCapacity gives one result row per method
-//                  and tip depth.
+//  - capacity.h    the method table (Aoki-Velloso, Decourt-Quaresma) and
+//                  the settings; CheckBorehole and CheckPile, and
+//                  ComputeCapacity, which gives one result row per method
+//                  and tip depth; capacitytext.h words its errors.
+//  - keys.h        the keys of settings and their values, for the project
+//                  file, the command line and the results.
 //  - readers.h     CSV and AGS4 borehole files; projectfile.h the .tarvik
-//                  project file.
+//                  project file; fileformats.h the table of them all.
 //  Plain values in, plain values out, double precision, QtCore only: no field
 //  names and no message boxes. Errors are result codes (or ReadError for the
 //  files) that the caller turns into words.
@@ -27,7 +30,7 @@ namespace tarvik::depth {
 // Layer i (counted from 1) covers depth i-1 to i m; its N is the SPT blow
 // count measured at i m and its soil that of the metre.
 struct Layer {
-    int soilCode = 0; // one of the 15 soil codes of the soil table (100..321)
+    int soilCode = 0; // a soil code of the soil table (soils.h)
     double n = 0;     // blows, >= 0
 };
 

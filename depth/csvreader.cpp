@@ -262,11 +262,12 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             if (detail::ParseDecimal(soilText, false) == 0.0)
                 return refuse(line, QStringLiteral("soil code 0 marks a layer not in use in the "
                                                    "six-layer window; here every layer needs "
-                                                   "one of the 15 soils"));
-            return refuse(line, QStringLiteral("unknown soil %1; give one of the 15 soil codes "
-                                               "(100 to 321) or a soil's name in English or "
+                                                   "one of the %1 soils")
+                                        .arg(SoilCountText()));
+            return refuse(line, QStringLiteral("unknown soil %1; give one of the %2 soil codes "
+                                               "(%3) or a soil's name in English or "
                                                "Portuguese")
-                                    .arg(Quoted(soilText)));
+                                    .arg(Quoted(soilText), SoilCountText(), SoilCodeRangeText()));
         }
 
         auto found = indexOf.constFind(name);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/soilcodes.h"
+#include "depth/fileformats.h"
 #include "depth/projectfile.h"
 #include "depth/readers.h"
 #include "depth/soils.h"
@@ -19,6 +20,8 @@
 using namespace tarvik;
 using namespace tarvik::depth;
 using namespace tarvik::testing;
+
+Q_DECLARE_METATYPE(tarvik::depth::FileFormat)
 
 namespace {
 
@@ -708,6 +711,57 @@ class TestDepthFiles : public QObject {
         const QString text = result.error->toString();
         QVERIFY2(text.startsWith(QStringLiteral("p.tarvik:")), qPrintable(text));
         QVERIFY2(text.contains(what), qPrintable(text));
+    }
+
+    // The table of file formats, which the window and tarvik-cli both read
+    // by: the extension first, else the contents.
+    void fileFormatChosen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<FileFormat>("format");
+        QTest::addColumn<int>("boreholes"); // -1: refused
+        const QByteArray csv = csvWithRow("B,1,5,100");
+        const QByteArray project = ProjectToJson(sampleProject());
+        const QByteArray agsData =
+            ags({QStringLiteral("\"GROUP\",\"LOCA\""), QStringLiteral("\"HEADING\",\"LOCA_ID\""),
+                 QStringLiteral("\"DATA\",\"BH1\"")});
+        QTest::newRow("csv") << QStringLiteral("a.CSV") << csv << FileFormat::Csv << 1;
+        QTest::newRow("txt is csv") << QStringLiteral("a.txt") << csv << FileFormat::Csv << 1;
+        QTest::newRow("extension first")
+            << QStringLiteral("a.csv") << project << FileFormat::Csv << -1;
+        QTest::newRow("project by contents")
+            << QStringLiteral("a.json") << "\xEF\xBB\xBF \r\n" + project << FileFormat::Project
+            << 2;
+        QTest::newRow("ags by contents")
+            << QStringLiteral("dir.ags/a") << agsData << FileFormat::Ags << -1;
+        QTest::newRow("csv by default") << QStringLiteral("a.dat") << csv << FileFormat::Csv << 1;
+    }
+    void fileFormatChosen()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, data);
+        QFETCH(FileFormat, format);
+        QFETCH(int, boreholes);
+        QCOMPARE(ChooseFileFormat(name, data), format);
+        const FileReadResult read = ReadFile(format, data, name);
+        QCOMPARE(read.error.has_value(), boreholes < 0);
+        if (boreholes >= 0)
+            QCOMPARE(int(read.project.boreholes.size()), boreholes);
+        QCOMPARE(FileFormatInfo(format).holdsPile, format == FileFormat::Project);
+    }
+
+    void fileFormatKeysAndFilters()
+    {
+        for (const FileFormatRow& row : FileFormats()) {
+            QCOMPARE(FileFormatFromKey(QString::fromLatin1(row.key)), row.format);
+            QCOMPARE(&FileFormatInfo(row.format), &row);
+        }
+        QCOMPARE(FileFormatFromKey(u"xls"), std::nullopt);
+        QCOMPARE(NamePatterns(FileFormat::Csv), QStringLiteral("*.csv *.txt"));
+        QCOMPARE(FileDialogFilter(QStringLiteral("Boreholes"), {FileFormat::Csv, FileFormat::Ags}),
+                 QStringLiteral("Boreholes (*.csv *.txt *.ags);;Borehole CSV (*.csv *.txt);;"
+                                "AGS4 (*.ags);;All files (*)"));
     }
 
     void saveAndOpen()
