@@ -136,8 +136,12 @@ QString NamePatterns(FileFormat format)
     return patterns.join(u' ');
 }
 
-QString FileDialogFilter(const QString& allLabel, const std::vector<FileFormat>& order)
+QString FileDialogFilter(const QString& allLabel, FileFormat first)
 {
+    std::vector<FileFormat> order{first};
+    for (const FileFormatRow& row : kFormats)
+        if (row.format != first)
+            order.push_back(row.format);
     QStringList all;
     QStringList filters;
     for (const FileFormat format : order) {

@@ -66,8 +66,9 @@ FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& f
 
 // The name patterns of a format: "*.csv *.txt".
 QString NamePatterns(FileFormat format);
-// File dialog filters: first a filter for all the formats listed (under
-// allLabel), then one for each, then "All files (*)". Names translated.
-QString FileDialogFilter(const QString& allLabel, const std::vector<FileFormat>& order);
+// File dialog filters: first one for every format (under allLabel), then one
+// for each format, first the one given, then the others in table order, then
+// "All files (*)". Names translated.
+QString FileDialogFilter(const QString& allLabel, FileFormat first);
 
 } // namespace tarvik::depth

@@ -1277,9 +1277,7 @@ void DepthWindow::newWindow()
 void DepthWindow::openTriggered()
 {
     const QString path = m_prompts.openFileName(
-        this, tr("Open"),
-        FileDialogFilter(tr("Projects and boreholes"),
-                         {FileFormat::Project, FileFormat::Csv, FileFormat::Ags}));
+        this, tr("Open"), FileDialogFilter(tr("Projects and boreholes"), FileFormat::Project));
     if (!path.isEmpty())
         openFile(path);
 }
@@ -1287,9 +1285,7 @@ void DepthWindow::openTriggered()
 void DepthWindow::importTriggered()
 {
     const QString path = m_prompts.openFileName(
-        this, tr("Import Boreholes"),
-        FileDialogFilter(tr("Borehole files"),
-                         {FileFormat::Csv, FileFormat::Ags, FileFormat::Project}));
+        this, tr("Import Boreholes"), FileDialogFilter(tr("Borehole files"), FileFormat::Csv));
     if (!path.isEmpty())
         importFile(path);
 }

@@ -759,9 +759,10 @@ class TestDepthFiles : public QObject {
         }
         QCOMPARE(FileFormatFromKey(u"xls"), std::nullopt);
         QCOMPARE(NamePatterns(FileFormat::Csv), QStringLiteral("*.csv *.txt"));
-        QCOMPARE(FileDialogFilter(QStringLiteral("Boreholes"), {FileFormat::Csv, FileFormat::Ags}),
-                 QStringLiteral("Boreholes (*.csv *.txt *.ags);;Borehole CSV (*.csv *.txt);;"
-                                "AGS4 (*.ags);;All files (*)"));
+        QCOMPARE(FileDialogFilter(QStringLiteral("Boreholes"), FileFormat::Ags),
+                 QStringLiteral("Boreholes (*.ags *.csv *.txt *.tarvik);;AGS4 (*.ags);;"
+                                "Borehole CSV (*.csv *.txt);;Tarvik projects (*.tarvik);;"
+                                "All files (*)"));
     }
 
     void saveAndOpen()
