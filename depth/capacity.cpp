@@ -287,21 +287,25 @@ CapacityCheck CheckPile(const Pile& pile, const Settings& settings)
 
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const Settings& settings)
 {
-    if (const CapacityCheck check = CheckBorehole(borehole); !check.ok())
-        return failure(check);
-    if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
-        return failure(check);
-
+    // CheckBorehole's checks, made while each layer's soil is looked up once.
+    if (borehole.layers.empty() || borehole.layers.size() > std::size_t(kMaxLayers))
+        return failure(CheckBorehole(borehole));
     Inputs in;
     in.m = int(borehole.layers.size());
     in.settings = &settings;
     for (int i = 1; i <= in.m; ++i) {
         const Layer& layer = borehole.layers[std::size_t(i - 1)];
-        const SoilCodeRow& soil = *SoilRow(layer.soilCode);
-        const DepthSoilRow& depthSoil = *DepthSoilInfo(layer.soilCode);
-        in.data[std::size_t(i)] = {soil.kPa, soil.alphaPercent, depthSoil.group, depthSoil.dqC,
+        const std::optional<std::size_t> soil = SoilIndex(layer.soilCode);
+        if (!soil || !std::isfinite(layer.n) || layer.n < 0)
+            return failure(CheckBorehole(borehole));
+        const SoilCodeRow& shared = SoilCodeTable[*soil];
+        const DepthSoilRow& depth = DepthSoilTable[*soil];
+        in.data[std::size_t(i)] = {shared.kPa, shared.alphaPercent, depth.group, depth.dqC,
                                    layer.n};
     }
+    if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
+        return failure(check);
+
     in.cap = settings.nCap && settings.reads(ReadsNCap) ? *settings.nCap
                                                         : std::numeric_limits<double>::infinity();
     if (settings.reads(ReadsFactors))

@@ -135,14 +135,20 @@ QString TooManyFields()
 
 std::optional<double> ParseDecimal(QStringView text, bool allowComma)
 {
-    DecimalSyntax syntax;
-    syntax.blanks = DecimalSyntax::Blanks::Whitespace;
-    if (allowComma)
-        syntax.alternateSeparator = QStringLiteral(",");
     // Long enough for any number a borehole file holds, short enough to bound
     // the work on nonsense.
-    syntax.maxLength = 40;
-    const DecimalLexeme lexeme = LexDecimal(text, syntax);
+    constexpr qsizetype kLongest = 40;
+    static const DecimalSyntax point{
+        DecimalSyntax::Blanks::Whitespace, true, {}, {}, QStringLiteral("."), {}, false, kLongest};
+    static const DecimalSyntax either{DecimalSyntax::Blanks::Whitespace,
+                                      true,
+                                      {},
+                                      {},
+                                      QStringLiteral("."),
+                                      QStringLiteral(","),
+                                      false,
+                                      kLongest};
+    const DecimalLexeme lexeme = LexDecimal(text, allowComma ? either : point);
     if (!lexeme.isNumber())
         return std::nullopt;
     const std::string c = lexeme.cText();

@@ -64,22 +64,19 @@ const FoldedNames& foldedNames()
 
 } // namespace
 
-const SoilCodeRow* SoilRow(int code)
+std::optional<std::size_t> SoilIndex(int code)
 {
     for (std::size_t i = 0; i < kSoilCount; ++i) {
         if (SoilCodeTable[i].code == code)
-            return &SoilCodeTable[i];
+            return i;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-const DepthSoilRow* DepthSoilInfo(int code)
+const SoilCodeRow* SoilRow(int code)
 {
-    for (const DepthSoilRow& row : DepthSoilTable) {
-        if (row.code == code)
-            return &row;
-    }
-    return nullptr;
+    const std::optional<std::size_t> i = SoilIndex(code);
+    return i ? &SoilCodeTable[*i] : nullptr;
 }
 
 QString SoilCountText()

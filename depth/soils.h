@@ -46,10 +46,12 @@ inline constexpr auto DepthSoilTable = std::to_array<DepthSoilRow>({
     {321, SoilGroup::Clay, 120},
 });
 
-// The rows of a soil of the shared table and of the depth table; nullptr
-// for a code of neither (and for code 0, no soil).
+// The index of a soil in both tables; nullopt for another code (and for
+// code 0, no soil).
+std::optional<std::size_t> SoilIndex(int code);
+
+// The row of a soil in the shared table; nullptr for another code.
 const SoilCodeRow* SoilRow(int code);
-const DepthSoilRow* DepthSoilInfo(int code);
 
 // The number of soils, "15", for messages.
 QString SoilCountText();

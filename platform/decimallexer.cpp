@@ -26,22 +26,44 @@ bool isDigit(QChar c)
 // Whether text at pos starts with token (never an empty one); moves pos past it.
 bool take(QStringView text, qsizetype& pos, const QString& token)
 {
-    if (token.isEmpty() || !text.mid(pos).startsWith(token))
+    if (token.isEmpty())
+        return false;
+    if (token.size() == 1 ? text[pos] != token.front() : !text.mid(pos).startsWith(token))
         return false;
     pos += token.size();
     return true;
+}
+
+// Appends the run of digits at pos to digits; moves pos past it.
+void takeDigits(QStringView text, qsizetype& pos, std::string& digits)
+{
+    const qsizetype start = pos;
+    while (pos < text.size() && isDigit(text[pos]))
+        ++pos;
+    digits.reserve(digits.size() + std::size_t(pos - start));
+    for (qsizetype i = start; i < pos; ++i)
+        digits.push_back(char(text[i].unicode()));
 }
 
 } // namespace
 
 std::string DecimalLexeme::cText() const
 {
-    std::string text = negative ? "-" : "";
-    text += integerDigits.empty() ? std::string("0") : integerDigits;
-    if (!fractionDigits.empty())
-        text += '.' + fractionDigits;
-    if (!exponentDigits.empty())
-        text += (exponentNegative ? "e-" : "e") + exponentDigits;
+    std::string text;
+    text.reserve(integerDigits.size() + fractionDigits.size() + exponentDigits.size() + 5);
+    if (negative)
+        text += '-';
+    if (integerDigits.empty())
+        text += '0';
+    text += integerDigits;
+    if (!fractionDigits.empty()) {
+        text += '.';
+        text += fractionDigits;
+    }
+    if (!exponentDigits.empty()) {
+        text += exponentNegative ? "e-" : "e";
+        text += exponentDigits;
+    }
     return text;
 }
 
@@ -81,8 +103,7 @@ DecimalLexeme LexDecimal(QStringView text, const DecimalSyntax& syntax)
     while (pos < end) {
         const QChar c = body[pos];
         if (isDigit(c)) {
-            (separator ? lexeme.fractionDigits : lexeme.integerDigits).push_back(char(c.unicode()));
-            ++pos;
+            takeDigits(body, pos, separator ? lexeme.fractionDigits : lexeme.integerDigits);
         } else if (!separator && (take(body, pos, syntax.separator) ||
                                   take(body, pos, syntax.alternateSeparator))) {
             separator = true;
@@ -91,8 +112,7 @@ DecimalLexeme LexDecimal(QStringView text, const DecimalSyntax& syntax)
             const qsizetype at = pos++;
             if (pos < end && (body[pos] == u'+' || body[pos] == u'-'))
                 lexeme.exponentNegative = body[pos++] == u'-';
-            while (pos < end && isDigit(body[pos]))
-                lexeme.exponentDigits.push_back(char(body[pos++].unicode()));
+            takeDigits(body, pos, lexeme.exponentDigits);
             if (lexeme.exponentDigits.empty())
                 return fail(DecimalLexeme::Status::NoExponentDigits, at);
             if (pos < end)
