@@ -20,6 +20,18 @@
 //  Plain values in, plain values out, double precision, QtCore only: no field
 //  names and no message boxes. Errors are result codes (or ReadError for the
 //  files) that the caller turns into words.
+//
+// Adding to the tables (and a test row for each):
+//  - a pile type: an enumerator of PileType and a PileCatalogue row (pile.h);
+//  - a method: an enumerator of Method and a MethodTable row (capacity.h),
+//    its function and its entry in kMethodRows (capacity.cpp);
+//  - a soil: a row of the shared soil table (calc/soilcodes.h) and of
+//    DepthSoilTable (soils.h);
+//  - a file format: an enumerator of FileFormat, its reader and its row
+//    (fileformats.cpp);
+//  - an error: an enumerator of CapacityError and its words (capacitytext.cpp).
+//  The command line's options, help and output, the project file and the
+//  results CSV take the keys and names from these rows.
 
 #include <QString>
 
