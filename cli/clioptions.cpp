@@ -282,7 +282,8 @@ QString HelpText()
     // The choices and extensions come from the tables of the depth library.
     QStringList extensions;
     for (const depth::FileFormatRow& row : depth::FileFormats())
-        extensions.append(depth::NamePatterns(row.format).remove(u'*'));
+        extensions.append(
+            depth::NamePatterns(row.format).remove(u'*').replace(u' ', QStringLiteral(" or ")));
     QStringList methods;
     for (const depth::MethodRow& row : depth::MethodTable)
         methods.append(QString::fromUtf8(row.name));
