@@ -357,7 +357,20 @@ int RunCli(const QStringList& arguments, const CliStreams& io)
             depth::ProjectReadResult read = depth::ReadProject(data, input.label);
             error = read.error;
             warnings = std::move(read.warnings);
-            input.boreholes = std::move(read.project.boreholes);
+            // Work in progress (a cell that does not read, a borehole of no
+            // layers) is left out with its reason; the others are computed.
+            for (const depth::BoreholeRows& rows : read.project.boreholes) {
+                QString why;
+                if (std::optional<Borehole> borehole = depth::ComputableBorehole(rows, &why)) {
+                    input.boreholes.push_back(std::move(*borehole));
+                } else {
+                    WriteLine(io.err, depth::ReadError{input.label, 0,
+                                                       QStringLiteral("borehole ") + rows.name +
+                                                           QStringLiteral(" is left out: ") + why}
+                                          .toString());
+                    status = kExitRefused;
+                }
+            }
             input.pile = read.project.pile;
             input.settings = read.project.settings;
         } else {

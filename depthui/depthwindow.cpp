@@ -2,8 +2,10 @@
 #include "depthui/depthwindow.h"
 
 #include "depth/readers.h"
+#include "depthui/boreholelist.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
+#include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
 #include "depthui/depthtext.h"
 #include "depthui/resultsmodel.h"
@@ -28,91 +30,21 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QUndoCommand>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <set>
 
 namespace tarvik::depth {
-
-// Adds or removes a borehole (a tab) of the project.
-class BoreholeListCommand : public QUndoCommand {
-  public:
-    BoreholeListCommand(DepthWindow& window, int index, BoreholeModel* model, bool adding,
-                        const QString& text, QUndoCommand* parent = nullptr)
-        : QUndoCommand(text, parent), m_window(window), m_index(index), m_model(model),
-          m_adding(adding), m_owned(adding)
-    {
-    }
-    ~BoreholeListCommand() override
-    {
-        if (m_owned)
-            delete m_model;
-    }
-    void redo() override { m_adding ? add() : take(); }
-    void undo() override { m_adding ? take() : add(); }
-
-  private:
-    void add()
-    {
-        m_window.addBoreholePage(m_index, m_model);
-        m_owned = false;
-    }
-    void take()
-    {
-        m_window.takeBoreholePage(m_index);
-        m_owned = true;
-    }
-
-    DepthWindow& m_window;
-    int m_index;
-    BoreholeModel* m_model;
-    bool m_adding;
-    bool m_owned;
-};
-
-// A change of the pile and method settings. Consecutive changes of one field
-// (the keystrokes of a number) merge into one.
-class PanelCommand : public QUndoCommand {
-  public:
-    PanelCommand(DepthWindow& window, DepthWindow::PanelState before, DepthWindow::PanelState after,
-                 const QObject* field)
-        : QUndoCommand(DepthWindow::tr("Change pile and method settings")), m_window(window),
-          m_before(std::move(before)), m_after(std::move(after)), m_field(field)
-    {
-    }
-    int id() const override { return 1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const PanelCommand*>(other);
-        if (next->m_field != m_field)
-            return false;
-        m_after = next->m_after;
-        return true;
-    }
-    void redo() override
-    {
-        if (m_pushed) // the panel already shows it
-            m_window.applyPanel(m_after);
-        m_pushed = true;
-    }
-    void undo() override { m_window.applyPanel(m_before); }
-
-  private:
-    DepthWindow& m_window;
-    DepthWindow::PanelState m_before;
-    DepthWindow::PanelState m_after;
-    const QObject* m_field;
-    bool m_pushed = false;
-};
 
 namespace {
 
@@ -147,18 +79,40 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, const QString& accessibl
 } // namespace
 
 DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_messages(messages), m_prompts(prompts)
+    : QMainWindow(parent), m_messages(messages), m_prompts(prompts),
+      m_document(new DepthDocument(this))
 {
     setObjectName(QStringLiteral("depthWindow"));
     setAccessibleName(tr("Capacity by depth"));
+    m_document->setLocale(locale());
     createActions();
     createWidgets();
     createMenus();
 
-    connect(&m_undo, &QUndoStack::cleanChanged, this, &DepthWindow::updateTitle);
-    connect(&m_undo, &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
+    DepthDocument* doc = m_document;
+    connect(doc, &DepthDocument::aboutToChange, this, &DepthWindow::commitEdits);
+    connect(doc, &DepthDocument::currentChanged, this, &DepthWindow::showCurrentBorehole);
+    connect(doc, &DepthDocument::boreholesAboutToBeReset, this, [this] {
+        m_table->setModel(nullptr); // its model is about to go
+    });
+    connect(doc, &DepthDocument::boreholesAboutToBeRemoved, this, [this](int first, int last) {
+        const int current = m_document->currentIndex();
+        if (current >= first && current <= last)
+            m_table->setModel(nullptr);
+    });
+    connect(doc, &DepthDocument::boreholeChanged, this, [this](int index) {
+        if (index == m_document->currentIndex())
+            showCurrentBorehole();
+    });
+    connect(doc, &DepthDocument::panelChanged, this, &DepthWindow::showPanel);
+    connect(doc, &DepthDocument::resultChanged, this, &DepthWindow::showResults);
+    connect(doc, &DepthDocument::modifiedChanged, this, &DepthWindow::updateTitle);
+    connect(&doc->undoStack(), &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
 
-    setProject(Project{});
+    showPanel();
+    showCurrentBorehole();
+    showResults();
+    updateTitle();
     QSettings settings;
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
         resize(1280, 800);
@@ -167,8 +121,10 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
 
 DepthWindow::~DepthWindow()
 {
-    disconnect(&m_undo, nullptr, this, nullptr);
-    m_undo.clear();
+    // The views let go of the document's models before it goes.
+    m_table->setModel(nullptr);
+    disconnect(m_document, nullptr, this, nullptr);
+    disconnect(&m_document->undoStack(), nullptr, this, nullptr);
 }
 
 DepthWindow* DepthWindow::openWindow(MessageService& messages, DepthPrompts& prompts,
@@ -249,17 +205,18 @@ void DepthWindow::createActions()
                           tr("Open this window's chapter of the user guide"),
                           QKeySequence::HelpContents, &DepthWindow::helpTriggered);
 
-    m_undoAct = m_undo.createUndoAction(this, tr("&Undo"));
-    m_undoAct->setObjectName(QStringLiteral("actUndo"));
-    m_undoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undoAct->setStatusTip(tr("Undo the last edit"));
-    m_redoAct = m_undo.createRedoAction(this, tr("&Redo"));
-    m_redoAct->setObjectName(QStringLiteral("actRedo"));
+    // Undo and redo hand in what is being typed first, to its own borehole.
+    m_undoAct = addAction(nullptr, tr("&Undo"), QStringLiteral("actUndo"), tr("Undo the last edit"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Z), &DepthWindow::undo);
+    m_redoAct = addAction(nullptr, tr("&Redo"), QStringLiteral("actRedo"),
+                          tr("Redo the edit last undone"), QKeySequence(), &DepthWindow::redo);
     m_redoAct->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_redoAct->setStatusTip(tr("Redo the edit last undone"));
-    QMainWindow::addAction(m_undoAct);
-    QMainWindow::addAction(m_redoAct);
+    QUndoStack& stack = m_document->undoStack();
+    connect(&stack, &QUndoStack::canUndoChanged, m_undoAct, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, m_redoAct, &QAction::setEnabled);
+    m_undoAct->setEnabled(stack.canUndo());
+    m_redoAct->setEnabled(stack.canRedo());
 
     m_copyAct = addAction(nullptr, tr("&Copy"), QStringLiteral("actCopy"),
                           tr("Copy the selected cells as tab-separated text"), QKeySequence::Copy,
@@ -327,13 +284,6 @@ void DepthWindow::createMenus()
 
 void DepthWindow::createWidgets()
 {
-    // Boreholes, one tab each.
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("boreholeTabs"));
-    m_tabs->setAccessibleName(tr("Boreholes"));
-    m_tabs->setDocumentMode(true);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { recompute(); });
-
     // Results: a message line, the chart with its target sentence, the table.
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("messageLine"));
@@ -393,12 +343,13 @@ void DepthWindow::createWidgets()
 
     auto* main = new QSplitter(Qt::Horizontal);
     main->setObjectName(QStringLiteral("mainSplitter"));
-    m_tabs->setMinimumWidth(m_tabs->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
-    main->addWidget(m_tabs);
+    QWidget* pilePanel = createPilePanel();
+    QList<QWidget*> chain;
+    main->addWidget(createBoreholePanel(&chain));
     auto* pileColumn = new QWidget;
     auto* pileLayout = new QVBoxLayout(pileColumn);
     pileLayout->setContentsMargins(0, 0, 0, 0);
-    pileLayout->addWidget(createPilePanel());
+    pileLayout->addWidget(pilePanel);
     pileLayout->addStretch(1);
     pileColumn->setMaximumWidth(pileColumn->sizeHint().width() + 40);
     main->addWidget(pileColumn);
@@ -409,8 +360,84 @@ void DepthWindow::createWidgets()
     main->setChildrenCollapsible(false);
     main->setSizes({360, 320, 600});
     setCentralWidget(main);
+    // Navigator, new borehole, name, layers and their buttons, then on to the
+    // pile panel.
+    chain << m_type;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     QSettings settings;
     main->restoreState(settings.value(QLatin1String(kSplitterKey)).toByteArray());
+}
+
+QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
+{
+    // The navigator: one row a borehole, fast for thousands of them; the
+    // current one is shown on the one page below it.
+    m_list = new BoreholeListModel(*m_document, this);
+    m_navigator = new QListView;
+    m_navigator->setObjectName(QStringLiteral("boreholeList"));
+    m_navigator->setAccessibleName(tr("Boreholes"));
+    m_navigator->setModel(m_list);
+    m_navigator->setUniformItemSizes(true);
+    m_navigator->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_navigator->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_navigator->setMaximumHeight(m_navigator->fontMetrics().height() * 9);
+    connect(m_navigator->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_updating && current.isValid())
+                    m_document->setCurrentIndex(current.row());
+            });
+    auto* navigatorLabel = new QLabel(tr("Bore&holes"));
+    navigatorLabel->setBuddy(m_navigator);
+
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("boreholeName"));
+    connect(m_name, &QLineEdit::editingFinished, this, &DepthWindow::nameEdited);
+    auto* nameRow = new QFormLayout;
+    nameRow->addRow(buddyLabel(tr("&Borehole name"), m_name, tr("Borehole name")), m_name);
+
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("boreholeTable"));
+    m_table->setItemDelegate(new SoilDelegate(m_table));
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
+    auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
+    layersLabel->setBuddy(m_table);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("boreholePage"));
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(navigatorLabel);
+    layout->addWidget(m_navigator);
+    layout->addLayout(nameRow);
+    layout->addWidget(layersLabel);
+    layout->addWidget(m_table, 1);
+
+    auto* buttons = new QHBoxLayout;
+    *chain << m_navigator;
+    for (QAction* action : {m_newBoreholeAct, m_addLayerAct, m_removeLayerAct}) {
+        auto* button = new QToolButton;
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        button->setDefaultAction(action);
+        button->setAccessibleName(action->text().remove(u'&'));
+        button->setFocusPolicy(Qt::StrongFocus);
+        *chain << button;
+        if (action == m_newBoreholeAct)
+            *chain << m_name << m_table;
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    return panel;
 }
 
 QWidget* DepthWindow::createPilePanel()
@@ -483,152 +510,173 @@ QWidget* DepthWindow::createPilePanel()
     m_target->setAccessibleName(tr("Target load in kN"));
     form->addRow(m_targetOn, m_target);
 
+    // Each control hands its own value to the document; the document's
+    // signal sets the panel back (behind m_updating).
     for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors})
-        connect(combo, &QComboBox::currentIndexChanged, this, &DepthWindow::settingsEdited);
-    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &DepthWindow::settingsEdited);
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, combo] { panelEdited(combo); });
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin] { panelEdited(spin); });
+    for (QCheckBox* check : {m_capOn, m_targetOn})
+        connect(check, &QCheckBox::toggled, this, [this, check] { panelEdited(check); });
     // A number half typed (empty, "0.") keeps the spin box's last value: show
     // no results for it until it reads again.
     // (The spin box signals only values; its line edit signals every keystroke.)
     for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target}) {
-        if (auto* edit = spin->findChild<QLineEdit*>()) {
-            connect(edit, &QLineEdit::textChanged, this, [this, spin] {
-                if (!spin->hasAcceptableInput() || m_panelIncomplete)
-                    recompute();
-            });
-        }
+        if (auto* edit = spin->findChild<QLineEdit*>())
+            connect(edit, &QLineEdit::textChanged, this, &DepthWindow::updatePending);
     }
-    connect(m_capOn, &QCheckBox::toggled, this, &DepthWindow::settingsEdited);
-    // The target is a view setting, not part of the project.
-    connect(m_targetOn, &QCheckBox::toggled, this, [this] {
-        updatePanelState();
-        recompute();
-    });
-    connect(m_target, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
     return box;
 }
 
-void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
+QUndoStack& DepthWindow::undoStack()
 {
-    model->setParent(this);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("boreholePage"));
-    auto* layout = new QVBoxLayout(page);
-
-    auto* name = new QLineEdit(model->name());
-    name->setObjectName(QStringLiteral("boreholeName"));
-    auto* nameRow = new QFormLayout;
-    nameRow->addRow(buddyLabel(tr("&Borehole name"), name, tr("Borehole name")), name);
-    layout->addLayout(nameRow);
-
-    auto* view = new QTableView;
-    view->setObjectName(QStringLiteral("boreholeTable"));
-    view->setAccessibleName(tr("Layers of borehole %1").arg(model->name()));
-    view->setModel(model);
-    view->setItemDelegate(new SoilDelegate(view));
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn, QHeaderView::Stretch);
-    view->setColumnWidth(BoreholeModel::DepthColumn, 75);
-    view->setColumnWidth(BoreholeModel::NColumn, 75);
-    view->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
-    auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
-    layersLabel->setBuddy(view);
-    layout->addWidget(layersLabel);
-    layout->addWidget(view, 1);
-
-    auto* buttons = new QHBoxLayout;
-    QList<QWidget*> chain{m_tabs->tabBar(), name, view};
-    for (QAction* action : {m_addLayerAct, m_removeLayerAct}) {
-        auto* button = new QToolButton;
-        button->setObjectName(action->objectName() + QStringLiteral("Button"));
-        button->setDefaultAction(action);
-        chain << button;
-        button->setAccessibleName(action->text().remove(u'&'));
-        button->setFocusPolicy(Qt::StrongFocus);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    layout->addLayout(buttons);
-
-    connect(name, &QLineEdit::editingFinished, model,
-            [model, name] { model->setName(name->text()); });
-    connect(model, &BoreholeModel::nameChanged, page, [this, model, name, view](const QString& n) {
-        if (name->text() != n)
-            name->setText(n);
-        view->setAccessibleName(tr("Layers of borehole %1").arg(n));
-        const int at = m_boreholes.indexOf(model);
-        if (at >= 0)
-            m_tabs->setTabText(at, n.isEmpty() ? tr("(unnamed)") : n);
-    });
-    connect(model, &BoreholeModel::contentChanged, this, [this, model] {
-        // An undo or redo shows the borehole it changes.
-        if (model != currentBorehole() && m_boreholes.contains(model))
-            m_tabs->setCurrentIndex(int(m_boreholes.indexOf(model)));
-        else
-            recompute();
-    });
-
-    index = std::clamp(index, 0, int(m_boreholes.size()));
-    m_boreholes.insert(index, model);
-    m_tabs->insertTab(index, page, model->name().isEmpty() ? tr("(unnamed)") : model->name());
-    // Tabs, name, layers and their buttons, then on to the pile panel.
-    chain << m_type;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    m_tabs->setCurrentIndex(index);
-    recompute();
+    return m_document->undoStack();
 }
 
-BoreholeModel* DepthWindow::takeBoreholePage(int index)
+bool DepthWindow::isModified() const
 {
-    BoreholeModel* model = m_boreholes.takeAt(index);
-    QWidget* page = m_tabs->widget(index);
-    m_tabs->removeTab(index);
-    // The page's view must let go of the model before the model leaves.
-    delete page;
-    disconnect(model, nullptr, this, nullptr);
-    model->setParent(nullptr);
-    recompute();
-    return model;
+    return m_document->isModified();
+}
+
+QString DepthWindow::filePath() const
+{
+    return m_document->filePath();
+}
+
+int DepthWindow::boreholeCount() const
+{
+    return m_document->boreholeCount();
+}
+
+BoreholeModel* DepthWindow::borehole(int index) const
+{
+    return m_document->borehole(index);
 }
 
 BoreholeModel* DepthWindow::currentBorehole() const
 {
-    return m_boreholes.value(m_tabs ? m_tabs->currentIndex() : -1);
+    return m_document->currentBorehole();
 }
 
 void DepthWindow::setCurrentBorehole(int index)
 {
-    m_tabs->setCurrentIndex(index);
+    m_document->setCurrentIndex(index);
 }
 
-QTableView* DepthWindow::boreholeView() const
+const CapacityResult& DepthWindow::lastResult() const
 {
-    QWidget* page = m_tabs->currentWidget();
-    return page ? page->findChild<QTableView*>(QStringLiteral("boreholeTable")) : nullptr;
+    return m_document->result();
+}
+
+Project DepthWindow::project() const
+{
+    return m_document->project();
+}
+
+void DepthWindow::setProject(const Project& project)
+{
+    m_document->setProject(project);
+    m_document->setFilePath(QString());
+    updateTitle();
+}
+
+void DepthWindow::commitEdits()
+{
+    // A cell being typed in goes to the borehole the table shows, which is
+    // the current one: the document changes its current borehole only after
+    // this.
+    if (m_table->model()) {
+        if (QWidget* editor = m_table->indexWidget(m_table->currentIndex())) {
+            QAbstractItemDelegate* delegate = m_table->itemDelegate();
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    if (m_name->isModified())
+        nameEdited();
+}
+
+void DepthWindow::showCurrentBorehole()
+{
+    const QSignalBlocker guard(m_name);
+    m_updating = true;
+    BoreholeModel* model = m_document->currentBorehole();
+    if (m_table->model() != model) {
+        m_table->setModel(model);
+        if (model) {
+            m_table->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn,
+                                                              QHeaderView::Stretch);
+            m_table->setColumnWidth(BoreholeModel::DepthColumn, 75);
+            m_table->setColumnWidth(BoreholeModel::NColumn, 75);
+        }
+    }
+    const QString name = model ? model->name() : QString();
+    if (m_name->text() != name)
+        m_name->setText(name);
+    m_name->setModified(false);
+    m_table->setAccessibleName(tr("Layers of borehole %1").arg(name));
+    selectInNavigator(m_document->currentIndex());
+    m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);
+    m_updating = false;
+}
+
+void DepthWindow::selectInNavigator(int index)
+{
+    const QModelIndex at = m_list->index(index);
+    if (m_navigator->currentIndex() != at) {
+        m_navigator->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+        m_navigator->scrollTo(at);
+    }
+}
+
+void DepthWindow::nameEdited()
+{
+    if (m_updating || !m_name->isModified())
+        return;
+    m_name->setModified(false);
+    const int index = m_document->currentIndex();
+    const QString typed = m_name->text();
+    switch (m_document->renameBorehole(index, typed)) {
+    case DepthDocument::Rename::Done:
+    case DepthDocument::Rename::Unchanged:
+        break;
+    case DepthDocument::Rename::Blank:
+        showCurrentBorehole();
+        m_messages.ShowMessage(tr("A borehole needs a name: the name was left as it was."),
+                               MessageStyle::Information, tr("Rename Borehole"));
+        break;
+    case DepthDocument::Rename::Taken:
+        showCurrentBorehole();
+        m_messages.ShowMessage(
+            tr("Another borehole of this project is already named %1: the name was left as it "
+               "was.")
+                .arg(typed.trimmed()),
+            MessageStyle::Information, tr("Rename Borehole"));
+        break;
+    }
 }
 
 void DepthWindow::newBorehole()
 {
-    auto* model = new BoreholeModel(m_undo);
-    model->setLocale(locale());
-    model->reset(BoreholeRows{tr("BH%1").arg(m_nextBoreholeNumber++), {}});
-    m_undo.push(
-        new BoreholeListCommand(*this, int(m_boreholes.size()), model, true, tr("New borehole")));
+    m_document->newBorehole();
 }
 
 void DepthWindow::removeBorehole()
 {
-    const int index = m_tabs->currentIndex();
-    if (index < 0 || m_boreholes.size() <= 1)
-        return; // a project keeps at least one borehole
-    m_undo.push(new BoreholeListCommand(*this, index, m_boreholes[index], false,
-                                        tr("Remove borehole %1").arg(m_boreholes[index]->name())));
+    m_document->removeBorehole(m_document->currentIndex());
+}
+
+void DepthWindow::undo()
+{
+    commitEdits();
+    m_document->undoStack().undo();
+}
+
+void DepthWindow::redo()
+{
+    commitEdits();
+    m_document->undoStack().redo();
 }
 
 void DepthWindow::appendLayer()
@@ -730,16 +778,75 @@ void DepthWindow::pasteIntoBorehole()
     }
 }
 
-void DepthWindow::settingsEdited()
+void DepthWindow::panelEdited(QObject* field)
 {
-    if (m_loading)
+    if (m_updating)
         return;
-    updatePanelState();
-    const PanelState after{pileFromPanel(), settingsFromPanel()};
-    const PanelState before = m_panelState;
-    m_panelState = after;
-    recompute();
-    m_undo.push(new PanelCommand(*this, before, after, sender()));
+    const int id = field == m_type        ? 1
+                   : field == m_shape     ? 2
+                   : field == m_size      ? 3
+                   : field == m_perimeter ? 4
+                   : field == m_area      ? 5
+                   : field == m_fs        ? 6
+                   : field == m_methods   ? 7
+                   : field == m_pointN    ? 8
+                   : field == m_factors   ? 9
+                   : field == m_capOn     ? 10
+                   : field == m_cap       ? 11
+                   : field == m_targetOn  ? 12
+                                          : 13;
+    Pile pile = m_document->pile();
+    Settings settings = m_document->settings();
+    TargetLoad target = m_document->target();
+    if (field == m_type) {
+        pile.type = PileType(m_type->currentData().toInt());
+    } else if (field == m_shape) {
+        pile.section.shape = SectionShape(m_shape->currentData().toInt());
+        if (pile.section.shape == SectionShape::Direct) {
+            pile.section.perimeter = m_perimeter->value();
+            pile.section.area = m_area->value();
+        } else {
+            pile.section.perimeter = pile.section.area = 0;
+        }
+    } else if (field == m_size) {
+        pile.section.size = m_size->value();
+    } else if (field == m_perimeter) {
+        pile.section.perimeter = m_perimeter->value();
+    } else if (field == m_area) {
+        pile.section.area = m_area->value();
+    } else if (field == m_fs) {
+        settings.fs = m_fs->value();
+    } else if (field == m_methods) {
+        settings.aokiVelloso = m_methods->currentIndex() != 2;
+        settings.decourtQuaresma = m_methods->currentIndex() != 1;
+    } else if (field == m_pointN) {
+        settings.pointN = PointN(m_pointN->currentData().toInt());
+    } else if (field == m_factors) {
+        settings.factors = FactorSet(m_factors->currentData().toInt());
+    } else if (field == m_capOn || field == m_cap) {
+        settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
+    } else if (field == m_targetOn) {
+        target.on = m_targetOn->isChecked();
+    } else if (field == m_target) {
+        target.kN = m_target->value();
+    }
+    if (id <= 5)
+        m_document->setPile(pile, id);
+    else if (id <= 11)
+        m_document->setSettings(settings, id);
+    else
+        m_document->setTarget(target, id);
+}
+
+void DepthWindow::updatePending()
+{
+    QString halfTyped;
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap}) {
+        if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
+            halfTyped = spin->accessibleName();
+    }
+    m_document->setPendingInput(halfTyped);
+    showResults(); // the target sentence waits for a target that reads
 }
 
 void DepthWindow::updatePanelState()
@@ -769,56 +876,26 @@ void DepthWindow::updatePanelState()
     m_target->setEnabled(m_targetOn->isChecked());
 }
 
-Pile DepthWindow::pileFromPanel() const
+void DepthWindow::showPanel()
 {
-    Pile pile;
-    pile.type = PileType(m_type->currentData().toInt());
-    pile.section.shape = SectionShape(m_shape->currentData().toInt());
-    pile.section.size = m_size->value();
-    if (pile.section.shape == SectionShape::Direct) {
-        pile.section.perimeter = m_perimeter->value();
-        pile.section.area = m_area->value();
-    }
-    return pile;
-}
-
-Settings DepthWindow::settingsFromPanel() const
-{
-    Settings settings;
-    settings.pointN = PointN(m_pointN->currentData().toInt());
-    settings.factors = FactorSet(m_factors->currentData().toInt());
-    settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
-    settings.fs = m_fs->value();
-    settings.aokiVelloso = m_methods->currentIndex() != 2;
-    settings.decourtQuaresma = m_methods->currentIndex() != 1;
-    return settings;
-}
-
-std::optional<double> DepthWindow::targetFromPanel() const
-{
-    if (!m_targetOn->isChecked() || m_target->value() <= 0)
-        return std::nullopt;
-    return m_target->value();
-}
-
-void DepthWindow::applyPanel(const PanelState& state)
-{
-    setPanel(state.pile, state.settings);
-    m_panelState = state;
-    recompute();
-}
-
-void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
-{
-    m_loading = true;
+    m_updating = true;
+    const Pile& pile = m_document->pile();
+    const Settings& settings = m_document->settings();
+    const TargetLoad& target = m_document->target();
+    // A spin box is set only when its value differs: setting it reformats
+    // the text being typed.
+    const auto setSpin = [](QDoubleSpinBox* spin, double value) {
+        if (spin->value() != value)
+            spin->setValue(value);
+    };
     m_type->setCurrentIndex(m_type->findData(int(pile.type)));
     m_shape->setCurrentIndex(m_shape->findData(int(pile.section.shape)));
-    m_size->setValue(pile.section.size);
+    setSpin(m_size, pile.section.size);
     if (pile.section.shape == SectionShape::Direct) {
-        m_perimeter->setValue(pile.section.perimeter);
-        m_area->setValue(pile.section.area);
+        setSpin(m_perimeter, pile.section.perimeter);
+        setSpin(m_area, pile.section.area);
     }
-    m_fs->setValue(settings.fs);
+    setSpin(m_fs, settings.fs);
     m_methods->setCurrentIndex(settings.aokiVelloso && settings.decourtQuaresma ? 0
                                : settings.aokiVelloso                           ? 1
                                                                                 : 2);
@@ -826,114 +903,36 @@ void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
     m_factors->setCurrentIndex(m_factors->findData(int(settings.factors)));
     m_capOn->setChecked(settings.nCap.has_value());
     if (settings.nCap)
-        m_cap->setValue(*settings.nCap);
-    m_loading = false;
+        setSpin(m_cap, *settings.nCap);
+    m_targetOn->setChecked(target.on);
+    setSpin(m_target, target.kN);
     updatePanelState();
+    m_updating = false;
 }
 
-QString DepthWindow::errorText(const CapacityResult& result) const
+void DepthWindow::showResults()
 {
-    switch (result.error) {
-    case CapacityError::None:
-        return QString();
-    case CapacityError::NoLayers:
-        return tr("The borehole has no layers.");
-    case CapacityError::TooManyLayers:
-        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
-    case CapacityError::UnknownSoil:
-        return tr("Layer %1 has none of the 15 soils.").arg(result.errorLayer);
-    case CapacityError::BadN:
-        return tr("Layer %1: N must be a number of 0 or more.").arg(result.errorLayer);
-    case CapacityError::BadSection:
-        return tr("The pile section needs its size (or perimeter U and area Ap) above 0.");
-    case CapacityError::BadSafetyFactor:
-        return tr("The safety factor FS must be above 0.");
-    case CapacityError::BadNCap:
-        return tr("The N cap must be above 0.");
-    case CapacityError::FactorSetLacksType:
-        return tr("The 1975 factors have no F1/F2 for this pile type: choose the current "
-                  "factors, or a precast, steel or Franki pile.");
-    case CapacityError::PrecastNeedsDiameter:
-        return tr("Precast piles with the current factors need the diameter or side "
-                  "(F1 = 1 + D/0.80): give it, or choose the 1975 factors.");
-    case CapacityError::ResultOutOfRange:
-        return tr("The pile is so large that the results leave the range of numbers.");
-    case CapacityError::NOutOfRange:
-        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
-            .arg(QString::number(result.errorLayer),
-                 locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
-    case CapacityError::SafetyFactorOutOfRange:
-        return tr("The safety factor FS %1 is too small: the allowable loads leave the range "
-                  "of numbers.")
-            .arg(locale().toString(result.errorValue, 'g', QLocale::FloatingPointShortest));
-    }
-    return tr("The results could not be computed.");
-}
-
-void DepthWindow::recompute()
-{
-    if (!m_results || !m_tabs)
-        return;
-    const Settings settings = settingsFromPanel();
-    const Pile pile = pileFromPanel();
-    const std::optional<double> target = targetFromPanel();
-    m_result = CapacityResult();
-    m_computed = Borehole();
-    m_inputProblem.clear();
-    QString message;
-    QString halfTyped;
-    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap}) {
-        if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
-            halfTyped = spin->accessibleName();
-    }
-    m_panelIncomplete = !halfTyped.isEmpty() || !m_target->hasAcceptableInput();
-    if (!halfTyped.isEmpty()) {
-        message = tr("No results: %1 does not read as a number yet.").arg(halfTyped);
-    } else if (BoreholeModel* model = currentBorehole()) {
-        CellProblem problem;
-        m_computed = model->readableLayers(&problem);
-        if (problem.row >= 0) {
-            m_inputProblem =
-                tr("Layer %1 (%2 to %1 m), %3: %4.")
-                    .arg(problem.row + 1)
-                    .arg(problem.row)
-                    .arg(problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
-                         problem.reason);
-        }
-        if (model->rowCount() == 0) {
-            message = tr("The borehole has no layers yet: paste a log copied from a spreadsheet "
-                         "(Ctrl+V) or add layers (Ctrl+L).");
-        } else if (m_computed.layers.empty()) {
-            message =
-                m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
-        } else {
-            m_result = ComputeCapacity(m_computed, pile, settings);
-            if (m_result.error != CapacityError::None) {
-                m_result.rows.clear();
-                message = tr("No results: %1").arg(errorText(m_result));
-            } else if (!m_inputProblem.isEmpty()) {
-                message = m_inputProblem + u' ' +
-                          tr("Results are computed from the layers above it only (down to %1 m).")
-                              .arg(m_computed.layers.size());
-            }
-        }
-    }
-    const int deepest = m_result.rows.empty() ? 0 : int(m_computed.layers.size());
-    m_results->setResults(m_computed, settings, m_result.rows);
-    m_chart->setResults(m_result.rows, settings, target, deepest);
-    m_message->setText(message);
-    m_targetText->setText(target && m_target->hasAcceptableInput() && !m_result.rows.empty()
-                              ? TargetSentence(m_result.rows, settings, *target, locale()) + u'.'
+    const DepthDocument& doc = *m_document;
+    const CapacityResult& result = doc.result();
+    const int deepest = result.rows.empty() ? 0 : int(doc.computed().layers.size());
+    const std::optional<double> target = doc.target().on && doc.target().kN > 0
+                                             ? std::optional<double>(doc.target().kN)
+                                             : std::nullopt;
+    m_results->setResults(doc.computed(), doc.settings(), result.rows);
+    m_chart->setResults(result.rows, doc.settings(), target, deepest);
+    m_message->setText(doc.message());
+    m_targetText->setText(target && m_target->hasAcceptableInput() && !result.rows.empty()
+                              ? TargetSentence(result.rows, doc.settings(), *target, locale()) +
+                                    u'.'
                               : QString());
+    m_list->dataChanged(m_list->index(doc.currentIndex()), m_list->index(doc.currentIndex()));
 }
 
 void DepthWindow::setNumberLocale(const QLocale& locale)
 {
     setLocale(locale);
-    for (BoreholeModel* model : m_boreholes)
-        model->setLocale(locale);
     m_results->setLocale(locale);
-    recompute();
+    m_document->setLocale(locale);
 }
 
 QString DepthWindow::messageLine() const
@@ -946,17 +945,12 @@ QString DepthWindow::targetLine() const
     return m_targetText->text();
 }
 
-bool DepthWindow::isModified() const
-{
-    return !m_undo.isClean();
-}
-
 QString DepthWindow::projectName() const
 {
-    if (!m_filePath.isEmpty())
-        return QFileInfo(m_filePath).fileName();
-    if (!m_importedFrom.isEmpty())
-        return tr("%1 (imported)").arg(QFileInfo(m_importedFrom).fileName());
+    if (!m_document->filePath().isEmpty())
+        return QFileInfo(m_document->filePath()).fileName();
+    if (!m_document->importedFrom().isEmpty())
+        return tr("%1 (imported)").arg(QFileInfo(m_document->importedFrom()).fileName());
     return tr("Untitled");
 }
 
@@ -964,112 +958,40 @@ void DepthWindow::updateTitle()
 {
     setWindowTitle(tr("%1[*] — Capacity by depth — Tarvik").arg(projectName()));
     setWindowModified(isModified());
-    m_removeBoreholeAct->setEnabled(m_boreholes.size() > 1);
-}
-
-Project DepthWindow::project() const
-{
-    Project project;
-    for (BoreholeModel* model : m_boreholes)
-        project.boreholes.push_back(model->readableLayers(nullptr));
-    project.pile = pileFromPanel();
-    project.settings = settingsFromPanel();
-    return project;
-}
-
-void DepthWindow::setProject(const Project& project)
-{
-    m_undo.clear();
-    while (!m_boreholes.isEmpty())
-        delete takeBoreholePage(int(m_boreholes.size()) - 1);
-    m_nextBoreholeNumber = 1;
-    std::vector<Borehole> boreholes = project.boreholes;
-    if (boreholes.empty())
-        boreholes.push_back(Borehole{tr("BH%1").arg(m_nextBoreholeNumber++), {}});
-    else
-        m_nextBoreholeNumber = int(boreholes.size()) + 1;
-    for (const Borehole& borehole : boreholes) {
-        auto* model = new BoreholeModel(m_undo);
-        model->setLocale(locale());
-        model->reset(BoreholeModel::fromBorehole(borehole));
-        addBoreholePage(int(m_boreholes.size()), model);
-    }
-    m_tabs->setCurrentIndex(0);
-    setPanel(project.pile.section.size > 0 || project.pile.section.shape == SectionShape::Direct
-                 ? project.pile
-                 : Pile{project.pile.type, PileSection{project.pile.section.shape, 0.4, 0, 0}},
-             project.settings);
-    m_panelState = {pileFromPanel(), settingsFromPanel()};
-    m_undo.setClean();
-    updateTitle();
-    recompute();
-}
-
-std::optional<std::vector<Borehole>> DepthWindow::readableBoreholes()
-{
-    std::vector<Borehole> out;
-    for (int i = 0; i < m_boreholes.size(); ++i) {
-        CellProblem problem;
-        Borehole borehole = m_boreholes[i]->readableLayers(&problem);
-        const QString name = m_boreholes[i]->name();
-        if (problem.row >= 0) {
-            m_tabs->setCurrentIndex(i);
-            m_messages.ShowMessage(
-                tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was written.")
-                    .arg(name, QString::number(problem.row + 1),
-                         problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
-                         problem.reason),
-                MessageStyle::Critical);
-            return std::nullopt;
-        }
-        if (borehole.layers.empty()) {
-            m_tabs->setCurrentIndex(i);
-            m_messages.ShowMessage(
-                tr("Borehole %1 has no layers: give it some or remove it. Nothing was written.")
-                    .arg(name),
-                MessageStyle::Critical);
-            return std::nullopt;
-        }
-        out.push_back(std::move(borehole));
-    }
-    return out;
+    m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);
 }
 
 bool DepthWindow::saveTo(const QString& path)
 {
-    const std::optional<std::vector<Borehole>> boreholes = readableBoreholes();
-    if (!boreholes)
-        return false;
-    Project project;
-    project.boreholes = *boreholes;
-    project.pile = pileFromPanel();
-    project.settings = settingsFromPanel();
+    // Work in progress is saved as typed: cells that do not read keep their
+    // text, and a borehole may have no layers yet.
+    commitEdits();
     QString error;
-    if (!SaveProject(project, path, &error)) {
+    if (!SaveProject(m_document->project(), path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
         return false;
     }
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_importedFrom.clear();
-    m_undo.setClean();
-    addRecentFile(m_filePath);
+    m_document->setFilePath(QFileInfo(path).absoluteFilePath());
+    m_document->setClean();
+    addRecentFile(m_document->filePath());
     updateTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_filePath)), 3000);
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_document->filePath())),
+                             3000);
     return true;
 }
 
 bool DepthWindow::save()
 {
-    if (m_filePath.isEmpty())
+    if (m_document->filePath().isEmpty())
         return saveAs();
-    return saveTo(m_filePath);
+    return saveTo(m_document->filePath());
 }
 
 bool DepthWindow::saveAs()
 {
-    QString suggested = m_filePath;
-    if (suggested.isEmpty() && !m_importedFrom.isEmpty()) {
-        const QFileInfo source(m_importedFrom);
+    QString suggested = m_document->filePath();
+    if (suggested.isEmpty() && !m_document->importedFrom().isEmpty()) {
+        const QFileInfo source(m_document->importedFrom());
         suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral(".tarvik"));
     } else if (suggested.isEmpty()) {
         suggested = QDir::home().filePath(tr("untitled") + QStringLiteral(".tarvik"));
@@ -1108,12 +1030,16 @@ LoadedFile readAnyFile(const QString& path, QString* ioError)
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt")) {
         ReadResult r = ReadCsv(data, name);
-        out.project.boreholes = std::move(r.boreholes);
+        out.project.boreholes.reserve(r.boreholes.size());
+        for (const Borehole& borehole : r.boreholes)
+            out.project.boreholes.push_back(RowsOfBorehole(borehole));
         out.error = r.error;
         out.warnings = std::move(r.warnings);
     } else if (suffix == QLatin1String("ags")) {
         ReadResult r = ReadAgs(data, name);
-        out.project.boreholes = std::move(r.boreholes);
+        out.project.boreholes.reserve(r.boreholes.size());
+        for (const Borehole& borehole : r.boreholes)
+            out.project.boreholes.push_back(RowsOfBorehole(borehole));
         out.error = r.error;
         out.warnings = std::move(r.warnings);
     } else {
@@ -1149,12 +1075,12 @@ std::optional<LoadedFile> readReporting(const QString& path, MessageService& mes
 
 // With several boreholes, asks which to take (one, or all); false when the
 // user cancels.
-bool chooseBoreholes(std::vector<Borehole>& boreholes, DepthPrompts& prompts, QWidget* parent)
+bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, DepthPrompts& prompts, QWidget* parent)
 {
     if (boreholes.size() <= 1)
         return true;
     QStringList names;
-    for (const Borehole& b : boreholes)
+    for (const BoreholeRows& b : boreholes)
         names << b.name;
     const std::optional<int> chosen = prompts.chooseBorehole(parent, names);
     if (!chosen)
@@ -1175,14 +1101,17 @@ bool DepthWindow::loadFile(const QString& path)
     if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, m_prompts, this))
         return false;
     if (!loaded.isProject) {
-        // Keep the pile and methods of this window for imported boreholes.
-        loaded.project.pile = pileFromPanel();
-        loaded.project.settings = settingsFromPanel();
+        // Keep the pile, methods and target of this window for imported boreholes.
+        const Project here = m_document->project();
+        loaded.project.pile = here.pile;
+        loaded.project.settings = here.settings;
+        loaded.project.targetLoad = here.targetLoad;
     }
-    setProject(loaded.project);
-    m_filePath = loaded.isProject ? QFileInfo(path).absoluteFilePath() : QString();
-    m_importedFrom = loaded.isProject ? QString() : QFileInfo(path).absoluteFilePath();
-    addRecentFile(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    m_document->setProject(loaded.project);
+    m_document->setFilePath(loaded.isProject ? absolute : QString(),
+                            loaded.isProject ? QString() : absolute);
+    addRecentFile(absolute);
     updateTitle();
     if (!loaded.isProject)
         statusBar()->showMessage(tr("Imported %1").arg(QFileInfo(path).fileName()), 3000);
@@ -1194,23 +1123,11 @@ bool DepthWindow::importFile(const QString& path)
     std::optional<LoadedFile> read = readReporting(path, m_messages);
     if (!read)
         return false;
-    std::vector<Borehole> boreholes = std::move(read->project.boreholes);
+    std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);
     if (!chooseBoreholes(boreholes, m_prompts, this))
         return false;
-    // An untouched first borehole gives way to the imported ones.
-    const bool replaceEmpty = m_boreholes.size() == 1 && m_boreholes[0]->rowCount() == 0;
-    m_undo.beginMacro(tr("Import %1").arg(QFileInfo(path).fileName()));
-    for (const Borehole& borehole : boreholes) {
-        auto* model = new BoreholeModel(m_undo);
-        model->setLocale(locale());
-        model->reset(BoreholeModel::fromBorehole(borehole));
-        m_undo.push(new BoreholeListCommand(*this, int(m_boreholes.size()), model, true,
-                                            tr("Add borehole %1").arg(borehole.name)));
-    }
-    if (replaceEmpty)
-        m_undo.push(new BoreholeListCommand(*this, 0, m_boreholes[0], false, tr("Remove")));
-    m_undo.endMacro();
-    m_tabs->setCurrentIndex(replaceEmpty ? 0 : int(m_boreholes.size()) - int(boreholes.size()));
+    // Names already in the project get free ones ("BH1 (2)").
+    m_document->addBoreholes(std::move(boreholes), tr("Import %1").arg(QFileInfo(path).fileName()));
     addRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -1221,16 +1138,16 @@ bool DepthWindow::openFile(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<DepthWindow*>(widget);
-        if (window && window->isVisible() && !window->m_filePath.isEmpty() &&
-            QFileInfo(window->m_filePath) == QFileInfo(absolute)) {
+        if (window && window->isVisible() && !window->filePath().isEmpty() &&
+            QFileInfo(window->filePath()) == QFileInfo(absolute)) {
             window->raise();
             window->activateWindow();
             return true;
         }
     }
 
-    const bool untouched = m_filePath.isEmpty() && !isModified() && m_boreholes.size() == 1 &&
-                           m_boreholes[0]->rowCount() == 0;
+    const bool untouched = filePath().isEmpty() && !isModified() && boreholeCount() == 1 &&
+                           borehole(0)->rowCount() == 0;
     if (untouched)
         return loadFile(path);
     return openWindow(m_messages, m_prompts, path) != nullptr;
@@ -1238,21 +1155,37 @@ bool DepthWindow::openFile(const QString& path)
 
 bool DepthWindow::exportCsv(const QString& path)
 {
-    const std::optional<std::vector<Borehole>> boreholes = readableBoreholes();
-    if (!boreholes)
-        return false;
-    const Pile pile = pileFromPanel();
-    const Settings settings = settingsFromPanel();
+    commitEdits();
+    const Project project = m_document->project();
     QString text = ResultsCsvHeader();
-    for (const Borehole& borehole : *boreholes) {
-        const CapacityResult result = ComputeCapacity(borehole, pile, settings);
-        if (result.error != CapacityError::None) {
+    for (size_t i = 0; i < project.boreholes.size(); ++i) {
+        const BoreholeRows& rows = project.boreholes[i];
+        CellProblem problem;
+        const Borehole borehole = m_document->borehole(int(i))->readableLayers(&problem);
+        if (problem.row >= 0 || borehole.layers.empty()) {
+            m_document->setCurrentIndex(int(i));
             m_messages.ShowMessage(
-                tr("Borehole %1: %2\nNothing was written.").arg(borehole.name, errorText(result)),
+                problem.row >= 0
+                    ? tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was "
+                         "written.")
+                          .arg(rows.name, QString::number(problem.row + 1),
+                               problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                               problem.reason)
+                    : tr("Borehole %1 has no layers: give it some or remove it. Nothing was "
+                         "written.")
+                          .arg(rows.name),
                 MessageStyle::Critical);
             return false;
         }
-        text += ResultsCsvRows(borehole.name, pile.type, result.rows);
+        const CapacityResult result = ComputeCapacity(borehole, project.pile, project.settings);
+        if (result.error != CapacityError::None) {
+            m_messages.ShowMessage(
+                tr("Borehole %1: %2\nNothing was written.")
+                    .arg(borehole.name, DepthDocument::errorText(result, locale())),
+                MessageStyle::Critical);
+            return false;
+        }
+        text += ResultsCsvRows(borehole.name, project.pile.type, result.rows);
     }
     QString reason;
     if (!WriteWholeFile(path, text.toUtf8(), &reason)) {
@@ -1267,26 +1200,12 @@ bool DepthWindow::exportCsv(const QString& path)
 
 DepthReport DepthWindow::report() const
 {
-    DepthReport report;
-    report.projectName = projectName();
-    report.borehole = m_computed;
-    if (BoreholeModel* model = currentBorehole())
-        report.borehole.name = model->name();
-    report.inputProblem =
-        m_inputProblem.isEmpty()
-            ? QString()
-            : m_inputProblem + u' ' + tr("The results come from the layers above it only.");
-    report.errorText = m_result.error == CapacityError::None ? QString() : errorText(m_result);
-    report.pile = pileFromPanel();
-    report.settings = settingsFromPanel();
-    report.rows = m_result.rows;
-    report.target = targetFromPanel();
-    report.locale = locale();
-    return report;
+    return m_document->report(projectName());
 }
 
 bool DepthWindow::exportPdf(const QString& path)
 {
+    commitEdits();
     QString error;
     if (!WriteDepthReportPdf(report(), path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
@@ -1338,9 +1257,10 @@ void DepthWindow::importTriggered()
 
 void DepthWindow::exportCsvTriggered()
 {
-    const QString base = m_filePath.isEmpty() ? QDir::home().filePath(tr("results"))
-                                              : QFileInfo(m_filePath).path() + u'/' +
-                                                    QFileInfo(m_filePath).completeBaseName();
+    const QString file = m_document->filePath();
+    const QString base = file.isEmpty()
+                             ? QDir::home().filePath(tr("results"))
+                             : QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName();
     QString path = m_prompts.saveFileName(this, tr("Export Results as CSV"),
                                           base + QStringLiteral(".csv"), tr("CSV (*.csv)"));
     if (path.isEmpty())
@@ -1353,7 +1273,9 @@ void DepthWindow::exportCsvTriggered()
 void DepthWindow::exportPdfTriggered()
 {
     const QString name = currentBorehole() ? currentBorehole()->name() : tr("report");
-    const QString dir = m_filePath.isEmpty() ? QDir::homePath() : QFileInfo(m_filePath).path();
+    commitEdits();
+    const QString dir = m_document->filePath().isEmpty() ? QDir::homePath()
+                                                         : QFileInfo(m_document->filePath()).path();
     QString path =
         m_prompts.saveFileName(this, tr("Export PDF Report"),
                                dir + u'/' + name + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
@@ -1398,6 +1320,7 @@ void DepthWindow::updateRecentMenu()
 
 bool DepthWindow::maybeSave()
 {
+    commitEdits();
     if (!isModified())
         return true;
     switch (m_prompts.askSaveChanges(this, projectName())) {

@@ -7,15 +7,17 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QUndoStack>
+
+class QUndoStack;
 
 class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QListView;
 class QMenu;
-class QTabWidget;
 class QTableView;
 
 namespace tarvik {
@@ -24,14 +26,17 @@ class MessageService;
 
 namespace tarvik::depth {
 
+class BoreholeListModel;
 class BoreholeModel;
 class CapacityChartView;
+class DepthDocument;
 class DepthPrompts;
 class ResultsModel;
 
-// The capacity-by-depth window: the boreholes of one project, the pile and
-// method settings, and the results per tip depth as a table and a chart. Any
-// change recomputes at once.
+// The capacity-by-depth window: shows a DepthDocument (the boreholes of one
+// project, the pile and method settings, the results of the current borehole
+// as a table and a chart) and hands every edit to it. It holds widgets,
+// actions and prompts; the state is the document's.
 class DepthWindow : public QMainWindow {
     Q_OBJECT
 
@@ -62,18 +67,20 @@ class DepthWindow : public QMainWindow {
     bool exportPdf(const QString& path);
 
     // State, for the tests and the benchmark.
-    QUndoStack& undoStack() { return m_undo; }
+    DepthDocument& document() { return *m_document; }
+    QUndoStack& undoStack();
     bool isModified() const;
-    QString filePath() const { return m_filePath; }
-    int boreholeCount() const { return int(m_boreholes.size()); }
-    BoreholeModel* borehole(int index) const { return m_boreholes.value(index); }
+    QString filePath() const;
+    int boreholeCount() const;
+    BoreholeModel* borehole(int index) const;
     BoreholeModel* currentBorehole() const;
     void setCurrentBorehole(int index);
-    QTableView* boreholeView() const;
+    QListView* navigator() const { return m_navigator; }
+    QTableView* boreholeView() const { return m_table; }
     QTableView* resultsView() const { return m_resultsView; }
     ResultsModel* results() const { return m_results; }
     CapacityChartView* chartView() const { return m_chart; }
-    const CapacityResult& lastResult() const { return m_result; }
+    const CapacityResult& lastResult() const;
     QString messageLine() const;
     QString targetLine() const;
     Project project() const;
@@ -87,8 +94,9 @@ class DepthWindow : public QMainWindow {
     void copySelection();
     void pasteIntoBorehole();
 
-    // Recomputes the current borehole now.
-    void recompute();
+    // Hands what is being typed in a cell or the name field to its own
+    // borehole.
+    void commitEdits();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,31 +105,34 @@ class DepthWindow : public QMainWindow {
     void createActions();
     void createMenus();
     void createWidgets();
+    QWidget* createBoreholePanel(QList<QWidget*>* tabChain);
     QWidget* createPilePanel();
     QAction* addAction(QMenu* menu, const QString& text, const QString& name,
                        const QString& statusTip, const QKeySequence& shortcut,
                        void (DepthWindow::*handler)());
 
-    void addBoreholePage(int index, BoreholeModel* model);
-    BoreholeModel* takeBoreholePage(int index);
+    // The document's state on the widgets, behind m_updating.
+    void showCurrentBorehole();
+    void showPanel();
+    void showResults();
+    void selectInNavigator(int index);
+    void nameEdited();
+    void panelEdited(QObject* field);
+    void updatePanelState();
+    void updatePending();
+
     void newBorehole();
     void removeBorehole();
     void appendLayer();
     void removeLastLayer();
     void clearSelectedCells();
+    void undo();
+    void redo();
     void updateTitle();
     void updateRecentMenu();
     void addRecentFile(const QString& path);
-    void settingsEdited();
-    void updatePanelState();
-    Pile pileFromPanel() const;
-    Settings settingsFromPanel() const;
-    std::optional<double> targetFromPanel() const;
-    void setPanel(const Pile& pile, const Settings& settings);
     bool maybeSave();
     QString projectName() const;
-    QString errorText(const CapacityResult& result) const;
-    std::optional<std::vector<Borehole>> readableBoreholes(); // nullopt: a message was shown
 
     void newWindow();
     void helpTriggered();
@@ -133,27 +144,15 @@ class DepthWindow : public QMainWindow {
     void exportCsvTriggered();
     void exportPdfTriggered();
 
-    // The pile and method settings as the panel shows them.
-    struct PanelState {
-        Pile pile;
-        Settings settings;
-    };
-    void applyPanel(const PanelState& state);
-
-    friend class BoreholeListCommand;
-    friend class PanelCommand;
-
     MessageService& m_messages;
     DepthPrompts& m_prompts;
-    QUndoStack m_undo;
-    QList<BoreholeModel*> m_boreholes;
-    QString m_filePath;
-    QString m_importedFrom;  // the CSV or AGS4 file this project was opened from
-    PanelState m_panelState; // what the last recompute and the undo history know
-    bool m_loading = false;
-    int m_nextBoreholeNumber = 1;
+    DepthDocument* m_document = nullptr;
+    bool m_updating = false; // widgets are being set from the document
 
-    QTabWidget* m_tabs = nullptr;
+    QListView* m_navigator = nullptr;
+    BoreholeListModel* m_list = nullptr;
+    QLineEdit* m_name = nullptr;
+    QTableView* m_table = nullptr;
     QComboBox* m_type = nullptr;
     QComboBox* m_shape = nullptr;
     QLabel* m_sizeLabel = nullptr;
@@ -173,10 +172,6 @@ class DepthWindow : public QMainWindow {
     QTableView* m_resultsView = nullptr;
     ResultsModel* m_results = nullptr;
     CapacityChartView* m_chart = nullptr;
-    CapacityResult m_result;
-    Borehole m_computed; // the layers the last results come from
-    QString m_inputProblem;
-    bool m_panelIncomplete = false; // a number of the pile panel is half typed
 
     QAction* m_newAct = nullptr;
     QAction* m_openAct = nullptr;

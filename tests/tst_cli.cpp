@@ -207,7 +207,7 @@ class TestCli : public QObject {
         borehole.name = QStringLiteral("P-1");
         for (int i = 0; i < 8; ++i)
             borehole.layers.push_back({kSoils[i], double(kN[i])});
-        project.boreholes.push_back(borehole);
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.type = depth::PileType::Precast;
         project.pile.section.size = 0.4;
         project.settings.decourtQuaresma = false;
@@ -320,7 +320,7 @@ class TestCli : public QObject {
         for (int i = 0; i < 8; ++i)
             borehole.layers.push_back({kSoils[i], double(kN[i])});
         borehole.layers[6].n = 1e308;
-        project.boreholes.push_back(borehole);
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.section.size = 0.4;
         QString error;
         QVERIFY2(depth::SaveProject(project, path("huge\x1b[31m.tarvik"), &error),

@@ -2,6 +2,7 @@
 #include "depth/projectfile.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
+#include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
 #include "depthui/depthwindow.h"
 #include "depthui/resultsmodel.h"
@@ -18,6 +19,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -421,17 +423,149 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_messages->messages.isEmpty());
     }
 
-    void refuseToSaveUnreadableCell()
+    // Work in progress saves and reopens as typed: a cell that does not
+    // read, a borehole without layers, the target load. The navigator marks
+    // the boreholes that cannot be computed.
+    void saveWorkInProgress()
     {
         QTemporaryDir dir;
         pastePublished();
         BoreholeModel* model = m_window->currentBorehole();
-        model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("x"));
-        const QString path = dir.filePath(QStringLiteral("p.tarvik"));
-        QVERIFY(!m_window->saveTo(path));
-        QVERIFY(!QFile::exists(path));
+        model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("30/15"));
+        model->setData(model->index(2, BoreholeModel::SoilColumn), QStringLiteral("peat"));
+        m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(450);
+        m_window->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+        QCOMPARE(m_window->boreholeCount(), 2);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
+        const QAbstractItemModel* list = m_window->navigator()->model();
+        for (int row : {0, 1}) {
+            QVERIFY(!list->index(row, 0).data(Qt::DecorationRole).isNull());
+            QVERIFY(!list->index(row, 0).data(Qt::ToolTipRole).toString().isEmpty());
+        }
+
+        const QString path = dir.filePath(QStringLiteral("draft.tarvik"));
+        QVERIFY2(m_window->saveTo(path), qPrintable(m_messages->texts().join(u'\n')));
+        QVERIFY(m_messages->messages.isEmpty());
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(path));
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(other.boreholeCount(), 2);
+        QCOMPARE(other.borehole(0)->rows(), m_window->borehole(0)->rows());
+        QCOMPARE(other.borehole(0)->rows().rows[6].nText, QStringLiteral("30/15"));
+        QCOMPARE(other.borehole(1)->rowCount(), 0);
+        QVERIFY(other.findChild<QCheckBox*>(QStringLiteral("targetOn"))->isChecked());
+        QCOMPARE(other.findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->value(), 450.0);
+        QCOMPARE(other.lastResult().rows.size(), size_t(2 * 2)); // both methods, tips 1 and 2 m
+        QVERIFY(list->index(0, 0).data(Qt::DecorationRole).isValid());
+        QVERIFY(!m_window->isModified());
+    }
+
+    // What is being typed goes to its own borehole before the borehole shown
+    // changes; the navigator, the page, the results, the chart and the report
+    // then all show the new one, and a paste goes where it is seen.
+    void editInProgressStaysWithItsBorehole()
+    {
+        m_window->setProject(threeBoreholes());
+        QTableView* view = m_window->boreholeView();
+        QListView* navigator = m_window->navigator();
+        typeWithoutEnter(view, 4, QStringLiteral("60"));
+
+        // Click BH3 in the navigator.
+        const QRect bh3 = navigator->visualRect(navigator->model()->index(2, 0));
+        QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, bh3.center());
+        QCOMPARE(m_window->document().currentIndex(), 2);
+        checkShows(2);
+        QCOMPARE(m_window->borehole(0)->rows().rows[4].n, std::optional<double>(60));
+        QCOMPARE(m_window->borehole(2)->rows(), threeBoreholes().boreholes[2]);
+
+        // New borehole (Ctrl+T) while a cell of BH3 is being typed in, then
+        // a paste: into the new borehole, never the hidden one.
+        typeWithoutEnter(view, 1, QStringLiteral("33"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(m_window->boreholeCount(), 4);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        checkShows(3);
+        QCOMPARE(m_window->borehole(2)->rows().rows[1].n, std::optional<double>(33));
+        const BoreholeRows hidden = m_window->borehole(2)->rows();
+        pastePublished();
+        QCOMPARE(m_window->currentBorehole()->rowCount(), 8);
+        QCOMPARE(m_window->borehole(2)->rows(), hidden);
+        checkShows(3);
+
+        // Undo while typing: the typed value is handed in first, then undone
+        // as the last edit; the undone borehole is the one shown.
+        m_window->setCurrentBorehole(0);
+        typeWithoutEnter(view, 0, QStringLiteral("44"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->borehole(0)->rows().rows[0].n, threeBoreholes().boreholes[0].rows[0].n);
+        checkShows(0);
+        // Undo of an edit of another borehole shows that borehole.
+        m_window->setCurrentBorehole(1);
+        m_window->findChild<QAction*>(QStringLiteral("actUndo"))->trigger(); // the paste
+        checkShows(3);
+    }
+
+    // Borehole names stay unique: New Borehole and import take free names,
+    // a name typed that exists is refused, and an old file with repeated
+    // names opens with them renamed.
+    void namesStayUnique()
+    {
+        m_window->setProject(threeBoreholes());
+        m_window->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+
+        auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("boreholeName"));
+        const int steps = m_window->undoStack().index();
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral(" BH2 "));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(name->text(), QStringLiteral("BH4"));
+        QCOMPARE(m_window->undoStack().index(), steps);
         QCOMPARE(m_messages->messages.size(), 1);
-        QVERIFY(m_messages->texts()[0].contains(QStringLiteral("layer 7")));
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("BH2")),
+                 qPrintable(m_messages->texts()[0]));
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(m_messages->messages.size(), 2);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("bh2")); // names differ by case
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("bh2"));
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(name->text(), QStringLiteral("BH4"));
+
+        // Importing a project whose names are taken.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("again.tarvik"));
+        Project again = threeBoreholes();
+        again.boreholes[2].name = QStringLiteral("SP 7");
+        QVERIFY(SaveProject(again, path, nullptr));
+        m_prompts->borehole = -1;
+        QVERIFY(m_window->importFile(path));
+        QStringList names;
+        for (int i = 0; i < m_window->boreholeCount(); ++i)
+            names << m_window->borehole(i)->name();
+        QCOMPARE(names, (QStringList{"BH1", "BH2", "BH3", "BH4", "BH5", "BH6", "SP 7"}));
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH5"));
+
+        // A file written with repeated names opens, renamed, and says so.
+        QByteArray json = ProjectToJson(threeBoreholes());
+        json.replace("\"BH3\"", "\"BH1\"");
+        const QString old = dir.filePath(QStringLiteral("old.tarvik"));
+        QVERIFY(writeBytes(old, json));
+        m_messages->messages.clear();
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(old));
+        QCOMPARE(other.borehole(2)->name(), QStringLiteral("BH3"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("renamed \"BH3\"")),
+                 qPrintable(m_messages->texts()[0]));
     }
 
     // A save or export that fails, past the file-size limit or on a full
@@ -551,6 +685,7 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->importFile(path));
         QCOMPARE(m_window->boreholeCount(), 3);
         QCOMPARE(m_window->borehole(1)->name(), QStringLiteral("BH1"));
+        QCOMPARE(m_window->borehole(2)->name(), QStringLiteral("BH3")); // BH2 is taken
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH1"));
         QCOMPARE(m_window->currentBorehole()->rows().rows[1].soil, std::optional<int>(310));
 
@@ -691,6 +826,66 @@ class TestDepthWindow : public QObject {
     }
 
   private:
+    // BH1, BH2, BH3: the published log with N raised by 0, 5 and 10.
+    static Project threeBoreholes()
+    {
+        Project project;
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+        const int codes[] = {310, 320, 120, 120, 120, 320, 320, 320};
+        const double n[] = {7, 8, 8, 7, 9, 16, 19, 25};
+        for (int b = 0; b < 3; ++b) {
+            Borehole borehole{QStringLiteral("BH%1").arg(b + 1), {}};
+            for (int i = 0; i < 8; ++i)
+                borehole.layers.push_back({codes[i], n[i] + 5 * b});
+            project.boreholes.push_back(RowsOfBorehole(borehole));
+        }
+        return project;
+    }
+
+    // Types text into the N cell of a row of the table without Enter: the
+    // editor stays open.
+    void typeWithoutEnter(QTableView* view, int row, const QString& text)
+    {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, BoreholeModel::NColumn));
+        QTest::keyClick(view, text[0].toLatin1());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != view);
+        QTest::keyClicks(editor, text.mid(1));
+    }
+
+    // The navigator, the page, the results, the chart and the report all
+    // show borehole index.
+    void checkShows(int index)
+    {
+        BoreholeModel* model = m_window->borehole(index);
+        QCOMPARE(m_window->currentBorehole(), model);
+        QCOMPARE(m_window->navigator()->currentIndex().row(), index);
+        QCOMPARE(m_window->boreholeView()->model(), model);
+        QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("boreholeName"))->text(),
+                 model->name());
+        const DepthReport report = m_window->report();
+        QCOMPARE(report.borehole.name, model->name());
+        const std::optional<Borehole> borehole = ComputableBorehole(model->rows());
+        if (!borehole) {
+            QVERIFY(m_window->lastResult().rows.empty());
+            return;
+        }
+        const CapacityResult expected = ComputeCapacity(*borehole, m_window->document().pile(),
+                                                        m_window->document().settings());
+        QCOMPARE(m_window->lastResult().rows.size(), expected.rows.size());
+        QCOMPARE(report.rows.size(), expected.rows.size());
+        QCOMPARE(m_window->results()->rowCount(), int(borehole->layers.size()));
+        const QList<QPointF> line = m_window->chartView()->linePoints(Method::AokiVelloso);
+        QCOMPARE(line.size(), qsizetype(borehole->layers.size()));
+        for (size_t i = 0; i < expected.rows.size(); ++i) {
+            QCOMPARE(m_window->lastResult().rows[i].R, expected.rows[i].R);
+            QCOMPARE(report.rows[i].R, expected.rows[i].R);
+            if (expected.rows[i].method == Method::AokiVelloso)
+                QCOMPARE(line[expected.rows[i].tipDepth - 1].x(), expected.rows[i].Pa);
+        }
+    }
+
     void pastePublished()
     {
         QGuiApplication::clipboard()->setText(kPublishedLog);
