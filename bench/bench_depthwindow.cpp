@@ -34,7 +34,10 @@ class NoPrompts : public DepthPrompts {
     {
         return {};
     }
-    std::optional<int> chooseBorehole(QWidget*, const QStringList&) override { return -1; }
+    std::optional<int> chooseBorehole(QWidget*, const QString&, const QStringList&) override
+    {
+        return -1;
+    }
 };
 
 void BM_KeystrokeIn40mBorehole(benchmark::State& bm)

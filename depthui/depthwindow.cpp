@@ -251,6 +251,7 @@ void DepthWindow::createMenus()
     file->addAction(m_openAct);
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
+    m_recentMenu->setToolTipsVisible(true); // each file's folder
     connect(m_recentMenu, &QMenu::aboutToShow, this, &DepthWindow::updateRecentMenu);
     updateRecentMenu();
     file->addAction(m_saveAct);
@@ -312,6 +313,7 @@ void DepthWindow::createWidgets()
     m_resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultsView->setAlternatingRowColors(true);
     m_resultsView->setWordWrap(false);
+    m_resultsView->setTabKeyNavigation(false); // Tab moves on; arrows move inside
     m_resultsView->verticalHeader()->setDefaultSectionSize(m_resultsView->fontMetrics().height() +
                                                            6);
     auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
@@ -1075,14 +1077,16 @@ std::optional<LoadedFile> readReporting(const QString& path, MessageService& mes
 
 // With several boreholes, asks which to take (one, or all); false when the
 // user cancels.
-bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, DepthPrompts& prompts, QWidget* parent)
+bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path,
+                     DepthPrompts& prompts, QWidget* parent)
 {
     if (boreholes.size() <= 1)
         return true;
     QStringList names;
     for (const BoreholeRows& b : boreholes)
         names << b.name;
-    const std::optional<int> chosen = prompts.chooseBorehole(parent, names);
+    const std::optional<int> chosen =
+        prompts.chooseBorehole(parent, QFileInfo(path).fileName(), names);
     if (!chosen)
         return false;
     if (*chosen >= 0)
@@ -1098,7 +1102,7 @@ bool DepthWindow::loadFile(const QString& path)
     if (!read)
         return false;
     LoadedFile& loaded = *read;
-    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, m_prompts, this))
+    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, path, m_prompts, this))
         return false;
     if (!loaded.isProject) {
         // Keep the pile, methods and target of this window for imported boreholes.
@@ -1124,7 +1128,7 @@ bool DepthWindow::importFile(const QString& path)
     if (!read)
         return false;
     std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);
-    if (!chooseBoreholes(boreholes, m_prompts, this))
+    if (!chooseBoreholes(boreholes, path, m_prompts, this))
         return false;
     // Names already in the project get free ones ("BH1 (2)").
     m_document->addBoreholes(std::move(boreholes), tr("Import %1").arg(QFileInfo(path).fileName()));
@@ -1312,6 +1316,7 @@ void DepthWindow::updateRecentMenu()
                 : QFileInfo(path).fileName();
         QAction* action = m_recentMenu->addAction(text);
         action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setToolTip(QDir::toNativeSeparators(QFileInfo(path).path()));
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
         ++number;
     }

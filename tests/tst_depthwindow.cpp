@@ -257,6 +257,28 @@ class TestDepthWindow : public QObject {
         for (int i = 0; i < int(soils.size()); ++i)
             m_window->undoStack().undo();
         QCOMPARE(m_window->currentBorehole()->rows().rows[2].soil, std::optional<int>(120));
+
+        // Escape leaves the cell as it was, in either column.
+        const int steps = m_window->undoStack().index();
+        for (int column : {int(BoreholeModel::SoilColumn), int(BoreholeModel::NColumn)}) {
+            view->setCurrentIndex(view->model()->index(2, column));
+            QTest::keyClick(view, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor != view);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("argila"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QApplication::processEvents();
+        }
+        QCOMPARE(m_window->currentBorehole()->rows().rows[2].soil, std::optional<int>(120));
+        QCOMPARE(m_window->currentBorehole()->rows().rows[2].n, std::optional<double>(8));
+        QCOMPARE(m_window->undoStack().index(), steps);
+
+        // Tab leaves the results table.
+        m_window->resultsView()->setFocus();
+        QTest::keyClick(m_window->resultsView(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != m_window->resultsView());
     }
 
     // A block with a decimal comma under a comma locale, with the depth
@@ -677,6 +699,7 @@ class TestDepthWindow : public QObject {
         m_prompts->borehole = 1; // the second location only
         QVERIFY2(m_window->importFile(path), qPrintable(m_messages->texts().join(u'\n')));
         QCOMPARE(m_prompts->offered, QStringList({"BH1", "BH2"}));
+        QCOMPARE(m_prompts->offeredFile, QStringLiteral("site.ags"));
         QCOMPARE(m_window->boreholeCount(), 1);
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
         QCOMPARE(m_window->currentBorehole()->rows().rows[0].soil, std::optional<int>(120));
