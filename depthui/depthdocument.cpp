@@ -322,6 +322,7 @@ void DepthDocument::recompute()
     m_computed = Borehole();
     m_inputProblem.clear();
     m_message.clear();
+    m_avNote.clear();
     if (!m_pendingInput.isEmpty()) {
         m_message = tr("No results: %1 does not read as a number yet.").arg(m_pendingInput);
     } else if (BoreholeModel* model = currentBorehole()) {
@@ -343,11 +344,24 @@ void DepthDocument::recompute()
                 m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
         } else {
             m_result = ComputeCapacity(m_computed, m_panel.pile, m_panel.settings);
+            if (m_result.error == CapacityError::FactorSetLacksType &&
+                m_panel.settings.decourtQuaresma) {
+                // The F1/F2 factors are Aoki-Velloso's alone: Décourt-Quaresma
+                // keeps its numbers.
+                m_avNote = errorText(m_result, m_locale);
+                Settings dqOnly = m_panel.settings;
+                dqOnly.aokiVelloso = false;
+                m_result = ComputeCapacity(m_computed, m_panel.pile, dqOnly);
+                m_message = tr("No Aoki-Velloso results: %1 Décourt-Quaresma does not use those "
+                               "factors.")
+                                .arg(m_avNote);
+            }
             if (m_result.error != CapacityError::None) {
                 m_result.rows.clear();
                 m_message = tr("No results: %1").arg(errorText(m_result, m_locale));
             } else if (!m_inputProblem.isEmpty()) {
-                m_message = m_inputProblem + u' ' +
+                m_message = (m_message.isEmpty() ? QString() : m_message + u' ') + m_inputProblem +
+                            u' ' +
                             tr("Results are computed from the layers above it only (down to %1 "
                                "m).")
                                 .arg(m_computed.layers.size());

@@ -920,6 +920,8 @@ void DepthWindow::showResults()
     const std::optional<double> target = doc.target().on && doc.target().kN > 0
                                              ? std::optional<double>(doc.target().kN)
                                              : std::nullopt;
+    m_results->setMethodNote(Method::AokiVelloso, doc.aokiVellosoNote());
+    m_results->setTarget(target);
     m_results->setResults(doc.computed(), doc.settings(), result.rows);
     m_chart->setResults(result.rows, doc.settings(), target, deepest);
     m_message->setText(doc.message());

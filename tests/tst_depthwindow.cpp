@@ -4,6 +4,7 @@
 #include "depthui/capacitychart.h"
 #include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
+#include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
 #include "depthui/resultsmodel.h"
 #include "fakes.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -137,8 +139,9 @@ class TestDepthWindow : public QObject {
         m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
         m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
         m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(1); // AV
-        // Pa at 1, 2, 3 m: 114.94, 100.78, 321.95 kN.
-        QCOMPARE(m_window->targetLine(), QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m."));
+        // Pa at 1, 2, 3 m: 114.94, 100.78, 321.95 kN; at 6 m 284.42 kN.
+        QCOMPARE(m_window->targetLine(),
+                 QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m, but not again at 6 m."));
         const QList<QPointF> marker = m_window->chartView()->markerPoints(Method::AokiVelloso);
         QCOMPARE(marker.size(), 1);
         QCOMPARE(marker[0].y(), 3.0);
@@ -151,8 +154,66 @@ class TestDepthWindow : public QObject {
         m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(0); // both
         m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
         QVERIFY2(m_window->targetLine().startsWith(
-                     QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m; Décourt-Quaresma ")),
+                     QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m, but not again at 6 m; "
+                                    "Décourt-Quaresma ")),
                  qPrintable(m_window->targetLine()));
+    }
+
+    // The target sentence and the highlighted row follow the governing
+    // allowable load (the smaller of R/FS and the partial-factor value), and
+    // say where the load falls below the target again deeper down.
+    void targetFollowsGoverningLoad_data()
+    {
+        QTest::addColumn<QList<double>>("pa");        // Décourt-Quaresma R/FS by depth
+        QTest::addColumn<QList<double>>("paPartial"); // its partial-factor value
+        QTest::addColumn<QString>("sentence");
+        const QList<double> none;
+        QTest::newRow("partial governs")
+            << QList<double>{500, 650, 700} << QList<double>{450, 590, 640}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 3 m");
+        QTest::newRow("R/FS governs")
+            << QList<double>{500, 600, 700} << QList<double>{700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 2 m");
+        QTest::newRow("falls back once")
+            << QList<double>{700, 500, 500, 700} << QList<double>{700, 700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again between 2 "
+                              "and 3 m");
+        QTest::newRow("falls back twice")
+            << QList<double>{700, 500, 700, 500, 500, 700}
+            << QList<double>{700, 700, 700, 700, 700, 590}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again at 2 m nor "
+                              "between 4 and 6 m");
+    }
+    void targetFollowsGoverningLoad()
+    {
+        QFETCH(QList<double>, pa);
+        QFETCH(QList<double>, paPartial);
+        QFETCH(QString, sentence);
+        std::vector<ResultRow> rows;
+        for (qsizetype i = 0; i < pa.size(); ++i)
+            rows.push_back(
+                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i]});
+        Settings settings;
+        settings.aokiVelloso = false;
+        QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
+
+        Borehole borehole;
+        for (qsizetype i = 0; i < pa.size(); ++i)
+            borehole.layers.push_back({100, 10});
+        ResultsModel model;
+        model.setTarget(600);
+        model.setResults(borehole, settings, rows);
+        const std::optional<int> first = DepthReaching(rows, Method::DecourtQuaresma, 600);
+        QCOMPARE(model.targetRow(), first ? *first - 1 : -1);
+        const int paColumn = column(&model, ResultsModel::Quantity::Pa, Method::DecourtQuaresma);
+        const int partialColumn =
+            column(&model, ResultsModel::Quantity::PaPartial, Method::DecourtQuaresma);
+        QCOMPARE(partialColumn, paColumn + 1); // side by side
+        const bool partialBold =
+            model.index(0, partialColumn).data(Qt::FontRole).value<QFont>().bold();
+        const bool paBold = model.index(0, paColumn).data(Qt::FontRole).value<QFont>().bold();
+        QCOMPARE(partialBold, paPartial[0] < pa[0]);
+        QCOMPARE(paBold, !partialBold);
     }
 
     // Typing into cells: soils by code or name, N in the user's locale, a
@@ -319,7 +380,7 @@ class TestDepthWindow : public QObject {
         m_window->copySelection();
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Rl (kN)"));
+        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Pa (kN)"));
         QVERIFY2(lines[1].startsWith(QStringLiteral("1\t310 – Sandy clay\t7,5\t")) &&
                      lines[1].contains(u','),
                  qPrintable(lines[1]));
@@ -344,9 +405,20 @@ class TestDepthWindow : public QObject {
         // Settings that do not go together show why, and no numbers.
         auto* factors = m_window->findChild<QComboBox*>(QStringLiteral("factorSet"));
         factors->setCurrentIndex(1); // 1975: no pair for bored piles
-        QCOMPARE(m_window->results()->rowCount(), 0);
+        // Only Aoki-Velloso uses the F1/F2 factors: its results alone go.
+        QCOMPARE(m_window->results()->rowCount(), 8);
         QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
+        QCOMPARE(m_window->chartView()->linePoints(Method::DecourtQuaresma).size(), 8);
         QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
+        QVERIFY(m_window->messageLine().contains(QStringLiteral("Décourt-Quaresma does not use")));
+        const int avPa =
+            column(m_window->results(), ResultsModel::Quantity::Pa, Method::AokiVelloso);
+        QCOMPARE(m_window->results()->index(0, avPa).data().toString(), QString());
+        QVERIFY(m_window->results()
+                    ->index(0, avPa)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("1975")));
         type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
         QCOMPARE(m_window->results()->rowCount(), 8);
         QCOMPARE(m_window->messageLine(), QString());
