@@ -389,7 +389,7 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
                 if (!m_updating && current.isValid())
                     m_document->setCurrentIndex(current.row());
             });
-    auto* navigatorLabel = new QLabel(tr("Bore&holes"));
+    auto* navigatorLabel = new QLabel(tr("B&oreholes"));
     navigatorLabel->setBuddy(m_navigator);
 
     m_name = new QLineEdit;

@@ -452,6 +452,8 @@ class TestDepthWindow : public QObject {
 
         QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pileType"));
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), m_window->navigator());
         QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), m_window->boreholeView());
         QGuiApplication::clipboard()->setText(kPublishedLog);
