@@ -68,6 +68,9 @@ QDoubleSpinBox* spinBox(const QString& name, double min, double max, int decimal
     return box;
 }
 
+// Where QSettings kept the settings while the program set no organisation.
+const char* const kUnnamedOrganization = "Unknown Organization";
+
 QLabel* buddyLabel(const QString& text, QWidget* buddy, const QString& accessibleName)
 {
     auto* label = new QLabel(text);
@@ -84,6 +87,7 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
 {
     setObjectName(QStringLiteral("depthWindow"));
     setAccessibleName(tr("Capacity by depth"));
+    moveSettingsOfUnnamedOrganization();
     m_document->setLocale(locale());
     createActions();
     createWidgets();
@@ -117,6 +121,29 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
         resize(1280, 800);
     statusBar()->showMessage(tr("Ready"), 2000);
+}
+
+int DepthWindow::moveSettingsOfUnnamedOrganization()
+{
+    const QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty() || organization == QLatin1String(kUnnamedOrganization))
+        return 0;
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+                  QLatin1String(kUnnamedOrganization), QCoreApplication::applicationName());
+    const QStringList keys = old.allKeys();
+    if (keys.isEmpty())
+        return 0;
+    QSettings settings;
+    for (const QString& key : keys) {
+        if (!settings.contains(key)) // what the new place holds is newer
+            settings.setValue(key, old.value(key));
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return 0; // keep the old ones until they can be moved
+    old.clear();
+    old.sync();
+    return int(keys.size());
 }
 
 DepthWindow::~DepthWindow()

@@ -98,6 +98,31 @@ class TestDepthWindow : public QObject {
                  qPrintable(QSettings().fileName()));
     }
 
+    // Settings written while the program named no organisation move once to
+    // the program's own place.
+    void settingsMoveFromUnnamedOrganization()
+    {
+        QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+                      QStringLiteral("Unknown Organization"), QCoreApplication::applicationName());
+        QVERIFY(old.fileName().startsWith(m_settingsDir.path()));
+        old.setValue(QStringLiteral("depthWindow/recentFiles"),
+                     QStringList{QStringLiteral("/tmp/a.tarvik")});
+        old.setValue(QStringLiteral("depthWindow/geometry"), QByteArray("old"));
+        old.sync();
+        QSettings().setValue(QStringLiteral("depthWindow/geometry"), QByteArray("newer"));
+        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 2);
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("depthWindow/recentFiles")).toStringList(),
+                 QStringList{QStringLiteral("/tmp/a.tarvik")});
+        QCOMPARE(settings.value(QStringLiteral("depthWindow/geometry")).toByteArray(),
+                 QByteArray("newer"));
+        QCOMPARE(settings.status(), QSettings::NoError);
+        old.sync();
+        QVERIFY(old.allKeys().isEmpty());
+        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 0);
+        QSettings().clear();
+    }
+
     // Pasting the published log gives the published loads, for the table,
     // the chart and the target sentence.
     void pastePublishedLog()
