@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -119,7 +120,7 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
     updateTitle();
     QSettings settings;
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
-        resize(1280, 800);
+        resize(defaultSize());
     statusBar()->showMessage(tr("Ready"), 2000);
 }
 
@@ -144,6 +145,15 @@ int DepthWindow::moveSettingsOfUnnamedOrganization()
     old.clear();
     old.sync();
     return int(keys.size());
+}
+
+QSize DepthWindow::defaultSize() const
+{
+    // 1280×800, or what the screen has room for (in device-independent
+    // pixels, so the same at any scale).
+    const QSize wanted(1280, 800);
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? wanted.boundedTo(where->availableGeometry().size()) : wanted;
 }
 
 DepthWindow::~DepthWindow()
@@ -312,7 +322,8 @@ void DepthWindow::createMenus()
 
 void DepthWindow::createWidgets()
 {
-    // Results: a message line, the chart with its target sentence, the table.
+    // Results: a message line and the target sentence, then the chart over
+    // the table; the results get most of the window.
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("messageLine"));
     m_message->setAccessibleName(tr("Message"));
@@ -346,11 +357,6 @@ void DepthWindow::createWidgets()
     auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
     resultsLabel->setBuddy(m_resultsView);
 
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_chart, 1);
-    chartLayout->addWidget(m_targetText);
     auto* resultsBox = new QWidget;
     auto* resultsLayout = new QVBoxLayout(resultsBox);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
@@ -359,19 +365,23 @@ void DepthWindow::createWidgets()
 
     auto* right = new QSplitter(Qt::Vertical);
     right->setObjectName(QStringLiteral("resultsSplitter"));
-    right->addWidget(chartBox);
+    right->addWidget(m_chart);
     right->addWidget(resultsBox);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 1);
+    right->setChildrenCollapsible(false);
 
     auto* rightBox = new QWidget;
     auto* rightLayout = new QVBoxLayout(rightBox);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_message);
+    rightLayout->addWidget(m_targetText); // never under the splitter
     rightLayout->addWidget(right, 1);
 
     auto* main = new QSplitter(Qt::Horizontal);
     main->setObjectName(QStringLiteral("mainSplitter"));
+    // The borehole's layers; the pile panel with the borehole list below it
+    // (the list fills what the panel leaves); the results.
     QWidget* pilePanel = createPilePanel();
     QList<QWidget*> chain;
     main->addWidget(createBoreholePanel(&chain));
@@ -379,19 +389,20 @@ void DepthWindow::createWidgets()
     auto* pileLayout = new QVBoxLayout(pileColumn);
     pileLayout->setContentsMargins(0, 0, 0, 0);
     pileLayout->addWidget(pilePanel);
-    pileLayout->addStretch(1);
-    pileColumn->setMaximumWidth(pileColumn->sizeHint().width() + 40);
+    pileLayout->addWidget(m_navigatorBox, 1);
+    pileColumn->setMaximumWidth(pilePanel->sizeHint().width() + 20);
     main->addWidget(pileColumn);
     main->addWidget(rightBox);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
-    main->setStretchFactor(2, 5);
+    main->setStretchFactor(2, 6);
     main->setChildrenCollapsible(false);
-    main->setSizes({360, 320, 600});
+    main->setSizes({300, 280, 700});
     setCentralWidget(main);
-    // Navigator, new borehole, name, layers and their buttons, then on to the
-    // pile panel.
-    chain << m_type;
+    // Borehole list, new borehole, name, layers and their buttons, the pile
+    // panel, the results.
+    chain << m_type << m_shape << m_size << m_perimeter << m_area << m_fs << m_methods << m_pointN
+          << m_factors << m_capOn << m_cap << m_targetOn << m_target << m_resultsView;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     QSettings settings;
@@ -410,7 +421,6 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     m_navigator->setUniformItemSizes(true);
     m_navigator->setSelectionMode(QAbstractItemView::SingleSelection);
     m_navigator->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_navigator->setMaximumHeight(m_navigator->fontMetrics().height() * 9);
     connect(m_navigator->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_updating && current.isValid())
@@ -440,28 +450,40 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
     layersLabel->setBuddy(m_table);
 
+    m_navigatorBox = new QWidget;
+    auto* navigatorLayout = new QVBoxLayout(m_navigatorBox);
+    navigatorLayout->setContentsMargins(0, 0, 0, 0);
+    navigatorLayout->addWidget(navigatorLabel);
+    navigatorLayout->addWidget(m_navigator, 1);
+    auto* newButton = new QToolButton;
+    newButton->setObjectName(m_newBoreholeAct->objectName() + QStringLiteral("Button"));
+    newButton->setDefaultAction(m_newBoreholeAct);
+    newButton->setAccessibleName(m_newBoreholeAct->text().remove(u'&'));
+    newButton->setFocusPolicy(Qt::StrongFocus);
+    auto* newRow = new QHBoxLayout;
+    newRow->addWidget(newButton);
+    newRow->addStretch(1);
+    navigatorLayout->addLayout(newRow);
+
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("boreholePage"));
-    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(navigatorLabel);
-    layout->addWidget(m_navigator);
     layout->addLayout(nameRow);
     layout->addWidget(layersLabel);
     layout->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
     *chain << m_navigator;
-    for (QAction* action : {m_newBoreholeAct, m_addLayerAct, m_removeLayerAct}) {
+    *chain << newButton << m_name << m_table;
+    for (QAction* action : {m_addLayerAct, m_removeLayerAct}) {
         auto* button = new QToolButton;
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
         button->setDefaultAction(action);
         button->setAccessibleName(action->text().remove(u'&'));
         button->setFocusPolicy(Qt::StrongFocus);
         *chain << button;
-        if (action == m_newBoreholeAct)
-            *chain << m_name << m_table;
         buttons->addWidget(button);
     }
     buttons->addStretch(1);

@@ -92,6 +92,10 @@ class DepthWindow : public QMainWindow {
     DepthReport report() const; // of the current borehole
     void setProject(const Project& project);
 
+    // The size of a window without a remembered geometry: 1280×800 or less,
+    // to fit the screen's available area.
+    QSize defaultSize() const;
+
     // The locale numbers are typed and shown in (the user's by default).
     void setNumberLocale(const QLocale& locale);
 
@@ -154,6 +158,7 @@ class DepthWindow : public QMainWindow {
     DepthDocument* m_document = nullptr;
     bool m_updating = false; // widgets are being set from the document
 
+    QWidget* m_navigatorBox = nullptr;
     QListView* m_navigator = nullptr;
     BoreholeListModel* m_list = nullptr;
     QLineEdit* m_name = nullptr;

@@ -5,6 +5,7 @@
 
 #include "depth/governing.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
@@ -96,8 +97,12 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     if (role == Qt::BackgroundRole) {
-        if (index.row() == m_targetRow)
-            return QGuiApplication::palette().brush(QPalette::Inactive, QPalette::Highlight);
+        if (index.row() == m_targetRow) {
+            // Lighter than a selection, in a light or a dark theme.
+            QColor colour = QGuiApplication::palette().color(QPalette::Highlight);
+            colour.setAlpha(70);
+            return colour;
+        }
         return {};
     }
     if (role == Qt::FontRole) {
