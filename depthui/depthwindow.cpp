@@ -8,6 +8,7 @@
 #include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
 #include "depthui/depthtext.h"
+#include "depthui/frozencolumnsview.h"
 #include "depthui/resultsmodel.h"
 #include "depthui/soildelegate.h"
 #include "platform/messageservice.h"
@@ -341,7 +342,8 @@ void DepthWindow::createWidgets()
     m_targetText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_results = new ResultsModel(this);
-    m_resultsView = new QTableView;
+    // The tip depth, its soil and N stay in view while the loads scroll.
+    m_resultsView = new FrozenColumnsView(3);
     m_resultsView->setObjectName(QStringLiteral("resultsTable"));
     m_resultsView->setAccessibleName(tr("Results per tip depth"));
     m_resultsView->setModel(m_results);
@@ -467,7 +469,7 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("boreholePage"));
-    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(nameRow);
@@ -563,9 +565,13 @@ QWidget* DepthWindow::createPilePanel()
 
     // Each control hands its own value to the document; the document's
     // signal sets the panel back (behind m_updating).
-    for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors})
+    for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors}) {
+        // Narrow: the results need the width more than a long item does.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(14);
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this, combo] { panelEdited(combo); });
+    }
     for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target})
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin] { panelEdited(spin); });
     for (QCheckBox* check : {m_capOn, m_targetOn})
