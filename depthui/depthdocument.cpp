@@ -4,6 +4,12 @@
 #include "depthui/boreholemodel.h"
 #include "depthui/depthcommands.h"
 
+#include "depth/readers.h"
+#include "depthui/depthtext.h"
+#include "platform/wholefile.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 namespace tarvik::depth {
@@ -391,6 +397,68 @@ DepthReport DepthDocument::report(const QString& projectName) const
         report.target = m_panel.target.kN;
     report.locale = m_locale;
     return report;
+}
+
+DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError)
+{
+    LoadedFile out;
+    QByteArray data;
+    QString reason;
+    if (!ReadWholeFile(path, &data, &reason)) {
+        *ioError = tr("Could not open %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        return out;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"csv" || suffix == u"txt" || suffix == u"ags") {
+        ReadResult r = suffix == u"ags" ? ReadAgs(data, name) : ReadCsv(data, name);
+        out.project.boreholes.reserve(r.boreholes.size());
+        for (const Borehole& borehole : r.boreholes)
+            out.project.boreholes.push_back(RowsOfBorehole(borehole));
+        out.error = r.error;
+        out.warnings = std::move(r.warnings);
+    } else {
+        ProjectReadResult r = ReadProject(data, name);
+        out.project = std::move(r.project);
+        out.error = r.error;
+        out.warnings = std::move(r.warnings);
+        out.isProject = true;
+    }
+    return out;
+}
+
+std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem) const
+{
+    *blocking = -1;
+    QString text = ResultsCsvHeader();
+    for (int i = 0; i < boreholeCount(); ++i) {
+        const BoreholeModel* model = m_boreholes[i];
+        CellProblem cell;
+        const Borehole borehole = model->readableLayers(&cell);
+        if (cell.row >= 0 || borehole.layers.empty()) {
+            *blocking = i;
+            *problem =
+                cell.row >= 0
+                    ? tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was "
+                         "written.")
+                          .arg(model->name(), QString::number(cell.row + 1),
+                               cell.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                               cell.reason)
+                    : tr("Borehole %1 has no layers: give it some or remove it. Nothing was "
+                         "written.")
+                          .arg(model->name());
+            return std::nullopt;
+        }
+        const CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);
+        if (result.error != CapacityError::None) {
+            *blocking = i;
+            *problem = tr("Borehole %1: %2\nNothing was written.")
+                           .arg(model->name(), errorText(result, m_locale));
+            return std::nullopt;
+        }
+        text += ResultsCsvRows(model->name(), m_panel.pile.type, result.rows);
+    }
+    return text;
 }
 
 } // namespace tarvik::depth

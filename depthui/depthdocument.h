@@ -95,6 +95,21 @@ class DepthDocument : public QObject {
     Project project() const;
     void setProject(const Project& project);
 
+    // A project, CSV or AGS4 file read by its extension (.csv and .txt: CSV,
+    // .ags: AGS4, else a project file). ioError: why it could not be read at
+    // all.
+    struct LoadedFile {
+        Project project;
+        bool isProject = false;
+        std::optional<ReadError> error;
+        std::vector<ReadWarning> warnings; // how the file was mended while it was read
+    };
+    static LoadedFile readFile(const QString& path, QString* ioError);
+
+    // The results of every borehole as CSV text; nullopt when a borehole
+    // cannot be computed: *blocking is its index (or -1) and *problem says why.
+    std::optional<QString> resultsCsv(int* blocking, QString* problem) const;
+
     // Asks the views to hand in what is being typed, before anything that
     // reads or changes the project as a whole.
     void commitPendingEdits() { emit aboutToChange(); }

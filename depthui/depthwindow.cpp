@@ -1066,56 +1066,14 @@ bool DepthWindow::saveAs()
 
 namespace {
 
-// Reads a project, CSV or AGS4 file by its extension.
-struct LoadedFile {
-    Project project;
-    bool isProject = false;
-    std::optional<ReadError> error;
-    std::vector<ReadWarning> warnings; // how the file was mended while it was read
-};
+// Reads path as DepthDocument::readFile does; when it cannot, says why and
+// gives nullopt.
+using LoadedFile = DepthDocument::LoadedFile;
 
-LoadedFile readAnyFile(const QString& path, QString* ioError)
-{
-    LoadedFile out;
-    QByteArray data;
-    QString reason;
-    if (!ReadWholeFile(path, &data, &reason)) {
-        *ioError =
-            QCoreApplication::translate("tarvik::depth::DepthWindow", "Could not open %1: %2")
-                .arg(QDir::toNativeSeparators(path), reason);
-        return out;
-    }
-    const QString name = QFileInfo(path).fileName();
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("csv") || suffix == QLatin1String("txt")) {
-        ReadResult r = ReadCsv(data, name);
-        out.project.boreholes.reserve(r.boreholes.size());
-        for (const Borehole& borehole : r.boreholes)
-            out.project.boreholes.push_back(RowsOfBorehole(borehole));
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-    } else if (suffix == QLatin1String("ags")) {
-        ReadResult r = ReadAgs(data, name);
-        out.project.boreholes.reserve(r.boreholes.size());
-        for (const Borehole& borehole : r.boreholes)
-            out.project.boreholes.push_back(RowsOfBorehole(borehole));
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-    } else {
-        ProjectReadResult r = ReadProject(data, name);
-        out.project = std::move(r.project);
-        out.error = r.error;
-        out.warnings = std::move(r.warnings);
-        out.isProject = true;
-    }
-    return out;
-}
-
-// Reads path as readAnyFile does; when it cannot, says why and gives nullopt.
 std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages)
 {
     QString ioError;
-    LoadedFile loaded = readAnyFile(path, &ioError);
+    LoadedFile loaded = DepthDocument::readFile(path, &ioError);
     const QString problem = !ioError.isEmpty() ? ioError
                             : loaded.error     ? loaded.error->toString()
                                                : QString();
@@ -1217,39 +1175,17 @@ bool DepthWindow::openFile(const QString& path)
 bool DepthWindow::exportCsv(const QString& path)
 {
     commitEdits();
-    const Project project = m_document->project();
-    QString text = ResultsCsvHeader();
-    for (size_t i = 0; i < project.boreholes.size(); ++i) {
-        const BoreholeRows& rows = project.boreholes[i];
-        CellProblem problem;
-        const Borehole borehole = m_document->borehole(int(i))->readableLayers(&problem);
-        if (problem.row >= 0 || borehole.layers.empty()) {
-            m_document->setCurrentIndex(int(i));
-            m_messages.ShowMessage(
-                problem.row >= 0
-                    ? tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was "
-                         "written.")
-                          .arg(rows.name, QString::number(problem.row + 1),
-                               problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
-                               problem.reason)
-                    : tr("Borehole %1 has no layers: give it some or remove it. Nothing was "
-                         "written.")
-                          .arg(rows.name),
-                MessageStyle::Critical);
-            return false;
-        }
-        const CapacityResult result = ComputeCapacity(borehole, project.pile, project.settings);
-        if (result.error != CapacityError::None) {
-            m_messages.ShowMessage(
-                tr("Borehole %1: %2\nNothing was written.")
-                    .arg(borehole.name, DepthDocument::errorText(result, locale())),
-                MessageStyle::Critical);
-            return false;
-        }
-        text += ResultsCsvRows(borehole.name, project.pile.type, result.rows);
+    int blocking = -1;
+    QString problem;
+    const std::optional<QString> text = m_document->resultsCsv(&blocking, &problem);
+    if (!text) {
+        if (blocking >= 0)
+            m_document->setCurrentIndex(blocking);
+        m_messages.ShowMessage(problem, MessageStyle::Critical);
+        return false;
     }
     QString reason;
-    if (!WriteWholeFile(path, text.toUtf8(), &reason)) {
+    if (!WriteWholeFile(path, text->toUtf8(), &reason)) {
         m_messages.ShowMessage(tr("Could not write %1: %2\nAny earlier file there is unchanged.")
                                    .arg(QDir::toNativeSeparators(path), reason),
                                MessageStyle::Critical);

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
@@ -121,6 +122,75 @@ class TestDepthWindow : public QObject {
         QVERIFY(old.allKeys().isEmpty());
         QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 0);
         QSettings().clear();
+    }
+
+    // The document on its own: each typed setter is one undo step, undo
+    // restores the value and the results follow; names stay unique.
+    void documentEditsAndUndo()
+    {
+        DepthDocument doc;
+        QSignalSpy panel(&doc, &DepthDocument::panelChanged);
+        doc.setProject(threeBoreholes());
+        QCOMPARE(doc.boreholeCount(), 3);
+        QVERIFY(!doc.isModified());
+        const double precastR = doc.result().rows.back().R;
+
+        Pile bored = doc.pile();
+        bored.type = PileType::Bored;
+        doc.setPile(bored, 1);
+        QCOMPARE(doc.pile().type, PileType::Bored);
+        QVERIFY(doc.result().rows.back().R < precastR);
+        QVERIFY(doc.isModified());
+        Settings fs = doc.settings();
+        fs.fs = 3;
+        doc.setSettings(fs, 6);
+        fs.fs = 3.5; // the next keystroke of the same field merges
+        doc.setSettings(fs, 6);
+        doc.setTarget(TargetLoad{true, 450}, 12);
+        QCOMPARE(doc.undoStack().count(), 3);
+        QCOMPARE(doc.project().targetLoad, std::optional<double>(450));
+        doc.undoStack().undo();
+        QVERIFY(!doc.project().targetLoad);
+        doc.undoStack().undo();
+        QCOMPARE(doc.settings().fs, 2.0);
+        doc.undoStack().undo();
+        QCOMPARE(doc.pile().type, PileType::Precast);
+        QCOMPARE(doc.result().rows.back().R, precastR);
+        QVERIFY(!doc.isModified());
+        QVERIFY(panel.count() >= 6);
+
+        // Names.
+        using Rename = DepthDocument::Rename;
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral(" BH2 ")), Rename::Taken);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral("  ")), Rename::Blank);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral(" BH1 ")), Rename::Unchanged);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral("SP 9")), Rename::Done);
+        QCOMPARE(doc.borehole(0)->name(), QStringLiteral("SP 9"));
+        doc.undoStack().undo();
+        QCOMPARE(doc.borehole(0)->name(), QStringLiteral("BH1"));
+        doc.newBorehole();
+        QCOMPARE(doc.currentBorehole()->name(), QStringLiteral("BH4"));
+        doc.addBoreholes(threeBoreholes().boreholes, QStringLiteral("Import"));
+        QCOMPARE(doc.boreholeCount(), 7);
+        QCOMPARE(doc.borehole(4)->name(), QStringLiteral("BH5"));
+        QCOMPARE(doc.borehole(6)->name(), QStringLiteral("BH7"));
+        QCOMPARE(doc.currentIndex(), 4);
+        doc.removeBorehole(4);
+        QCOMPARE(doc.boreholeCount(), 6);
+        QCOMPARE(doc.currentBorehole()->name(), QStringLiteral("BH6"));
+        doc.undoStack().undo(); // the removal
+        doc.undoStack().undo(); // the import, as one step
+        QCOMPARE(doc.boreholeCount(), 4);
+        QCOMPARE(doc.currentIndex(), 3);
+        doc.undoStack().undo();
+        QCOMPARE(doc.boreholeCount(), 3);
+        QVERIFY(!doc.isModified());
+
+        // A project whose names repeat gets free ones.
+        Project repeated = threeBoreholes();
+        repeated.boreholes[2].name = QStringLiteral("BH1");
+        doc.setProject(repeated);
+        QCOMPARE(doc.borehole(2)->name(), QStringLiteral("BH3"));
     }
 
     // Pasting the published log gives the published loads, for the table,
