@@ -28,6 +28,14 @@ DepthDocument::~DepthDocument()
     qDeleteAll(m_boreholes);
 }
 
+void DepthDocument::reportProgress(int done, int total) const
+{
+    // Every few hundred boreholes: often enough for a progress bar, rarely
+    // enough to cost nothing.
+    if (m_progress && (done % 256 == 0 || done == total))
+        m_progress(done, total);
+}
+
 void DepthDocument::setFilePath(const QString& path, const QString& importedFrom)
 {
     m_filePath = path;
@@ -106,6 +114,7 @@ void DepthDocument::addBoreholes(std::vector<BoreholeRows> boreholes, const QStr
         rows.name = FreeBoreholeName(rows.name, taken);
         taken.insert(rows.name);
         models << createModel(std::move(rows));
+        reportProgress(int(models.size()), int(boreholes.size()));
     }
     m_undo.beginMacro(undoText);
     m_undo.push(new BoreholeListCommand(*this, boreholeCount(), models, true, undoText));
@@ -243,24 +252,29 @@ Project DepthDocument::project() const
 
 void DepthDocument::setProject(const Project& project)
 {
-    emit boreholesAboutToBeReset();
-    m_undo.clear();
-    qDeleteAll(m_boreholes);
-    m_boreholes.clear();
+    // The models are built first (the long part, with progress), then put
+    // in place at once.
     std::vector<BoreholeRows> boreholes = project.boreholes;
     if (boreholes.empty())
         boreholes.push_back(BoreholeRows{QStringLiteral("BH1"), {}});
     QSet<QString> taken;
     taken.reserve(qsizetype(boreholes.size()));
-    m_boreholes.reserve(qsizetype(boreholes.size()));
+    QList<BoreholeModel*> models;
+    models.reserve(qsizetype(boreholes.size()));
     for (BoreholeRows& rows : boreholes) {
         rows.name = FreeBoreholeName(rows.name, taken);
         taken.insert(rows.name);
-        BoreholeModel* model = createModel(std::move(rows));
+        models << createModel(std::move(rows));
+        reportProgress(int(models.size()), int(boreholes.size()));
+    }
+
+    emit boreholesAboutToBeReset();
+    m_undo.clear();
+    qDeleteAll(m_boreholes);
+    m_boreholes = std::move(models);
+    for (BoreholeModel* model : std::as_const(m_boreholes))
         connect(model, &BoreholeModel::contentChanged, this,
                 [this, model] { boreholeEdited(model); });
-        m_boreholes << model;
-    }
     m_current = 0;
     m_panel.pile = project.pile;
     if (!(project.pile.section.size > 0) && project.pile.section.shape != SectionShape::Direct)

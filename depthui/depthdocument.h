@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QUndoStack>
 
+#include <functional>
 #include <vector>
 
 namespace tarvik::depth {
@@ -94,6 +95,12 @@ class DepthDocument : public QObject {
     // undo history). Boreholes of repeated or blank names get free ones.
     Project project() const;
     void setProject(const Project& project);
+    // Told how far setProject and addBoreholes are (boreholes done, of how
+    // many) while they build the boreholes; for a progress dialog.
+    void setProgressHandler(std::function<void(int done, int total)> handler)
+    {
+        m_progress = std::move(handler);
+    }
 
     // A project, CSV or AGS4 file read by its extension (.csv and .txt: CSV,
     // .ags: AGS4, else a project file). ioError: why it could not be read at
@@ -154,6 +161,7 @@ class DepthDocument : public QObject {
     BoreholeModel* createModel(BoreholeRows rows);
     void boreholeEdited(BoreholeModel* model);
     void showBorehole(int index); // current, without asking the views to commit
+    void reportProgress(int done, int total) const;
 
     QUndoStack m_undo;
     QList<BoreholeModel*> m_boreholes;
@@ -169,6 +177,7 @@ class DepthDocument : public QObject {
     QString m_inputProblem;
     QString m_message;
     QString m_avNote;
+    std::function<void(int, int)> m_progress;
 };
 
 } // namespace tarvik::depth

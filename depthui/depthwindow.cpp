@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -82,6 +83,33 @@ QLabel* buddyLabel(const QString& text, QWidget* buddy, const QString& accessibl
 }
 
 } // namespace
+
+// A progress dialog for the building of many boreholes: shown only when it
+// takes more than a second, keeping the window painted meanwhile.
+class DepthWindow::ProgressScope {
+  public:
+    ProgressScope(DepthWindow& window, const QString& text)
+        : m_window(window), m_dialog(text, QString(), 0, 0, &window)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(1000);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setAutoReset(false);
+        m_window.m_document->setProgressHandler([this](int done, int total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done);
+        });
+    }
+    ~ProgressScope()
+    {
+        m_window.m_document->setProgressHandler({});
+        m_dialog.reset();
+    }
+
+  private:
+    DepthWindow& m_window;
+    QProgressDialog m_dialog;
+};
 
 DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_messages(messages), m_prompts(prompts),
@@ -1127,7 +1155,10 @@ bool DepthWindow::loadFile(const QString& path)
         loaded.project.targetLoad = here.targetLoad;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    m_document->setProject(loaded.project);
+    {
+        const ProgressScope progress(*this, tr("Opening %1…").arg(QFileInfo(path).fileName()));
+        m_document->setProject(loaded.project);
+    }
     m_document->setFilePath(loaded.isProject ? absolute : QString(),
                             loaded.isProject ? QString() : absolute);
     addRecentFile(absolute);
@@ -1146,7 +1177,11 @@ bool DepthWindow::importFile(const QString& path)
     if (!chooseBoreholes(boreholes, path, m_prompts, this))
         return false;
     // Names already in the project get free ones ("BH1 (2)").
-    m_document->addBoreholes(std::move(boreholes), tr("Import %1").arg(QFileInfo(path).fileName()));
+    {
+        const ProgressScope progress(*this, tr("Importing %1…").arg(QFileInfo(path).fileName()));
+        m_document->addBoreholes(std::move(boreholes),
+                                 tr("Import %1").arg(QFileInfo(path).fileName()));
+    }
     addRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }

@@ -111,6 +111,8 @@ class DepthWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    class ProgressScope;
+
     void createActions();
     void createMenus();
     void createWidgets();

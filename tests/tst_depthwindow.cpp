@@ -191,6 +191,16 @@ class TestDepthWindow : public QObject {
         repeated.boreholes[2].name = QStringLiteral("BH1");
         doc.setProject(repeated);
         QCOMPARE(doc.borehole(2)->name(), QStringLiteral("BH3"));
+
+        // Progress while many boreholes are built, for the progress dialog.
+        Project many;
+        for (int i = 0; i < 600; ++i)
+            many.boreholes.push_back(BoreholeRows{QStringLiteral("SP %1").arg(i), {}});
+        QList<std::pair<int, int>> steps;
+        doc.setProgressHandler([&steps](int done, int total) { steps.append({done, total}); });
+        doc.setProject(many);
+        QCOMPARE(steps, (QList<std::pair<int, int>>{{256, 600}, {512, 600}, {600, 600}}));
+        QCOMPARE(doc.boreholeCount(), 600);
     }
 
     // Pasting the published log gives the published loads, for the table,
