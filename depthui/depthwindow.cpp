@@ -1012,7 +1012,6 @@ void DepthWindow::showResults()
                               ? TargetSentence(result.rows, doc.settings(), *target, locale()) +
                                     u'.'
                               : QString());
-    m_list->dataChanged(m_list->index(doc.currentIndex()), m_list->index(doc.currentIndex()));
 }
 
 void DepthWindow::setNumberLocale(const QLocale& locale)
