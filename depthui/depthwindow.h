@@ -11,9 +11,6 @@
 class QUndoStack;
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -30,6 +27,7 @@ class BoreholeListModel;
 class BoreholeModel;
 class CapacityChartView;
 class DepthDocument;
+class PilePanel;
 class DepthPrompts;
 class ResultsModel;
 
@@ -117,20 +115,15 @@ class DepthWindow : public QMainWindow {
     void createMenus();
     void createWidgets();
     QWidget* createBoreholePanel(QList<QWidget*>* tabChain);
-    QWidget* createPilePanel();
     QAction* addAction(QMenu* menu, const QString& text, const QString& name,
                        const QString& statusTip, const QKeySequence& shortcut,
                        void (DepthWindow::*handler)());
 
     // The document's state on the widgets, behind m_updating.
     void showCurrentBorehole();
-    void showPanel();
     void showResults();
     void selectInNavigator(int index);
     void nameEdited();
-    void panelEdited(QObject* field);
-    void updatePanelState();
-    void updatePending();
 
     void newBorehole();
     void removeBorehole();
@@ -160,25 +153,12 @@ class DepthWindow : public QMainWindow {
     DepthDocument* m_document = nullptr;
     bool m_updating = false; // widgets are being set from the document
 
+    PilePanel* m_pilePanel = nullptr;
     QWidget* m_navigatorBox = nullptr;
     QListView* m_navigator = nullptr;
     BoreholeListModel* m_list = nullptr;
     QLineEdit* m_name = nullptr;
     QTableView* m_table = nullptr;
-    QComboBox* m_type = nullptr;
-    QComboBox* m_shape = nullptr;
-    QLabel* m_sizeLabel = nullptr;
-    QDoubleSpinBox* m_size = nullptr;
-    QDoubleSpinBox* m_perimeter = nullptr;
-    QDoubleSpinBox* m_area = nullptr;
-    QDoubleSpinBox* m_fs = nullptr;
-    QComboBox* m_pointN = nullptr;
-    QComboBox* m_factors = nullptr;
-    QCheckBox* m_capOn = nullptr;
-    QDoubleSpinBox* m_cap = nullptr;
-    QComboBox* m_methods = nullptr;
-    QCheckBox* m_targetOn = nullptr;
-    QDoubleSpinBox* m_target = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_targetText = nullptr;
     QTableView* m_resultsView = nullptr;
