@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Times one keystroke in the capacity-by-depth window: an N edited in a 40 m
 // borehole, the results recomputed for both methods, and the borehole table,
-// results table and chart repainted. Runs on the offscreen platform unless
+// results table and chart repainted; and opening, importing and closing a
+// project of thousands of boreholes. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+#include "depth/projectfile.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
 #include "depthui/depthprompts.h"
@@ -13,6 +15,10 @@
 #include <QCheckBox>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <sys/resource.h>
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +34,10 @@ class NoPrompts : public DepthPrompts {
     {
         return {};
     }
-    std::optional<int> chooseBorehole(QWidget*, const QStringList&) override { return -1; }
+    std::optional<int> chooseBorehole(QWidget*, const QString&, const QStringList&) override
+    {
+        return -1;
+    }
 };
 
 void BM_KeystrokeIn40mBorehole(benchmark::State& bm)
@@ -46,7 +55,7 @@ void BM_KeystrokeIn40mBorehole(benchmark::State& bm)
     const std::vector<int> codes{310, 320, 120, 200, 100, 230, 300, 132};
     for (int i = 1; i <= 40; ++i)
         borehole.layers.push_back({codes[size_t(i % codes.size())], double(2 + i * 3 / 2)});
-    project.boreholes.push_back(borehole);
+    project.boreholes.push_back(RowsOfBorehole(borehole));
     project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
     window.setProject(project);
     QCoreApplication::processEvents();
@@ -67,6 +76,53 @@ void BM_KeystrokeIn40mBorehole(benchmark::State& bm)
     window.undoStack().clear();
 }
 BENCHMARK(BM_KeystrokeIn40mBorehole)->Unit(benchmark::kMillisecond);
+
+// Opens a project of N boreholes of 30 m each in a window, shows it, then
+// imports it a second time into the same window and closes the window:
+// the time of the whole, and the peak memory of the process (max RSS).
+void BM_OpenImportCloseBigProject(benchmark::State& bm)
+{
+    const int count = int(bm.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.tarvik"));
+    {
+        Project project;
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+        const std::vector<int> codes{310, 320, 120, 200, 100, 230, 300, 132};
+        for (int b = 0; b < count; ++b) {
+            Borehole borehole;
+            borehole.name = QStringLiteral("SP-%1").arg(b + 1);
+            for (int i = 1; i <= 30; ++i)
+                borehole.layers.push_back({codes[size_t((i + b) % codes.size())], double(2 + i)});
+            project.boreholes.push_back(RowsOfBorehole(borehole));
+        }
+        QString error;
+        if (!SaveProject(project, path, &error))
+            bm.SkipWithError(qPrintable(error));
+    }
+    tarvik::testing::RecordingMessageService messages;
+    NoPrompts prompts;
+    for (auto _ : bm) {
+        auto* window = new DepthWindow(messages, prompts);
+        window->resize(1280, 800);
+        window->show();
+        window->loadFile(path);
+        QCoreApplication::processEvents();
+        window->importFile(path);
+        QCoreApplication::processEvents();
+        window->close();
+        delete window;
+        QCoreApplication::processEvents();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    bm.counters["peak_MB"] = double(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_OpenImportCloseBigProject)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -274,9 +274,30 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             refuse(input, read.error->toString());
             continue;
         }
-        input.boreholes = std::move(read.project.boreholes);
+        // Work in progress in a project (a cell that does not read, a
+        // borehole of no layers) is left out with its reason; the others are
+        // computed.
+        input.boreholes.reserve(read.project.boreholes.size());
+        for (const depth::BoreholeRows& rows : read.project.boreholes) {
+            QString why;
+            if (std::optional<Borehole> borehole = depth::ComputableBorehole(rows, &why)) {
+                input.boreholes.push_back(std::move(*borehole));
+            } else {
+                WriteLine(io.err, depth::ReadError{input.label, 0,
+                                                   QStringLiteral("borehole ") + rows.name +
+                                                       QStringLiteral(" is left out: ") + why}
+                                      .toString());
+                status = kExitRefused;
+            }
+        }
+        const bool leftOut = input.boreholes.size() < read.project.boreholes.size();
+        read.project.boreholes = {};
         input.pile = read.project.pile;
         input.settings = read.project.settings;
+        if (input.boreholes.empty() && leftOut) {
+            input.refused = true;
+            continue;
+        }
         if (input.boreholes.empty()) {
             refuse(
                 input,

@@ -13,7 +13,9 @@ namespace {
 FileReadResult fromBoreholes(ReadResult read)
 {
     FileReadResult result;
-    result.project.boreholes = std::move(read.boreholes);
+    result.project.boreholes.reserve(read.boreholes.size());
+    for (const Borehole& borehole : read.boreholes)
+        result.project.boreholes.push_back(RowsOfBorehole(borehole));
     result.warnings = std::move(read.warnings);
     result.error = std::move(read.error);
     return result;

@@ -12,27 +12,41 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <cmath>
 
 // A project file is JSON:
 //
-//   { "format": "tarvik-project", "version": 1,
+//   { "format": "tarvik-project", "version": 2,
 //     "pile": { "type": "precast", "shape": "circle", "size": 0.4 },
 //     "settings": { "point_n": "tip", "factors": "current", "n_cap": 50,
 //                   "fs": 2, "methods": ["av", "dq"] },
+//     "target_load": 600,
 //     "boreholes": [ { "name": "SP-01",
-//                      "layers": [ { "soil": 310, "n": 7 }, ... ] } ] }
+//                      "layers": [ { "soil": 310, "n": 7 },
+//                                  { "soil_text": "peat", "n_text": "30/15" } ] } ] }
 //
 // "shape" is "circle" (size: diameter, m), "square" (size: side, m) or
 // "direct" ("perimeter" m and "area" m², and "size" when a diameter or side is
 // known). "n_cap" is null for no cap. Every settings key may be left out for
-// its default. A file of a later version is refused, never half read.
+// its default.
+//
+// Version 1: format, version, pile, settings, boreholes; each borehole 1 to
+// 100 layers of "soil" and "n".
+// Version 2 adds work in progress and the target load: "soil_text" in place
+// of "soil" and "n_text" in place of "n" (a cell as typed that does not read),
+// a borehole of no layers, and "target_load" (kN, above 0; left out: none).
+//
+// Every addition raises the version. A file of a later version is refused,
+// never half read; the writer writes the lowest version that holds the
+// project, so that older builds open whatever they can read whole.
 
 namespace tarvik::depth {
 namespace {
 
-constexpr int kProjectVersion = 1;
+constexpr int kProjectVersion = kProjectFileVersion;
 const QString kFormatName = QStringLiteral("tarvik-project");
 
 // Refusal while reading: where in the file (a JSON path) and what was wrong.
@@ -42,6 +56,82 @@ struct Refusal {
 
 using detail::Quoted;
 using detail::Shown;
+
+} // namespace
+
+QString FreeBoreholeName(const QString& wanted, const QSet<QString>& taken)
+{
+    const QString name = wanted.trimmed();
+    if (!name.isEmpty() && !taken.contains(name))
+        return name;
+    // "BHn" (or none): the next free BHn; anything else: "name (2)", "name (3)"...
+    static const QRegularExpression numbered(QStringLiteral("^BH(\\d{1,9})$"));
+    const QRegularExpressionMatch match = numbered.match(name);
+    if (name.isEmpty() || match.hasMatch()) {
+        for (qsizetype n = match.hasMatch() ? match.captured(1).toLongLong() + 1 : 1;; ++n) {
+            const QString next = QStringLiteral("BH") + QString::number(n);
+            if (!taken.contains(next))
+                return next;
+        }
+    }
+    for (qsizetype n = 2;; ++n) {
+        const QString next = QStringLiteral("%1 (%2)").arg(name, QString::number(n));
+        if (!taken.contains(next))
+            return next;
+    }
+}
+
+BoreholeRows RowsOfBorehole(const Borehole& borehole)
+{
+    BoreholeRows rows;
+    rows.name = borehole.name;
+    rows.rows.reserve(borehole.layers.size());
+    for (const Layer& layer : borehole.layers)
+        rows.rows.push_back(LayerCell{layer.soilCode, QString(), layer.n, QString()});
+    return rows;
+}
+
+std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* why)
+{
+    const auto fail = [&](const QString& reason) -> std::optional<Borehole> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    if (rows.rows.empty())
+        return fail(QStringLiteral("the borehole has no layers"));
+    Borehole borehole;
+    borehole.name = rows.name;
+    borehole.layers.reserve(rows.rows.size());
+    for (size_t i = 0; i < rows.rows.size(); ++i) {
+        const LayerCell& cell = rows.rows[i];
+        if (!cell.soil)
+            return fail(QStringLiteral("layer %1: soil %2 is none of the 15 soils")
+                            .arg(QString::number(i + 1), Quoted(cell.soilText)));
+        if (!cell.n)
+            return fail(QStringLiteral("layer %1: N %2 is not a number of 0 or more")
+                            .arg(QString::number(i + 1), Quoted(cell.nText)));
+        borehole.layers.push_back(Layer{*cell.soil, *cell.n});
+    }
+    return borehole;
+}
+
+int ProjectVersionNeeded(const Project& project)
+{
+    if (project.targetLoad)
+        return 2;
+    for (const BoreholeRows& borehole : project.boreholes) {
+        if (borehole.rows.empty())
+            return 2;
+        for (const LayerCell& cell : borehole.rows) {
+            if (!cell.soil || !cell.n)
+                return 2;
+        }
+    }
+    return 1;
+}
+
+namespace {
 
 class Reader {
   public:
@@ -71,22 +161,43 @@ class Reader {
         if (root.contains(QStringLiteral("settings")))
             project.settings =
                 readSettings(object(root, QStringLiteral("settings")), QStringLiteral("settings"));
+        if (v >= 2 && root.contains(QStringLiteral("target_load"))) {
+            if (!root.value(QStringLiteral("target_load")).isNull())
+                project.targetLoad = number(root, QStringLiteral("target_load"), {}, true);
+        }
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
-        QHash<QString, qsizetype> indexOfName;
+        project.boreholes.reserve(size_t(boreholes.size()));
+        QSet<QString> names;
+        names.reserve(boreholes.size());
+        std::vector<qsizetype> toName; // blank or repeated: named once all names are known
         for (qsizetype i = 0; i < boreholes.size(); ++i) {
             const QString path = QStringLiteral("boreholes[%1]").arg(QString::number(i));
             if (!boreholes[i].isObject())
                 throw Refusal{path + QStringLiteral(" is not an object")};
-            project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path));
-            Borehole& borehole = project.boreholes.back();
+            project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path, int(v)));
+            BoreholeRows& borehole = project.boreholes.back();
             borehole.name = detail::CleanName(borehole.name, path + QStringLiteral(".name"),
-                                              m_fileName, 0, m_warnings);
-            const auto earlier = indexOfName.constFind(borehole.name);
-            if (earlier != indexOfName.cend())
-                throw Refusal{
-                    QStringLiteral("%1.name %2 is also the name of boreholes[%3]")
-                        .arg(path, Quoted(borehole.name), QString::number(earlier.value()))};
-            indexOfName.insert(borehole.name, i);
+                                              m_fileName, 0, m_warnings)
+                                .trimmed();
+            if (borehole.name.isEmpty() || names.contains(borehole.name))
+                toName.push_back(i);
+            else
+                names.insert(borehole.name);
+        }
+        for (qsizetype i : toName) {
+            BoreholeRows& borehole = project.boreholes[size_t(i)];
+            const QString given = borehole.name;
+            borehole.name = FreeBoreholeName(given, names);
+            names.insert(borehole.name);
+            const QString path = QStringLiteral("boreholes[%1]").arg(QString::number(i));
+            m_warnings->push_back(ReadWarning{
+                m_fileName, 0,
+                given.isEmpty()
+                    ? QStringLiteral("%1 has no name; it is named %2")
+                          .arg(path, Quoted(borehole.name))
+                    : QStringLiteral("%1.name %2 is also the name of an earlier borehole; it is "
+                                     "renamed %3")
+                          .arg(path, Quoted(given), Quoted(borehole.name))});
         }
         return project;
     }
@@ -208,31 +319,42 @@ class Reader {
         return settings;
     }
 
-    static Borehole readBorehole(const QJsonObject& object, const QString& path)
+    static BoreholeRows readBorehole(const QJsonObject& object, const QString& path, int version)
     {
-        Borehole borehole;
+        BoreholeRows borehole;
         borehole.name = string(object, QStringLiteral("name"), path);
-        if (borehole.name.trimmed().isEmpty())
-            throw Refusal{path + QStringLiteral(".name is empty")};
         const QJsonArray layers = array(object, QStringLiteral("layers"), path);
-        if (layers.isEmpty() || layers.size() > kMaxLayers)
-            throw Refusal{
-                QStringLiteral("%1.layers has %2 layers; a borehole has 1 to %3")
-                    .arg(path, QString::number(layers.size()), QString::number(kMaxLayers))};
+        const qsizetype fewest = version >= 2 ? 0 : 1;
+        if (layers.size() < fewest || layers.size() > kMaxLayers)
+            throw Refusal{QStringLiteral("%1.layers has %2 layers; a borehole has %3 to %4")
+                              .arg(path, QString::number(layers.size()), QString::number(fewest),
+                                   QString::number(kMaxLayers))};
+        borehole.rows.reserve(size_t(layers.size()));
         for (qsizetype i = 0; i < layers.size(); ++i) {
             const QString layerPath = QStringLiteral("%1.layers[%2]").arg(path, QString::number(i));
             if (!layers[i].isObject())
                 throw Refusal{layerPath + QStringLiteral(" is not an object")};
             const QJsonObject layer = layers[i].toObject();
-            const QJsonValue soil = layer.value(QStringLiteral("soil"));
-            const double code = soil.toDouble(-1);
-            if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
-                !IsSoilCode(int(code)))
-                throw Refusal{QStringLiteral("%1.soil is not one of the 15 soil codes (100 to "
-                                             "321)")
-                                  .arg(layerPath)};
-            borehole.layers.push_back(
-                Layer{int(code), number(layer, QStringLiteral("n"), layerPath, false)});
+            LayerCell cell;
+            if (version >= 2 && layer.contains(QStringLiteral("soil_text"))) {
+                cell.soilText =
+                    WithoutControlCharacters(string(layer, QStringLiteral("soil_text"), layerPath));
+            } else {
+                const QJsonValue soil = layer.value(QStringLiteral("soil"));
+                const double code = soil.toDouble(-1);
+                if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
+                    !IsSoilCode(int(code)))
+                    throw Refusal{QStringLiteral("%1.soil is not one of the 15 soil codes (100 "
+                                                 "to 321)")
+                                      .arg(layerPath)};
+                cell.soil = int(code);
+            }
+            if (version >= 2 && layer.contains(QStringLiteral("n_text")))
+                cell.nText =
+                    WithoutControlCharacters(string(layer, QStringLiteral("n_text"), layerPath));
+            else
+                cell.n = number(layer, QStringLiteral("n"), layerPath, false);
+            borehole.rows.push_back(std::move(cell));
         }
         return borehole;
     }
@@ -305,20 +427,33 @@ QByteArray ProjectToJson(const Project& project)
     };
 
     QJsonArray boreholes;
-    for (const Borehole& borehole : project.boreholes) {
+    for (const BoreholeRows& borehole : project.boreholes) {
         QJsonArray layers;
-        for (const Layer& layer : borehole.layers)
-            layers.append(QJsonObject{{QStringLiteral("soil"), layer.soilCode},
-                                      {QStringLiteral("n"), layer.n}});
+        for (const LayerCell& cell : borehole.rows) {
+            QJsonObject layer;
+            if (cell.soil)
+                layer.insert(QStringLiteral("soil"), *cell.soil);
+            else
+                layer.insert(QStringLiteral("soil_text"), cell.soilText);
+            if (cell.n)
+                layer.insert(QStringLiteral("n"), *cell.n);
+            else
+                layer.insert(QStringLiteral("n_text"), cell.nText);
+            layers.append(layer);
+        }
         boreholes.append(QJsonObject{{QStringLiteral("name"), borehole.name},
                                      {QStringLiteral("layers"), layers}});
     }
 
-    const QJsonObject root{
-        {QStringLiteral("format"), kFormatName},  {QStringLiteral("version"), kProjectVersion},
-        {QStringLiteral("pile"), pile},           {QStringLiteral("settings"), settings},
+    QJsonObject root{
+        {QStringLiteral("format"), kFormatName},
+        {QStringLiteral("version"), ProjectVersionNeeded(project)},
+        {QStringLiteral("pile"), pile},
+        {QStringLiteral("settings"), settings},
         {QStringLiteral("boreholes"), boreholes},
     };
+    if (project.targetLoad)
+        root.insert(QStringLiteral("target_load"), *project.targetLoad);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -338,6 +473,8 @@ bool SaveProject(const Project& project, const QString& path, QString* errorText
     const ProjectReadResult back = ReadProject(json, QFileInfo(path).fileName());
     if (back.error)
         return fail(back.error->message);
+    if (!back.warnings.empty())
+        return fail(back.warnings.front().message);
     QString reason;
     if (!WriteWholeFile(path, json, &reason))
         return fail(reason);

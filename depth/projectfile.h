@@ -5,6 +5,7 @@
 #include "depth/readers.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -12,12 +13,50 @@
 
 namespace tarvik::depth {
 
+// One layer as the user left it: a soil code or the text that did not read
+// as one, an N or the text that did not read as one.
+struct LayerCell {
+    std::optional<int> soil; // a soil code of the 15 soils
+    QString soilText;        // what was typed, when soil is not set
+    std::optional<double> n; // blows, >= 0
+    QString nText;           // what was typed, when n is not set
+
+    bool operator==(const LayerCell&) const = default;
+};
+
+// A borehole as the user left it: work in progress may hold cells that do
+// not read, or no layers at all.
+struct BoreholeRows {
+    QString name;
+    std::vector<LayerCell> rows;
+
+    bool operator==(const BoreholeRows&) const = default;
+};
+
+// wanted (trimmed) when it is not blank and not taken; else a free name: the
+// next free "BHn" after a blank or a "BHn", or "wanted (2)", "wanted (3)"...
+QString FreeBoreholeName(const QString& wanted, const QSet<QString>& taken);
+
+// The rows of a borehole whose every layer reads.
+BoreholeRows RowsOfBorehole(const Borehole& borehole);
+
+// The borehole the engine can compute from rows: nullopt when a cell does not
+// read or there are no layers, with *why set (English, for the command line:
+// "layer 3: soil \"peat\" is none of the 15 soils").
+std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* why = nullptr);
+
 // Everything a .tarvik project file holds.
 struct Project {
-    std::vector<Borehole> boreholes;
+    std::vector<BoreholeRows> boreholes;
     Pile pile;
     Settings settings;
+    std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
 };
+
+// The version a project needs: 1 unless it holds what version 2 added (a cell
+// that does not read, a borehole without layers, a target load).
+int ProjectVersionNeeded(const Project& project);
+inline constexpr int kProjectFileVersion = 2; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;
@@ -25,7 +64,10 @@ struct ProjectReadResult {
     std::optional<ReadError> error;
 };
 
-// Reads a project file's bytes (JSON with a format name and a version).
+// Reads a project file's bytes (JSON with a format name and a version): every
+// version up to kProjectFileVersion; a newer one is refused whole. Names are
+// mended, not refused: a blank name gets a free "BHn", a repeated one a free
+// "name (2)", each with a warning.
 ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName);
 
 // The JSON text of a project.
@@ -33,7 +75,7 @@ QByteArray ProjectToJson(const Project& project);
 
 // Writes the project whole (platform/wholefile.h): a failed save leaves the
 // old file byte for byte as it was. A project that ReadProject would refuse
-// (a blank or repeated borehole name, say) is not written at all. On failure
+// or mend (a blank or repeated borehole name, say) is not written at all. On failure
 // returns false and sets *errorText to the path and reason.
 bool SaveProject(const Project& project, const QString& path, QString* errorText);
 

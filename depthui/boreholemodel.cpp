@@ -346,17 +346,4 @@ Borehole BoreholeModel::readableLayers(CellProblem* problem) const
     return borehole;
 }
 
-BoreholeRows BoreholeModel::fromBorehole(const Borehole& borehole)
-{
-    BoreholeRows rows;
-    rows.name = borehole.name;
-    for (const Layer& layer : borehole.layers) {
-        LayerCell cell;
-        cell.soil = layer.soilCode;
-        cell.n = layer.n;
-        rows.rows.push_back(cell);
-    }
-    return rows;
-}
-
 } // namespace tarvik::depth

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/borehole.h"
+#include "depth/projectfile.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -13,24 +14,6 @@
 class QUndoStack;
 
 namespace tarvik::depth {
-
-// One row of the borehole table as the user left it: a readable soil and N,
-// or the text that could not be read.
-struct LayerCell {
-    std::optional<int> soil; // a soil code of the 15 soils
-    QString soilText;        // what was typed, when soil is not set
-    std::optional<double> n; // blows, >= 0
-    QString nText;           // what was typed, when n is not set
-
-    bool operator==(const LayerCell&) const = default;
-};
-
-struct BoreholeRows {
-    QString name;
-    std::vector<LayerCell> rows;
-
-    bool operator==(const BoreholeRows&) const = default;
-};
 
 // The first cell of a borehole that cannot be read, and why.
 struct CellProblem {
@@ -86,7 +69,7 @@ class BoreholeModel : public QAbstractTableModel {
 
     // The layers above the first cell that cannot be read, and that cell.
     Borehole readableLayers(CellProblem* problem) const;
-    static BoreholeRows fromBorehole(const Borehole& borehole);
+    static BoreholeRows fromBorehole(const Borehole& borehole) { return RowsOfBorehole(borehole); }
 
     // A cell from typed text.
     LayerCell withSoilText(LayerCell cell, const QString& text) const;

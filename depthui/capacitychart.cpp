@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/capacitychart.h"
 
+#include "depth/governing.h"
+
 #include "depthui/depthtext.h"
 
 #include <QChart>
@@ -47,7 +49,7 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     m_loadAxis = new QValueAxis;
-    m_loadAxis->setTitleText(tr("Allowable load Pa (kN)"));
+    m_loadAxis->setTitleText(tr("Governing allowable load (kN)"));
     m_loadAxis->setLabelFormat(QStringLiteral("%.0f"));
     m_depthAxis = new QValueAxis;
     m_depthAxis->setTitleText(tr("Tip depth (m)"));
@@ -120,8 +122,8 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
     QList<QPointF> points[2];
     double maxLoad = 0;
     for (const ResultRow& r : rows) {
-        points[methodIndex(r.method)].append(QPointF(r.Pa, r.tipDepth));
-        maxLoad = std::max(maxLoad, r.Pa);
+        points[methodIndex(r.method)].append(QPointF(Governing(r).allowable, r.tipDepth));
+        maxLoad = std::max(maxLoad, Governing(r).allowable);
     }
     const bool shown[2] = {settings.methods.contains(Method::AokiVelloso),
                            settings.methods.contains(Method::DecourtQuaresma)};

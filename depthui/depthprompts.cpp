@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tarvik::depth {
 namespace {
@@ -24,6 +25,10 @@ DepthPrompts::SaveAnswer DesktopDepthPrompts::askSaveChanges(QWidget* parent,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setInformativeText(tr("Your changes are lost if you do not save them."));
     box.setDefaultButton(QMessageBox::Save);
+    // Every answer has an access key.
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(tr("&Don't Save"));
+    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
@@ -46,14 +51,16 @@ QString DesktopDepthPrompts::saveFileName(QWidget* parent, const QString& captio
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
-std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QStringList& names)
+std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QString& fileName,
+                                                       const QStringList& names)
 {
     QStringList items{tr("All %1 boreholes").arg(names.size())};
     items << names;
     bool ok = false;
     const QString chosen = QInputDialog::getItem(
         parent, tr("Import boreholes"),
-        tr("The file holds %1 boreholes. Import:").arg(names.size()), items, 0, false, &ok);
+        tr("%1 holds %2 boreholes. Import:").arg(fileName, QString::number(names.size())), items, 0,
+        false, &ok);
     if (!ok)
         return std::nullopt;
     const qsizetype at = items.indexOf(chosen);

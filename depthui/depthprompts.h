@@ -27,9 +27,10 @@ class DepthPrompts {
     // A file to write (empty: cancelled).
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                  const QString& filter) = 0;
-    // Which of the boreholes of a file to import: an index, -1 for all of
-    // them, nullopt for none.
-    virtual std::optional<int> chooseBorehole(QWidget* parent, const QStringList& names) = 0;
+    // Which of the boreholes of a file (named by fileName) to import: an
+    // index, -1 for all of them, nullopt for none.
+    virtual std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
+                                              const QStringList& names) = 0;
 };
 
 // Message boxes and file dialogs.
@@ -39,7 +40,8 @@ class DesktopDepthPrompts : public DepthPrompts {
     QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                          const QString& filter) override;
-    std::optional<int> chooseBorehole(QWidget* parent, const QStringList& names) override;
+    std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
+                                      const QStringList& names) override;
 };
 
 } // namespace tarvik::depth

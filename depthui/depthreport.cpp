@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthreport.h"
 
+#include "depth/governing.h"
+
 #include "depth/soils.h"
 #include "depthui/depthtext.h"
 #include "platform/wholefile.h"
@@ -60,7 +62,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
     double maxLoad = 0;
     for (const ResultRow& r : rows) {
         deepest = std::max(deepest, r.tipDepth);
-        maxLoad = std::max(maxLoad, r.Pa);
+        maxLoad = std::max(maxLoad, Governing(r).allowable);
     }
     if (target)
         maxLoad = std::max(maxLoad, *target);
@@ -94,7 +96,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         painter.drawText(label, Qt::AlignCenter, DecimalText(l, locale));
     }
     painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
-                     tr("Allowable load Pa (kN)"));
+                     tr("Governing allowable load (kN)"));
     painter.save();
     painter.translate(area.left() + 0.1 * line, plot.center().y());
     painter.rotate(-90);
@@ -123,7 +125,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         for (const ResultRow& r : rows) {
             if (r.method != method)
                 continue;
-            const QPointF p(x(r.Pa), y(r.tipDepth));
+            const QPointF p(x(Governing(r).allowable), y(r.tipDepth));
             if (started) {
                 path.lineTo(p);
             } else {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthtext.h"
 
+#include "depth/governing.h"
 #include "depth/resultscsv.h"
-
 #include "depth/soils.h"
 #include "platform/decimallexer.h"
 
@@ -141,12 +141,7 @@ QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector
 
 std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target)
 {
-    std::optional<int> best;
-    for (const ResultRow& row : rows) {
-        if (row.method == method && row.Pa >= target && (!best || row.tipDepth < *best))
-            best = row.tipDepth;
-    }
-    return best;
+    return ReachOfTarget(rows, method, target).first;
 }
 
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
@@ -162,11 +157,24 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
         const bool shown = settings.methods.contains(method);
         if (!shown)
             continue;
-        const std::optional<int> depth = DepthReaching(rows, method, target);
-        if (depth) {
-            parts << (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
-                            : tr("%1 at %3 m").arg(MethodName(method)))
-                         .arg(*depth);
+        const TargetReach reach = ReachOfTarget(rows, method, target);
+        if (reach.first) {
+            QString part = (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
+                                  : tr("%1 at %3 m").arg(MethodName(method)))
+                               .arg(*reach.first);
+            // Deeper down the load may fall below the target again.
+            for (size_t i = 0; i < reach.fallsBack.size(); ++i) {
+                const auto [from, to] = reach.fallsBack[i];
+                if (i == 0) {
+                    part += from == to
+                                ? tr(", but not again at %1 m").arg(from)
+                                : tr(", but not again between %1 and %2 m").arg(from).arg(to);
+                } else {
+                    part += from == to ? tr(" nor at %1 m").arg(from)
+                                       : tr(" nor between %1 and %2 m").arg(from).arg(to);
+                }
+            }
+            parts << part;
         } else {
             parts << (first ? tr("%1 does not reach %2 kN within %3 m")
                                   .arg(MethodName(method), load)

@@ -50,11 +50,12 @@ QString MethodName(Method method);
 QString ResultsCsvHeader();
 QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector<ResultRow>& rows);
 
-// The shallowest tip depth whose Pa reaches target, for one method; nullopt
-// when none does.
+// The shallowest tip depth whose governing allowable load (depth/governing.h)
+// reaches target, for one method; nullopt when none does.
 std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target);
 
-// "Aoki-Velloso reaches 600 kN at 9 m; Décourt-Quaresma at 10 m".
+// "Aoki-Velloso reaches 600 kN at 9 m, but not again between 10 and 13 m;
+// Décourt-Quaresma at 10 m", from the governing allowable loads.
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
                        const QLocale& locale);
 

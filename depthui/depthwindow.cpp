@@ -4,10 +4,14 @@
 #include "depth/capacitytext.h"
 #include "depth/fileformats.h"
 #include "depth/readers.h"
+#include "depthui/boreholelist.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
+#include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
 #include "depthui/depthtext.h"
+#include "depthui/frozencolumnsview.h"
+#include "depthui/pilepanel.h"
 #include "depthui/resultsmodel.h"
 #include "depthui/soildelegate.h"
 #include "platform/messageservice.h"
@@ -15,106 +19,33 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDoubleSpinBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <QUndoCommand>
+#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <set>
 
 namespace tarvik::depth {
-
-// Adds or removes a borehole (a tab) of the project.
-class BoreholeListCommand : public QUndoCommand {
-  public:
-    BoreholeListCommand(DepthWindow& window, int index, BoreholeModel* model, bool adding,
-                        const QString& text, QUndoCommand* parent = nullptr)
-        : QUndoCommand(text, parent), m_window(window), m_index(index), m_model(model),
-          m_adding(adding), m_owned(adding)
-    {
-    }
-    ~BoreholeListCommand() override
-    {
-        if (m_owned)
-            delete m_model;
-    }
-    void redo() override { m_adding ? add() : take(); }
-    void undo() override { m_adding ? take() : add(); }
-
-  private:
-    void add()
-    {
-        m_window.addBoreholePage(m_index, m_model);
-        m_owned = false;
-    }
-    void take()
-    {
-        m_window.takeBoreholePage(m_index);
-        m_owned = true;
-    }
-
-    DepthWindow& m_window;
-    int m_index;
-    BoreholeModel* m_model;
-    bool m_adding;
-    bool m_owned;
-};
-
-// A change of the pile and method settings. Consecutive changes of one field
-// (the keystrokes of a number) merge into one.
-class PanelCommand : public QUndoCommand {
-  public:
-    PanelCommand(DepthWindow& window, DepthWindow::PanelState before, DepthWindow::PanelState after,
-                 const QObject* field)
-        : QUndoCommand(DepthWindow::tr("Change pile and method settings")), m_window(window),
-          m_before(std::move(before)), m_after(std::move(after)), m_field(field)
-    {
-    }
-    int id() const override { return 1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const PanelCommand*>(other);
-        if (next->m_field != m_field)
-            return false;
-        m_after = next->m_after;
-        return true;
-    }
-    void redo() override
-    {
-        if (m_pushed) // the panel already shows it
-            m_window.applyPanel(m_after);
-        m_pushed = true;
-    }
-    void undo() override { m_window.applyPanel(m_before); }
-
-  private:
-    DepthWindow& m_window;
-    DepthWindow::PanelState m_before;
-    DepthWindow::PanelState m_after;
-    const QObject* m_field;
-    bool m_pushed = false;
-};
 
 namespace {
 
@@ -123,54 +54,116 @@ const char* const kGeometryKey = "depthWindow/geometry";
 const char* const kSplitterKey = "depthWindow/splitter";
 constexpr int kMaxRecent = 8;
 
-QDoubleSpinBox* spinBox(const QString& name, double min, double max, int decimals, double step,
-                        double value, const QString& suffix = QString())
-{
-    auto* box = new QDoubleSpinBox;
-    box->setObjectName(name);
-    box->setRange(min, max);
-    box->setDecimals(decimals);
-    box->setSingleStep(step);
-    box->setValue(value);
-    box->setSuffix(suffix);
-    box->setKeyboardTracking(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
-}
-
-QLabel* buddyLabel(const QString& text, QWidget* buddy, const QString& accessibleName)
-{
-    auto* label = new QLabel(text);
-    label->setBuddy(buddy);
-    buddy->setAccessibleName(accessibleName);
-    return label;
-}
+// Where QSettings kept the settings while the program set no organisation.
+const char* const kUnnamedOrganization = "Unknown Organization";
 
 } // namespace
 
+// A progress dialog for the building of many boreholes: shown only when it
+// takes more than a second, keeping the window painted meanwhile.
+class DepthWindow::ProgressScope {
+  public:
+    ProgressScope(DepthWindow& window, const QString& text)
+        : m_window(window), m_dialog(text, QString(), 0, 0, &window)
+    {
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(1000);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setAutoReset(false);
+        m_window.m_document->setProgressHandler([this](int done, int total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done);
+        });
+    }
+    ~ProgressScope()
+    {
+        m_window.m_document->setProgressHandler({});
+        m_dialog.reset();
+    }
+
+  private:
+    DepthWindow& m_window;
+    QProgressDialog m_dialog;
+};
+
 DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_messages(messages), m_prompts(prompts)
+    : QMainWindow(parent), m_messages(messages), m_prompts(prompts),
+      m_document(new DepthDocument(this))
 {
     setObjectName(QStringLiteral("depthWindow"));
     setAccessibleName(tr("Capacity by depth"));
+    moveSettingsOfUnnamedOrganization();
+    m_document->setLocale(locale());
     createActions();
     createWidgets();
     createMenus();
 
-    connect(&m_undo, &QUndoStack::cleanChanged, this, &DepthWindow::updateTitle);
-    connect(&m_undo, &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
+    DepthDocument* doc = m_document;
+    connect(doc, &DepthDocument::aboutToChange, this, &DepthWindow::commitEdits);
+    connect(doc, &DepthDocument::currentChanged, this, &DepthWindow::showCurrentBorehole);
+    connect(doc, &DepthDocument::boreholesAboutToBeReset, this, [this] {
+        m_table->setModel(nullptr); // its model is about to go
+    });
+    connect(doc, &DepthDocument::boreholesAboutToBeRemoved, this, [this](int first, int last) {
+        const int current = m_document->currentIndex();
+        if (current >= first && current <= last)
+            m_table->setModel(nullptr);
+    });
+    connect(doc, &DepthDocument::boreholeChanged, this, [this](int index) {
+        if (index == m_document->currentIndex())
+            showCurrentBorehole();
+    });
+    connect(doc, &DepthDocument::resultChanged, this, &DepthWindow::showResults);
+    connect(doc, &DepthDocument::modifiedChanged, this, &DepthWindow::updateTitle);
+    connect(&doc->undoStack(), &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
 
-    setProject(Project{});
+    showCurrentBorehole();
+    showResults();
+    updateTitle();
     QSettings settings;
     if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
-        resize(1280, 800);
+        resize(defaultSize());
     statusBar()->showMessage(tr("Ready"), 2000);
+}
+
+int DepthWindow::moveSettingsOfUnnamedOrganization()
+{
+    const QString organization = QCoreApplication::organizationName();
+    if (organization.isEmpty() || organization == QLatin1String(kUnnamedOrganization))
+        return 0;
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+                  QLatin1String(kUnnamedOrganization), QCoreApplication::applicationName());
+    const QStringList keys = old.allKeys();
+    if (keys.isEmpty())
+        return 0;
+    QSettings settings;
+    for (const QString& key : keys) {
+        if (!settings.contains(key)) // what the new place holds is newer
+            settings.setValue(key, old.value(key));
+    }
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return 0; // keep the old ones until they can be moved
+    old.clear();
+    old.sync();
+    return int(keys.size());
+}
+
+QSize DepthWindow::defaultSize() const
+{
+    // 1280×800, or what the screen has room for (in device-independent
+    // pixels, so the same at any scale).
+    const QSize wanted(1280, 800);
+    const QScreen* where = screen() ? screen() : QGuiApplication::primaryScreen();
+    return where ? wanted.boundedTo(where->availableGeometry().size()) : wanted;
 }
 
 DepthWindow::~DepthWindow()
 {
-    disconnect(&m_undo, nullptr, this, nullptr);
-    m_undo.clear();
+    // The views let go of the document's models before it goes.
+    m_table->setModel(nullptr);
+    disconnect(m_document, nullptr, this, nullptr);
+    disconnect(&m_document->undoStack(), nullptr, this, nullptr);
 }
 
 DepthWindow* DepthWindow::openWindow(MessageService& messages, DepthPrompts& prompts,
@@ -251,17 +244,18 @@ void DepthWindow::createActions()
                           tr("Open this window's chapter of the user guide"),
                           QKeySequence::HelpContents, &DepthWindow::helpTriggered);
 
-    m_undoAct = m_undo.createUndoAction(this, tr("&Undo"));
-    m_undoAct->setObjectName(QStringLiteral("actUndo"));
-    m_undoAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    m_undoAct->setStatusTip(tr("Undo the last edit"));
-    m_redoAct = m_undo.createRedoAction(this, tr("&Redo"));
-    m_redoAct->setObjectName(QStringLiteral("actRedo"));
+    // Undo and redo hand in what is being typed first, to its own borehole.
+    m_undoAct = addAction(nullptr, tr("&Undo"), QStringLiteral("actUndo"), tr("Undo the last edit"),
+                          QKeySequence(Qt::CTRL | Qt::Key_Z), &DepthWindow::undo);
+    m_redoAct = addAction(nullptr, tr("&Redo"), QStringLiteral("actRedo"),
+                          tr("Redo the edit last undone"), QKeySequence(), &DepthWindow::redo);
     m_redoAct->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    m_redoAct->setStatusTip(tr("Redo the edit last undone"));
-    QMainWindow::addAction(m_undoAct);
-    QMainWindow::addAction(m_redoAct);
+    QUndoStack& stack = m_document->undoStack();
+    connect(&stack, &QUndoStack::canUndoChanged, m_undoAct, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, m_redoAct, &QAction::setEnabled);
+    m_undoAct->setEnabled(stack.canUndo());
+    m_redoAct->setEnabled(stack.canRedo());
 
     m_copyAct = addAction(nullptr, tr("&Copy"), QStringLiteral("actCopy"),
                           tr("Copy the selected cells as tab-separated text"), QKeySequence::Copy,
@@ -296,6 +290,7 @@ void DepthWindow::createMenus()
     file->addAction(m_openAct);
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
+    m_recentMenu->setToolTipsVisible(true); // each file's folder
     connect(m_recentMenu, &QMenu::aboutToShow, this, &DepthWindow::updateRecentMenu);
     updateRecentMenu();
     file->addAction(m_saveAct);
@@ -329,14 +324,8 @@ void DepthWindow::createMenus()
 
 void DepthWindow::createWidgets()
 {
-    // Boreholes, one tab each.
-    m_tabs = new QTabWidget;
-    m_tabs->setObjectName(QStringLiteral("boreholeTabs"));
-    m_tabs->setAccessibleName(tr("Boreholes"));
-    m_tabs->setDocumentMode(true);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { recompute(); });
-
-    // Results: a message line, the chart with its target sentence, the table.
+    // Results: a message line and the target sentence, then the chart over
+    // the table; the results get most of the window.
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("messageLine"));
     m_message->setAccessibleName(tr("Message"));
@@ -354,7 +343,8 @@ void DepthWindow::createWidgets()
     m_targetText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_results = new ResultsModel(this);
-    m_resultsView = new QTableView;
+    // The tip depth, its soil and N stay in view while the loads scroll.
+    m_resultsView = new FrozenColumnsView(3);
     m_resultsView->setObjectName(QStringLiteral("resultsTable"));
     m_resultsView->setAccessibleName(tr("Results per tip depth"));
     m_resultsView->setModel(m_results);
@@ -364,16 +354,12 @@ void DepthWindow::createWidgets()
     m_resultsView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_resultsView->setAlternatingRowColors(true);
     m_resultsView->setWordWrap(false);
+    m_resultsView->setTabKeyNavigation(false); // Tab moves on; arrows move inside
     m_resultsView->verticalHeader()->setDefaultSectionSize(m_resultsView->fontMetrics().height() +
                                                            6);
     auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
     resultsLabel->setBuddy(m_resultsView);
 
-    auto* chartBox = new QWidget;
-    auto* chartLayout = new QVBoxLayout(chartBox);
-    chartLayout->setContentsMargins(0, 0, 0, 0);
-    chartLayout->addWidget(m_chart, 1);
-    chartLayout->addWidget(m_targetText);
     auto* resultsBox = new QWidget;
     auto* resultsLayout = new QVBoxLayout(resultsBox);
     resultsLayout->setContentsMargins(0, 0, 0, 0);
@@ -382,254 +368,281 @@ void DepthWindow::createWidgets()
 
     auto* right = new QSplitter(Qt::Vertical);
     right->setObjectName(QStringLiteral("resultsSplitter"));
-    right->addWidget(chartBox);
+    right->addWidget(m_chart);
     right->addWidget(resultsBox);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 1);
+    right->setChildrenCollapsible(false);
 
     auto* rightBox = new QWidget;
     auto* rightLayout = new QVBoxLayout(rightBox);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_message);
+    rightLayout->addWidget(m_targetText); // never under the splitter
     rightLayout->addWidget(right, 1);
 
     auto* main = new QSplitter(Qt::Horizontal);
     main->setObjectName(QStringLiteral("mainSplitter"));
-    m_tabs->setMinimumWidth(m_tabs->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 50);
-    main->addWidget(m_tabs);
+    // The borehole's layers; the pile panel with the borehole list below it
+    // (the list fills what the panel leaves); the results.
+    m_pilePanel = new PilePanel(*m_document);
+    connect(m_pilePanel, &PilePanel::inputChanged, this, &DepthWindow::showResults);
+    QWidget* pilePanel = m_pilePanel;
+    QList<QWidget*> chain;
+    main->addWidget(createBoreholePanel(&chain));
     auto* pileColumn = new QWidget;
     auto* pileLayout = new QVBoxLayout(pileColumn);
     pileLayout->setContentsMargins(0, 0, 0, 0);
-    pileLayout->addWidget(createPilePanel());
-    pileLayout->addStretch(1);
-    pileColumn->setMaximumWidth(pileColumn->sizeHint().width() + 40);
+    pileLayout->addWidget(pilePanel);
+    pileLayout->addWidget(m_navigatorBox, 1);
+    pileColumn->setMaximumWidth(pilePanel->sizeHint().width() + 20);
     main->addWidget(pileColumn);
     main->addWidget(rightBox);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
-    main->setStretchFactor(2, 5);
+    main->setStretchFactor(2, 6);
     main->setChildrenCollapsible(false);
-    main->setSizes({360, 320, 600});
+    main->setSizes({300, 280, 700});
     setCentralWidget(main);
+    // Borehole list, new borehole, name, layers and their buttons, the pile
+    // panel, the results.
+    chain << m_pilePanel->tabChain() << m_resultsView;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
     QSettings settings;
     main->restoreState(settings.value(QLatin1String(kSplitterKey)).toByteArray());
 }
 
-QWidget* DepthWindow::createPilePanel()
+QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
 {
-    auto* box = new QGroupBox(tr("Pile and methods"));
-    box->setObjectName(QStringLiteral("pilePanel"));
-    auto* form = new QFormLayout(box);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-
-    m_type = new QComboBox;
-    m_type->setObjectName(QStringLiteral("pileType"));
-    for (const PileTypeRow& row : PileCatalogue)
-        m_type->addItem(QString::fromUtf8(row.name), int(row.type));
-    form->addRow(buddyLabel(tr("Pile &type"), m_type, tr("Pile type")), m_type);
-
-    m_shape = new QComboBox;
-    m_shape->setObjectName(QStringLiteral("sectionShape"));
-    m_shape->addItem(tr("Circle, diameter D"), int(SectionShape::Circle));
-    m_shape->addItem(tr("Square, side B"), int(SectionShape::Square));
-    m_shape->addItem(tr("Perimeter U and area Ap"), int(SectionShape::Direct));
-    form->addRow(buddyLabel(tr("Sectio&n"), m_shape, tr("Section")), m_shape);
-
-    m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4, tr(" m"));
-    m_sizeLabel = buddyLabel(tr("Si&ze D"), m_size, tr("Diameter D in metres"));
-    form->addRow(m_sizeLabel, m_size);
-    m_perimeter = spinBox(QStringLiteral("sectionPerimeter"), 0, 20, 4, 0.05, 1.2566, tr(" m"));
-    form->addRow(buddyLabel(tr("Perimeter &U"), m_perimeter, tr("Perimeter U in metres")),
-                 m_perimeter);
-    m_area = spinBox(QStringLiteral("sectionArea"), 0, 20, 4, 0.01, 0.1257, tr(" m²"));
-    form->addRow(buddyLabel(tr("Point &area Ap"), m_area, tr("Point area Ap in square metres")),
-                 m_area);
-
-    m_fs = spinBox(QStringLiteral("safetyFactor"), 0.01, 100, 2, 0.1, 2.0);
-    form->addRow(buddyLabel(tr("Safety factor F&S"), m_fs, tr("Global safety factor FS")), m_fs);
-
-    m_methods = new QComboBox;
-    m_methods->setObjectName(QStringLiteral("methods"));
-    m_methods->addItem(tr("Both methods"));
-    m_methods->addItem(QStringLiteral("Aoki-Velloso"));
-    m_methods->addItem(QStringLiteral("Décourt-Quaresma"));
-    form->addRow(buddyLabel(tr("&Methods"), m_methods, tr("Methods shown")), m_methods);
-
-    m_pointN = new QComboBox;
-    m_pointN->setObjectName(QStringLiteral("pointN"));
-    m_pointN->addItem(tr("At the tip (layer L)"), int(PointN::Tip));
-    m_pointN->addItem(tr("Below the tip (layer L + 1)"), int(PointN::Below));
-    form->addRow(buddyLabel(tr("Point N &rule"), m_pointN, tr("Aoki-Velloso point N rule")),
-                 m_pointN);
-
-    m_factors = new QComboBox;
-    m_factors->setObjectName(QStringLiteral("factorSet"));
-    m_factors->addItem(tr("Current"), int(FactorSet::Current));
-    m_factors->addItem(tr("1975 (six-layer window)"), int(FactorSet::Aoki1975));
-    form->addRow(buddyLabel(tr("F1/F2 fa&ctors"), m_factors, tr("Aoki-Velloso factor set")),
-                 m_factors);
-
-    m_capOn = new QCheckBox(tr("Ca&p N at"));
-    m_capOn->setObjectName(QStringLiteral("nCapOn"));
-    m_capOn->setAccessibleName(tr("Cap N (Aoki-Velloso)"));
-    m_capOn->setChecked(true);
-    m_cap = spinBox(QStringLiteral("nCap"), 1, 1000, 1, 1, 50);
-    m_cap->setAccessibleName(tr("N cap"));
-    form->addRow(m_capOn, m_cap);
-
-    m_targetOn = new QCheckBox(tr("Tar&get load"));
-    m_targetOn->setObjectName(QStringLiteral("targetOn"));
-    m_targetOn->setAccessibleName(tr("Show a target load"));
-    m_target = spinBox(QStringLiteral("targetLoad"), 0, 1e6, 1, 50, 600, tr(" kN"));
-    m_target->setAccessibleName(tr("Target load in kN"));
-    form->addRow(m_targetOn, m_target);
-
-    for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors})
-        connect(combo, &QComboBox::currentIndexChanged, this, &DepthWindow::settingsEdited);
-    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &DepthWindow::settingsEdited);
-    // A number half typed (empty, "0.") keeps the spin box's last value: show
-    // no results for it until it reads again.
-    // (The spin box signals only values; its line edit signals every keystroke.)
-    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target}) {
-        if (auto* edit = spin->findChild<QLineEdit*>()) {
-            connect(edit, &QLineEdit::textChanged, this, [this, spin] {
-                if (!spin->hasAcceptableInput() || m_panelIncomplete)
-                    recompute();
+    // The navigator: one row a borehole, fast for thousands of them; the
+    // current one is shown on the one page below it.
+    m_list = new BoreholeListModel(*m_document, this);
+    m_navigator = new QListView;
+    m_navigator->setObjectName(QStringLiteral("boreholeList"));
+    m_navigator->setAccessibleName(tr("Boreholes"));
+    m_navigator->setModel(m_list);
+    m_navigator->setUniformItemSizes(true);
+    m_navigator->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_navigator->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_navigator->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!m_updating && current.isValid())
+                    m_document->setCurrentIndex(current.row());
             });
-        }
-    }
-    connect(m_capOn, &QCheckBox::toggled, this, &DepthWindow::settingsEdited);
-    // The target is a view setting, not part of the project.
-    connect(m_targetOn, &QCheckBox::toggled, this, [this] {
-        updatePanelState();
-        recompute();
-    });
-    connect(m_target, &QDoubleSpinBox::valueChanged, this, [this] { recompute(); });
-    return box;
-}
+    auto* navigatorLabel = new QLabel(tr("B&oreholes"));
+    navigatorLabel->setBuddy(m_navigator);
 
-void DepthWindow::addBoreholePage(int index, BoreholeModel* model)
-{
-    model->setParent(this);
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("boreholePage"));
-    auto* layout = new QVBoxLayout(page);
-
-    auto* name = new QLineEdit(model->name());
-    name->setObjectName(QStringLiteral("boreholeName"));
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("boreholeName"));
+    connect(m_name, &QLineEdit::editingFinished, this, &DepthWindow::nameEdited);
     auto* nameRow = new QFormLayout;
-    nameRow->addRow(buddyLabel(tr("&Borehole name"), name, tr("Borehole name")), name);
-    layout->addLayout(nameRow);
+    nameRow->addRow(BuddyLabel(tr("&Borehole name"), m_name, tr("Borehole name")), m_name);
 
-    auto* view = new QTableView;
-    view->setObjectName(QStringLiteral("boreholeTable"));
-    view->setAccessibleName(tr("Layers of borehole %1").arg(model->name()));
-    view->setModel(model);
-    view->setItemDelegate(new SoilDelegate(view));
-    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                          QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->setWordWrap(false);
-    view->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn, QHeaderView::Stretch);
-    view->setColumnWidth(BoreholeModel::DepthColumn, 75);
-    view->setColumnWidth(BoreholeModel::NColumn, 75);
-    view->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("boreholeTable"));
+    m_table->setItemDelegate(new SoilDelegate(m_table));
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                             QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
     auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
-    layersLabel->setBuddy(view);
+    layersLabel->setBuddy(m_table);
+
+    m_navigatorBox = new QWidget;
+    auto* navigatorLayout = new QVBoxLayout(m_navigatorBox);
+    navigatorLayout->setContentsMargins(0, 0, 0, 0);
+    navigatorLayout->addWidget(navigatorLabel);
+    navigatorLayout->addWidget(m_navigator, 1);
+    auto* newButton = new QToolButton;
+    newButton->setObjectName(m_newBoreholeAct->objectName() + QStringLiteral("Button"));
+    newButton->setDefaultAction(m_newBoreholeAct);
+    newButton->setAccessibleName(m_newBoreholeAct->text().remove(u'&'));
+    newButton->setFocusPolicy(Qt::StrongFocus);
+    auto* newRow = new QHBoxLayout;
+    newRow->addWidget(newButton);
+    newRow->addStretch(1);
+    navigatorLayout->addLayout(newRow);
+
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("boreholePage"));
+    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(nameRow);
     layout->addWidget(layersLabel);
-    layout->addWidget(view, 1);
+    layout->addWidget(m_table, 1);
 
     auto* buttons = new QHBoxLayout;
-    QList<QWidget*> chain{m_tabs->tabBar(), name, view};
+    *chain << m_navigator;
+    *chain << newButton << m_name << m_table;
     for (QAction* action : {m_addLayerAct, m_removeLayerAct}) {
         auto* button = new QToolButton;
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
         button->setDefaultAction(action);
-        chain << button;
         button->setAccessibleName(action->text().remove(u'&'));
         button->setFocusPolicy(Qt::StrongFocus);
+        *chain << button;
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
     layout->addLayout(buttons);
-
-    connect(name, &QLineEdit::editingFinished, model,
-            [model, name] { model->setName(name->text()); });
-    connect(model, &BoreholeModel::nameChanged, page, [this, model, name, view](const QString& n) {
-        if (name->text() != n)
-            name->setText(n);
-        view->setAccessibleName(tr("Layers of borehole %1").arg(n));
-        const int at = m_boreholes.indexOf(model);
-        if (at >= 0)
-            m_tabs->setTabText(at, n.isEmpty() ? tr("(unnamed)") : n);
-    });
-    connect(model, &BoreholeModel::contentChanged, this, [this, model] {
-        // An undo or redo shows the borehole it changes.
-        if (model != currentBorehole() && m_boreholes.contains(model))
-            m_tabs->setCurrentIndex(int(m_boreholes.indexOf(model)));
-        else
-            recompute();
-    });
-
-    index = std::clamp(index, 0, int(m_boreholes.size()));
-    m_boreholes.insert(index, model);
-    m_tabs->insertTab(index, page, model->name().isEmpty() ? tr("(unnamed)") : model->name());
-    // Tabs, name, layers and their buttons, then on to the pile panel.
-    chain << m_type;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
-    m_tabs->setCurrentIndex(index);
-    recompute();
+    return panel;
 }
 
-BoreholeModel* DepthWindow::takeBoreholePage(int index)
+QUndoStack& DepthWindow::undoStack()
 {
-    BoreholeModel* model = m_boreholes.takeAt(index);
-    QWidget* page = m_tabs->widget(index);
-    m_tabs->removeTab(index);
-    // The page's view must let go of the model before the model leaves.
-    delete page;
-    disconnect(model, nullptr, this, nullptr);
-    model->setParent(nullptr);
-    recompute();
-    return model;
+    return m_document->undoStack();
+}
+
+bool DepthWindow::isModified() const
+{
+    return m_document->isModified();
+}
+
+QString DepthWindow::filePath() const
+{
+    return m_document->filePath();
+}
+
+int DepthWindow::boreholeCount() const
+{
+    return m_document->boreholeCount();
+}
+
+BoreholeModel* DepthWindow::borehole(int index) const
+{
+    return m_document->borehole(index);
 }
 
 BoreholeModel* DepthWindow::currentBorehole() const
 {
-    return m_boreholes.value(m_tabs ? m_tabs->currentIndex() : -1);
+    return m_document->currentBorehole();
 }
 
 void DepthWindow::setCurrentBorehole(int index)
 {
-    m_tabs->setCurrentIndex(index);
+    m_document->setCurrentIndex(index);
 }
 
-QTableView* DepthWindow::boreholeView() const
+const CapacityResult& DepthWindow::lastResult() const
 {
-    QWidget* page = m_tabs->currentWidget();
-    return page ? page->findChild<QTableView*>(QStringLiteral("boreholeTable")) : nullptr;
+    return m_document->result();
+}
+
+Project DepthWindow::project() const
+{
+    return m_document->project();
+}
+
+void DepthWindow::setProject(const Project& project)
+{
+    m_document->setProject(project);
+    m_document->setFilePath(QString());
+    updateTitle();
+}
+
+void DepthWindow::commitEdits()
+{
+    // A cell being typed in goes to the borehole the table shows, which is
+    // the current one: the document changes its current borehole only after
+    // this.
+    if (m_table->model()) {
+        if (QWidget* editor = m_table->indexWidget(m_table->currentIndex())) {
+            QAbstractItemDelegate* delegate = m_table->itemDelegate();
+            emit delegate->commitData(editor);
+            emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+    if (m_name->isModified())
+        nameEdited();
+}
+
+void DepthWindow::showCurrentBorehole()
+{
+    const QSignalBlocker guard(m_name);
+    m_updating = true;
+    BoreholeModel* model = m_document->currentBorehole();
+    if (m_table->model() != model) {
+        m_table->setModel(model);
+        if (model) {
+            m_table->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn,
+                                                              QHeaderView::Stretch);
+            m_table->setColumnWidth(BoreholeModel::DepthColumn, 75);
+            m_table->setColumnWidth(BoreholeModel::NColumn, 75);
+        }
+    }
+    const QString name = model ? model->name() : QString();
+    if (m_name->text() != name)
+        m_name->setText(name);
+    m_name->setModified(false);
+    m_table->setAccessibleName(tr("Layers of borehole %1").arg(name));
+    selectInNavigator(m_document->currentIndex());
+    m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);
+    m_updating = false;
+}
+
+void DepthWindow::selectInNavigator(int index)
+{
+    const QModelIndex at = m_list->index(index);
+    if (m_navigator->currentIndex() != at) {
+        m_navigator->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+        m_navigator->scrollTo(at);
+    }
+}
+
+void DepthWindow::nameEdited()
+{
+    if (m_updating || !m_name->isModified())
+        return;
+    m_name->setModified(false);
+    const int index = m_document->currentIndex();
+    const QString typed = m_name->text();
+    switch (m_document->renameBorehole(index, typed)) {
+    case DepthDocument::Rename::Done:
+    case DepthDocument::Rename::Unchanged:
+        break;
+    case DepthDocument::Rename::Blank:
+        showCurrentBorehole();
+        m_messages.ShowMessage(tr("A borehole needs a name: the name was left as it was."),
+                               MessageStyle::Information, tr("Rename Borehole"));
+        break;
+    case DepthDocument::Rename::Taken:
+        showCurrentBorehole();
+        m_messages.ShowMessage(
+            tr("Another borehole of this project is already named %1: the name was left as it "
+               "was.")
+                .arg(typed.trimmed()),
+            MessageStyle::Information, tr("Rename Borehole"));
+        break;
+    }
 }
 
 void DepthWindow::newBorehole()
 {
-    auto* model = new BoreholeModel(m_undo);
-    model->setLocale(locale());
-    model->reset(BoreholeRows{tr("BH%1").arg(m_nextBoreholeNumber++), {}});
-    m_undo.push(
-        new BoreholeListCommand(*this, int(m_boreholes.size()), model, true, tr("New borehole")));
+    m_document->newBorehole();
 }
 
 void DepthWindow::removeBorehole()
 {
-    const int index = m_tabs->currentIndex();
-    if (index < 0 || m_boreholes.size() <= 1)
-        return; // a project keeps at least one borehole
-    m_undo.push(new BoreholeListCommand(*this, index, m_boreholes[index], false,
-                                        tr("Remove borehole %1").arg(m_boreholes[index]->name())));
+    m_document->removeBorehole(m_document->currentIndex());
+}
+
+void DepthWindow::undo()
+{
+    commitEdits();
+    m_document->undoStack().undo();
+}
+
+void DepthWindow::redo()
+{
+    commitEdits();
+    m_document->undoStack().redo();
 }
 
 void DepthWindow::appendLayer()
@@ -731,179 +744,30 @@ void DepthWindow::pasteIntoBorehole()
     }
 }
 
-void DepthWindow::settingsEdited()
+void DepthWindow::showResults()
 {
-    if (m_loading)
-        return;
-    updatePanelState();
-    const PanelState after{pileFromPanel(), settingsFromPanel()};
-    const PanelState before = m_panelState;
-    m_panelState = after;
-    recompute();
-    m_undo.push(new PanelCommand(*this, before, after, sender()));
-}
-
-void DepthWindow::updatePanelState()
-{
-    const auto shape = SectionShape(m_shape->currentData().toInt());
-    m_perimeter->setEnabled(shape == SectionShape::Direct);
-    m_area->setEnabled(shape == SectionShape::Direct);
-    switch (shape) {
-    case SectionShape::Circle:
-        m_sizeLabel->setText(tr("Si&ze D"));
-        m_size->setAccessibleName(tr("Diameter D in metres"));
-        break;
-    case SectionShape::Square:
-        m_sizeLabel->setText(tr("Si&ze B"));
-        m_size->setAccessibleName(tr("Side B in metres"));
-        break;
-    case SectionShape::Direct:
-        m_sizeLabel->setText(tr("Si&ze D or B"));
-        m_size->setAccessibleName(tr("Diameter or side in metres, 0 when not known"));
-        break;
-    }
-    const bool av = m_methods->currentIndex() != 2;
-    m_pointN->setEnabled(av);
-    m_factors->setEnabled(av);
-    m_capOn->setEnabled(av);
-    m_cap->setEnabled(av && m_capOn->isChecked());
-    m_target->setEnabled(m_targetOn->isChecked());
-}
-
-Pile DepthWindow::pileFromPanel() const
-{
-    Pile pile;
-    pile.type = PileType(m_type->currentData().toInt());
-    pile.section.shape = SectionShape(m_shape->currentData().toInt());
-    pile.section.size = m_size->value();
-    if (pile.section.shape == SectionShape::Direct) {
-        pile.section.perimeter = m_perimeter->value();
-        pile.section.area = m_area->value();
-    }
-    return pile;
-}
-
-Settings DepthWindow::settingsFromPanel() const
-{
-    Settings settings;
-    settings.pointN = PointN(m_pointN->currentData().toInt());
-    settings.factors = FactorSet(m_factors->currentData().toInt());
-    settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
-    settings.fs = m_fs->value();
-    if (m_methods->currentIndex() == 2)
-        settings.methods.remove(Method::AokiVelloso);
-    if (m_methods->currentIndex() == 1)
-        settings.methods.remove(Method::DecourtQuaresma);
-    return settings;
-}
-
-std::optional<double> DepthWindow::targetFromPanel() const
-{
-    if (!m_targetOn->isChecked() || m_target->value() <= 0)
-        return std::nullopt;
-    return m_target->value();
-}
-
-void DepthWindow::applyPanel(const PanelState& state)
-{
-    setPanel(state.pile, state.settings);
-    m_panelState = state;
-    recompute();
-}
-
-void DepthWindow::setPanel(const Pile& pile, const Settings& settings)
-{
-    m_loading = true;
-    m_type->setCurrentIndex(m_type->findData(int(pile.type)));
-    m_shape->setCurrentIndex(m_shape->findData(int(pile.section.shape)));
-    m_size->setValue(pile.section.size);
-    if (pile.section.shape == SectionShape::Direct) {
-        m_perimeter->setValue(pile.section.perimeter);
-        m_area->setValue(pile.section.area);
-    }
-    m_fs->setValue(settings.fs);
-    const bool av = settings.methods.contains(Method::AokiVelloso);
-    m_methods->setCurrentIndex(av && settings.methods.contains(Method::DecourtQuaresma) ? 0
-                               : av                                                     ? 1
-                                                                                        : 2);
-    m_pointN->setCurrentIndex(m_pointN->findData(int(settings.pointN)));
-    m_factors->setCurrentIndex(m_factors->findData(int(settings.factors)));
-    m_capOn->setChecked(settings.nCap.has_value());
-    if (settings.nCap)
-        m_cap->setValue(*settings.nCap);
-    m_loading = false;
-    updatePanelState();
-}
-
-QString DepthWindow::errorText(const CapacityResult& result) const
-{
-    return CapacityErrorText(result, pileFromPanel(), locale());
-}
-
-void DepthWindow::recompute()
-{
-    if (!m_results || !m_tabs)
-        return;
-    const Settings settings = settingsFromPanel();
-    const Pile pile = pileFromPanel();
-    const std::optional<double> target = targetFromPanel();
-    m_result = CapacityResult();
-    m_computed = Borehole();
-    m_inputProblem.clear();
-    QString message;
-    QString halfTyped;
-    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap}) {
-        if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
-            halfTyped = spin->accessibleName();
-    }
-    m_panelIncomplete = !halfTyped.isEmpty() || !m_target->hasAcceptableInput();
-    if (!halfTyped.isEmpty()) {
-        message = tr("No results: %1 does not read as a number yet.").arg(halfTyped);
-    } else if (BoreholeModel* model = currentBorehole()) {
-        CellProblem problem;
-        m_computed = model->readableLayers(&problem);
-        if (problem.row >= 0) {
-            m_inputProblem =
-                tr("Layer %1 (%2 to %1 m), %3: %4.")
-                    .arg(problem.row + 1)
-                    .arg(problem.row)
-                    .arg(problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
-                         problem.reason);
-        }
-        if (model->rowCount() == 0) {
-            message = tr("The borehole has no layers yet: paste a log copied from a spreadsheet "
-                         "(Ctrl+V) or add layers (Ctrl+L).");
-        } else if (m_computed.layers.empty()) {
-            message =
-                m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
-        } else {
-            m_result = ComputeCapacity(m_computed, pile, settings);
-            if (m_result.error != CapacityError::None) {
-                m_result.rows.clear();
-                message = tr("No results: %1").arg(errorText(m_result));
-            } else if (!m_inputProblem.isEmpty()) {
-                message = m_inputProblem + u' ' +
-                          tr("Results are computed from the layers above it only (down to %1 m).")
-                              .arg(m_computed.layers.size());
-            }
-        }
-    }
-    const int deepest = m_result.rows.empty() ? 0 : int(m_computed.layers.size());
-    m_results->setResults(m_computed, settings, m_result.rows);
-    m_chart->setResults(m_result.rows, settings, target, deepest);
-    m_message->setText(message);
-    m_targetText->setText(target && m_target->hasAcceptableInput() && !m_result.rows.empty()
-                              ? TargetSentence(m_result.rows, settings, *target, locale()) + u'.'
+    const DepthDocument& doc = *m_document;
+    const CapacityResult& result = doc.result();
+    const int deepest = result.rows.empty() ? 0 : int(doc.computed().layers.size());
+    const std::optional<double> target = doc.target().on && doc.target().kN > 0
+                                             ? std::optional<double>(doc.target().kN)
+                                             : std::nullopt;
+    m_results->setMethodNote(Method::AokiVelloso, doc.aokiVellosoNote());
+    m_results->setTarget(target);
+    m_results->setResults(doc.computed(), doc.settings(), result.rows);
+    m_chart->setResults(result.rows, doc.settings(), target, deepest);
+    m_message->setText(doc.message());
+    m_targetText->setText(target && m_pilePanel->targetReads() && !result.rows.empty()
+                              ? TargetSentence(result.rows, doc.settings(), *target, locale()) +
+                                    u'.'
                               : QString());
 }
 
 void DepthWindow::setNumberLocale(const QLocale& locale)
 {
     setLocale(locale);
-    for (BoreholeModel* model : m_boreholes)
-        model->setLocale(locale);
     m_results->setLocale(locale);
-    recompute();
+    m_document->setLocale(locale);
 }
 
 QString DepthWindow::messageLine() const
@@ -916,17 +780,12 @@ QString DepthWindow::targetLine() const
     return m_targetText->text();
 }
 
-bool DepthWindow::isModified() const
-{
-    return !m_undo.isClean();
-}
-
 QString DepthWindow::projectName() const
 {
-    if (!m_filePath.isEmpty())
-        return QFileInfo(m_filePath).fileName();
-    if (!m_importedFrom.isEmpty())
-        return tr("%1 (imported)").arg(QFileInfo(m_importedFrom).fileName());
+    if (!m_document->filePath().isEmpty())
+        return QFileInfo(m_document->filePath()).fileName();
+    if (!m_document->importedFrom().isEmpty())
+        return tr("%1 (imported)").arg(QFileInfo(m_document->importedFrom()).fileName());
     return tr("Untitled");
 }
 
@@ -934,112 +793,40 @@ void DepthWindow::updateTitle()
 {
     setWindowTitle(tr("%1[*] — Capacity by depth — Tarvik").arg(projectName()));
     setWindowModified(isModified());
-    m_removeBoreholeAct->setEnabled(m_boreholes.size() > 1);
-}
-
-Project DepthWindow::project() const
-{
-    Project project;
-    for (BoreholeModel* model : m_boreholes)
-        project.boreholes.push_back(model->readableLayers(nullptr));
-    project.pile = pileFromPanel();
-    project.settings = settingsFromPanel();
-    return project;
-}
-
-void DepthWindow::setProject(const Project& project)
-{
-    m_undo.clear();
-    while (!m_boreholes.isEmpty())
-        delete takeBoreholePage(int(m_boreholes.size()) - 1);
-    m_nextBoreholeNumber = 1;
-    std::vector<Borehole> boreholes = project.boreholes;
-    if (boreholes.empty())
-        boreholes.push_back(Borehole{tr("BH%1").arg(m_nextBoreholeNumber++), {}});
-    else
-        m_nextBoreholeNumber = int(boreholes.size()) + 1;
-    for (const Borehole& borehole : boreholes) {
-        auto* model = new BoreholeModel(m_undo);
-        model->setLocale(locale());
-        model->reset(BoreholeModel::fromBorehole(borehole));
-        addBoreholePage(int(m_boreholes.size()), model);
-    }
-    m_tabs->setCurrentIndex(0);
-    setPanel(project.pile.section.size > 0 || project.pile.section.shape == SectionShape::Direct
-                 ? project.pile
-                 : Pile{project.pile.type, PileSection{project.pile.section.shape, 0.4, 0, 0}},
-             project.settings);
-    m_panelState = {pileFromPanel(), settingsFromPanel()};
-    m_undo.setClean();
-    updateTitle();
-    recompute();
-}
-
-std::optional<std::vector<Borehole>> DepthWindow::readableBoreholes()
-{
-    std::vector<Borehole> out;
-    for (int i = 0; i < m_boreholes.size(); ++i) {
-        CellProblem problem;
-        Borehole borehole = m_boreholes[i]->readableLayers(&problem);
-        const QString name = m_boreholes[i]->name();
-        if (problem.row >= 0) {
-            m_tabs->setCurrentIndex(i);
-            m_messages.ShowMessage(
-                tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was written.")
-                    .arg(name, QString::number(problem.row + 1),
-                         problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
-                         problem.reason),
-                MessageStyle::Critical);
-            return std::nullopt;
-        }
-        if (borehole.layers.empty()) {
-            m_tabs->setCurrentIndex(i);
-            m_messages.ShowMessage(
-                tr("Borehole %1 has no layers: give it some or remove it. Nothing was written.")
-                    .arg(name),
-                MessageStyle::Critical);
-            return std::nullopt;
-        }
-        out.push_back(std::move(borehole));
-    }
-    return out;
+    m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);
 }
 
 bool DepthWindow::saveTo(const QString& path)
 {
-    const std::optional<std::vector<Borehole>> boreholes = readableBoreholes();
-    if (!boreholes)
-        return false;
-    Project project;
-    project.boreholes = *boreholes;
-    project.pile = pileFromPanel();
-    project.settings = settingsFromPanel();
+    // Work in progress is saved as typed: cells that do not read keep their
+    // text, and a borehole may have no layers yet.
+    commitEdits();
     QString error;
-    if (!SaveProject(project, path, &error)) {
+    if (!SaveProject(m_document->project(), path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
         return false;
     }
-    m_filePath = QFileInfo(path).absoluteFilePath();
-    m_importedFrom.clear();
-    m_undo.setClean();
-    addRecentFile(m_filePath);
+    m_document->setFilePath(QFileInfo(path).absoluteFilePath());
+    m_document->setClean();
+    addRecentFile(m_document->filePath());
     updateTitle();
-    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_filePath)), 3000);
+    statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(m_document->filePath())),
+                             3000);
     return true;
 }
 
 bool DepthWindow::save()
 {
-    if (m_filePath.isEmpty())
+    if (m_document->filePath().isEmpty())
         return saveAs();
-    return saveTo(m_filePath);
+    return saveTo(m_document->filePath());
 }
 
 bool DepthWindow::saveAs()
 {
-    QString suggested = m_filePath;
-    if (suggested.isEmpty() && !m_importedFrom.isEmpty()) {
-        const QFileInfo source(m_importedFrom);
+    QString suggested = m_document->filePath();
+    if (suggested.isEmpty() && !m_document->importedFrom().isEmpty()) {
+        const QFileInfo source(m_document->importedFrom());
         suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral(".tarvik"));
     } else if (suggested.isEmpty()) {
         suggested = QDir::home().filePath(tr("untitled") + QStringLiteral(".tarvik"));
@@ -1055,40 +842,14 @@ bool DepthWindow::saveAs()
 
 namespace {
 
-// Reads a project, CSV or AGS4 file by its extension, else by its contents.
-struct LoadedFile {
-    Project project;
-    bool isProject = false;
-    std::optional<ReadError> error;
-    std::vector<ReadWarning> warnings; // how the file was mended while it was read
-};
+// Reads path as DepthDocument::readFile does; when it cannot, says why and
+// gives nullopt.
+using LoadedFile = DepthDocument::LoadedFile;
 
-LoadedFile readAnyFile(const QString& path, QString* ioError)
-{
-    LoadedFile out;
-    QByteArray data;
-    QString reason;
-    if (!ReadWholeFile(path, &data, &reason)) {
-        *ioError =
-            QCoreApplication::translate("tarvik::depth::DepthWindow", "Could not open %1: %2")
-                .arg(QDir::toNativeSeparators(path), reason);
-        return out;
-    }
-    const QString name = QFileInfo(path).fileName();
-    const FileFormat format = ChooseFileFormat(name, data);
-    FileReadResult r = ReadFile(format, data, name);
-    out.project = std::move(r.project);
-    out.error = r.error;
-    out.warnings = std::move(r.warnings);
-    out.isProject = FileFormatInfo(format).holdsPile;
-    return out;
-}
-
-// Reads path as readAnyFile does; when it cannot, says why and gives nullopt.
 std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages)
 {
     QString ioError;
-    LoadedFile loaded = readAnyFile(path, &ioError);
+    LoadedFile loaded = DepthDocument::readFile(path, &ioError);
     const QString problem = !ioError.isEmpty() ? ioError
                             : loaded.error     ? loaded.error->toString()
                                                : QString();
@@ -1107,14 +868,16 @@ std::optional<LoadedFile> readReporting(const QString& path, MessageService& mes
 
 // With several boreholes, asks which to take (one, or all); false when the
 // user cancels.
-bool chooseBoreholes(std::vector<Borehole>& boreholes, DepthPrompts& prompts, QWidget* parent)
+bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path,
+                     DepthPrompts& prompts, QWidget* parent)
 {
     if (boreholes.size() <= 1)
         return true;
     QStringList names;
-    for (const Borehole& b : boreholes)
+    for (const BoreholeRows& b : boreholes)
         names << b.name;
-    const std::optional<int> chosen = prompts.chooseBorehole(parent, names);
+    const std::optional<int> chosen =
+        prompts.chooseBorehole(parent, QFileInfo(path).fileName(), names);
     if (!chosen)
         return false;
     if (*chosen >= 0)
@@ -1130,17 +893,23 @@ bool DepthWindow::loadFile(const QString& path)
     if (!read)
         return false;
     LoadedFile& loaded = *read;
-    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, m_prompts, this))
+    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, path, m_prompts, this))
         return false;
     if (!loaded.isProject) {
-        // Keep the pile and methods of this window for imported boreholes.
-        loaded.project.pile = pileFromPanel();
-        loaded.project.settings = settingsFromPanel();
+        // Keep the pile, methods and target of this window for imported boreholes.
+        const Project here = m_document->project();
+        loaded.project.pile = here.pile;
+        loaded.project.settings = here.settings;
+        loaded.project.targetLoad = here.targetLoad;
     }
-    setProject(loaded.project);
-    m_filePath = loaded.isProject ? QFileInfo(path).absoluteFilePath() : QString();
-    m_importedFrom = loaded.isProject ? QString() : QFileInfo(path).absoluteFilePath();
-    addRecentFile(QFileInfo(path).absoluteFilePath());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    {
+        const ProgressScope progress(*this, tr("Opening %1…").arg(QFileInfo(path).fileName()));
+        m_document->setProject(loaded.project);
+    }
+    m_document->setFilePath(loaded.isProject ? absolute : QString(),
+                            loaded.isProject ? QString() : absolute);
+    addRecentFile(absolute);
     updateTitle();
     if (!loaded.isProject)
         statusBar()->showMessage(tr("Imported %1").arg(QFileInfo(path).fileName()), 3000);
@@ -1152,23 +921,15 @@ bool DepthWindow::importFile(const QString& path)
     std::optional<LoadedFile> read = readReporting(path, m_messages);
     if (!read)
         return false;
-    std::vector<Borehole> boreholes = std::move(read->project.boreholes);
-    if (!chooseBoreholes(boreholes, m_prompts, this))
+    std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);
+    if (!chooseBoreholes(boreholes, path, m_prompts, this))
         return false;
-    // An untouched first borehole gives way to the imported ones.
-    const bool replaceEmpty = m_boreholes.size() == 1 && m_boreholes[0]->rowCount() == 0;
-    m_undo.beginMacro(tr("Import %1").arg(QFileInfo(path).fileName()));
-    for (const Borehole& borehole : boreholes) {
-        auto* model = new BoreholeModel(m_undo);
-        model->setLocale(locale());
-        model->reset(BoreholeModel::fromBorehole(borehole));
-        m_undo.push(new BoreholeListCommand(*this, int(m_boreholes.size()), model, true,
-                                            tr("Add borehole %1").arg(borehole.name)));
+    // Names already in the project get free ones ("BH1 (2)").
+    {
+        const ProgressScope progress(*this, tr("Importing %1…").arg(QFileInfo(path).fileName()));
+        m_document->addBoreholes(std::move(boreholes),
+                                 tr("Import %1").arg(QFileInfo(path).fileName()));
     }
-    if (replaceEmpty)
-        m_undo.push(new BoreholeListCommand(*this, 0, m_boreholes[0], false, tr("Remove")));
-    m_undo.endMacro();
-    m_tabs->setCurrentIndex(replaceEmpty ? 0 : int(m_boreholes.size()) - int(boreholes.size()));
     addRecentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -1179,16 +940,16 @@ bool DepthWindow::openFile(const QString& path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* window = qobject_cast<DepthWindow*>(widget);
-        if (window && window->isVisible() && !window->m_filePath.isEmpty() &&
-            QFileInfo(window->m_filePath) == QFileInfo(absolute)) {
+        if (window && window->isVisible() && !window->filePath().isEmpty() &&
+            QFileInfo(window->filePath()) == QFileInfo(absolute)) {
             window->raise();
             window->activateWindow();
             return true;
         }
     }
 
-    const bool untouched = m_filePath.isEmpty() && !isModified() && m_boreholes.size() == 1 &&
-                           m_boreholes[0]->rowCount() == 0;
+    const bool untouched = filePath().isEmpty() && !isModified() && boreholeCount() == 1 &&
+                           borehole(0)->rowCount() == 0;
     if (untouched)
         return loadFile(path);
     return openWindow(m_messages, m_prompts, path) != nullptr;
@@ -1196,24 +957,18 @@ bool DepthWindow::openFile(const QString& path)
 
 bool DepthWindow::exportCsv(const QString& path)
 {
-    const std::optional<std::vector<Borehole>> boreholes = readableBoreholes();
-    if (!boreholes)
+    commitEdits();
+    int blocking = -1;
+    QString problem;
+    const std::optional<QString> text = m_document->resultsCsv(&blocking, &problem);
+    if (!text) {
+        if (blocking >= 0)
+            m_document->setCurrentIndex(blocking);
+        m_messages.ShowMessage(problem, MessageStyle::Critical);
         return false;
-    const Pile pile = pileFromPanel();
-    const Settings settings = settingsFromPanel();
-    QString text = ResultsCsvHeader();
-    for (const Borehole& borehole : *boreholes) {
-        const CapacityResult result = ComputeCapacity(borehole, pile, settings);
-        if (result.error != CapacityError::None) {
-            m_messages.ShowMessage(
-                tr("Borehole %1: %2\nNothing was written.").arg(borehole.name, errorText(result)),
-                MessageStyle::Critical);
-            return false;
-        }
-        text += ResultsCsvRows(borehole.name, pile.type, result.rows);
     }
     QString reason;
-    if (!WriteWholeFile(path, text.toUtf8(), &reason)) {
+    if (!WriteWholeFile(path, text->toUtf8(), &reason)) {
         m_messages.ShowMessage(tr("Could not write %1: %2\nAny earlier file there is unchanged.")
                                    .arg(QDir::toNativeSeparators(path), reason),
                                MessageStyle::Critical);
@@ -1225,26 +980,12 @@ bool DepthWindow::exportCsv(const QString& path)
 
 DepthReport DepthWindow::report() const
 {
-    DepthReport report;
-    report.projectName = projectName();
-    report.borehole = m_computed;
-    if (BoreholeModel* model = currentBorehole())
-        report.borehole.name = model->name();
-    report.inputProblem =
-        m_inputProblem.isEmpty()
-            ? QString()
-            : m_inputProblem + u' ' + tr("The results come from the layers above it only.");
-    report.errorText = m_result.error == CapacityError::None ? QString() : errorText(m_result);
-    report.pile = pileFromPanel();
-    report.settings = settingsFromPanel();
-    report.rows = m_result.rows;
-    report.target = targetFromPanel();
-    report.locale = locale();
-    return report;
+    return m_document->report(projectName());
 }
 
 bool DepthWindow::exportPdf(const QString& path)
 {
+    commitEdits();
     QString error;
     if (!WriteDepthReportPdf(report(), path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
@@ -1292,9 +1033,10 @@ void DepthWindow::importTriggered()
 
 void DepthWindow::exportCsvTriggered()
 {
-    const QString base = m_filePath.isEmpty() ? QDir::home().filePath(tr("results"))
-                                              : QFileInfo(m_filePath).path() + u'/' +
-                                                    QFileInfo(m_filePath).completeBaseName();
+    const QString file = m_document->filePath();
+    const QString base = file.isEmpty()
+                             ? QDir::home().filePath(tr("results"))
+                             : QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName();
     QString path = m_prompts.saveFileName(this, tr("Export Results as CSV"),
                                           base + QStringLiteral(".csv"), tr("CSV (*.csv)"));
     if (path.isEmpty())
@@ -1307,7 +1049,9 @@ void DepthWindow::exportCsvTriggered()
 void DepthWindow::exportPdfTriggered()
 {
     const QString name = currentBorehole() ? currentBorehole()->name() : tr("report");
-    const QString dir = m_filePath.isEmpty() ? QDir::homePath() : QFileInfo(m_filePath).path();
+    commitEdits();
+    const QString dir = m_document->filePath().isEmpty() ? QDir::homePath()
+                                                         : QFileInfo(m_document->filePath()).path();
     QString path =
         m_prompts.saveFileName(this, tr("Export PDF Report"),
                                dir + u'/' + name + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
@@ -1344,6 +1088,7 @@ void DepthWindow::updateRecentMenu()
                 : QFileInfo(path).fileName();
         QAction* action = m_recentMenu->addAction(text);
         action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setToolTip(QDir::toNativeSeparators(QFileInfo(path).path()));
         connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
         ++number;
     }
@@ -1352,6 +1097,7 @@ void DepthWindow::updateRecentMenu()
 
 bool DepthWindow::maybeSave()
 {
+    commitEdits();
     if (!isModified())
         return true;
     switch (m_prompts.askSaveChanges(this, projectName())) {

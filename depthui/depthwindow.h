@@ -7,15 +7,14 @@
 
 #include <QList>
 #include <QMainWindow>
-#include <QUndoStack>
+
+class QUndoStack;
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QListView;
 class QMenu;
-class QTabWidget;
 class QTableView;
 
 namespace tarvik {
@@ -24,14 +23,18 @@ class MessageService;
 
 namespace tarvik::depth {
 
+class BoreholeListModel;
 class BoreholeModel;
 class CapacityChartView;
+class DepthDocument;
+class PilePanel;
 class DepthPrompts;
 class ResultsModel;
 
-// The capacity-by-depth window: the boreholes of one project, the pile and
-// method settings, and the results per tip depth as a table and a chart. Any
-// change recomputes at once.
+// The capacity-by-depth window: shows a DepthDocument (the boreholes of one
+// project, the pile and method settings, the results of the current borehole
+// as a table and a chart) and hands every edit to it. It holds widgets,
+// actions and prompts; the state is the document's.
 class DepthWindow : public QMainWindow {
     Q_OBJECT
 
@@ -46,6 +49,11 @@ class DepthWindow : public QMainWindow {
     // the program ends when the last of its windows closes, in any order.
     static DepthWindow* openWindow(MessageService& messages, DepthPrompts& prompts,
                                    const QString& path = QString());
+
+    // Moves the settings written while the program named no organisation
+    // (QSettings' "Unknown Organization") to where they belong; keys already
+    // there are kept. Returns how many were found.
+    static int moveSettingsOfUnnamedOrganization();
 
     // The windows openWindow opened that still exist, for whoever must close
     // them before the message service and the prompts go.
@@ -62,23 +70,29 @@ class DepthWindow : public QMainWindow {
     bool exportPdf(const QString& path);
 
     // State, for the tests and the benchmark.
-    QUndoStack& undoStack() { return m_undo; }
+    DepthDocument& document() { return *m_document; }
+    QUndoStack& undoStack();
     bool isModified() const;
-    QString filePath() const { return m_filePath; }
-    int boreholeCount() const { return int(m_boreholes.size()); }
-    BoreholeModel* borehole(int index) const { return m_boreholes.value(index); }
+    QString filePath() const;
+    int boreholeCount() const;
+    BoreholeModel* borehole(int index) const;
     BoreholeModel* currentBorehole() const;
     void setCurrentBorehole(int index);
-    QTableView* boreholeView() const;
+    QListView* navigator() const { return m_navigator; }
+    QTableView* boreholeView() const { return m_table; }
     QTableView* resultsView() const { return m_resultsView; }
     ResultsModel* results() const { return m_results; }
     CapacityChartView* chartView() const { return m_chart; }
-    const CapacityResult& lastResult() const { return m_result; }
+    const CapacityResult& lastResult() const;
     QString messageLine() const;
     QString targetLine() const;
     Project project() const;
     DepthReport report() const; // of the current borehole
     void setProject(const Project& project);
+
+    // The size of a window without a remembered geometry: 1280×800 or less,
+    // to fit the screen's available area.
+    QSize defaultSize() const;
 
     // The locale numbers are typed and shown in (the user's by default).
     void setNumberLocale(const QLocale& locale);
@@ -87,41 +101,42 @@ class DepthWindow : public QMainWindow {
     void copySelection();
     void pasteIntoBorehole();
 
-    // Recomputes the current borehole now.
-    void recompute();
+    // Hands what is being typed in a cell or the name field to its own
+    // borehole.
+    void commitEdits();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    class ProgressScope;
+
     void createActions();
     void createMenus();
     void createWidgets();
-    QWidget* createPilePanel();
+    QWidget* createBoreholePanel(QList<QWidget*>* tabChain);
     QAction* addAction(QMenu* menu, const QString& text, const QString& name,
                        const QString& statusTip, const QKeySequence& shortcut,
                        void (DepthWindow::*handler)());
 
-    void addBoreholePage(int index, BoreholeModel* model);
-    BoreholeModel* takeBoreholePage(int index);
+    // The document's state on the widgets, behind m_updating.
+    void showCurrentBorehole();
+    void showResults();
+    void selectInNavigator(int index);
+    void nameEdited();
+
     void newBorehole();
     void removeBorehole();
     void appendLayer();
     void removeLastLayer();
     void clearSelectedCells();
+    void undo();
+    void redo();
     void updateTitle();
     void updateRecentMenu();
     void addRecentFile(const QString& path);
-    void settingsEdited();
-    void updatePanelState();
-    Pile pileFromPanel() const;
-    Settings settingsFromPanel() const;
-    std::optional<double> targetFromPanel() const;
-    void setPanel(const Pile& pile, const Settings& settings);
     bool maybeSave();
     QString projectName() const;
-    QString errorText(const CapacityResult& result) const;
-    std::optional<std::vector<Borehole>> readableBoreholes(); // nullopt: a message was shown
 
     void newWindow();
     void helpTriggered();
@@ -133,50 +148,22 @@ class DepthWindow : public QMainWindow {
     void exportCsvTriggered();
     void exportPdfTriggered();
 
-    // The pile and method settings as the panel shows them.
-    struct PanelState {
-        Pile pile;
-        Settings settings;
-    };
-    void applyPanel(const PanelState& state);
-
-    friend class BoreholeListCommand;
-    friend class PanelCommand;
-
     MessageService& m_messages;
     DepthPrompts& m_prompts;
-    QUndoStack m_undo;
-    QList<BoreholeModel*> m_boreholes;
-    QString m_filePath;
-    QString m_importedFrom;  // the CSV or AGS4 file this project was opened from
-    PanelState m_panelState; // what the last recompute and the undo history know
-    bool m_loading = false;
-    int m_nextBoreholeNumber = 1;
+    DepthDocument* m_document = nullptr;
+    bool m_updating = false; // widgets are being set from the document
 
-    QTabWidget* m_tabs = nullptr;
-    QComboBox* m_type = nullptr;
-    QComboBox* m_shape = nullptr;
-    QLabel* m_sizeLabel = nullptr;
-    QDoubleSpinBox* m_size = nullptr;
-    QDoubleSpinBox* m_perimeter = nullptr;
-    QDoubleSpinBox* m_area = nullptr;
-    QDoubleSpinBox* m_fs = nullptr;
-    QComboBox* m_pointN = nullptr;
-    QComboBox* m_factors = nullptr;
-    QCheckBox* m_capOn = nullptr;
-    QDoubleSpinBox* m_cap = nullptr;
-    QComboBox* m_methods = nullptr;
-    QCheckBox* m_targetOn = nullptr;
-    QDoubleSpinBox* m_target = nullptr;
+    PilePanel* m_pilePanel = nullptr;
+    QWidget* m_navigatorBox = nullptr;
+    QListView* m_navigator = nullptr;
+    BoreholeListModel* m_list = nullptr;
+    QLineEdit* m_name = nullptr;
+    QTableView* m_table = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_targetText = nullptr;
     QTableView* m_resultsView = nullptr;
     ResultsModel* m_results = nullptr;
     CapacityChartView* m_chart = nullptr;
-    CapacityResult m_result;
-    Borehole m_computed; // the layers the last results come from
-    QString m_inputProblem;
-    bool m_panelIncomplete = false; // a number of the pile panel is half typed
 
     QAction* m_newAct = nullptr;
     QAction* m_openAct = nullptr;

@@ -3,6 +3,13 @@
 
 #include "depthui/depthtext.h"
 
+#include "depth/governing.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace tarvik::depth {
 namespace {
 
@@ -89,6 +96,29 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         return c.quantity == Quantity::Soil ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                             : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (role == Qt::BackgroundRole) {
+        if (index.row() == m_targetRow) {
+            // Lighter than a selection, in a light or a dark theme.
+            QColor colour = QGuiApplication::palette().color(QPalette::Highlight);
+            colour.setAlpha(70);
+            return colour;
+        }
+        return {};
+    }
+    if (role == Qt::FontRole) {
+        // The governing one of a method's two allowable loads.
+        if (c.quantity != Quantity::Pa && c.quantity != Quantity::PaPartial)
+            return {};
+        const ResultRow* r = find(index.row(), c.method);
+        if (!r || !r->PaPartial)
+            return {};
+        const bool partialGoverns = Governing(*r).criterion == GoverningCriterion::PartialFactors;
+        if (partialGoverns != (c.quantity == Quantity::PaPartial))
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
     const size_t row = size_t(index.row());
@@ -102,9 +132,19 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     default: {
         const std::optional<double> v = value(index.row(), index.column());
         if (!v) {
+            if (role == Qt::ToolTipRole && !m_note[methodIndex(c.method)].isEmpty())
+                return m_note[methodIndex(c.method)];
             if (role == Qt::ToolTipRole && find(index.row(), c.method) == nullptr)
                 return tr("No row: the point needs the layer below the tip");
             return QString();
+        }
+        if (role == Qt::ToolTipRole &&
+            (c.quantity == Quantity::Pa || c.quantity == Quantity::PaPartial)) {
+            const ResultRow* r = find(index.row(), c.method);
+            if (r && r->PaPartial &&
+                (Governing(*r).criterion == GoverningCriterion::PartialFactors) ==
+                    (c.quantity == Quantity::PaPartial))
+                return tr("Governs: the smaller of R/FS and the partial-factor value");
         }
         return KiloNewtonText(*v, m_locale);
     }
@@ -140,15 +180,21 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
                               const std::vector<ResultRow>& rows)
 {
     std::vector<Column> columns{{Quantity::Tip}, {Quantity::Soil}, {Quantity::N}};
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = settings.methods.contains(method);
-        if (!shown)
-            continue;
-        for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R, Quantity::Pa})
-            columns.push_back({q, method});
-        if (method == Method::DecourtQuaresma)
+    std::vector<Method> methods;
+    for (const depth::MethodRow& row : depth::MethodTable)
+        if (settings.methods.contains(row.method))
+            methods.push_back(row.method);
+    // The allowable loads first, side by side; then the resistances.
+    for (Method method : methods) {
+        columns.push_back({Quantity::Pa, method});
+        if (depth::MethodInfo(method).fillsPartial)
             columns.push_back({Quantity::PaPartial, method});
     }
+    for (Method method : methods) {
+        for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R})
+            columns.push_back({q, method});
+    }
+    m_methods = methods;
     const int newRowCount = rows.empty() ? 0 : int(borehole.layers.size());
     const bool sameShape = newRowCount == m_rowCount && columns.size() == m_columns.size() &&
                            std::equal(columns.begin(), columns.end(), m_columns.begin(),
@@ -168,10 +214,46 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
         if (r.tipDepth >= 1 && r.tipDepth <= newRowCount)
             m_index[methodIndex(r.method)][size_t(r.tipDepth - 1)] = int(i);
     }
+    updateTargetRow();
     if (!sameShape)
         endResetModel();
     else if (m_rowCount > 0)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+}
+
+void ResultsModel::setTarget(std::optional<double> target)
+{
+    if (target == m_target)
+        return;
+    m_target = target;
+    updateTargetRow();
+    if (m_rowCount > 0)
+        emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
+}
+
+void ResultsModel::setMethodNote(Method method, const QString& why)
+{
+    m_note[methodIndex(method)] = why;
+}
+
+void ResultsModel::updateTargetRow()
+{
+    m_targetRow = -1;
+    if (!m_target)
+        return;
+    for (int row = 0; row < m_rowCount && m_targetRow < 0; ++row) {
+        bool all = false;
+        for (Method method : m_methods) {
+            if (!m_note[methodIndex(method)].isEmpty())
+                continue; // a method without numbers does not hold the others back
+            const ResultRow* r = find(row, method);
+            all = r && Governing(*r).allowable >= *m_target;
+            if (!all)
+                break;
+        }
+        if (all)
+            m_targetRow = row;
+    }
 }
 
 QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) const

@@ -10,8 +10,11 @@
 
 namespace tarvik::depth {
 
-// The results per tip depth: the tip's soil and N, then for each method shown
-// Rl, Rp, R and Pa in kN (and Décourt-Quaresma's partial-factor Pa).
+// The results per tip depth: the tip's soil and N, then the allowable loads of
+// the methods shown side by side (Décourt-Quaresma's partial-factor Pa beside
+// its R/FS, the governing one in bold), then each method's Rl, Rp and R, in
+// kN. With a target load, the row of the shortest tip depth at which every
+// method's governing allowable load reaches it is highlighted.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -34,6 +37,12 @@ class ResultsModel : public QAbstractTableModel {
     // New results for a borehole's readable layers (empty rows: nothing to show).
     void setResults(const Borehole& borehole, const Settings& settings,
                     const std::vector<ResultRow>& rows);
+    // The target load (nullopt: none), and why a method shown has no numbers
+    // (empty: it has them).
+    void setTarget(std::optional<double> target);
+    void setMethodNote(Method method, const QString& why);
+    // The highlighted row (-1: none).
+    int targetRow() const { return m_targetRow; }
 
     const std::vector<Column>& columns() const { return m_columns; }
     // The value of a resistance cell, if the row has one.
@@ -44,6 +53,7 @@ class ResultsModel : public QAbstractTableModel {
 
   private:
     const ResultRow* find(int row, Method method) const;
+    void updateTargetRow();
 
     QLocale m_locale;
     std::vector<Column> m_columns;
@@ -52,6 +62,10 @@ class ResultsModel : public QAbstractTableModel {
     // rows by method and depth: m_byDepth[method][depth - 1]
     std::vector<ResultRow> m_rows;
     std::vector<int> m_index[2];
+    std::vector<Method> m_methods; // shown
+    std::optional<double> m_target;
+    int m_targetRow = -1;
+    QString m_note[2];
 };
 
 } // namespace tarvik::depth

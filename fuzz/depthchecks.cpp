@@ -6,6 +6,7 @@
 #include "depth/soils.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 #include <algorithm>
@@ -229,12 +230,49 @@ void CheckAgs(const std::uint8_t* data, std::size_t size)
         checkReadsBack(result.boreholes, ReadAgs(ags, kFileName), "AGS4");
 }
 
+// A project's boreholes as the user left them: cells that do not read keep
+// their text, and a borehole may have no layers.
+QString describeRows(const std::vector<BoreholeRows>& boreholes)
+{
+    QString out;
+    for (const BoreholeRows& borehole : boreholes) {
+        out += borehole.name + u':';
+        for (const LayerCell& cell : borehole.rows)
+            out += QStringLiteral(" %1/%2").arg(
+                cell.soil ? QString::number(*cell.soil) : u'"' + cell.soilText + u'"',
+                cell.n ? QString::number(*cell.n, 'g', 17) : u'"' + cell.nText + u'"');
+        out += u'\n';
+    }
+    return out;
+}
+
 void CheckProject(const std::uint8_t* data, std::size_t size)
 {
     const ProjectReadResult result = ReadProject(view(data, size), kFileName);
-    checkOutcome(view(data, size), result.project.boreholes, result.warnings, result.error, false);
-    if (result.error)
+    checkOutcome(view(data, size), {}, result.warnings, result.error, false);
+    if (result.error) {
+        if (!result.project.boreholes.empty())
+            fail(QStringLiteral("boreholes returned with an error"));
         return;
+    }
+    QSet<QString> names;
+    for (const BoreholeRows& borehole : result.project.boreholes) {
+        if (borehole.name.isEmpty() || borehole.name != borehole.name.trimmed())
+            fail(QStringLiteral("a borehole without a name, or with spaces around it"));
+        if (names.contains(borehole.name))
+            fail(QStringLiteral("two boreholes named ") + borehole.name);
+        names.insert(borehole.name);
+        if (hasControlCharacter(borehole.name))
+            fail(QStringLiteral("a borehole name with a control character"));
+        if (borehole.rows.size() > std::size_t(kMaxLayers))
+            fail(QStringLiteral("borehole %1 has too many layers").arg(borehole.name));
+        for (const LayerCell& cell : borehole.rows) {
+            if ((cell.soil && !IsSoilCode(*cell.soil)) ||
+                (cell.n && (!std::isfinite(*cell.n) || *cell.n < 0)) ||
+                hasControlCharacter(cell.soilText) || hasControlCharacter(cell.nText))
+                fail(QStringLiteral("borehole %1 has a layer out of range").arg(borehole.name));
+        }
+    }
     const Project& project = result.project;
     const QByteArray json = ProjectToJson(project);
     const ProjectReadResult back = ReadProject(json, kFileName);
@@ -245,7 +283,7 @@ void CheckProject(const std::uint8_t* data, std::size_t size)
         fail(QStringLiteral("a project read and written again reads back with a warning: ") +
              back.warnings.front().toString());
     if (ProjectToJson(back.project) != json ||
-        describe(back.project.boreholes) != describe(project.boreholes))
+        describeRows(back.project.boreholes) != describeRows(project.boreholes))
         fail(QStringLiteral("a project read and written again reads back otherwise"));
 }
 

@@ -74,8 +74,10 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     {
         return savePath;
     }
-    std::optional<int> chooseBorehole(QWidget*, const QStringList& names) override
+    std::optional<int> chooseBorehole(QWidget*, const QString& fileName,
+                                      const QStringList& names) override
     {
+        offeredFile = fileName;
         offered = names;
         return borehole;
     }
@@ -85,6 +87,7 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     QString openPath;
     QString savePath;
     std::optional<int> borehole = -1;
+    QString offeredFile;
     QStringList offered;
 };
 

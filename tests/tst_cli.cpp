@@ -206,6 +206,38 @@ class TestCli : public QObject {
         }
     }
 
+    // A project saved with work in progress: the boreholes that cannot be
+    // computed are left out with their reason, the others computed.
+    void projectWorkInProgress()
+    {
+        depth::Project project;
+        depth::Borehole borehole;
+        borehole.name = QStringLiteral("P-1");
+        for (int i = 0; i < 8; ++i)
+            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
+        depth::BoreholeRows draft = depth::RowsOfBorehole(borehole);
+        draft.name = QStringLiteral("P-2");
+        draft.rows[2] = depth::LayerCell{kSoils[2], {}, std::nullopt, QStringLiteral("30/15")};
+        project.boreholes.push_back(draft);
+        project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("P-3"), {}});
+        project.pile.section.size = 0.4;
+        project.settings.methods.remove(depth::Method::DecourtQuaresma);
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("draft.tarvik"), &error), qPrintable(error));
+
+        const Run result = run(Args("--format csv draft.tarvik"));
+        QCOMPARE(result.status, 1);
+        QCOMPARE(Lines(result.out).size(), 1 + 8); // P-1 only
+        QVERIFY(Lines(result.out)[1].startsWith("P-1,"));
+        QVERIFY2(result.err.contains("draft.tarvik: borehole P-2 is left out: layer 3: N "
+                                     "\"30/15\" is not a number of 0 or more"),
+                 result.err.constData());
+        QVERIFY2(result.err.contains("draft.tarvik: borehole P-3 is left out: the borehole has "
+                                     "no layers"),
+                 result.err.constData());
+    }
+
     void projectFileSettingsGiveWayToOptions()
     {
         depth::Project project;
@@ -213,7 +245,7 @@ class TestCli : public QObject {
         borehole.name = QStringLiteral("P-1");
         for (int i = 0; i < 8; ++i)
             borehole.layers.push_back({kSoils[i], double(kN[i])});
-        project.boreholes.push_back(borehole);
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.type = depth::PileType::Precast;
         project.pile.section.size = 0.4;
         project.settings.methods = depth::MethodSet{depth::Method::AokiVelloso};
@@ -326,7 +358,7 @@ class TestCli : public QObject {
         for (int i = 0; i < 8; ++i)
             borehole.layers.push_back({kSoils[i], double(kN[i])});
         borehole.layers[6].n = 1e308;
-        project.boreholes.push_back(borehole);
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.section.size = 0.4;
         QString error;
         QVERIFY2(depth::SaveProject(project, path("huge\x1b[31m.tarvik"), &error),

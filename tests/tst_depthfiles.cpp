@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,17 +112,17 @@ bool sameProject(const Project& a, const Project& b)
     };
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
-    return describe(a.boreholes) == describe(b.boreholes) && a.pile.type == b.pile.type &&
-           s.shape == t.shape && s.size == t.size && s.perimeter == t.perimeter &&
-           s.area == t.area && sameSettings(a.settings, b.settings);
+    return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad &&
+           a.pile.type == b.pile.type && s.shape == t.shape && s.size == t.size &&
+           s.perimeter == t.perimeter && s.area == t.area && sameSettings(a.settings, b.settings);
 }
 
 Project sampleProject()
 {
     Project project;
-    project.boreholes.push_back(
-        Borehole{QStringLiteral("SP-01 São José"), {{310, 7}, {320, 8}, {120, 8.5}, {120, 0.1}}});
-    project.boreholes.push_back(Borehole{QStringLiteral("SP \"2\""), {{100, 0}}});
+    project.boreholes.push_back(RowsOfBorehole(
+        Borehole{QStringLiteral("SP-01 São José"), {{310, 7}, {320, 8}, {120, 8.5}, {120, 0.1}}}));
+    project.boreholes.push_back(RowsOfBorehole(Borehole{QStringLiteral("SP \"2\""), {{100, 0}}}));
     project.pile.type = PileType::Bored;
     project.pile.section = PileSection{SectionShape::Direct, 0.4, M_PI * 0.4, 1.0 / 3.0};
     project.settings.pointN = PointN::Below;
@@ -586,7 +589,8 @@ class TestDepthFiles : public QObject {
         if (reader == u"project") {
             ProjectReadResult result = ReadProject(file, QStringLiteral("f"));
             error = errorOf(result.error);
-            boreholes = result.project.boreholes;
+            for (const BoreholeRows& rows : result.project.boreholes)
+                boreholes.push_back(ComputableBorehole(rows).value_or(Borehole{rows.name, {}}));
             warnings = result.warnings;
         } else {
             ReadResult result = reader == u"csv" ? ReadCsv(file, QStringLiteral("f"))
@@ -638,7 +642,7 @@ class TestDepthFiles : public QObject {
         QVERIFY(sameProject(result.project, [] {
             Project p;
             p.pile = Pile{PileType::Steel, PileSection{SectionShape::Square, 0.3, 0, 0}};
-            p.boreholes.push_back(Borehole{QStringLiteral("A"), {{100, 4}}});
+            p.boreholes.push_back(RowsOfBorehole(Borehole{QStringLiteral("A"), {{100, 4}}}));
             return p;
         }()));
     }
@@ -650,9 +654,18 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("what");
         const QByteArray good = ProjectToJson(sampleProject());
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 2") << 0
-            << QStringLiteral("newer version of Tarvik (file version 2; this version reads "
-                              "version 1)");
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 3") << 0
+            << QStringLiteral("newer version of Tarvik (file version 3; this version reads "
+                              "version 2)");
+        QTest::newRow("version 1 without layers")
+            << QByteArray(good).replace("[\n                {\n                    \"n\": 0,\n"
+                                        "                    \"soil\": 100\n                }\n"
+                                        "            ]",
+                                        "[]")
+            << 0 << QStringLiteral("boreholes[1].layers has 0 layers; a borehole has 1 to 100");
+        QTest::newRow("version 1 with text in a cell")
+            << QByteArray(good).replace("\"soil\": 100", "\"soil_text\": \"peat\"") << 0
+            << QStringLiteral("boreholes[1].layers[0].soil is not one of the 15 soil codes");
         QTest::newRow("damaged") << good.left(good.size() / 2)
                                  << int(good.left(good.size() / 2).count('\n')) + 1
                                  << QStringLiteral("damaged");
@@ -678,10 +691,6 @@ class TestDepthFiles : public QObject {
         QTest::newRow("zero safety factor")
             << QByteArray(good).replace("\"fs\": 2.5", "\"fs\": 0") << 0
             << QStringLiteral("settings.fs is 0; it must be above 0");
-        QTest::newRow("two boreholes of one name")
-            << QByteArray(good).replace("SP \\\"2\\\"", "SP-01 São José") << 0
-            << QStringLiteral("boreholes[1].name \"SP-01 São José\" is also the name of "
-                              "boreholes[0]");
         QTest::newRow("no pile") << QByteArray(good).replace("\"pile\"", "\"stake\"") << 0
                                  << QStringLiteral("\"pile\" is missing");
         QTest::newRow("no method") << QByteArray(good).replace("\"dq\"", "\"xx\"") << 0
@@ -692,9 +701,6 @@ class TestDepthFiles : public QObject {
         QTest::newRow("control characters in a refused value")
             << QByteArray(good).replace("\"bored\"", "\"\\u001b[2J\"") << 0
             << QStringLiteral("pile.type \"\uFFFD[2J\" is no pile type");
-        QTest::newRow("name with %1 twice")
-            << QByteArray(good).replace("SP-01 São José", "X%1").replace("SP \\\"2\\\"", "X%1") << 0
-            << QStringLiteral("boreholes[1].name \"X%1\" is also the name of boreholes[0]");
     }
 
     void projectErrors()
@@ -765,6 +771,94 @@ class TestDepthFiles : public QObject {
                                 "All files (*)"));
     }
 
+    // Work in progress: cells that do not read keep their text, a borehole
+    // may have no layers, and the target load is kept; such a project needs
+    // version 2, and one without them is still written as version 1.
+    void workInProgressRoundTrip()
+    {
+        Project project = sampleProject();
+        QCOMPARE(ProjectVersionNeeded(project), 1);
+        project.boreholes[0].rows[1] = LayerCell{std::nullopt, QStringLiteral("peat"), 8, {}};
+        project.boreholes[0].rows[2] = LayerCell{120, {}, std::nullopt, QStringLiteral("30/15")};
+        project.boreholes[0].rows[3] = LayerCell{std::nullopt, {}, std::nullopt, {}};
+        project.boreholes.push_back(BoreholeRows{QStringLiteral("empty"), {}});
+        project.targetLoad = 600;
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 2"));
+        QVERIFY(json.contains("\"soil_text\": \"peat\""));
+        QVERIFY(json.contains("\"n_text\": \"30/15\""));
+        QVERIFY(json.contains("\"target_load\": 600"));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QVERIFY(back.warnings.empty());
+        QVERIFY(sameProject(back.project, project));
+
+        // What the engine can compute, and why not.
+        QString why;
+        QVERIFY(!ComputableBorehole(back.project.boreholes[0], &why));
+        QCOMPARE(why, QStringLiteral("layer 2: soil \"peat\" is none of the 15 soils"));
+        QVERIFY(ComputableBorehole(back.project.boreholes[1]));
+        QVERIFY(!ComputableBorehole(back.project.boreholes[2], &why));
+        QCOMPARE(why, QStringLiteral("the borehole has no layers"));
+
+        // Only the target needs version 2 too; none is no key at all.
+        Project target = sampleProject();
+        target.targetLoad = 450.5;
+        QCOMPARE(ProjectVersionNeeded(target), 2);
+        QVERIFY(sameProject(ReadProject(ProjectToJson(target), QString()).project, target));
+        QVERIFY(!ProjectToJson(sampleProject()).contains("target_load"));
+    }
+
+    // Names the program can mend are mended, not refused: a repeated or
+    // blank name gets a free one, and a warning says so.
+    void namesAreMended_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("opened");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("unique") << QStringList{"BH1", "BH2"} << QStringList{"BH1", "BH2"} << 0;
+        QTest::newRow("BHn repeated")
+            << QStringList{"BH1", "BH2", "BH1"} << QStringList{"BH1", "BH2", "BH3"} << 1;
+        QTest::newRow("other name repeated, after trimming")
+            << QStringList{"SP 1", " SP 1 ", "SP 1 (2)", "SP 1"}
+            << QStringList{"SP 1", "SP 1 (3)", "SP 1 (2)", "SP 1 (4)"} << 2;
+        QTest::newRow("case counts") << QStringList{"a", "A"} << QStringList{"a", "A"} << 0;
+        QTest::newRow("blank") << QStringList{"  ", "BH1"} << QStringList{"BH2", "BH1"} << 1;
+        QTest::newRow("%1 in a name")
+            << QStringList{"X%1", "X%1"} << QStringList{"X%1", "X%1 (2)"} << 1;
+    }
+    void namesAreMended()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, opened);
+        QFETCH(int, warnings);
+        QJsonArray boreholes;
+        for (const QString& name : names)
+            boreholes.append(QJsonObject{
+                {QStringLiteral("name"), name},
+                {QStringLiteral("layers"), QJsonArray{QJsonObject{{QStringLiteral("soil"), 100},
+                                                                  {QStringLiteral("n"), 3}}}}});
+        const QJsonObject root{{QStringLiteral("format"), QStringLiteral("tarvik-project")},
+                               {QStringLiteral("version"), 1},
+                               {QStringLiteral("pile"),
+                                QJsonObject{{QStringLiteral("type"), QStringLiteral("steel")},
+                                            {QStringLiteral("shape"), QStringLiteral("square")},
+                                            {QStringLiteral("size"), 0.3}}},
+                               {QStringLiteral("boreholes"), boreholes}};
+        const ProjectReadResult result =
+            ReadProject(QJsonDocument(root).toJson(), QStringLiteral("old.tarvik"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QStringList got;
+        for (const BoreholeRows& rows : result.project.boreholes)
+            got << rows.name;
+        QCOMPARE(got, opened);
+        QCOMPARE(int(result.warnings.size()), warnings);
+        for (const ReadWarning& warning : result.warnings)
+            QVERIFY2(
+                warning.toString().startsWith(QStringLiteral("old.tarvik: warning: boreholes[")),
+                qPrintable(warning.toString()));
+    }
+
     void saveAndOpen()
     {
         QTemporaryDir dir;
@@ -802,7 +896,7 @@ class TestDepthFiles : public QObject {
         Project blank = sampleProject();
         blank.boreholes[0].name = QStringLiteral("  ");
         QVERIFY(!SaveProject(blank, path, &error));
-        QVERIFY2(error.contains(QStringLiteral("boreholes[0].name is empty")), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("boreholes[0] has no name")), qPrintable(error));
         QCOMPARE(contentsOf(path), old);
 
         const QString missing = dir.filePath(QStringLiteral("no such folder/p.tarvik"));

@@ -2,7 +2,9 @@
 #include "depth/projectfile.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
+#include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
+#include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
 #include "depthui/resultsmodel.h"
 #include "fakes.h"
@@ -17,10 +19,13 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFont>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
@@ -94,6 +99,110 @@ class TestDepthWindow : public QObject {
                  qPrintable(QSettings().fileName()));
     }
 
+    // Settings written while the program named no organisation move once to
+    // the program's own place.
+    void settingsMoveFromUnnamedOrganization()
+    {
+        QSettings old(QSettings::NativeFormat, QSettings::UserScope,
+                      QStringLiteral("Unknown Organization"), QCoreApplication::applicationName());
+        QVERIFY(old.fileName().startsWith(m_settingsDir.path()));
+        old.setValue(QStringLiteral("depthWindow/recentFiles"),
+                     QStringList{QStringLiteral("/tmp/a.tarvik")});
+        old.setValue(QStringLiteral("depthWindow/geometry"), QByteArray("old"));
+        old.sync();
+        QSettings().setValue(QStringLiteral("depthWindow/geometry"), QByteArray("newer"));
+        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 2);
+        QSettings settings;
+        QCOMPARE(settings.value(QStringLiteral("depthWindow/recentFiles")).toStringList(),
+                 QStringList{QStringLiteral("/tmp/a.tarvik")});
+        QCOMPARE(settings.value(QStringLiteral("depthWindow/geometry")).toByteArray(),
+                 QByteArray("newer"));
+        QCOMPARE(settings.status(), QSettings::NoError);
+        old.sync();
+        QVERIFY(old.allKeys().isEmpty());
+        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 0);
+        QSettings().clear();
+    }
+
+    // The document on its own: each typed setter is one undo step, undo
+    // restores the value and the results follow; names stay unique.
+    void documentEditsAndUndo()
+    {
+        DepthDocument doc;
+        QSignalSpy panel(&doc, &DepthDocument::panelChanged);
+        doc.setProject(threeBoreholes());
+        QCOMPARE(doc.boreholeCount(), 3);
+        QVERIFY(!doc.isModified());
+        const double precastR = doc.result().rows.back().R;
+
+        Pile bored = doc.pile();
+        bored.type = PileType::Bored;
+        doc.setPile(bored, 1);
+        QCOMPARE(doc.pile().type, PileType::Bored);
+        QVERIFY(doc.result().rows.back().R < precastR);
+        QVERIFY(doc.isModified());
+        Settings fs = doc.settings();
+        fs.fs = 3;
+        doc.setSettings(fs, 6);
+        fs.fs = 3.5; // the next keystroke of the same field merges
+        doc.setSettings(fs, 6);
+        doc.setTarget(TargetLoad{true, 450}, 12);
+        QCOMPARE(doc.undoStack().count(), 3);
+        QCOMPARE(doc.project().targetLoad, std::optional<double>(450));
+        doc.undoStack().undo();
+        QVERIFY(!doc.project().targetLoad);
+        doc.undoStack().undo();
+        QCOMPARE(doc.settings().fs, 2.0);
+        doc.undoStack().undo();
+        QCOMPARE(doc.pile().type, PileType::Precast);
+        QCOMPARE(doc.result().rows.back().R, precastR);
+        QVERIFY(!doc.isModified());
+        QVERIFY(panel.count() >= 6);
+
+        // Names.
+        using Rename = DepthDocument::Rename;
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral(" BH2 ")), Rename::Taken);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral("  ")), Rename::Blank);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral(" BH1 ")), Rename::Unchanged);
+        QCOMPARE(doc.renameBorehole(0, QStringLiteral("SP 9")), Rename::Done);
+        QCOMPARE(doc.borehole(0)->name(), QStringLiteral("SP 9"));
+        doc.undoStack().undo();
+        QCOMPARE(doc.borehole(0)->name(), QStringLiteral("BH1"));
+        doc.newBorehole();
+        QCOMPARE(doc.currentBorehole()->name(), QStringLiteral("BH4"));
+        doc.addBoreholes(threeBoreholes().boreholes, QStringLiteral("Import"));
+        QCOMPARE(doc.boreholeCount(), 7);
+        QCOMPARE(doc.borehole(4)->name(), QStringLiteral("BH5"));
+        QCOMPARE(doc.borehole(6)->name(), QStringLiteral("BH7"));
+        QCOMPARE(doc.currentIndex(), 4);
+        doc.removeBorehole(4);
+        QCOMPARE(doc.boreholeCount(), 6);
+        QCOMPARE(doc.currentBorehole()->name(), QStringLiteral("BH6"));
+        doc.undoStack().undo(); // the removal
+        doc.undoStack().undo(); // the import, as one step
+        QCOMPARE(doc.boreholeCount(), 4);
+        QCOMPARE(doc.currentIndex(), 3);
+        doc.undoStack().undo();
+        QCOMPARE(doc.boreholeCount(), 3);
+        QVERIFY(!doc.isModified());
+
+        // A project whose names repeat gets free ones.
+        Project repeated = threeBoreholes();
+        repeated.boreholes[2].name = QStringLiteral("BH1");
+        doc.setProject(repeated);
+        QCOMPARE(doc.borehole(2)->name(), QStringLiteral("BH3"));
+
+        // Progress while many boreholes are built, for the progress dialog.
+        Project many;
+        for (int i = 0; i < 600; ++i)
+            many.boreholes.push_back(BoreholeRows{QStringLiteral("SP %1").arg(i), {}});
+        QList<std::pair<int, int>> steps;
+        doc.setProgressHandler([&steps](int done, int total) { steps.append({done, total}); });
+        doc.setProject(many);
+        QCOMPARE(steps, (QList<std::pair<int, int>>{{256, 600}, {512, 600}, {600, 600}}));
+        QCOMPARE(doc.boreholeCount(), 600);
+    }
+
     // Pasting the published log gives the published loads, for the table,
     // the chart and the target sentence.
     void pastePublishedLog()
@@ -135,8 +244,9 @@ class TestDepthWindow : public QObject {
         m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
         m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
         m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(1); // AV
-        // Pa at 1, 2, 3 m: 114.94, 100.78, 321.95 kN.
-        QCOMPARE(m_window->targetLine(), QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m."));
+        // Pa at 1, 2, 3 m: 114.94, 100.78, 321.95 kN; at 6 m 284.42 kN.
+        QCOMPARE(m_window->targetLine(),
+                 QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m, but not again at 6 m."));
         const QList<QPointF> marker = m_window->chartView()->markerPoints(Method::AokiVelloso);
         QCOMPARE(marker.size(), 1);
         QCOMPARE(marker[0].y(), 3.0);
@@ -149,8 +259,66 @@ class TestDepthWindow : public QObject {
         m_window->findChild<QComboBox*>(QStringLiteral("methods"))->setCurrentIndex(0); // both
         m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(300);
         QVERIFY2(m_window->targetLine().startsWith(
-                     QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m; Décourt-Quaresma ")),
+                     QStringLiteral("Aoki-Velloso reaches 300 kN at 3 m, but not again at 6 m; "
+                                    "Décourt-Quaresma ")),
                  qPrintable(m_window->targetLine()));
+    }
+
+    // The target sentence and the highlighted row follow the governing
+    // allowable load (the smaller of R/FS and the partial-factor value), and
+    // say where the load falls below the target again deeper down.
+    void targetFollowsGoverningLoad_data()
+    {
+        QTest::addColumn<QList<double>>("pa");        // Décourt-Quaresma R/FS by depth
+        QTest::addColumn<QList<double>>("paPartial"); // its partial-factor value
+        QTest::addColumn<QString>("sentence");
+        const QList<double> none;
+        QTest::newRow("partial governs")
+            << QList<double>{500, 650, 700} << QList<double>{450, 590, 640}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 3 m");
+        QTest::newRow("R/FS governs")
+            << QList<double>{500, 600, 700} << QList<double>{700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 2 m");
+        QTest::newRow("falls back once")
+            << QList<double>{700, 500, 500, 700} << QList<double>{700, 700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again between 2 "
+                              "and 3 m");
+        QTest::newRow("falls back twice")
+            << QList<double>{700, 500, 700, 500, 500, 700}
+            << QList<double>{700, 700, 700, 700, 700, 590}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again at 2 m nor "
+                              "between 4 and 6 m");
+    }
+    void targetFollowsGoverningLoad()
+    {
+        QFETCH(QList<double>, pa);
+        QFETCH(QList<double>, paPartial);
+        QFETCH(QString, sentence);
+        std::vector<ResultRow> rows;
+        for (qsizetype i = 0; i < pa.size(); ++i)
+            rows.push_back(
+                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i]});
+        Settings settings;
+        settings.methods.remove(Method::AokiVelloso);
+        QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
+
+        Borehole borehole;
+        for (qsizetype i = 0; i < pa.size(); ++i)
+            borehole.layers.push_back({100, 10});
+        ResultsModel model;
+        model.setTarget(600);
+        model.setResults(borehole, settings, rows);
+        const std::optional<int> first = DepthReaching(rows, Method::DecourtQuaresma, 600);
+        QCOMPARE(model.targetRow(), first ? *first - 1 : -1);
+        const int paColumn = column(&model, ResultsModel::Quantity::Pa, Method::DecourtQuaresma);
+        const int partialColumn =
+            column(&model, ResultsModel::Quantity::PaPartial, Method::DecourtQuaresma);
+        QCOMPARE(partialColumn, paColumn + 1); // side by side
+        const bool partialBold =
+            model.index(0, partialColumn).data(Qt::FontRole).value<QFont>().bold();
+        const bool paBold = model.index(0, paColumn).data(Qt::FontRole).value<QFont>().bold();
+        QCOMPARE(partialBold, paPartial[0] < pa[0]);
+        QCOMPARE(paBold, !partialBold);
     }
 
     // Typing into cells: soils by code or name, N in the user's locale, a
@@ -255,6 +423,28 @@ class TestDepthWindow : public QObject {
         for (int i = 0; i < int(soils.size()); ++i)
             m_window->undoStack().undo();
         QCOMPARE(m_window->currentBorehole()->rows().rows[2].soil, std::optional<int>(120));
+
+        // Escape leaves the cell as it was, in either column.
+        const int steps = m_window->undoStack().index();
+        for (int column : {int(BoreholeModel::SoilColumn), int(BoreholeModel::NColumn)}) {
+            view->setCurrentIndex(view->model()->index(2, column));
+            QTest::keyClick(view, Qt::Key_F2);
+            QWidget* editor = QApplication::focusWidget();
+            QVERIFY(editor != view);
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QStringLiteral("argila"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_COMPARE(QApplication::focusWidget(), view);
+            QApplication::processEvents();
+        }
+        QCOMPARE(m_window->currentBorehole()->rows().rows[2].soil, std::optional<int>(120));
+        QCOMPARE(m_window->currentBorehole()->rows().rows[2].n, std::optional<double>(8));
+        QCOMPARE(m_window->undoStack().index(), steps);
+
+        // Tab leaves the results table.
+        m_window->resultsView()->setFocus();
+        QTest::keyClick(m_window->resultsView(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != m_window->resultsView());
     }
 
     // A block with a decimal comma under a comma locale, with the depth
@@ -295,7 +485,7 @@ class TestDepthWindow : public QObject {
         m_window->copySelection();
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Rl (kN)"));
+        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Pa (kN)"));
         QVERIFY2(lines[1].startsWith(QStringLiteral("1\t310 – Sandy clay\t7,5\t")) &&
                      lines[1].contains(u','),
                  qPrintable(lines[1]));
@@ -320,9 +510,20 @@ class TestDepthWindow : public QObject {
         // Settings that do not go together show why, and no numbers.
         auto* factors = m_window->findChild<QComboBox*>(QStringLiteral("factorSet"));
         factors->setCurrentIndex(1); // 1975: no pair for bored piles
-        QCOMPARE(m_window->results()->rowCount(), 0);
+        // Only Aoki-Velloso uses the F1/F2 factors: its results alone go.
+        QCOMPARE(m_window->results()->rowCount(), 8);
         QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
+        QCOMPARE(m_window->chartView()->linePoints(Method::DecourtQuaresma).size(), 8);
         QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
+        QVERIFY(m_window->messageLine().contains(QStringLiteral("Décourt-Quaresma does not use")));
+        const int avPa =
+            column(m_window->results(), ResultsModel::Quantity::Pa, Method::AokiVelloso);
+        QCOMPARE(m_window->results()->index(0, avPa).data().toString(), QString());
+        QVERIFY(m_window->results()
+                    ->index(0, avPa)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("1975")));
         type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
         QCOMPARE(m_window->results()->rowCount(), 8);
         QCOMPARE(m_window->messageLine(), QString());
@@ -356,6 +557,8 @@ class TestDepthWindow : public QObject {
 
         QTest::keyClick(m_window.get(), Qt::Key_T, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("pileType"));
+        QTest::keyClick(m_window.get(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), m_window->navigator());
         QTest::keyClick(m_window.get(), Qt::Key_Y, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), m_window->boreholeView());
         QGuiApplication::clipboard()->setText(kPublishedLog);
@@ -421,17 +624,149 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_messages->messages.isEmpty());
     }
 
-    void refuseToSaveUnreadableCell()
+    // Work in progress saves and reopens as typed: a cell that does not
+    // read, a borehole without layers, the target load. The navigator marks
+    // the boreholes that cannot be computed.
+    void saveWorkInProgress()
     {
         QTemporaryDir dir;
         pastePublished();
         BoreholeModel* model = m_window->currentBorehole();
-        model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("x"));
-        const QString path = dir.filePath(QStringLiteral("p.tarvik"));
-        QVERIFY(!m_window->saveTo(path));
-        QVERIFY(!QFile::exists(path));
+        model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("30/15"));
+        model->setData(model->index(2, BoreholeModel::SoilColumn), QStringLiteral("peat"));
+        m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+        m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(450);
+        m_window->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+        QCOMPARE(m_window->boreholeCount(), 2);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
+        const QAbstractItemModel* list = m_window->navigator()->model();
+        for (int row : {0, 1}) {
+            QVERIFY(!list->index(row, 0).data(Qt::DecorationRole).isNull());
+            QVERIFY(!list->index(row, 0).data(Qt::ToolTipRole).toString().isEmpty());
+        }
+
+        const QString path = dir.filePath(QStringLiteral("draft.tarvik"));
+        QVERIFY2(m_window->saveTo(path), qPrintable(m_messages->texts().join(u'\n')));
+        QVERIFY(m_messages->messages.isEmpty());
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(path));
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(other.boreholeCount(), 2);
+        QCOMPARE(other.borehole(0)->rows(), m_window->borehole(0)->rows());
+        QCOMPARE(other.borehole(0)->rows().rows[6].nText, QStringLiteral("30/15"));
+        QCOMPARE(other.borehole(1)->rowCount(), 0);
+        QVERIFY(other.findChild<QCheckBox*>(QStringLiteral("targetOn"))->isChecked());
+        QCOMPARE(other.findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->value(), 450.0);
+        QCOMPARE(other.lastResult().rows.size(), size_t(2 * 2)); // both methods, tips 1 and 2 m
+        QVERIFY(list->index(0, 0).data(Qt::DecorationRole).isValid());
+        QVERIFY(!m_window->isModified());
+    }
+
+    // What is being typed goes to its own borehole before the borehole shown
+    // changes; the navigator, the page, the results, the chart and the report
+    // then all show the new one, and a paste goes where it is seen.
+    void editInProgressStaysWithItsBorehole()
+    {
+        m_window->setProject(threeBoreholes());
+        QTableView* view = m_window->boreholeView();
+        QListView* navigator = m_window->navigator();
+        typeWithoutEnter(view, 4, QStringLiteral("60"));
+
+        // Click BH3 in the navigator.
+        const QRect bh3 = navigator->visualRect(navigator->model()->index(2, 0));
+        QTest::mouseClick(navigator->viewport(), Qt::LeftButton, {}, bh3.center());
+        QCOMPARE(m_window->document().currentIndex(), 2);
+        checkShows(2);
+        QCOMPARE(m_window->borehole(0)->rows().rows[4].n, std::optional<double>(60));
+        QCOMPARE(m_window->borehole(2)->rows(), threeBoreholes().boreholes[2]);
+
+        // New borehole (Ctrl+T) while a cell of BH3 is being typed in, then
+        // a paste: into the new borehole, never the hidden one.
+        typeWithoutEnter(view, 1, QStringLiteral("33"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(m_window->boreholeCount(), 4);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        checkShows(3);
+        QCOMPARE(m_window->borehole(2)->rows().rows[1].n, std::optional<double>(33));
+        const BoreholeRows hidden = m_window->borehole(2)->rows();
+        pastePublished();
+        QCOMPARE(m_window->currentBorehole()->rowCount(), 8);
+        QCOMPARE(m_window->borehole(2)->rows(), hidden);
+        checkShows(3);
+
+        // Undo while typing: the typed value is handed in first, then undone
+        // as the last edit; the undone borehole is the one shown.
+        m_window->setCurrentBorehole(0);
+        typeWithoutEnter(view, 0, QStringLiteral("44"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->borehole(0)->rows().rows[0].n, threeBoreholes().boreholes[0].rows[0].n);
+        checkShows(0);
+        // Undo of an edit of another borehole shows that borehole.
+        m_window->setCurrentBorehole(1);
+        m_window->findChild<QAction*>(QStringLiteral("actUndo"))->trigger(); // the paste
+        checkShows(3);
+    }
+
+    // Borehole names stay unique: New Borehole and import take free names,
+    // a name typed that exists is refused, and an old file with repeated
+    // names opens with them renamed.
+    void namesStayUnique()
+    {
+        m_window->setProject(threeBoreholes());
+        m_window->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+
+        auto* name = m_window->findChild<QLineEdit*>(QStringLiteral("boreholeName"));
+        const int steps = m_window->undoStack().index();
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral(" BH2 "));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(name->text(), QStringLiteral("BH4"));
+        QCOMPARE(m_window->undoStack().index(), steps);
         QCOMPARE(m_messages->messages.size(), 1);
-        QVERIFY(m_messages->texts()[0].contains(QStringLiteral("layer 7")));
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("BH2")),
+                 qPrintable(m_messages->texts()[0]));
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(m_messages->messages.size(), 2);
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("bh2")); // names differ by case
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("bh2"));
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH4"));
+        QCOMPARE(name->text(), QStringLiteral("BH4"));
+
+        // Importing a project whose names are taken.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("again.tarvik"));
+        Project again = threeBoreholes();
+        again.boreholes[2].name = QStringLiteral("SP 7");
+        QVERIFY(SaveProject(again, path, nullptr));
+        m_prompts->borehole = -1;
+        QVERIFY(m_window->importFile(path));
+        QStringList names;
+        for (int i = 0; i < m_window->boreholeCount(); ++i)
+            names << m_window->borehole(i)->name();
+        QCOMPARE(names, (QStringList{"BH1", "BH2", "BH3", "BH4", "BH5", "BH6", "SP 7"}));
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH5"));
+
+        // A file written with repeated names opens, renamed, and says so.
+        QByteArray json = ProjectToJson(threeBoreholes());
+        json.replace("\"BH3\"", "\"BH1\"");
+        const QString old = dir.filePath(QStringLiteral("old.tarvik"));
+        QVERIFY(writeBytes(old, json));
+        m_messages->messages.clear();
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(old));
+        QCOMPARE(other.borehole(2)->name(), QStringLiteral("BH3"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        QVERIFY2(m_messages->texts()[0].contains(QStringLiteral("renamed \"BH3\"")),
+                 qPrintable(m_messages->texts()[0]));
     }
 
     // A save or export that fails, past the file-size limit or on a full
@@ -543,6 +878,7 @@ class TestDepthWindow : public QObject {
         m_prompts->borehole = 1; // the second location only
         QVERIFY2(m_window->importFile(path), qPrintable(m_messages->texts().join(u'\n')));
         QCOMPARE(m_prompts->offered, QStringList({"BH1", "BH2"}));
+        QCOMPARE(m_prompts->offeredFile, QStringLiteral("site.ags"));
         QCOMPARE(m_window->boreholeCount(), 1);
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
         QCOMPARE(m_window->currentBorehole()->rows().rows[0].soil, std::optional<int>(120));
@@ -551,6 +887,7 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->importFile(path));
         QCOMPARE(m_window->boreholeCount(), 3);
         QCOMPARE(m_window->borehole(1)->name(), QStringLiteral("BH1"));
+        QCOMPARE(m_window->borehole(2)->name(), QStringLiteral("BH3")); // BH2 is taken
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH1"));
         QCOMPARE(m_window->currentBorehole()->rows().rows[1].soil, std::optional<int>(310));
 
@@ -691,6 +1028,66 @@ class TestDepthWindow : public QObject {
     }
 
   private:
+    // BH1, BH2, BH3: the published log with N raised by 0, 5 and 10.
+    static Project threeBoreholes()
+    {
+        Project project;
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+        const int codes[] = {310, 320, 120, 120, 120, 320, 320, 320};
+        const double n[] = {7, 8, 8, 7, 9, 16, 19, 25};
+        for (int b = 0; b < 3; ++b) {
+            Borehole borehole{QStringLiteral("BH%1").arg(b + 1), {}};
+            for (int i = 0; i < 8; ++i)
+                borehole.layers.push_back({codes[i], n[i] + 5 * b});
+            project.boreholes.push_back(RowsOfBorehole(borehole));
+        }
+        return project;
+    }
+
+    // Types text into the N cell of a row of the table without Enter: the
+    // editor stays open.
+    void typeWithoutEnter(QTableView* view, int row, const QString& text)
+    {
+        view->setFocus();
+        view->setCurrentIndex(view->model()->index(row, BoreholeModel::NColumn));
+        QTest::keyClick(view, text[0].toLatin1());
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor != view);
+        QTest::keyClicks(editor, text.mid(1));
+    }
+
+    // The navigator, the page, the results, the chart and the report all
+    // show borehole index.
+    void checkShows(int index)
+    {
+        BoreholeModel* model = m_window->borehole(index);
+        QCOMPARE(m_window->currentBorehole(), model);
+        QCOMPARE(m_window->navigator()->currentIndex().row(), index);
+        QCOMPARE(m_window->boreholeView()->model(), model);
+        QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("boreholeName"))->text(),
+                 model->name());
+        const DepthReport report = m_window->report();
+        QCOMPARE(report.borehole.name, model->name());
+        const std::optional<Borehole> borehole = ComputableBorehole(model->rows());
+        if (!borehole) {
+            QVERIFY(m_window->lastResult().rows.empty());
+            return;
+        }
+        const CapacityResult expected = ComputeCapacity(*borehole, m_window->document().pile(),
+                                                        m_window->document().settings());
+        QCOMPARE(m_window->lastResult().rows.size(), expected.rows.size());
+        QCOMPARE(report.rows.size(), expected.rows.size());
+        QCOMPARE(m_window->results()->rowCount(), int(borehole->layers.size()));
+        const QList<QPointF> line = m_window->chartView()->linePoints(Method::AokiVelloso);
+        QCOMPARE(line.size(), qsizetype(borehole->layers.size()));
+        for (size_t i = 0; i < expected.rows.size(); ++i) {
+            QCOMPARE(m_window->lastResult().rows[i].R, expected.rows[i].R);
+            QCOMPARE(report.rows[i].R, expected.rows[i].R);
+            if (expected.rows[i].method == Method::AokiVelloso)
+                QCOMPARE(line[expected.rows[i].tipDepth - 1].x(), expected.rows[i].Pa);
+        }
+    }
+
     void pastePublished()
     {
         QGuiApplication::clipboard()->setText(kPublishedLog);

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace tarvik::depth {
+
+class DepthDocument;
+
+// The boreholes of a document by name, for the navigator: one row each, a
+// warning mark on those that cannot be computed (a cell that does not read,
+// no layers), with the reason as tooltip. Follows the document's signals.
+class BoreholeListModel : public QAbstractListModel {
+    Q_OBJECT
+
+  public:
+    explicit BoreholeListModel(DepthDocument& document, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  private:
+    DepthDocument& m_document;
+};
+
+} // namespace tarvik::depth

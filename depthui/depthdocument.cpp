@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/depthdocument.h"
+
+#include "depth/capacitytext.h"
+#include "depth/fileformats.h"
+
+#include "depthui/boreholemodel.h"
+#include "depthui/depthcommands.h"
+
+#include "depth/readers.h"
+#include "depthui/depthtext.h"
+#include "platform/wholefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+namespace tarvik::depth {
+
+DepthDocument::DepthDocument(QObject* parent) : QObject(parent)
+{
+    connect(&m_undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+    setProject(Project{});
+}
+
+DepthDocument::~DepthDocument()
+{
+    disconnect(&m_undo, nullptr, this, nullptr);
+    m_undo.clear();
+    qDeleteAll(m_boreholes);
+}
+
+void DepthDocument::reportProgress(int done, int total) const
+{
+    // Every few hundred boreholes: often enough for a progress bar, rarely
+    // enough to cost nothing.
+    if (m_progress && (done % 256 == 0 || done == total))
+        m_progress(done, total);
+}
+
+void DepthDocument::setFilePath(const QString& path, const QString& importedFrom)
+{
+    m_filePath = path;
+    m_importedFrom = importedFrom;
+}
+
+int DepthDocument::indexOf(const BoreholeModel* model) const
+{
+    return int(m_boreholes.indexOf(model));
+}
+
+void DepthDocument::setCurrentIndex(int index)
+{
+    if (index == m_current || index < 0 || index >= boreholeCount())
+        return;
+    emit aboutToChange();
+    showBorehole(index);
+}
+
+void DepthDocument::showBorehole(int index)
+{
+    m_current = index;
+    emit currentChanged(index);
+    recompute();
+}
+
+QString DepthDocument::freeName(const QString& wanted) const
+{
+    QSet<QString> taken;
+    taken.reserve(m_boreholes.size());
+    for (const BoreholeModel* model : m_boreholes)
+        taken.insert(model->name());
+    return FreeBoreholeName(wanted, taken);
+}
+
+BoreholeModel* DepthDocument::createModel(BoreholeRows rows)
+{
+    auto* model = new BoreholeModel(m_undo);
+    model->setLocale(m_locale);
+    model->reset(rows);
+    return model;
+}
+
+void DepthDocument::newBorehole()
+{
+    emit aboutToChange();
+    BoreholeModel* model = createModel(BoreholeRows{freeName(QString()), {}});
+    m_undo.push(new BoreholeListCommand(*this, boreholeCount(), {model}, true, tr("New borehole")));
+}
+
+void DepthDocument::removeBorehole(int index)
+{
+    if (index < 0 || index >= boreholeCount() || boreholeCount() <= 1)
+        return;
+    emit aboutToChange();
+    m_undo.push(new BoreholeListCommand(*this, index, {m_boreholes[index]}, false,
+                                        tr("Remove borehole %1").arg(m_boreholes[index]->name())));
+}
+
+void DepthDocument::addBoreholes(std::vector<BoreholeRows> boreholes, const QString& undoText)
+{
+    if (boreholes.empty())
+        return;
+    emit aboutToChange();
+    // An untouched first borehole gives way to the added ones.
+    const bool replaceEmpty = boreholeCount() == 1 && m_boreholes[0]->rowCount() == 0;
+    QSet<QString> taken;
+    taken.reserve(m_boreholes.size() + qsizetype(boreholes.size()));
+    if (!replaceEmpty) {
+        for (const BoreholeModel* model : m_boreholes)
+            taken.insert(model->name());
+    }
+    QList<BoreholeModel*> models;
+    models.reserve(qsizetype(boreholes.size()));
+    for (BoreholeRows& rows : boreholes) {
+        rows.name = FreeBoreholeName(rows.name, taken);
+        taken.insert(rows.name);
+        models << createModel(std::move(rows));
+        reportProgress(int(models.size()), int(boreholes.size()));
+    }
+    m_undo.beginMacro(undoText);
+    m_undo.push(new BoreholeListCommand(*this, boreholeCount(), models, true, undoText));
+    if (replaceEmpty)
+        m_undo.push(new BoreholeListCommand(*this, 0, {m_boreholes[0]}, false, undoText));
+    m_undo.endMacro();
+}
+
+DepthDocument::Rename DepthDocument::renameBorehole(int index, const QString& name)
+{
+    BoreholeModel* model = borehole(index);
+    if (!model)
+        return Rename::Unchanged;
+    const QString trimmed = name.trimmed();
+    if (trimmed == model->name())
+        return Rename::Unchanged;
+    if (trimmed.isEmpty())
+        return Rename::Blank;
+    for (const BoreholeModel* other : m_boreholes) {
+        if (other != model && other->name() == trimmed)
+            return Rename::Taken;
+    }
+    model->setName(trimmed);
+    return Rename::Done;
+}
+
+void DepthDocument::insertBoreholes(int index, const QList<BoreholeModel*>& models)
+{
+    if (models.isEmpty())
+        return;
+    index = std::clamp(index, 0, boreholeCount());
+    const int last = index + int(models.size()) - 1;
+    emit boreholesAboutToBeInserted(index, last);
+    m_boreholes.insert(index, models.size(), nullptr);
+    for (qsizetype i = 0; i < models.size(); ++i) {
+        BoreholeModel* model = models[i];
+        m_boreholes[index + i] = model;
+        model->setParent(nullptr);
+        model->setLocale(m_locale);
+        connect(model, &BoreholeModel::contentChanged, this,
+                [this, model] { boreholeEdited(model); });
+    }
+    emit boreholesInserted(index, last);
+    showBorehole(index);
+}
+
+void DepthDocument::takeBoreholes(int index, int count)
+{
+    if (count <= 0 || index < 0 || index + count > boreholeCount())
+        return;
+    const int last = index + count - 1;
+    emit boreholesAboutToBeRemoved(index, last);
+    for (int i = index; i <= last; ++i)
+        disconnect(m_boreholes[i], nullptr, this, nullptr);
+    m_boreholes.remove(index, count);
+    emit boreholesRemoved(index, last);
+    if (m_boreholes.isEmpty()) {
+        m_current = -1;
+        emit currentChanged(-1);
+        recompute();
+        return;
+    }
+    if (m_current > last)
+        m_current -= count;
+    else if (m_current >= index)
+        m_current = std::min(index, boreholeCount() - 1);
+    showBorehole(m_current);
+}
+
+void DepthDocument::boreholeEdited(BoreholeModel* model)
+{
+    const int index = indexOf(model);
+    if (index < 0)
+        return;
+    emit boreholeChanged(index);
+    // An undo or redo shows the borehole it changes.
+    if (index != m_current)
+        showBorehole(index);
+    else
+        recompute();
+}
+
+void DepthDocument::setPile(const Pile& pile, int field)
+{
+    PanelState after = m_panel;
+    after.pile = pile;
+    m_undo.push(
+        new PanelCommand(*this, m_panel, after, field, tr("Change pile and method settings")));
+}
+
+void DepthDocument::setSettings(const Settings& settings, int field)
+{
+    PanelState after = m_panel;
+    after.settings = settings;
+    m_undo.push(
+        new PanelCommand(*this, m_panel, after, field, tr("Change pile and method settings")));
+}
+
+void DepthDocument::setTarget(const TargetLoad& target, int field)
+{
+    if (target == m_panel.target)
+        return;
+    PanelState after = m_panel;
+    after.target = target;
+    m_undo.push(new PanelCommand(*this, m_panel, after, field, tr("Change target load")));
+}
+
+void DepthDocument::applyPanel(const PanelState& state)
+{
+    m_panel = state;
+    emit panelChanged();
+    recompute();
+}
+
+void DepthDocument::setPendingInput(const QString& what)
+{
+    if (what == m_pendingInput)
+        return;
+    m_pendingInput = what;
+    recompute();
+}
+
+Project DepthDocument::project() const
+{
+    Project project;
+    project.boreholes.reserve(size_t(m_boreholes.size()));
+    for (const BoreholeModel* model : m_boreholes)
+        project.boreholes.push_back(model->rows());
+    project.pile = m_panel.pile;
+    project.settings = m_panel.settings;
+    if (m_panel.target.on && m_panel.target.kN > 0)
+        project.targetLoad = m_panel.target.kN;
+    return project;
+}
+
+void DepthDocument::setProject(const Project& project)
+{
+    // The models are built first (the long part, with progress), then put
+    // in place at once.
+    std::vector<BoreholeRows> boreholes = project.boreholes;
+    if (boreholes.empty())
+        boreholes.push_back(BoreholeRows{QStringLiteral("BH1"), {}});
+    QSet<QString> taken;
+    taken.reserve(qsizetype(boreholes.size()));
+    QList<BoreholeModel*> models;
+    models.reserve(qsizetype(boreholes.size()));
+    for (BoreholeRows& rows : boreholes) {
+        rows.name = FreeBoreholeName(rows.name, taken);
+        taken.insert(rows.name);
+        models << createModel(std::move(rows));
+        reportProgress(int(models.size()), int(boreholes.size()));
+    }
+
+    emit boreholesAboutToBeReset();
+    m_undo.clear();
+    qDeleteAll(m_boreholes);
+    m_boreholes = std::move(models);
+    for (BoreholeModel* model : std::as_const(m_boreholes))
+        connect(model, &BoreholeModel::contentChanged, this,
+                [this, model] { boreholeEdited(model); });
+    m_current = 0;
+    m_panel.pile = project.pile;
+    if (!(project.pile.section.size > 0) && project.pile.section.shape != SectionShape::Direct)
+        m_panel.pile.section = PileSection{project.pile.section.shape, 0.4, 0, 0};
+    m_panel.settings = project.settings;
+    m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad}
+                                        : TargetLoad{false, m_panel.target.kN};
+    emit boreholesReset();
+    emit panelChanged();
+    emit currentChanged(m_current);
+    m_undo.setClean();
+    recompute();
+}
+
+void DepthDocument::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    for (BoreholeModel* model : m_boreholes)
+        model->setLocale(locale);
+    recompute();
+}
+
+QString DepthDocument::errorText(const CapacityResult& result, const QLocale& locale) const
+{
+    return CapacityErrorText(result, m_panel.pile, locale);
+}
+
+void DepthDocument::recompute()
+{
+    m_result = CapacityResult();
+    m_computed = Borehole();
+    m_inputProblem.clear();
+    m_message.clear();
+    m_avNote.clear();
+    if (!m_pendingInput.isEmpty()) {
+        m_message = tr("No results: %1 does not read as a number yet.").arg(m_pendingInput);
+    } else if (BoreholeModel* model = currentBorehole()) {
+        CellProblem problem;
+        m_computed = model->readableLayers(&problem);
+        if (problem.row >= 0) {
+            m_inputProblem =
+                tr("Layer %1 (%2 to %1 m), %3: %4.")
+                    .arg(problem.row + 1)
+                    .arg(problem.row)
+                    .arg(problem.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                         problem.reason);
+        }
+        if (model->rowCount() == 0) {
+            m_message = tr("The borehole has no layers yet: paste a log copied from a "
+                           "spreadsheet (Ctrl+V) or add layers (Ctrl+L).");
+        } else if (m_computed.layers.empty()) {
+            m_message =
+                m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
+        } else {
+            m_result = ComputeCapacity(m_computed, m_panel.pile, m_panel.settings);
+            if (m_result.error == CapacityError::FactorSetLacksType &&
+                m_panel.settings.methods.contains(Method::DecourtQuaresma)) {
+                // The F1/F2 factors are Aoki-Velloso's alone: Décourt-Quaresma
+                // keeps its numbers.
+                m_avNote = errorText(m_result, m_locale);
+                Settings dqOnly = m_panel.settings;
+                dqOnly.methods.remove(Method::AokiVelloso);
+                m_result = ComputeCapacity(m_computed, m_panel.pile, dqOnly);
+                m_message = tr("No Aoki-Velloso results: %1 Décourt-Quaresma does not use those "
+                               "factors.")
+                                .arg(m_avNote);
+            }
+            if (m_result.error != CapacityError::None) {
+                m_result.rows.clear();
+                m_message = tr("No results: %1").arg(errorText(m_result, m_locale));
+            } else if (!m_inputProblem.isEmpty()) {
+                m_message = (m_message.isEmpty() ? QString() : m_message + u' ') + m_inputProblem +
+                            u' ' +
+                            tr("Results are computed from the layers above it only (down to %1 "
+                               "m).")
+                                .arg(m_computed.layers.size());
+            }
+        }
+    }
+    emit resultChanged();
+}
+
+DepthReport DepthDocument::report(const QString& projectName) const
+{
+    DepthReport report;
+    report.projectName = projectName;
+    report.borehole = m_computed;
+    if (BoreholeModel* model = currentBorehole())
+        report.borehole.name = model->name();
+    report.inputProblem =
+        m_inputProblem.isEmpty()
+            ? QString()
+            : m_inputProblem + u' ' + tr("The results come from the layers above it only.");
+    report.errorText =
+        m_result.error == CapacityError::None ? QString() : errorText(m_result, m_locale);
+    report.pile = m_panel.pile;
+    report.settings = m_panel.settings;
+    report.rows = m_result.rows;
+    if (m_panel.target.on && m_panel.target.kN > 0)
+        report.target = m_panel.target.kN;
+    report.locale = m_locale;
+    return report;
+}
+
+DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError)
+{
+    LoadedFile out;
+    QByteArray data;
+    QString reason;
+    if (!ReadWholeFile(path, &data, &reason)) {
+        *ioError = tr("Could not open %1: %2").arg(QDir::toNativeSeparators(path), reason);
+        return out;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const FileFormat format = ChooseFileFormat(name, data);
+    FileReadResult r = ReadFile(format, data, name);
+    out.project = std::move(r.project);
+    out.error = std::move(r.error);
+    out.warnings = std::move(r.warnings);
+    out.isProject = FileFormatInfo(format).holdsPile;
+    return out;
+}
+
+std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem) const
+{
+    *blocking = -1;
+    QString text = ResultsCsvHeader();
+    for (int i = 0; i < boreholeCount(); ++i) {
+        const BoreholeModel* model = m_boreholes[i];
+        CellProblem cell;
+        const Borehole borehole = model->readableLayers(&cell);
+        if (cell.row >= 0 || borehole.layers.empty()) {
+            *blocking = i;
+            *problem =
+                cell.row >= 0
+                    ? tr("Borehole %1, layer %2, %3: %4.\nCorrect the cell first: nothing was "
+                         "written.")
+                          .arg(model->name(), QString::number(cell.row + 1),
+                               cell.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                               cell.reason)
+                    : tr("Borehole %1 has no layers: give it some or remove it. Nothing was "
+                         "written.")
+                          .arg(model->name());
+            return std::nullopt;
+        }
+        const CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);
+        if (result.error != CapacityError::None) {
+            *blocking = i;
+            *problem = tr("Borehole %1: %2\nNothing was written.")
+                           .arg(model->name(), errorText(result, m_locale));
+            return std::nullopt;
+        }
+        text += ResultsCsvRows(model->name(), m_panel.pile.type, result.rows);
+    }
+    return text;
+}
+
+} // namespace tarvik::depth

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "depth/capacity.h"
+#include "depth/projectfile.h"
+#include "depthui/depthreport.h"
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QUndoStack>
+
+#include <functional>
+#include <vector>
+
+namespace tarvik::depth {
+
+class BoreholeModel;
+
+// The target load the chart and the target sentence show.
+struct TargetLoad {
+    bool on = false;
+    double kN = 600;
+
+    bool operator==(const TargetLoad&) const = default;
+};
+
+// The pile, method settings and target load: what the pile panel edits.
+struct PanelState {
+    Pile pile;
+    Settings settings;
+    TargetLoad target;
+};
+
+// One project of the capacity-by-depth window: its boreholes, the pile, the
+// method settings and the target load, the file it came from, the undo stack,
+// and the results of the current borehole. Every typed setter pushes an undo
+// command; the views follow the signals and never hold state of their own.
+class DepthDocument : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit DepthDocument(QObject* parent = nullptr);
+    ~DepthDocument() override;
+
+    QUndoStack& undoStack() { return m_undo; }
+    bool isModified() const { return !m_undo.isClean(); }
+    void setClean() { m_undo.setClean(); }
+
+    // The file this project was saved to or opened from, and the CSV or AGS4
+    // file it was imported from (not undoable).
+    QString filePath() const { return m_filePath; }
+    QString importedFrom() const { return m_importedFrom; }
+    void setFilePath(const QString& path, const QString& importedFrom = QString());
+
+    // Boreholes.
+    int boreholeCount() const { return int(m_boreholes.size()); }
+    BoreholeModel* borehole(int index) const { return m_boreholes.value(index); }
+    int indexOf(const BoreholeModel* model) const;
+    int currentIndex() const { return m_current; }
+    BoreholeModel* currentBorehole() const { return borehole(m_current); }
+    // Shows another borehole: its results become the current ones.
+    void setCurrentIndex(int index);
+    // A free name for wanted (see FreeBoreholeName).
+    QString freeName(const QString& wanted) const;
+    // Undoable: an empty borehole with the next free "BHn", made current.
+    void newBorehole();
+    // Undoable; a project keeps at least one borehole.
+    void removeBorehole(int index);
+    // Undoable: adds boreholes at the end (an untouched empty first borehole
+    // gives way), each under a free name; the first of them becomes current.
+    void addBoreholes(std::vector<BoreholeRows> boreholes, const QString& undoText);
+    enum class Rename { Done, Unchanged, Blank, Taken };
+    // Undoable: a blank or taken name is refused and nothing changes.
+    Rename renameBorehole(int index, const QString& name);
+
+    // The pile panel.
+    const Pile& pile() const { return m_panel.pile; }
+    const Settings& settings() const { return m_panel.settings; }
+    const TargetLoad& target() const { return m_panel.target; }
+    const PanelState& panel() const { return m_panel; }
+    // Undoable. field names the control edited: consecutive edits of one
+    // field (the keystrokes of a number) merge into one undo step.
+    void setPile(const Pile& pile, int field = 0);
+    void setSettings(const Settings& settings, int field = 0);
+    void setTarget(const TargetLoad& target, int field = 0);
+    // Applied by the undo commands.
+    void applyPanel(const PanelState& state);
+
+    // A number of the panel that is half typed (its accessible name), or
+    // empty: no results are shown while one is. Not part of the project.
+    void setPendingInput(const QString& what);
+
+    // The project as the user left it, and a new one in its place (clears the
+    // undo history). Boreholes of repeated or blank names get free ones.
+    Project project() const;
+    void setProject(const Project& project);
+    // Told how far setProject and addBoreholes are (boreholes done, of how
+    // many) while they build the boreholes; for a progress dialog.
+    void setProgressHandler(std::function<void(int done, int total)> handler)
+    {
+        m_progress = std::move(handler);
+    }
+
+    // A project, CSV or AGS4 file read by its extension (.csv and .txt: CSV,
+    // .ags: AGS4, else a project file). ioError: why it could not be read at
+    // all.
+    struct LoadedFile {
+        Project project;
+        bool isProject = false;
+        std::optional<ReadError> error;
+        std::vector<ReadWarning> warnings; // how the file was mended while it was read
+    };
+    static LoadedFile readFile(const QString& path, QString* ioError);
+
+    // The results of every borehole as CSV text; nullopt when a borehole
+    // cannot be computed: *blocking is its index (or -1) and *problem says why.
+    std::optional<QString> resultsCsv(int* blocking, QString* problem) const;
+
+    // Asks the views to hand in what is being typed, before anything that
+    // reads or changes the project as a whole.
+    void commitPendingEdits() { emit aboutToChange(); }
+
+    void setLocale(const QLocale& locale);
+    QLocale locale() const { return m_locale; }
+
+    // The results of the current borehole.
+    const CapacityResult& result() const { return m_result; }
+    const Borehole& computed() const { return m_computed; } // the layers they come from
+    QString inputProblem() const { return m_inputProblem; } // the first unreadable cell
+    QString message() const { return m_message; }           // why there are none, or few
+    // Why the Aoki-Velloso results are blank while Décourt-Quaresma's are not
+    // (the 1975 factors lack the pile type), or empty.
+    QString aokiVellosoNote() const { return m_avNote; }
+    DepthReport report(const QString& projectName) const;
+    void recompute();
+
+    // Engine errors in words.
+    QString errorText(const CapacityResult& result, const QLocale& locale) const;
+
+    // Applied by the undo commands: insert takes ownership of the models,
+    // take gives it back; the first inserted becomes current.
+    void insertBoreholes(int index, const QList<BoreholeModel*>& models);
+    void takeBoreholes(int index, int count);
+
+  signals:
+    void aboutToChange(); // commit what is being typed
+    void boreholesAboutToBeInserted(int first, int last);
+    void boreholesInserted(int first, int last);
+    void boreholesAboutToBeRemoved(int first, int last);
+    void boreholesRemoved(int first, int last);
+    void boreholeChanged(int index); // its name or its layers
+    void boreholesAboutToBeReset();
+    void boreholesReset();
+    void currentChanged(int index);
+    void panelChanged();
+    void resultChanged();
+    void modifiedChanged(bool modified);
+
+  private:
+    BoreholeModel* createModel(BoreholeRows rows);
+    void boreholeEdited(BoreholeModel* model);
+    void showBorehole(int index); // current, without asking the views to commit
+    void reportProgress(int done, int total) const;
+
+    QUndoStack m_undo;
+    QList<BoreholeModel*> m_boreholes;
+    int m_current = -1;
+    PanelState m_panel;
+    QString m_pendingInput;
+    QString m_filePath;
+    QString m_importedFrom;
+    QLocale m_locale;
+
+    CapacityResult m_result;
+    Borehole m_computed;
+    QString m_inputProblem;
+    QString m_message;
+    QString m_avNote;
+    std::function<void(int, int)> m_progress;
+};
+
+} // namespace tarvik::depth

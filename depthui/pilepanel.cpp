@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/pilepanel.h"
+
+#include "depthui/depthdocument.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tarvik::depth {
+namespace {
+
+QDoubleSpinBox* spinBox(const QString& name, double min, double max, int decimals, double step,
+                        double value, const QString& suffix = QString())
+{
+    auto* box = new QDoubleSpinBox;
+    box->setObjectName(name);
+    box->setRange(min, max);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setValue(value);
+    box->setSuffix(suffix);
+    box->setKeyboardTracking(true);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+} // namespace
+
+QLabel* BuddyLabel(const QString& text, QWidget* buddy, const QString& accessibleName)
+{
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(accessibleName);
+    return label;
+}
+
+PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
+    : QGroupBox(tr("Pile and methods"), parent), m_document(document)
+{
+    setObjectName(QStringLiteral("pilePanel"));
+    auto* form = new QFormLayout(this);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+
+    m_type = new QComboBox;
+    m_type->setObjectName(QStringLiteral("pileType"));
+    for (const PileTypeRow& row : PileCatalogue)
+        m_type->addItem(QString::fromUtf8(row.name), int(row.type));
+    form->addRow(BuddyLabel(tr("Pile &type"), m_type, tr("Pile type")), m_type);
+
+    m_shape = new QComboBox;
+    m_shape->setObjectName(QStringLiteral("sectionShape"));
+    m_shape->addItem(tr("Circle, diameter D"), int(SectionShape::Circle));
+    m_shape->addItem(tr("Square, side B"), int(SectionShape::Square));
+    m_shape->addItem(tr("Perimeter U and area Ap"), int(SectionShape::Direct));
+    form->addRow(BuddyLabel(tr("Sectio&n"), m_shape, tr("Section")), m_shape);
+
+    m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4, tr(" m"));
+    m_sizeLabel = BuddyLabel(tr("Si&ze D"), m_size, tr("Diameter D in metres"));
+    form->addRow(m_sizeLabel, m_size);
+    m_perimeter = spinBox(QStringLiteral("sectionPerimeter"), 0, 20, 4, 0.05, 1.2566, tr(" m"));
+    form->addRow(BuddyLabel(tr("Perimeter &U"), m_perimeter, tr("Perimeter U in metres")),
+                 m_perimeter);
+    m_area = spinBox(QStringLiteral("sectionArea"), 0, 20, 4, 0.01, 0.1257, tr(" m²"));
+    form->addRow(BuddyLabel(tr("Point &area Ap"), m_area, tr("Point area Ap in square metres")),
+                 m_area);
+
+    m_fs = spinBox(QStringLiteral("safetyFactor"), 0.01, 100, 2, 0.1, 2.0);
+    form->addRow(BuddyLabel(tr("Safety factor F&S"), m_fs, tr("Global safety factor FS")), m_fs);
+
+    m_methods = new QComboBox;
+    m_methods->setObjectName(QStringLiteral("methods"));
+    m_methods->addItem(tr("Both methods"));
+    m_methods->addItem(QStringLiteral("Aoki-Velloso"));
+    m_methods->addItem(QStringLiteral("Décourt-Quaresma"));
+    form->addRow(BuddyLabel(tr("&Methods"), m_methods, tr("Methods shown")), m_methods);
+
+    m_pointN = new QComboBox;
+    m_pointN->setObjectName(QStringLiteral("pointN"));
+    m_pointN->addItem(tr("At the tip (layer L)"), int(PointN::Tip));
+    m_pointN->addItem(tr("Below the tip (layer L + 1)"), int(PointN::Below));
+    form->addRow(BuddyLabel(tr("Point N &rule"), m_pointN, tr("Aoki-Velloso point N rule")),
+                 m_pointN);
+
+    m_factors = new QComboBox;
+    m_factors->setObjectName(QStringLiteral("factorSet"));
+    m_factors->addItem(tr("Current"), int(FactorSet::Current));
+    m_factors->addItem(tr("1975 (six-layer window)"), int(FactorSet::Aoki1975));
+    form->addRow(BuddyLabel(tr("F1/F2 fa&ctors"), m_factors, tr("Aoki-Velloso factor set")),
+                 m_factors);
+
+    m_capOn = new QCheckBox(tr("Ca&p N at"));
+    m_capOn->setObjectName(QStringLiteral("nCapOn"));
+    m_capOn->setAccessibleName(tr("Cap N (Aoki-Velloso)"));
+    m_capOn->setChecked(true);
+    m_cap = spinBox(QStringLiteral("nCap"), 1, 1000, 1, 1, 50);
+    m_cap->setAccessibleName(tr("N cap"));
+    form->addRow(m_capOn, m_cap);
+
+    m_targetOn = new QCheckBox(tr("Tar&get load"));
+    m_targetOn->setObjectName(QStringLiteral("targetOn"));
+    m_targetOn->setAccessibleName(tr("Show a target load"));
+    m_target = spinBox(QStringLiteral("targetLoad"), 0, 1e6, 1, 50, 600, tr(" kN"));
+    m_target->setAccessibleName(tr("Target load in kN"));
+    form->addRow(m_targetOn, m_target);
+
+    // Each control hands its own value to the document; the document's
+    // signal sets the panel back (behind m_updating).
+    for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors}) {
+        // Narrow: the results need the width more than a long item does.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(14);
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                [this, combo] { panelEdited(combo); });
+    }
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target})
+        connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin] { panelEdited(spin); });
+    for (QCheckBox* check : {m_capOn, m_targetOn})
+        connect(check, &QCheckBox::toggled, this, [this, check] { panelEdited(check); });
+    // A number half typed (empty, "0.") keeps the spin box's last value: show
+    // no results for it until it reads again.
+    // (The spin box signals only values; its line edit signals every keystroke.)
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target}) {
+        if (auto* edit = spin->findChild<QLineEdit*>())
+            connect(edit, &QLineEdit::textChanged, this, &PilePanel::updatePending);
+    }
+    connect(&m_document, &DepthDocument::panelChanged, this, &PilePanel::showPanel);
+    showPanel();
+}
+
+QList<QWidget*> PilePanel::tabChain() const
+{
+    return {m_type,   m_shape,   m_size,  m_perimeter, m_area,     m_fs,    m_methods,
+            m_pointN, m_factors, m_capOn, m_cap,       m_targetOn, m_target};
+}
+
+bool PilePanel::targetReads() const
+{
+    return m_target->hasAcceptableInput();
+}
+
+void PilePanel::panelEdited(QObject* field)
+{
+    if (m_updating)
+        return;
+    const int id = field == m_type        ? 1
+                   : field == m_shape     ? 2
+                   : field == m_size      ? 3
+                   : field == m_perimeter ? 4
+                   : field == m_area      ? 5
+                   : field == m_fs        ? 6
+                   : field == m_methods   ? 7
+                   : field == m_pointN    ? 8
+                   : field == m_factors   ? 9
+                   : field == m_capOn     ? 10
+                   : field == m_cap       ? 11
+                   : field == m_targetOn  ? 12
+                                          : 13;
+    Pile pile = m_document.pile();
+    Settings settings = m_document.settings();
+    TargetLoad target = m_document.target();
+    if (field == m_type) {
+        pile.type = PileType(m_type->currentData().toInt());
+    } else if (field == m_shape) {
+        pile.section.shape = SectionShape(m_shape->currentData().toInt());
+        if (pile.section.shape == SectionShape::Direct) {
+            pile.section.perimeter = m_perimeter->value();
+            pile.section.area = m_area->value();
+        } else {
+            pile.section.perimeter = pile.section.area = 0;
+        }
+    } else if (field == m_size) {
+        pile.section.size = m_size->value();
+    } else if (field == m_perimeter) {
+        pile.section.perimeter = m_perimeter->value();
+    } else if (field == m_area) {
+        pile.section.area = m_area->value();
+    } else if (field == m_fs) {
+        settings.fs = m_fs->value();
+    } else if (field == m_methods) {
+        settings.methods = MethodSet::all();
+        if (m_methods->currentIndex() == 2)
+            settings.methods.remove(Method::AokiVelloso);
+        if (m_methods->currentIndex() == 1)
+            settings.methods.remove(Method::DecourtQuaresma);
+    } else if (field == m_pointN) {
+        settings.pointN = PointN(m_pointN->currentData().toInt());
+    } else if (field == m_factors) {
+        settings.factors = FactorSet(m_factors->currentData().toInt());
+    } else if (field == m_capOn || field == m_cap) {
+        settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
+    } else if (field == m_targetOn) {
+        target.on = m_targetOn->isChecked();
+    } else if (field == m_target) {
+        target.kN = m_target->value();
+    }
+    if (id <= 5)
+        m_document.setPile(pile, id);
+    else if (id <= 11)
+        m_document.setSettings(settings, id);
+    else
+        m_document.setTarget(target, id);
+}
+
+void PilePanel::updatePending()
+{
+    QString halfTyped;
+    for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap}) {
+        if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
+            halfTyped = spin->accessibleName();
+    }
+    m_document.setPendingInput(halfTyped);
+    emit inputChanged(); // the target sentence waits for a target that reads
+}
+
+void PilePanel::updatePanelState()
+{
+    const auto shape = SectionShape(m_shape->currentData().toInt());
+    m_perimeter->setEnabled(shape == SectionShape::Direct);
+    m_area->setEnabled(shape == SectionShape::Direct);
+    switch (shape) {
+    case SectionShape::Circle:
+        m_sizeLabel->setText(tr("Si&ze D"));
+        m_size->setAccessibleName(tr("Diameter D in metres"));
+        break;
+    case SectionShape::Square:
+        m_sizeLabel->setText(tr("Si&ze B"));
+        m_size->setAccessibleName(tr("Side B in metres"));
+        break;
+    case SectionShape::Direct:
+        m_sizeLabel->setText(tr("Si&ze D or B"));
+        m_size->setAccessibleName(tr("Diameter or side in metres, 0 when not known"));
+        break;
+    }
+    const bool av = m_methods->currentIndex() != 2;
+    m_pointN->setEnabled(av);
+    m_factors->setEnabled(av);
+    m_capOn->setEnabled(av);
+    m_cap->setEnabled(av && m_capOn->isChecked());
+    m_target->setEnabled(m_targetOn->isChecked());
+}
+
+void PilePanel::showPanel()
+{
+    m_updating = true;
+    const Pile& pile = m_document.pile();
+    const Settings& settings = m_document.settings();
+    const TargetLoad& target = m_document.target();
+    // A spin box is set only when its value differs: setting it reformats
+    // the text being typed.
+    const auto setSpin = [](QDoubleSpinBox* spin, double value) {
+        if (spin->value() != value)
+            spin->setValue(value);
+    };
+    m_type->setCurrentIndex(m_type->findData(int(pile.type)));
+    m_shape->setCurrentIndex(m_shape->findData(int(pile.section.shape)));
+    setSpin(m_size, pile.section.size);
+    if (pile.section.shape == SectionShape::Direct) {
+        setSpin(m_perimeter, pile.section.perimeter);
+        setSpin(m_area, pile.section.area);
+    }
+    setSpin(m_fs, settings.fs);
+    const bool av = settings.methods.contains(Method::AokiVelloso);
+    const bool dq = settings.methods.contains(Method::DecourtQuaresma);
+    m_methods->setCurrentIndex(av && dq ? 0 : av ? 1 : 2);
+    m_pointN->setCurrentIndex(m_pointN->findData(int(settings.pointN)));
+    m_factors->setCurrentIndex(m_factors->findData(int(settings.factors)));
+    m_capOn->setChecked(settings.nCap.has_value());
+    if (settings.nCap)
+        setSpin(m_cap, *settings.nCap);
+    m_targetOn->setChecked(target.on);
+    setSpin(m_target, target.kN);
+    updatePanelState();
+    m_updating = false;
+}
+
+} // namespace tarvik::depth
