@@ -106,8 +106,8 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const LayerCell& cell = rows.rows[i];
         if (!cell.soil)
-            return fail(QStringLiteral("layer %1: soil %2 is none of the 15 soils")
-                            .arg(QString::number(i + 1), Quoted(cell.soilText)));
+            return fail(QStringLiteral("layer %1: soil %2 is none of the %3 soils")
+                            .arg(QString::number(i + 1), Quoted(cell.soilText), SoilCountText()));
         if (!cell.n)
             return fail(QStringLiteral("layer %1: N %2 is not a number of 0 or more")
                             .arg(QString::number(i + 1), Quoted(cell.nText)));
@@ -344,9 +344,8 @@ class Reader {
                 const double code = soil.toDouble(-1);
                 if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
                     !IsSoilCode(int(code)))
-                    throw Refusal{QStringLiteral("%1.soil is not one of the 15 soil codes (100 "
-                                                 "to 321)")
-                                      .arg(layerPath)};
+                    throw Refusal{QStringLiteral("%1.soil is not one of the %2 soil codes (%3)")
+                                      .arg(layerPath, SoilCountText(), SoilCodeRangeText())};
                 cell.soil = int(code);
             }
             if (version >= 2 && layer.contains(QStringLiteral("n_text")))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/boreholemodel.h"
 
+#include "depth/soils.h"
 #include "depthui/depthtext.h"
 
 #include <QApplication>
@@ -51,8 +52,8 @@ QString BoreholeModel::cellProblem(const LayerCell& cell, int column) const
     if (column == SoilColumn && !cell.soil) {
         if (cell.soilText.trimmed().isEmpty())
             return tr("No soil given");
-        return tr("\"%1\" is none of the 15 soils: give a code (100 to 321) or a name")
-            .arg(cell.soilText);
+        return tr("\"%1\" is none of the %2 soils: give a code (%3) or a name")
+            .arg(cell.soilText, depth::SoilCountText(), depth::SoilCodeRangeText());
     }
     if (column == NColumn && !cell.n) {
         if (cell.nText.trimmed().isEmpty())
