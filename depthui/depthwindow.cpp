@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthwindow.h"
 
+#include "depthui/depthsettings.h"
+
 #include "depth/capacitytext.h"
 #include "depth/fileformats.h"
 #include "depth/readers.h"
@@ -33,7 +35,6 @@
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -48,14 +49,6 @@
 namespace tarvik::depth {
 
 namespace {
-
-const char* const kRecentKey = "depthWindow/recentFiles";
-const char* const kGeometryKey = "depthWindow/geometry";
-const char* const kSplitterKey = "depthWindow/splitter";
-constexpr int kMaxRecent = 8;
-
-// Where QSettings kept the settings while the program set no organisation.
-const char* const kUnnamedOrganization = "Unknown Organization";
 
 } // namespace
 
@@ -92,7 +85,7 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
 {
     setObjectName(QStringLiteral("depthWindow"));
     setAccessibleName(tr("Capacity by depth"));
-    moveSettingsOfUnnamedOrganization();
+    DepthSettings::moveSettingsOfUnnamedOrganization();
     m_document->setLocale(locale());
     createActions();
     createWidgets();
@@ -120,33 +113,9 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
     showCurrentBorehole();
     showResults();
     updateTitle();
-    QSettings settings;
-    if (!restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray()))
+    if (!restoreGeometry(DepthSettings::windowGeometry()))
         resize(defaultSize());
     statusBar()->showMessage(tr("Ready"), 2000);
-}
-
-int DepthWindow::moveSettingsOfUnnamedOrganization()
-{
-    const QString organization = QCoreApplication::organizationName();
-    if (organization.isEmpty() || organization == QLatin1String(kUnnamedOrganization))
-        return 0;
-    QSettings old(QSettings::NativeFormat, QSettings::UserScope,
-                  QLatin1String(kUnnamedOrganization), QCoreApplication::applicationName());
-    const QStringList keys = old.allKeys();
-    if (keys.isEmpty())
-        return 0;
-    QSettings settings;
-    for (const QString& key : keys) {
-        if (!settings.contains(key)) // what the new place holds is newer
-            settings.setValue(key, old.value(key));
-    }
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return 0; // keep the old ones until they can be moved
-    old.clear();
-    old.sync();
-    return int(keys.size());
 }
 
 QSize DepthWindow::defaultSize() const
@@ -409,8 +378,7 @@ void DepthWindow::createWidgets()
     chain << m_pilePanel->tabChain() << m_resultsView;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-    QSettings settings;
-    main->restoreState(settings.value(QLatin1String(kSplitterKey)).toByteArray());
+    main->restoreState(DepthSettings::splitterState());
 }
 
 QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
@@ -1064,13 +1032,7 @@ void DepthWindow::exportPdfTriggered()
 
 void DepthWindow::addRecentFile(const QString& path)
 {
-    QSettings settings;
-    QStringList files = settings.value(QLatin1String(kRecentKey)).toStringList();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > kMaxRecent)
-        files.removeLast();
-    settings.setValue(QLatin1String(kRecentKey), files);
+    DepthSettings::addRecentFile(path);
     if (m_recentMenu)
         updateRecentMenu();
 }
@@ -1078,7 +1040,7 @@ void DepthWindow::addRecentFile(const QString& path)
 void DepthWindow::updateRecentMenu()
 {
     m_recentMenu->clear();
-    const QStringList files = QSettings().value(QLatin1String(kRecentKey)).toStringList();
+    const QStringList files = DepthSettings::recentFiles();
     int number = 1;
     for (const QString& path : files) {
         const QString text =
@@ -1117,10 +1079,9 @@ void DepthWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    QSettings settings;
-    settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
+    DepthSettings::setWindowGeometry(saveGeometry());
     if (auto* splitter = qobject_cast<QSplitter*>(centralWidget()))
-        settings.setValue(QLatin1String(kSplitterKey), splitter->saveState());
+        DepthSettings::setSplitterState(splitter->saveState());
     event->accept();
 }
 

@@ -50,11 +50,6 @@ class DepthWindow : public QMainWindow {
     static DepthWindow* openWindow(MessageService& messages, DepthPrompts& prompts,
                                    const QString& path = QString());
 
-    // Moves the settings written while the program named no organisation
-    // (QSettings' "Unknown Organization") to where they belong; keys already
-    // there are kept. Returns how many were found.
-    static int moveSettingsOfUnnamedOrganization();
-
     // The windows openWindow opened that still exist, for whoever must close
     // them before the message service and the prompts go.
     static QList<DepthWindow*> openWindows();

@@ -4,6 +4,7 @@
 #include "depthui/capacitychart.h"
 #include "depthui/depthdocument.h"
 #include "depthui/depthprompts.h"
+#include "depthui/depthsettings.h"
 #include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
 #include "depthui/resultsmodel.h"
@@ -111,7 +112,7 @@ class TestDepthWindow : public QObject {
         old.setValue(QStringLiteral("depthWindow/geometry"), QByteArray("old"));
         old.sync();
         QSettings().setValue(QStringLiteral("depthWindow/geometry"), QByteArray("newer"));
-        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 2);
+        QCOMPARE(DepthSettings::moveSettingsOfUnnamedOrganization(), 2);
         QSettings settings;
         QCOMPARE(settings.value(QStringLiteral("depthWindow/recentFiles")).toStringList(),
                  QStringList{QStringLiteral("/tmp/a.tarvik")});
@@ -120,7 +121,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(settings.status(), QSettings::NoError);
         old.sync();
         QVERIFY(old.allKeys().isEmpty());
-        QCOMPARE(DepthWindow::moveSettingsOfUnnamedOrganization(), 0);
+        QCOMPARE(DepthSettings::moveSettingsOfUnnamedOrganization(), 0);
         QSettings().clear();
     }
 
