@@ -74,6 +74,20 @@ QString DepthDocument::freeName(const QString& wanted) const
     return FreeBoreholeName(wanted, taken);
 }
 
+QList<BoreholeModel*> DepthDocument::createModels(std::vector<BoreholeRows> boreholes,
+                                                  QSet<QString> taken)
+{
+    QList<BoreholeModel*> models;
+    models.reserve(qsizetype(boreholes.size()));
+    for (BoreholeRows& rows : boreholes) {
+        rows.name = FreeBoreholeName(rows.name, taken);
+        taken.insert(rows.name);
+        models << createModel(std::move(rows));
+        reportProgress(int(models.size()), int(boreholes.size()));
+    }
+    return models;
+}
+
 BoreholeModel* DepthDocument::createModel(BoreholeRows rows)
 {
     auto* model = new BoreholeModel(m_undo);
@@ -111,14 +125,7 @@ void DepthDocument::addBoreholes(std::vector<BoreholeRows> boreholes, const QStr
         for (const BoreholeModel* model : m_boreholes)
             taken.insert(model->name());
     }
-    QList<BoreholeModel*> models;
-    models.reserve(qsizetype(boreholes.size()));
-    for (BoreholeRows& rows : boreholes) {
-        rows.name = FreeBoreholeName(rows.name, taken);
-        taken.insert(rows.name);
-        models << createModel(std::move(rows));
-        reportProgress(int(models.size()), int(boreholes.size()));
-    }
+    const QList<BoreholeModel*> models = createModels(std::move(boreholes), std::move(taken));
     m_undo.beginMacro(undoText);
     m_undo.push(new BoreholeListCommand(*this, boreholeCount(), models, true, undoText));
     if (replaceEmpty)
@@ -262,14 +269,7 @@ void DepthDocument::setProject(const Project& project)
         boreholes.push_back(BoreholeRows{QStringLiteral("BH1"), {}});
     QSet<QString> taken;
     taken.reserve(qsizetype(boreholes.size()));
-    QList<BoreholeModel*> models;
-    models.reserve(qsizetype(boreholes.size()));
-    for (BoreholeRows& rows : boreholes) {
-        rows.name = FreeBoreholeName(rows.name, taken);
-        taken.insert(rows.name);
-        models << createModel(std::move(rows));
-        reportProgress(int(models.size()), int(boreholes.size()));
-    }
+    QList<BoreholeModel*> models = createModels(std::move(boreholes), std::move(taken));
 
     emit boreholesAboutToBeReset();
     m_undo.clear();

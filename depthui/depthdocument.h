@@ -8,6 +8,7 @@
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QSet>
 #include <QUndoStack>
 
 #include <functional>
@@ -159,6 +160,9 @@ class DepthDocument : public QObject {
 
   private:
     BoreholeModel* createModel(BoreholeRows rows);
+    // Models for the boreholes, each under a name not yet taken (names
+    // taken as they go), with progress.
+    QList<BoreholeModel*> createModels(std::vector<BoreholeRows> boreholes, QSet<QString> taken);
     void boreholeEdited(BoreholeModel* model);
     void showBorehole(int index); // current, without asking the views to commit
     void reportProgress(int done, int total) const;
