@@ -12,10 +12,11 @@
 #
 # Usage: bench/startup.sh
 #   LAUNCHES=10            measured launches per program (at least 10)
-#   BUILD_DIR=build/bench  release tree to configure and build (or reuse)
+#   BUILD_DIR=build/bench  release tree to configure with the bench preset and
+#                          build (or reuse)
 #   SKIP_BUILD=1           take the binaries in BUILD_DIR as they are
 #   TARVIK_BIN, FLOOR_BIN  other binaries to compare (windows titled as usual)
-#   GOAL=1.25              the ratio to the floor both measures must stay within
+#   GOAL=1.15              the ratio to the floor both measures must stay within
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -23,7 +24,7 @@ cd "$(dirname "$0")/.."
 LAUNCHES=${LAUNCHES:-10}
 BUILD_DIR=${BUILD_DIR:-build/bench}
 SKIP_BUILD=${SKIP_BUILD:-0}
-GOAL=${GOAL:-1.25}
+GOAL=${GOAL:-1.15}
 TIMEOUT_S=20
 TARVIK_TITLE=Tarvik
 FLOOR_TITLE="Bare Qt window"
@@ -36,8 +37,8 @@ fi
 bash scripts/setup.sh
 
 if [ "$SKIP_BUILD" != 1 ]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF \
-        -DTARVIK_BUILD_BENCHMARKS=ON >/dev/null
+    cmake --preset bench -B "$BUILD_DIR" >/dev/null
+    # The program's target builds the capacity-by-depth module it opens.
     cmake --build "$BUILD_DIR" --parallel --target tarvik bare_window >/dev/null
 fi
 TARVIK_BIN=${TARVIK_BIN:-$BUILD_DIR/app/tarvik}
@@ -139,7 +140,7 @@ launch() {
     echo "$(((end - start) / 1000)).$(((end - start) % 1000 / 100)) $(tail -n 1 "$timefile")"
 }
 
-echo "Display $DISPLAY, $LAUNCHES launches per program"
+echo "Display $DISPLAY, $LAUNCHES launches per program; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "  program: $TARVIK_BIN"
 echo "  floor:   $FLOOR_BIN"
 launch "$TARVIK_BIN" "$TARVIK_TITLE" >/dev/null
@@ -184,3 +185,4 @@ awk -v goal="$GOAL" \
         printf "\nRatio Tarvik/floor (medians): start %.2fx (%s %.2fx), peak RSS %.2fx (%s %.2fx)\n",
                rt, verdict(rt), goal, rm, verdict(rm), goal
     }'
+echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"

@@ -49,3 +49,15 @@ function(tarvik_install_man_page page)
     endif()
     tarvik_install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man${CMAKE_MATCH_1})
 endfunction()
+
+# The package's private library folder (/usr/lib/tarvik), for modules the
+# program opens by path at run time and nothing else links. The build tree
+# keeps them at the same place relative to app/ as the package does relative
+# to bin/, so the program finds them in both by the same relative path.
+set(TARVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tarvik)
+set(TARVIK_PRIVATE_LIBDIR_IN_BUILD ${PROJECT_BINARY_DIR}/${TARVIK_PRIVATE_LIBDIR})
+set(TARVIK_DEPTH_MODULE_NAME tarvik-depthwindow)
+cmake_path(RELATIVE_PATH TARVIK_PRIVATE_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
+           OUTPUT_VARIABLE TARVIK_DEPTH_MODULE_FROM_BINDIR)
+set(TARVIK_DEPTH_MODULE_FROM_BINDIR
+    ${TARVIK_DEPTH_MODULE_FROM_BINDIR}/${TARVIK_DEPTH_MODULE_NAME}${CMAKE_SHARED_MODULE_SUFFIX})
