@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "calc/runstate.h"
-#include "depthui/depthprompts.h"
-#include "depthui/depthwindow.h"
 #include "platform/textfile.h"
 #include "platform/version.h"
 #include "report/printreport.h"
+#include "ui/depthwindowloader.h"
 #include "ui/mainwindow.h"
 #include "ui/messageboxservice.h"
 
@@ -47,8 +46,10 @@ int main(int argc, char* argv[])
     tarvik::RunState runState;
     tarvik::ReportState reportState;
     tarvik::MessageBoxService messages;
-    tarvik::depth::DesktopDepthPrompts depthPrompts;
-    tarvik::MainWindow frmIO(runState, reportState, messages, depthPrompts);
+    // The capacity-by-depth windows and Qt Charts are loaded at their first
+    // use, not at start.
+    tarvik::DepthWindowLoader depthWindows(messages);
+    tarvik::MainWindow frmIO(runState, reportState, messages, depthWindows);
     messages.setParent(&frmIO);
 
     frmIO.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frmIO.size(),
@@ -60,15 +61,12 @@ int main(int argc, char* argv[])
     // the last one closes, whichever it is (QApplication::quitOnLastWindowClosed).
     int opened = 0;
     for (const QString& file : files) {
-        if (tarvik::depth::DepthWindow::openWindow(messages, depthPrompts, file))
+        if (depthWindows.openWindow(file))
             ++opened;
     }
     if (opened == 0)
         frmIO.show();
-    const int status = app.exec();
-
     // A capacity-by-depth window that was not closed (the loop was ended some
-    // other way) goes before the message service and the prompts it uses.
-    qDeleteAll(tarvik::depth::DepthWindow::openWindows());
-    return status;
+    // other way) goes with depthWindows, before the message service it uses.
+    return app.exec();
 }

@@ -12,10 +12,11 @@
 #
 # Usage: bench/startup.sh
 #   LAUNCHES=10            measured launches per program (at least 10)
-#   BUILD_DIR=build/bench  release tree to configure and build (or reuse)
+#   BUILD_DIR=build/bench  release tree to configure with the bench preset and
+#                          build (or reuse)
 #   SKIP_BUILD=1           take the binaries in BUILD_DIR as they are
 #   TARVIK_BIN, FLOOR_BIN  other binaries to compare (windows titled as usual)
-#   GOAL=1.25              the ratio to the floor both measures must stay within
+#   GOAL=1.15              the ratio to the floor both measures must stay within
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -23,7 +24,7 @@ cd "$(dirname "$0")/.."
 LAUNCHES=${LAUNCHES:-10}
 BUILD_DIR=${BUILD_DIR:-build/bench}
 SKIP_BUILD=${SKIP_BUILD:-0}
-GOAL=${GOAL:-1.25}
+GOAL=${GOAL:-1.15}
 TIMEOUT_S=20
 TARVIK_TITLE=Tarvik
 FLOOR_TITLE="Bare Qt window"
@@ -36,8 +37,8 @@ fi
 bash scripts/setup.sh
 
 if [ "$SKIP_BUILD" != 1 ]; then
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTARVIK_BUILD_TESTS=OFF \
-        -DTARVIK_BUILD_BENCHMARKS=ON >/dev/null
+    cmake --preset bench -B "$BUILD_DIR" >/dev/null
+    # The program's target builds the capacity-by-depth module it opens.
     cmake --build "$BUILD_DIR" --parallel --target tarvik bare_window >/dev/null
 fi
 TARVIK_BIN=${TARVIK_BIN:-$BUILD_DIR/app/tarvik}
@@ -110,13 +111,16 @@ failed_launch() {
     exit 1
 }
 
-# launch BIN TITLE: prints "<ms from exec to mapped> <peak RSS KiB>".
+# launch BIN TITLE: prints "<ms from exec to mapped> <peak RSS KiB> <CPU ms>",
+# the CPU time (user and system) the program used until it was stopped: on a
+# loaded machine it says more than the time to the window, which then depends
+# mostly on what else runs.
 launch() {
     local bin=$1 title=$2 timefile=$work/time.out
     local start end time_pid pid
     : >"$timefile"
     start=$(now_us)
-    /usr/bin/time -f %M -o "$timefile" "$bin" >>"$work/programs.log" 2>&1 &
+    /usr/bin/time -f '%M %U %S' -o "$timefile" "$bin" >>"$work/programs.log" 2>&1 &
     time_pid=$!
     until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
         if ! kill -0 "$time_pid" 2>/dev/null; then
@@ -136,21 +140,24 @@ launch() {
     fi
     wait "$time_pid" 2>/dev/null || true
     # After a signal GNU time writes a note first; the figure is the last line.
-    echo "$(((end - start) / 1000)).$(((end - start) % 1000 / 100)) $(tail -n 1 "$timefile")"
+    local kib user sys
+    read -r kib user sys < <(tail -n 1 "$timefile")
+    echo "$(((end - start) / 1000)).$(((end - start) % 1000 / 100)) $kib" \
+        "$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.0f", (u + s) * 1000 }')"
 }
 
-echo "Display $DISPLAY, $LAUNCHES launches per program"
+echo "Display $DISPLAY, $LAUNCHES launches per program; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "  program: $TARVIK_BIN"
 echo "  floor:   $FLOOR_BIN"
 launch "$TARVIK_BIN" "$TARVIK_TITLE" >/dev/null
 launch "$FLOOR_BIN" "$FLOOR_TITLE" >/dev/null
 : >"$work/tarvik.txt"
 : >"$work/floor.txt"
-echo "  launch   Tarvik ms  KiB     floor ms  KiB"
+echo "  launch   Tarvik ms  KiB   CPU ms   floor ms  KiB   CPU ms"
 for i in $(seq "$LAUNCHES"); do
     launch "$TARVIK_BIN" "$TARVIK_TITLE" >>"$work/tarvik.txt"
     launch "$FLOOR_BIN" "$FLOOR_TITLE" >>"$work/floor.txt"
-    printf '  %4d   %8s %6s   %8s %6s\n' "$i" $(tail -n 1 "$work/tarvik.txt") \
+    printf '  %4d   %8s %6s %6s   %8s %6s %6s\n' "$i" $(tail -n 1 "$work/tarvik.txt") \
         $(tail -n 1 "$work/floor.txt")
 done
 
@@ -167,20 +174,27 @@ read -r t_ms_med t_ms_mean <<<"$(stats "$work/tarvik.txt" 1)"
 read -r f_ms_med f_ms_mean <<<"$(stats "$work/floor.txt" 1)"
 read -r t_kib_med t_kib_mean <<<"$(stats "$work/tarvik.txt" 2)"
 read -r f_kib_med f_kib_mean <<<"$(stats "$work/floor.txt" 2)"
+read -r t_cpu_med t_cpu_mean <<<"$(stats "$work/tarvik.txt" 3)"
+read -r f_cpu_med f_cpu_mean <<<"$(stats "$work/floor.txt" 3)"
 
 echo
 awk -v goal="$GOAL" \
     -v tm="$t_ms_med" -v ta="$t_ms_mean" -v fm="$f_ms_med" -v fa="$f_ms_mean" \
-    -v tk="$t_kib_med" -v tka="$t_kib_mean" -v fk="$f_kib_med" -v fka="$f_kib_mean" '
+    -v tk="$t_kib_med" -v tka="$t_kib_mean" -v fk="$f_kib_med" -v fka="$f_kib_mean" \
+    -v tc="$t_cpu_med" -v fc="$f_cpu_med" '
     function verdict(r) { return r <= goal ? "within" : "BEYOND" }
     BEGIN {
-        printf "%-16s %12s %12s %14s %14s\n", "", "start median", "start mean",
-               "peak RSS med", "peak RSS mean"
-        printf "%-16s %9.1f ms %9.1f ms %10.1f MiB %10.1f MiB\n", "Tarvik",
-               tm, ta, tk / 1024, tka / 1024
-        printf "%-16s %9.1f ms %9.1f ms %10.1f MiB %10.1f MiB\n", "Bare Qt window",
-               fm, fa, fk / 1024, fka / 1024
+        printf "%-16s %12s %12s %14s %14s %12s\n", "", "start median", "start mean",
+               "peak RSS med", "peak RSS mean", "CPU median"
+        printf "%-16s %9.1f ms %9.1f ms %10.1f MiB %10.1f MiB %9.0f ms\n", "Tarvik",
+               tm, ta, tk / 1024, tka / 1024, tc
+        printf "%-16s %9.1f ms %9.1f ms %10.1f MiB %10.1f MiB %9.0f ms\n", "Bare Qt window",
+               fm, fa, fk / 1024, fka / 1024, fc
         rt = tm / fm; rm = tk / fk
-        printf "\nRatio Tarvik/floor (medians): start %.2fx (%s %.2fx), peak RSS %.2fx (%s %.2fx)\n",
+        printf "\nRatio Tarvik/floor (medians): start %.2fx (%s %.2fx), peak RSS %.2fx (%s %.2fx)",
                rt, verdict(rt), goal, rm, verdict(rm), goal
+        if (fc > 0)
+            printf ", CPU %.2fx", tc / fc
+        printf "\n"
     }'
+echo "Load average after: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) processors)"

@@ -6,6 +6,11 @@
 # tarvik_install_man_page(). Together with the package settings in
 # packaging/CMakeLists.txt, that is all a new program needs to keep the .deb
 # free of lintian errors and warnings.
+# Libraries go to the multiarch folder (lib/x86_64-linux-gnu) whatever the
+# prefix, as Debian keeps them; GNUInstallDirs picks it for the prefix /usr only.
+if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE)
+    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries")
+endif()
 include(GNUInstallDirs)
 
 # Directories the install creates (and so the package holds) are 0755 whatever
@@ -49,3 +54,16 @@ function(tarvik_install_man_page page)
     endif()
     tarvik_install_gzipped(${page} ${CMAKE_INSTALL_MANDIR}/man${CMAKE_MATCH_1})
 endfunction()
+
+# The package's private library folder (/usr/lib/x86_64-linux-gnu/tarvik),
+# for modules the program opens by path at run time and nothing else links:
+# not a folder the dynamic linker searches, so the package needs no ldconfig. The build tree
+# keeps them at the same place relative to app/ as the package does relative
+# to bin/, so the program finds them in both by the same relative path.
+set(TARVIK_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/tarvik)
+set(TARVIK_PRIVATE_LIBDIR_IN_BUILD ${PROJECT_BINARY_DIR}/${TARVIK_PRIVATE_LIBDIR})
+set(TARVIK_DEPTH_MODULE_NAME tarvik-depthwindow)
+cmake_path(RELATIVE_PATH TARVIK_PRIVATE_LIBDIR BASE_DIRECTORY ${CMAKE_INSTALL_BINDIR}
+           OUTPUT_VARIABLE TARVIK_DEPTH_MODULE_FROM_BINDIR)
+set(TARVIK_DEPTH_MODULE_FROM_BINDIR
+    ${TARVIK_DEPTH_MODULE_FROM_BINDIR}/${TARVIK_DEPTH_MODULE_NAME}${CMAKE_SHARED_MODULE_SUFFIX})

@@ -5,7 +5,8 @@
 # this machine's source or build tree is in any file it installs, installs it,
 # validates the installed menu entry and AppStream metadata, runs
 # `tarvik --version` without a display, starts Tarvik the way its menu entry
-# does under a private Xvfb and checks that the window appears, then removes
+# does under a private Xvfb and checks that the window appears, opens a CSV
+# file in the capacity-by-depth window (its module), then removes
 # the package again if this script installed it (keep it with KEEP_PACKAGE=1).
 # A copy of Tarvik that was installed before is left installed (upgraded to
 # this build).
@@ -87,7 +88,8 @@ for f in /usr/bin/tarvik /usr/bin/tarvik-cli "$desktop" "$metainfo" /usr/share/m
     /usr/share/man/man1/tarvik-cli.1.gz \
     /usr/share/doc/tarvik/copyright /usr/share/doc/tarvik/changelog.gz \
     /usr/share/icons/hicolor/scalable/apps/tarvik.svg /usr/share/icons/hicolor/48x48/apps/tarvik.png \
-    /usr/share/tarvik/guide.html /usr/share/tarvik/pile.svg; do
+    /usr/share/tarvik/guide.html /usr/share/tarvik/pile.svg \
+    "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tarvik/tarvik-depthwindow.so"; do
     [ -f "$f" ] || fail "missing after install: $f"
 done
 desktop-file-validate "$desktop"
@@ -130,3 +132,21 @@ kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
 [ -n "$found" ] || fail "the installed Tarvik window did not appear"
 echo "package check: installed, started from its menu entry, window shown"
+
+# The capacity-by-depth window comes from its module, loaded when a file is
+# given on the command line (or at Ctrl+D).
+printf 'borehole,depth,n,soil\nSP-01,1,7,310\nSP-01,2,8,320\n' >"$work/check.csv"
+DISPLAY=$display /usr/bin/tarvik "$work/check.csv" >/dev/null 2>&1 &
+app_pid=$!
+found=""
+for _ in $(seq 1 100); do
+    if DISPLAY=$display xdotool search --onlyvisible --name '^check\.csv .*Capacity by depth' >/dev/null 2>&1; then
+        found=yes
+        break
+    fi
+    sleep 0.1
+done
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+[ -n "$found" ] || fail "the installed Tarvik did not open a capacity-by-depth window"
+echo "package check: capacity-by-depth window opened from its module"

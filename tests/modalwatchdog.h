@@ -46,7 +46,7 @@ class ModalWatchdog : public QObject {
             handler(modal);
             return;
         }
-        unexpected << modal->metaObject()->className() + QStringLiteral(" \"") +
+        unexpected << QLatin1String(modal->metaObject()->className()) + QStringLiteral(" \"") +
                           modal->windowTitle() + u'"';
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();

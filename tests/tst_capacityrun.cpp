@@ -12,6 +12,8 @@
 using namespace tarvik;
 using namespace tarvik::testing;
 
+using namespace Qt::StringLiterals;
+
 using FieldEdits = QMap<QString, QString>;
 Q_DECLARE_METATYPE(FieldEdits)
 
@@ -20,7 +22,7 @@ namespace {
 const QLocale kPoint(QLocale::English, QLocale::UnitedStates);
 
 const QString kFailedOutputs = QStringLiteral("//");
-const QStringList kOutputWrites{"txtPfa", "txtPa", "txtPpa"};
+const QStringList kOutputWrites{u"txtPfa"_s, u"txtPa"_s, u"txtPpa"_s};
 
 // Every number and text a Run stores, for comparing whole states.
 QString describeState(const RunState& s)
@@ -123,24 +125,28 @@ class TestCapacityRun : public QObject {
         QTest::newRow("defaults, Franki")
             << FieldEdits{} << true << "256/34/290" << 34.43 << 256.00 << 290.43 << "6";
         QTest::newRow("N3 = 0: tip in layer 2")
-            << FieldEdits{{"txtN3", "0"}} << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
-        QTest::newRow("N4 = 0: tip in layer 3")
-            << FieldEdits{{"txtN4", "0"}} << false << "18/3/22" << 3.38 << 18.29 << 21.67 << "3";
-        QTest::newRow("N3 = 0 ignores N4 = 8") << FieldEdits{{"txtN3", "0"}, {"txtN4", "8"}}
-                                               << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
-        QTest::newRow("N3 = 0, N4 = 0") << FieldEdits{{"txtN3", "0"}, {"txtN4", "0"}} << false
-                                        << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
+            << FieldEdits{{u"txtN3"_s, u"0"_s}} << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
+        QTest::newRow("N4 = 0: tip in layer 3") << FieldEdits{{u"txtN4"_s, u"0"_s}} << false
+                                                << "18/3/22" << 3.38 << 18.29 << 21.67 << "3";
+        QTest::newRow("N3 = 0 ignores N4 = 8")
+            << FieldEdits{{u"txtN3"_s, u"0"_s}, {u"txtN4"_s, u"8"_s}} << false << "5/1/6" << 1.37
+            << 5.03 << 6.40 << "2";
+        QTest::newRow("N3 = 0, N4 = 0") << FieldEdits{{u"txtN3"_s, u"0"_s}, {u"txtN4"_s, u"0"_s}}
+                                        << false << "5/1/6" << 1.37 << 5.03 << 6.40 << "2";
         QTest::newRow("all codes 0")
-            << FieldEdits{{"txtCod1", "0"}, {"txtCod2", "0"}, {"txtCod3", "0"},
-                          {"txtCod4", "0"}, {"txtCod5", "0"}, {"txtCod6", "0"}}
+            << FieldEdits{{u"txtCod1"_s, u"0"_s}, {u"txtCod2"_s, u"0"_s}, {u"txtCod3"_s, u"0"_s},
+                          {u"txtCod4"_s, u"0"_s}, {u"txtCod5"_s, u"0"_s}, {u"txtCod6"_s, u"0"_s}}
             << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
-        QTest::newRow("zero U and Ap") << FieldEdits{{"txtU", "0"}, {"txtAp", "0"}} << false
-                                       << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
+        QTest::newRow("zero U and Ap") << FieldEdits{{u"txtU"_s, u"0"_s}, {u"txtAp"_s, u"0"_s}}
+                                       << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
         QTest::newRow("codes with fractions, halves to even")
-            << FieldEdits{{"txtCod1", "299.5"}, {"txtCod2", "320.4"}, {"txtCod3", "200.5"}} << false
-            << "366/49/415" << 49.19 << 365.71 << 414.90 << "6";
-        QTest::newRow("negative zero shows 0") << FieldEdits{{"txtAp", "-0"}, {"txtU", "-0"}}
-                                               << false << "0/0/0" << 0.0 << 0.0 << 0.0 << "6";
+            << FieldEdits{{u"txtCod1"_s, u"299.5"_s},
+                          {u"txtCod2"_s, u"320.4"_s},
+                          {u"txtCod3"_s, u"200.5"_s}}
+            << false << "366/49/415" << 49.19 << 365.71 << 414.90 << "6";
+        QTest::newRow("negative zero shows 0")
+            << FieldEdits{{u"txtAp"_s, u"-0"_s}, {u"txtU"_s, u"-0"_s}} << false << "0/0/0" << 0.0
+            << 0.0 << 0.0 << "6";
     }
 
     void completedRun()
@@ -164,7 +170,7 @@ class TestCapacityRun : public QObject {
         QVERIFY(RunCalculation(state, window, messages));
         QVERIFY(messages.messages.isEmpty());
         QCOMPARE(window.outputs(), outputs);
-        QCOMPARE(window.writes, (QStringList{"txtPfa", "txtPa", "txtPpa"}));
+        QCOMPARE(window.writes, (QStringList{u"txtPfa"_s, u"txtPa"_s, u"txtPpa"_s}));
         QVERIFY(std::fabs(state.Pfa - pfa) < 0.005);
         QVERIFY(std::fabs(state.Ppa - ppa) < 0.005);
         QVERIFY(std::fabs(state.Pa - pa) < 0.005);
@@ -213,12 +219,13 @@ class TestCapacityRun : public QObject {
         QTest::addColumn<FieldEdits>("edits");
         QTest::addColumn<QString>("refused"); // "" for an arithmetic fault
         const auto one = [](const char* field, const char* text) {
-            return FieldEdits{{field, text}};
+            return FieldEdits{{QLatin1String(field), QLatin1String(text)}};
         };
         QTest::newRow("SF 0") << one("txtFS", "0") << "txtFS";
         QTest::newRow("SF -0") << one("txtFS", "-0") << "txtFS";
         QTest::newRow("SF 0 with no load")
-            << FieldEdits{{"txtFS", "0"}, {"txtU", "0"}, {"txtAp", "0"}} << "txtFS";
+            << FieldEdits{{u"txtFS"_s, u"0"_s}, {u"txtU"_s, u"0"_s}, {u"txtAp"_s, u"0"_s}}
+            << "txtFS";
         QTest::newRow("negative SF") << one("txtFS", "-2") << "txtFS";
         QTest::newRow("empty SF") << one("txtFS", "") << "txtFS";
         QTest::newRow("negative U") << one("txtU", "-80") << "txtU";
@@ -236,15 +243,18 @@ class TestCapacityRun : public QObject {
         QTest::newRow("U beyond the single range")
             << one("txtU", "400000000000000000000000000000000000000") << "txtU";
         // The first refused field in reading order U, Ap, SF, Cod1..6, N1..6.
-        QTest::newRow("N and U") << FieldEdits{{"txtN1", "-1"}, {"txtU", "-1"}} << "txtU";
-        QTest::newRow("code and Ap") << FieldEdits{{"txtCod2", "x"}, {"txtAp", "-5"}} << "txtAp";
-        QTest::newRow("SF after Ap") << FieldEdits{{"txtFS", "0"}, {"txtAp", "-5"}} << "txtAp";
+        QTest::newRow("N and U") << FieldEdits{{u"txtN1"_s, u"-1"_s}, {u"txtU"_s, u"-1"_s}}
+                                 << "txtU";
+        QTest::newRow("code and Ap")
+            << FieldEdits{{u"txtCod2"_s, u"x"_s}, {u"txtAp"_s, u"-5"_s}} << "txtAp";
+        QTest::newRow("SF after Ap")
+            << FieldEdits{{u"txtFS"_s, u"0"_s}, {u"txtAp"_s, u"-5"_s}} << "txtAp";
         QTest::newRow("N before a later code")
-            << FieldEdits{{"txtN2", "-2"}, {"txtCod5", "x"}} << "txtCod5";
+            << FieldEdits{{u"txtN2"_s, u"-2"_s}, {u"txtCod5"_s, u"x"_s}} << "txtCod5";
         QTest::newRow("refused before an unknown code")
-            << FieldEdits{{"txtCod1", "999"}, {"txtFS", "0"}} << "txtFS";
+            << FieldEdits{{u"txtCod1"_s, u"999"_s}, {u"txtFS"_s, u"0"_s}} << "txtFS";
         QTest::newRow("overflowing loads")
-            << FieldEdits{{"txtU", "300000000000000000000000000000000000000"}} << "";
+            << FieldEdits{{u"txtU"_s, u"300000000000000000000000000000000000000"_s}} << "";
     }
 
     void refusedInput()
@@ -321,21 +331,22 @@ class TestCapacityRun : public QObject {
         QTest::addColumn<FieldEdits>("edits");
         QTest::addColumn<QStringList>("boxes");
         const QString head = QStringLiteral("Erro de Código\n");
-        QTest::newRow("Cod3 999") << FieldEdits{{"txtCod3", "999"}}
-                                  << QStringList{head + "Cod3 = 999"};
+        QTest::newRow("Cod3 999") << FieldEdits{{u"txtCod3"_s, u"999"_s}}
+                                  << QStringList{head + u"Cod3 = 999"_s};
         QTest::newRow("three, in layer order, unused layer too")
-            << FieldEdits{{"txtCod6", "-100"},
-                          {"txtCod2", "999"},
-                          {"txtCod5", "110"},
-                          {"txtN6", "0"}}
-            << QStringList{head + "Cod2 = 999", head + "Cod5 = 110", head + "Cod6 = -100"};
+            << FieldEdits{{u"txtCod6"_s, u"-100"_s},
+                          {u"txtCod2"_s, u"999"_s},
+                          {u"txtCod5"_s, u"110"_s},
+                          {u"txtN6"_s, u"0"_s}}
+            << QStringList{head + u"Cod2 = 999"_s, head + u"Cod5 = 110"_s, head + u"Cod6 = -100"_s};
         QTest::newRow("text exactly as typed")
-            << FieldEdits{{"txtCod1", " +0999 "}} << QStringList{head + "Cod1 =  +0999 "};
+            << FieldEdits{{u"txtCod1"_s, u" +0999 "_s}} << QStringList{head + u"Cod1 =  +0999 "_s};
         QTest::newRow("a half rounded to an unknown even code")
-            << FieldEdits{{"txtCod4", "321.5"}} << QStringList{head + "Cod4 = 321.5"};
+            << FieldEdits{{u"txtCod4"_s, u"321.5"_s}} << QStringList{head + u"Cod4 = 321.5"_s};
         QTest::newRow("would also overflow")
-            << FieldEdits{{"txtCod1", "999"}, {"txtU", "300000000000000000000000000000000000000"}}
-            << QStringList{head + "Cod1 = 999"};
+            << FieldEdits{{u"txtCod1"_s, u"999"_s},
+                          {u"txtU"_s, u"300000000000000000000000000000000000000"_s}}
+            << QStringList{head + u"Cod1 = 999"_s};
     }
 
     void unknownCodes()
@@ -381,12 +392,12 @@ class TestCapacityRun : public QObject {
     void sameInputsSameRun_data()
     {
         QTest::addColumn<FieldEdits>("failing");
-        QTest::newRow("unknown code in layer 1") << FieldEdits{{"txtCod1", "999"}};
-        QTest::newRow("unknown code in layer 6") << FieldEdits{{"txtCod6", "110"}};
-        QTest::newRow("negative N") << FieldEdits{{"txtN4", "-8"}};
-        QTest::newRow("SF 0") << FieldEdits{{"txtFS", "0"}};
+        QTest::newRow("unknown code in layer 1") << FieldEdits{{u"txtCod1"_s, u"999"_s}};
+        QTest::newRow("unknown code in layer 6") << FieldEdits{{u"txtCod6"_s, u"110"_s}};
+        QTest::newRow("negative N") << FieldEdits{{u"txtN4"_s, u"-8"_s}};
+        QTest::newRow("SF 0") << FieldEdits{{u"txtFS"_s, u"0"_s}};
         QTest::newRow("overflowing loads")
-            << FieldEdits{{"txtU", "300000000000000000000000000000000000000"}};
+            << FieldEdits{{u"txtU"_s, u"300000000000000000000000000000000000000"_s}};
     }
 
     void sameInputsSameRun()

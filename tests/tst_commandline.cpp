@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCommandLine : public QObject {
     Q_OBJECT
 
@@ -20,21 +22,22 @@ class TestCommandLine : public QObject {
         QTest::addColumn<QString>("stderrHas");
 
         const QString version = QStringLiteral("Tarvik %1\n").arg(QLatin1String(tarvik::kVersion));
-        QTest::newRow("--version") << QStringList{"--version"} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << version << QString();
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << QStringLiteral("--version")
+        QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
+        QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << QStringLiteral("--version")
                                 << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << QStringLiteral("--help") << QString();
+        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << QStringLiteral("--help") << QString();
         QTest::newRow("Qt option before --version")
-            << QStringList{"-style", "Fusion", "--version"} << 0 << version << QString();
-        QTest::newRow("--bogus") << QStringList{"--bogus"} << 2 << QString()
+            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << 0 << version << QString();
+        QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << 2 << QString()
                                  << QStringLiteral("Unknown option 'bogus'");
-        QTest::newRow("--bogus after --help") << QStringList{"--help", "--bogus"} << 2 << QString()
-                                              << QStringLiteral("Unknown option 'bogus'");
+        QTest::newRow("--bogus after --help")
+            << QStringList{u"--help"_s, u"--bogus"_s} << 2 << QString()
+            << QStringLiteral("Unknown option 'bogus'");
         QTest::newRow("--version with a value")
-            << QStringList{"--version=2"} << 2 << QString() << QStringLiteral("version");
+            << QStringList{u"--version=2"_s} << 2 << QString() << QStringLiteral("version");
         QTest::newRow("a file and --version")
-            << QStringList{"borehole.csv", "--version"} << 0 << version << QString();
+            << QStringList{u"borehole.csv"_s, u"--version"_s} << 0 << version << QString();
     }
 
     void answersWithoutADisplay()

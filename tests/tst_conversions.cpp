@@ -37,7 +37,7 @@ class TestConversions : public QObject {
         QTest::newRow("point: largest single")
             << kPoint << "340282346638528859811704183484516925440" << true << FLT_MAX;
         QTest::newRow("point: tiny reads as zero")
-            << kPoint << ("0." + QString(60, u'0') + "1") << true << 0.0f;
+            << kPoint << (QStringLiteral("0.") + QString(60, u'0') + u'1') << true << 0.0f;
         QTest::newRow("point: comma is an error") << kPoint << "2,5" << false << 0.0f;
         QTest::newRow("point: grouping is an error") << kPoint << "1,000" << false << 0.0f;
         QTest::newRow("comma: fraction") << kComma << "2,5" << true << 2.5f;

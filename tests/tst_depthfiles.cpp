@@ -816,16 +816,21 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("opened");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("unique") << QStringList{"BH1", "BH2"} << QStringList{"BH1", "BH2"} << 0;
+        const auto list = [](std::initializer_list<const char*> names) {
+            QStringList out;
+            for (const char* name : names)
+                out << QString::fromUtf8(name);
+            return out;
+        };
+        QTest::newRow("unique") << list({"BH1", "BH2"}) << list({"BH1", "BH2"}) << 0;
         QTest::newRow("BHn repeated")
-            << QStringList{"BH1", "BH2", "BH1"} << QStringList{"BH1", "BH2", "BH3"} << 1;
+            << list({"BH1", "BH2", "BH1"}) << list({"BH1", "BH2", "BH3"}) << 1;
         QTest::newRow("other name repeated, after trimming")
-            << QStringList{"SP 1", " SP 1 ", "SP 1 (2)", "SP 1"}
-            << QStringList{"SP 1", "SP 1 (3)", "SP 1 (2)", "SP 1 (4)"} << 2;
-        QTest::newRow("case counts") << QStringList{"a", "A"} << QStringList{"a", "A"} << 0;
-        QTest::newRow("blank") << QStringList{"  ", "BH1"} << QStringList{"BH2", "BH1"} << 1;
-        QTest::newRow("%1 in a name")
-            << QStringList{"X%1", "X%1"} << QStringList{"X%1", "X%1 (2)"} << 1;
+            << list({"SP 1", " SP 1 ", "SP 1 (2)", "SP 1"})
+            << list({"SP 1", "SP 1 (3)", "SP 1 (2)", "SP 1 (4)"}) << 2;
+        QTest::newRow("case counts") << list({"a", "A"}) << list({"a", "A"}) << 0;
+        QTest::newRow("blank") << list({"  ", "BH1"}) << list({"BH2", "BH1"}) << 1;
+        QTest::newRow("%1 in a name") << list({"X%1", "X%1"}) << list({"X%1", "X%1 (2)"}) << 1;
     }
     void namesAreMended()
     {

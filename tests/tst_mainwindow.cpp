@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
+#include "depthui/depthmodule.h"
 #include "depthui/depthwindow.h"
 #include "fakes.h"
 #include "modalwatchdog.h"
@@ -59,7 +60,8 @@ class TestMainWindow : public QObject {
         m_report = std::make_unique<ReportState>();
         m_messages = std::make_unique<RecordingMessageService>();
         m_prompts = std::make_unique<FakeDepthPrompts>();
-        m_window = std::make_unique<MainWindow>(*m_state, *m_report, *m_messages, *m_prompts);
+        m_depthWindows = depth::createDepthWindows(*m_messages, *m_prompts);
+        m_window = std::make_unique<MainWindow>(*m_state, *m_report, *m_messages, *m_depthWindows);
         m_window->setFileChooser(&m_chooser);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -285,7 +287,7 @@ class TestMainWindow : public QObject {
         RunState state;
         ReportState report;
         MessageBoxService boxes;
-        MainWindow window(state, report, boxes, *m_prompts);
+        MainWindow window(state, report, boxes, *m_depthWindows);
         boxes.setParent(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -839,6 +841,8 @@ class TestMainWindow : public QObject {
     std::unique_ptr<ReportState> m_report;
     std::unique_ptr<RecordingMessageService> m_messages;
     std::unique_ptr<FakeDepthPrompts> m_prompts;
+    std::unique_ptr<depth::DepthWindows>
+        m_depthWindows; // the library linked in, as the module has it
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ModalWatchdog> m_watchdog;
 };

@@ -22,6 +22,7 @@
 
 using namespace tarvik;
 using tarvik::testing::RecordingMessageService;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -354,7 +355,7 @@ class TestOpenFileDialog : public QObject {
         OpenFileDialog dialog(volumes(), m_messages);
         dialog.setCurrentFolder(m_work);
         QListWidget* folders = list(dialog, "ListDir");
-        QCOMPARE(texts(folders), QStringList({m_volA, "work", "alpha", "Beta", "sub"}));
+        QCOMPARE(texts(folders), QStringList({m_volA, u"work"_s, u"alpha"_s, u"Beta"_s, u"sub"_s}));
         QCOMPARE(folders->currentRow(), 1);
         QVERIFY(folders->currentItem()->isSelected());
         QCOMPARE(dialog.fileListFolder(), m_work);
@@ -365,9 +366,10 @@ class TestOpenFileDialog : public QObject {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QStringList>("files");
         QTest::newRow("empty pattern: every file but the hidden one")
-            << "" << QStringList({"A.txt", "b.txt", "c.dat", "data.txt"});
-        QTest::newRow("one pattern") << "*.txt" << QStringList({"A.txt", "b.txt", "data.txt"});
-        QTest::newRow("two patterns") << "*.dat; b*" << QStringList({"b.txt", "c.dat"});
+            << "" << QStringList({u"A.txt"_s, u"b.txt"_s, u"c.dat"_s, u"data.txt"_s});
+        QTest::newRow("one pattern")
+            << "*.txt" << QStringList({u"A.txt"_s, u"b.txt"_s, u"data.txt"_s});
+        QTest::newRow("two patterns") << "*.dat; b*" << QStringList({u"b.txt"_s, u"c.dat"_s});
     }
 
     void fileListIsSortedAndFiltered()
@@ -388,23 +390,24 @@ class TestOpenFileDialog : public QObject {
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("files");
 
-        const QStringList inSub{"volA", "work", "sub"};
+        const QStringList inSub{u"volA"_s, u"work"_s, u"sub"_s};
         QTest::newRow("double-click a subfolder")
             << "dblclick"
             << "sub"
-            << "/work/sub" << inSub << QStringList{"inner.txt"};
-        QTest::newRow("Enter on a subfolder") << "enter"
-                                              << "sub"
-                                              << "/work/sub" << inSub << QStringList{"inner.txt"};
+            << "/work/sub" << inSub << QStringList{u"inner.txt"_s};
+        QTest::newRow("Enter on a subfolder")
+            << "enter"
+            << "sub"
+            << "/work/sub" << inSub << QStringList{u"inner.txt"_s};
         QTest::newRow("double-click the root")
             << "dblclick"
             << "volA"
-            << "" << QStringList{"volA", "work"} << QStringList{"root.txt"};
+            << "" << QStringList{u"volA"_s, u"work"_s} << QStringList{u"root.txt"_s};
         QTest::newRow("a single click only selects")
             << "click"
             << "sub"
-            << "/work" << QStringList{"volA", "work", "alpha", "Beta", "sub"}
-            << QStringList{"A.txt", "b.txt", "c.dat", "data.txt"};
+            << "/work" << QStringList{u"volA"_s, u"work"_s, u"alpha"_s, u"Beta"_s, u"sub"_s}
+            << QStringList{u"A.txt"_s, u"b.txt"_s, u"c.dat"_s, u"data.txt"_s};
     }
 
     void choosingAFolder()
@@ -447,13 +450,13 @@ class TestOpenFileDialog : public QObject {
         units->setCurrentIndex(units->findText(m_volB));
         QCOMPARE(dialog.currentVolume(), m_volB);
         QCOMPARE(dialog.currentFolder(), m_volB);
-        QCOMPARE(texts(list(dialog, "ListDir")), QStringList({m_volB, "docs"}));
-        QCOMPARE(texts(list(dialog, "ListFile")), QStringList{"other.txt"});
+        QCOMPARE(texts(list(dialog, "ListDir")), QStringList({m_volB, u"docs"_s}));
+        QCOMPARE(texts(list(dialog, "ListFile")), QStringList{u"other.txt"_s});
 
         // Back to the first volume: its root, not the folder left there.
         units->setCurrentIndex(units->findText(m_volA));
         QCOMPARE(dialog.currentFolder(), m_volA);
-        QCOMPARE(texts(list(dialog, "ListFile")), QStringList{"root.txt"});
+        QCOMPARE(texts(list(dialog, "ListFile")), QStringList{u"root.txt"_s});
     }
 
     void unreadableFolderShowsEmptyLists_data()
@@ -482,7 +485,7 @@ class TestOpenFileDialog : public QObject {
             QCOMPARE(texts(dirs), QStringList{m_volB});
             QCOMPARE(files->count(), 0);
             units->setCurrentIndex(units->findText(m_volA));
-            QCOMPARE(texts(files), QStringList{"root.txt"});
+            QCOMPARE(texts(files), QStringList{u"root.txt"_s});
             return;
         }
 
@@ -496,7 +499,7 @@ class TestOpenFileDialog : public QObject {
         }
         doubleClick(dirs, QStringLiteral("sub"));
         QCOMPARE(dialog.currentFolder(), sub);
-        QCOMPARE(texts(dirs), QStringList({m_volA, "work", "sub"}));
+        QCOMPARE(texts(dirs), QStringList({m_volA, u"work"_s, u"sub"_s}));
         QCOMPARE(files->count(), 0);
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                        QFileDevice::ExeOwner);
@@ -535,8 +538,8 @@ class TestOpenFileDialog : public QObject {
 
         const ModalResult first = runModal(dialog, QString(), [&] {
             QCOMPARE(QApplication::focusWidget(), button(dialog, "cmdCancel"));
-            const QStringList order{"cmdNew",   "ListUnit", "ListDir",
-                                    "ListFile", "cmdOK",    "cmdCancel"};
+            const QStringList order{u"cmdNew"_s,   u"ListUnit"_s, u"ListDir"_s,
+                                    u"ListFile"_s, u"cmdOK"_s,    u"cmdCancel"_s};
             for (const QString& name : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget()->objectName(), name);
@@ -551,7 +554,7 @@ class TestOpenFileDialog : public QObject {
         makeFile(m_work + QStringLiteral("/sub/new.txt"));
         const ModalResult second = runModal(dialog, QString(), [&] {
             QCOMPARE(QApplication::focusWidget(), button(dialog, "cmdCancel"));
-            QCOMPARE(texts(files), QStringList({"inner.txt", "new.txt"}));
+            QCOMPARE(texts(files), QStringList({u"inner.txt"_s, u"new.txt"_s}));
             QVERIFY(files->selectedItems().isEmpty());
             doubleClick(files, QStringLiteral("new.txt"));
         });
@@ -667,7 +670,7 @@ class TestOpenFileDialog : public QObject {
         const QString sub = m_work + QStringLiteral("/sub");
         m_lockedFolders << sub;
         QVERIFY(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        if (QFileInfo(sub).isWritable() || QFile(sub + "/probe").open(QIODevice::WriteOnly))
+        if (QFileInfo(sub).isWritable() || QFile(sub + u"/probe"_s).open(QIODevice::WriteOnly))
             QSKIP("permissions do not stop this user (root)");
         result = runModal(dialog, QString(), [&] {
             newFileThroughTheKeyboard(dialog, QStringLiteral("locked.txt"));
@@ -689,18 +692,20 @@ class TestOpenFileDialog : public QObject {
 
         // In a plain chroot no mount covers "/", so the current folder's volume
         // has no root path; without /proc nothing is listed at all.
-        QTest::newRow("chroot without /proc") << QList<Volume>{} << "" << QStringList{"/"};
-        QTest::newRow("chroot with /proc and /dev")
-            << QList<Volume>{{"/proc", "proc"}, {"/dev", "devtmpfs"}, {"/dev/pts", "devpts"}} << ""
-            << QStringList{"/"};
+        QTest::newRow("chroot without /proc") << QList<Volume>{} << "" << QStringList{u"/"_s};
+        QTest::newRow("chroot with /proc and /dev") << QList<Volume>{{u"/proc"_s, "proc"},
+                                                                     {u"/dev"_s, "devtmpfs"},
+                                                                     {u"/dev/pts"_s, "devpts"}}
+                                                    << "" << QStringList{u"/"_s};
         QTest::newRow("container")
-            << QList<Volume>{{"/", "overlay"},  {"/proc", "proc"}, {"/dev/shm", "tmpfs"},
-                             {"/work", "ext4"}, {"/work", "ext4"}, {"/media/usb", "vfat", false},
-                             {"", "ext4"}}
-            << "/work" << QStringList{"/", "/work"};
+            << QList<Volume>{{u"/"_s, "overlay"},      {u"/proc"_s, "proc"},
+                             {u"/dev/shm"_s, "tmpfs"}, {u"/work"_s, "ext4"},
+                             {u"/work"_s, "ext4"},     {u"/media/usb"_s, "vfat", false},
+                             {u""_s, "ext4"}}
+            << "/work" << QStringList{u"/"_s, u"/work"_s};
         QTest::newRow("current folder on a volume not listed")
-            << QList<Volume>{{"/", "ext4"}, {"/home", "ext4"}} << "/srv"
-            << QStringList{"/", "/home", "/srv"};
+            << QList<Volume>{{u"/"_s, "ext4"}, {u"/home"_s, "ext4"}} << "/srv"
+            << QStringList{u"/"_s, u"/home"_s, u"/srv"_s};
     }
 
     void volumeRoots()
@@ -723,7 +728,7 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(dialog.currentVolume(), QStringLiteral("/"));
         QCOMPARE(dialog.currentFolder(), QFileInfo(m_work).canonicalFilePath());
         QCOMPARE(texts(list(dialog, "ListFile")),
-                 QStringList({"A.txt", "b.txt", "c.dat", "data.txt"}));
+                 QStringList({u"A.txt"_s, u"b.txt"_s, u"c.dat"_s, u"data.txt"_s}));
     }
 
     // This machine's volumes, whether a mount covers "/" (a container) or not
@@ -745,7 +750,7 @@ class TestOpenFileDialog : public QObject {
         QCOMPARE(dialog.currentFolder(), QFileInfo(m_work).canonicalFilePath());
         QCOMPARE(dialog.currentVolume(), mountRoot.isEmpty() ? QStringLiteral("/") : mountRoot);
         QCOMPARE(texts(list(dialog, "ListFile")),
-                 QStringList({"A.txt", "b.txt", "c.dat", "data.txt"}));
+                 QStringList({u"A.txt"_s, u"b.txt"_s, u"c.dat"_s, u"data.txt"_s}));
     }
 
   private:

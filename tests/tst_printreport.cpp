@@ -110,7 +110,8 @@ class TestPrintReport : public QObject {
         m_window = FakeWindow();
         m_messages.messages.clear();
         m_chooser = FakeFileChooser();
-        m_path = m_dir.filePath(QStringLiteral("%1.txt").arg(QTest::currentTestFunction()));
+        m_path = m_dir.filePath(
+            QStringLiteral("%1.txt").arg(QLatin1String(QTest::currentTestFunction())));
         writeFile(m_path, QByteArray());
     }
 
@@ -221,8 +222,9 @@ class TestPrintReport : public QObject {
     {
         // The Run completes, but the row for a 1 m pile adds a point load the
         // Run never added, and that sum leaves the single range.
-        const QStringList pile{"0.00001", "72900000000000000000000000000000000",
-                               "170000000000000000000000000000000000000"};
+        const QStringList pile{QStringLiteral("0.00001"),
+                               QStringLiteral("72900000000000000000000000000000000"),
+                               QStringLiteral("170000000000000000000000000000000000000")};
         m_window.fields[QStringLiteral("txtFS")] = pile[0];
         m_window.fields[QStringLiteral("txtU")] = pile[1];
         m_window.fields[QStringLiteral("txtAp")] = pile[2];

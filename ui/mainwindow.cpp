@@ -3,7 +3,7 @@
 
 #include "calc/capacityrun.h"
 #include "calc/runstate.h"
-#include "depthui/depthwindow.h"
+#include "depthui/depthmodule.h"
 #include "platform/messageservice.h"
 #include "platform/twips.h"
 #include "report/openfiledialog.h"
@@ -70,12 +70,12 @@ void fitCaption(QLabel* label, const QWidget* field)
 } // namespace
 
 MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
-                       depth::DepthPrompts& depthPrompts, QWidget* parent)
+                       depth::DepthWindows& depthWindows, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       m_runState(runState), m_reportState(reportState), m_messages(messages),
-      m_depthPrompts(depthPrompts),
+      m_depthWindows(depthWindows),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); })
 {
     setObjectName(QStringLiteral("frmIO"));
@@ -376,7 +376,7 @@ void MainWindow::mnuDepth_Click()
 {
     // A window of its own, one per project, deleted on close. It stays open
     // when this window closes, and the program ends with the last window.
-    depth::DepthWindow::openWindow(m_messages, m_depthPrompts);
+    m_depthWindows.openWindow();
 }
 
 void MainWindow::mnuRun_Click()

@@ -25,7 +25,7 @@ struct ReportState;
 class FileChooser;
 class MessageService;
 namespace depth {
-class DepthPrompts;
+class DepthWindows;
 }
 
 // The program's only main window (object name "frmIO"): the pile and soil
@@ -41,11 +41,11 @@ class MainWindow : public QMainWindow, public FieldAccess {
     Q_OBJECT
 
   public:
-    // The capacity-by-depth windows it opens ask their questions through
-    // depthPrompts; they are windows of their own and may outlive this one, so
-    // messages and depthPrompts must outlive them all.
+    // Capacity by depth opens its windows through depthWindows; they are
+    // windows of their own and may outlive this one, so depthWindows must
+    // outlive this window.
     MainWindow(RunState& runState, ReportState& reportState, MessageService& messages,
-               depth::DepthPrompts& depthPrompts, QWidget* parent = nullptr);
+               depth::DepthWindows& depthWindows, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // FieldAccess
@@ -105,7 +105,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     RunState& m_runState;
     ReportState& m_reportState;
     MessageService& m_messages;
-    depth::DepthPrompts& m_depthPrompts; // for the capacity-by-depth windows
+    depth::DepthWindows& m_depthWindows; // opens the capacity-by-depth windows
 
     QWidget* m_client = nullptr;
     QHash<QString, QLineEdit*> m_fields;
