@@ -32,6 +32,7 @@
 
 using namespace tarvik;
 using namespace tarvik::testing;
+using namespace Qt::StringLiterals;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -86,11 +87,13 @@ class TestMainWindow : public QObject {
 
     void initialState()
     {
-        const QStringList names{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtCod2", "txtCod3",
-                                "txtCod4", "txtCod5", "txtCod6", "txtN1",   "txtN2",   "txtN3",
-                                "txtN4",   "txtN5",   "txtN6",   "txtPpa",  "txtPfa",  "txtPa"};
-        const QStringList texts{"2", "80", "400", "300", "320", "200", "210", "120", "100",
-                                "1", "2",  "4",   "8",   "16",  "32",  "",    "",    ""};
+        const QStringList names{
+            u"txtFS"_s,   u"txtU"_s,    u"txtAp"_s,   u"txtCod1"_s, u"txtCod2"_s, u"txtCod3"_s,
+            u"txtCod4"_s, u"txtCod5"_s, u"txtCod6"_s, u"txtN1"_s,   u"txtN2"_s,   u"txtN3"_s,
+            u"txtN4"_s,   u"txtN5"_s,   u"txtN6"_s,   u"txtPpa"_s,  u"txtPfa"_s,  u"txtPa"_s};
+        const QStringList texts{u"2"_s,   u"80"_s,  u"400"_s, u"300"_s, u"320"_s, u"200"_s,
+                                u"210"_s, u"120"_s, u"100"_s, u"1"_s,   u"2"_s,   u"4"_s,
+                                u"8"_s,   u"16"_s,  u"32"_s,  u""_s,    u""_s,    u""_s};
         for (int i = 0; i < names.size(); ++i) {
             auto* field = m_window->findChild<QLineEdit*>(names[i]);
             QVERIFY2(field, qPrintable(names[i]));
@@ -99,9 +102,10 @@ class TestMainWindow : public QObject {
             QCOMPARE(field->isReadOnly(), names[i].startsWith(u"txtP"));
             QVERIFY(field->focusPolicy() & Qt::TabFocus);
         }
-        QVERIFY(m_window->findChild<QRadioButton*>("optCR")->isChecked());
-        QVERIFY(!m_window->findChild<QRadioButton*>("optEsc")->isChecked());
-        QCOMPARE(QApplication::focusWidget(), m_window->findChild<QLineEdit*>("txtFS"));
+        QVERIFY(m_window->findChild<QRadioButton*>(QStringLiteral("optCR"))->isChecked());
+        QVERIFY(!m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"))->isChecked());
+        QCOMPARE(QApplication::focusWidget(),
+                 m_window->findChild<QLineEdit*>(QStringLiteral("txtFS")));
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvik"));
         QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -177,13 +181,14 @@ class TestMainWindow : public QObject {
 
     void framesAndOptions()
     {
-        QCOMPARE(m_window->findChild<QGroupBox*>("Frame2")->title(), QStringLiteral("Pile input"));
-        QCOMPARE(m_window->findChild<QGroupBox*>("Frame1")->title(),
+        QCOMPARE(m_window->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(),
+                 QStringLiteral("Pile input"));
+        QCOMPARE(m_window->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(),
                  QStringLiteral("Soil parameters input"));
-        QCOMPARE(m_window->findChild<QGroupBox*>("frmPrincipal")->title(),
+        QCOMPARE(m_window->findChild<QGroupBox*>(QStringLiteral("frmPrincipal"))->title(),
                  QStringLiteral("Output"));
-        auto* cr = m_window->findChild<QRadioButton*>("optCR");
-        auto* esc = m_window->findChild<QRadioButton*>("optEsc");
+        auto* cr = m_window->findChild<QRadioButton*>(QStringLiteral("optCR"));
+        auto* esc = m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"));
         QCOMPARE(cr->text(), QStringLiteral("Precast concrete or steel"));
         QCOMPARE(esc->text(), QStringLiteral("Franki or Franki cased"));
         QVERIFY(cr->width() >= cr->sizeHint().width());
@@ -206,18 +211,18 @@ class TestMainWindow : public QObject {
 
     void frankiAndEditsAfterARun()
     {
-        m_window->findChild<QRadioButton*>("optEsc")->click();
+        m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"))->click();
         run();
         QCOMPARE(outputs(), QStringLiteral("256/34/290"));
 
         // Typing into an input leaves the outputs until the next Run.
-        auto* n3 = m_window->findChild<QLineEdit*>("txtN3");
+        auto* n3 = m_window->findChild<QLineEdit*>(QStringLiteral("txtN3"));
         n3->setFocus();
         n3->selectAll();
-        QTest::keyClicks(n3, "0");
+        QTest::keyClicks(n3, u"0"_s);
         QCOMPARE(n3->text(), QStringLiteral("0"));
         QCOMPARE(outputs(), QStringLiteral("256/34/290"));
-        m_window->findChild<QRadioButton*>("optCR")->click();
+        m_window->findChild<QRadioButton*>(QStringLiteral("optCR"))->click();
         run();
         QCOMPARE(outputs(), QStringLiteral("5/1/6"));
     }
@@ -225,7 +230,7 @@ class TestMainWindow : public QObject {
     void badFieldShowsTheCriticalMessage()
     {
         run();
-        auto* fs = m_window->findChild<QLineEdit*>("txtFS");
+        auto* fs = m_window->findChild<QLineEdit*>(QStringLiteral("txtFS"));
         fs->setText(QStringLiteral("0"));
         run();
         QCOMPARE(outputs(), QStringLiteral("//")); // a failed Run empties them
@@ -241,13 +246,13 @@ class TestMainWindow : public QObject {
     {
         QTest::addColumn<QStringList>("edits"); // field=text, typed in this order
         QTest::addColumn<QString>("refused");   // empty: the focus stays put
-        QTest::newRow("SF zero") << QStringList{"txtFS=0"} << "txtFS";
-        QTest::newRow("negative Ap") << QStringList{"txtAp=-400"} << "txtAp";
-        QTest::newRow("text in N4") << QStringList{"txtN4=abc"} << "txtN4";
-        QTest::newRow("U is read before SF") << QStringList{"txtFS=-2", "txtU=x"} << "txtU";
+        QTest::newRow("SF zero") << QStringList{u"txtFS=0"_s} << "txtFS";
+        QTest::newRow("negative Ap") << QStringList{u"txtAp=-400"_s} << "txtAp";
+        QTest::newRow("text in N4") << QStringList{u"txtN4=abc"_s} << "txtN4";
+        QTest::newRow("U is read before SF") << QStringList{u"txtFS=-2"_s, u"txtU=x"_s} << "txtU";
         QTest::newRow("codes are read before blow counts")
-            << QStringList{"txtN1=-1", "txtCod5=1.5.5"} << "txtCod5";
-        QTest::newRow("unknown code") << QStringList{"txtCod3=999"} << "";
+            << QStringList{u"txtN1=-1"_s, u"txtCod5=1.5.5"_s} << "txtCod5";
+        QTest::newRow("unknown code") << QStringList{u"txtCod3=999"_s} << "";
     }
 
     void failedRunFocusesTheRefusedField()
@@ -261,21 +266,21 @@ class TestMainWindow : public QObject {
         QVERIFY(m_window->outputsOutOfDate());
 
         // Run from the last field of the window.
-        field("txtN6")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field("txtN6"), Qt::Key_F5);
+        field(u"txtN6"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field(u"txtN6"_s), Qt::Key_F5);
         QCOMPARE(outputs(), QStringLiteral("//"));
         QVERIFY(!m_window->outputsOutOfDate());
-        QCOMPARE(field("txtPa")->toolTip(), QString());
+        QCOMPARE(field(u"txtPa"_s)->toolTip(), QString());
         QVERIFY(!m_messages->messages.isEmpty());
         if (refused.isEmpty()) {
             QVERIFY(m_messages->messages[0].text.startsWith(QStringLiteral("Erro de C")));
-            QCOMPARE(QApplication::focusWidget(), field("txtN6"));
+            QCOMPARE(QApplication::focusWidget(), field(u"txtN6"_s));
             return;
         }
         QCOMPARE(m_messages->texts(), QStringList{kFillAllMessage});
         QCOMPARE(QApplication::focusWidget(), field(refused));
         QCOMPARE(field(refused)->selectedText(), field(refused)->text());
-        QTest::keyClicks(field(refused), "5");
+        QTest::keyClicks(field(refused), u"5"_s);
         QCOMPARE(field(refused)->text(), QStringLiteral("5"));
         QVERIFY(!m_window->outputsOutOfDate()); // nothing on screen to be out of date
     }
@@ -291,9 +296,9 @@ class TestMainWindow : public QObject {
         boxes.setParent(&window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto* ap = window.findChild<QLineEdit*>("txtAp");
+        auto* ap = window.findChild<QLineEdit*>(QStringLiteral("txtAp"));
         ap->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(ap, "-1");
+        QTest::keyClicks(ap, u"-1"_s);
         QString boxText;
         m_watchdog->expect([&boxText](QWidget* w) {
             boxText = static_cast<QMessageBox*>(w)->text();
@@ -310,7 +315,7 @@ class TestMainWindow : public QObject {
 
     void standardKeys()
     {
-        auto* run = m_window->findChild<QAction*>("mnuRun");
+        auto* run = m_window->findChild<QAction*>(QStringLiteral("mnuRun"));
         QCOMPARE(run->shortcuts(), (QList<QKeySequence>{QKeySequence(Qt::Key_F5),
                                                         QKeySequence(Qt::CTRL | Qt::Key_R)}));
 
@@ -320,33 +325,35 @@ class TestMainWindow : public QObject {
         for (const auto& [key, modifiers] : runKeys) {
             for (const char* focus : {"txtCod2", "optCR", "Picture1"}) {
                 m_window->SetFieldText(QStringLiteral("txtPa"), QString());
-                m_window->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+                m_window->findChild<QWidget*>(QString::fromLatin1(focus))
+                    ->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(QApplication::focusWidget(), key, modifiers);
                 QVERIFY2(text("txtPa") == QLatin1String("415"), focus);
             }
         }
 
         // Enter in every input field.
-        const QStringList inputs{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtCod2",
-                                 "txtCod3", "txtCod4", "txtCod5", "txtCod6", "txtN1",
-                                 "txtN2",   "txtN3",   "txtN4",   "txtN5",   "txtN6"};
+        const QStringList inputs{u"txtFS"_s,   u"txtU"_s,    u"txtAp"_s,   u"txtCod1"_s,
+                                 u"txtCod2"_s, u"txtCod3"_s, u"txtCod4"_s, u"txtCod5"_s,
+                                 u"txtCod6"_s, u"txtN1"_s,   u"txtN2"_s,   u"txtN3"_s,
+                                 u"txtN4"_s,   u"txtN5"_s,   u"txtN6"_s};
         for (const QString& name : inputs) {
             m_window->SetFieldText(QStringLiteral("txtPa"), QString());
             field(name)->setFocus(Qt::TabFocusReason);
             QTest::keyClick(field(name), Qt::Key_Return);
             QVERIFY2(text("txtPa") == QLatin1String("415"), qPrintable(name));
         }
-        QTest::keyClick(field("txtN2"), Qt::Key_Enter); // the keypad's
+        QTest::keyClick(field(u"txtN2"_s), Qt::Key_Enter); // the keypad's
         QCOMPARE(text("txtPa"), QStringLiteral("415"));
         QVERIFY(m_messages->messages.isEmpty());
 
         // F1 Quick Help, Ctrl+P Print, Ctrl+Q Exit.
-        QTest::keyClick(field("txtU"), Qt::Key_F1);
+        QTest::keyClick(field(u"txtU"_s), Qt::Key_F1);
         QCOMPARE(m_messages->messages.size(), 1);
         QCOMPARE(m_messages->messages[0].text, QuickHelpText());
-        QTest::keyClick(field("txtU"), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(field(u"txtU"_s), Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(m_chooser.shown, 1);
-        QTest::keyClick(field("txtU"), Qt::Key_Q, Qt::ControlModifier);
+        QTest::keyClick(field(u"txtU"_s), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!m_window->isVisible());
     }
 
@@ -391,12 +398,14 @@ class TestMainWindow : public QObject {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("questions"); // asked about unsaved changes
         QTest::newRow("six-layer window first, then Cancel and Discard")
-            << QStringList{"depth", "edit", "close", "cancel", "discard"} << 2;
+            << QStringList{u"depth"_s, u"edit"_s, u"close"_s, u"cancel"_s, u"discard"_s} << 2;
         QTest::newRow("Exit with two capacity-by-depth windows open")
-            << QStringList{"depth", "edit", "depth", "exit", "discard", "cancel", "discard"} << 2;
+            << QStringList{u"depth"_s,   u"edit"_s,   u"depth"_s,  u"exit"_s,
+                           u"discard"_s, u"cancel"_s, u"discard"_s}
+            << 2;
         QTest::newRow("capacity-by-depth window first, then Exit")
-            << QStringList{"depth", "edit", "cancel", "discard", "exit"} << 2;
-        QTest::newRow("six-layer window alone") << QStringList{"close"} << 0;
+            << QStringList{u"depth"_s, u"edit"_s, u"cancel"_s, u"discard"_s, u"exit"_s} << 2;
+        QTest::newRow("six-layer window alone") << QStringList{u"close"_s} << 0;
     }
 
     void programEndsWithItsLastWindow()
@@ -478,12 +487,12 @@ class TestMainWindow : public QObject {
         typeInto(QStringLiteral("txtN3"), QStringLiteral("4"));
         QVERIFY(!m_window->outputsOutOfDate());
 
-        QTest::keyClick(field("txtN3"), Qt::Key_F5);
+        QTest::keyClick(field(u"txtN3"_s), Qt::Key_F5);
         QVERIFY(!m_window->outputsOutOfDate());
         for (const char* name : {"txtPpa", "txtPfa", "txtPa"})
             QVERIFY(!dimmed(name));
 
-        QTest::keyClick(field("txtN3"), Qt::Key_Backspace);
+        QTest::keyClick(field(u"txtN3"_s), Qt::Key_Backspace);
         QVERIFY(m_window->outputsOutOfDate());
         QCOMPARE(outputs(), QStringLiteral("366/49/415"));
         for (const char* name : {"txtPpa", "txtPfa", "txtPa"}) {
@@ -498,24 +507,24 @@ class TestMainWindow : public QObject {
 
         // A change of desktop theme: still dimmed, in the new theme's colour.
         QApplication::setPalette(darkPalette());
-        QTRY_COMPARE(field("txtPa")->palette().color(QPalette::Active, QPalette::Text),
+        QTRY_COMPARE(field(u"txtPa"_s)->palette().color(QPalette::Active, QPalette::Text),
                      QColor(128, 128, 128));
         QVERIFY(dimmed("txtPa"));
 
-        QTest::keyClicks(field("txtN3"), "0");
-        QTest::keyClick(field("txtN3"), Qt::Key_F5);
+        QTest::keyClicks(field(u"txtN3"_s), u"0"_s);
+        QTest::keyClick(field(u"txtN3"_s), Qt::Key_F5);
         QCOMPARE(outputs(), QStringLiteral("5/1/6"));
         QVERIFY(!m_window->outputsOutOfDate());
-        QCOMPARE(field("txtPa")->palette().color(QPalette::Active, QPalette::Text),
+        QCOMPARE(field(u"txtPa"_s)->palette().color(QPalette::Active, QPalette::Text),
                  QColor(230, 230, 230));
-        QCOMPARE(field("txtPa")->toolTip(), QString());
-        QCOMPARE(field("txtPa")->accessibleDescription(), QStringLiteral("Total alowable load"));
+        QCOMPARE(field(u"txtPa"_s)->toolTip(), QString());
+        QCOMPARE(field(u"txtPa"_s)->accessibleDescription(), QStringLiteral("Total alowable load"));
 
         // The pile type is an input too: Tab into the group, Right to Franki.
-        field("txtPfa")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(field("txtPfa"), Qt::Key_Tab);
+        field(u"txtPfa"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field(u"txtPfa"_s), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        QVERIFY(m_window->findChild<QRadioButton*>("optEsc")->isChecked());
+        QVERIFY(m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"))->isChecked());
         QVERIFY(m_window->outputsOutOfDate());
     }
 
@@ -526,7 +535,9 @@ class TestMainWindow : public QObject {
         const QPalette dark = darkPalette();
         QApplication::setPalette(dark);
         // The theme reaches the widgets through the event loop.
-        QTRY_COMPARE(m_window->findChild<QLabel*>("Label14")->palette().color(QPalette::WindowText),
+        QTRY_COMPARE(m_window->findChild<QLabel*>(QStringLiteral("Label14"))
+                         ->palette()
+                         .color(QPalette::WindowText),
                      dark.color(QPalette::WindowText));
         for (QWidget* w : m_window->findChildren<QWidget*>()) {
             if (w->objectName() == QLatin1String("Picture1"))
@@ -534,7 +545,9 @@ class TestMainWindow : public QObject {
             QVERIFY2(!w->testAttribute(Qt::WA_SetPalette), qPrintable(w->objectName()));
         }
         for (const char* name : {"Label14", "Label5", "Label10"}) {
-            QCOMPARE(m_window->findChild<QLabel*>(name)->palette().color(QPalette::WindowText),
+            QCOMPARE(m_window->findChild<QLabel*>(QString::fromLatin1(name))
+                         ->palette()
+                         .color(QPalette::WindowText),
                      dark.color(QPalette::WindowText));
         }
         for (const char* name : {"txtFS", "txtN6", "txtPa"}) {
@@ -543,9 +556,13 @@ class TestMainWindow : public QObject {
             QCOMPARE(field(QLatin1String(name))->palette().color(QPalette::Base),
                      dark.color(QPalette::Base));
         }
-        QCOMPARE(m_window->findChild<QRadioButton*>("optCR")->palette().color(QPalette::WindowText),
+        QCOMPARE(m_window->findChild<QRadioButton*>(QStringLiteral("optCR"))
+                     ->palette()
+                     .color(QPalette::WindowText),
                  dark.color(QPalette::WindowText));
-        QCOMPARE(m_window->findChild<QLabel*>("Picture1")->palette().color(QPalette::Window),
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("Picture1"))
+                     ->palette()
+                     .color(QPalette::Window),
                  QColor(Qt::black));
     }
 
@@ -589,8 +606,8 @@ class TestMainWindow : public QObject {
         }
         QCOMPARE(resolved.size(), 18);
 
-        auto* cr = m_window->findChild<QRadioButton*>("optCR");
-        auto* esc = m_window->findChild<QRadioButton*>("optEsc");
+        auto* cr = m_window->findChild<QRadioButton*>(QStringLiteral("optCR"));
+        auto* esc = m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"));
         for (QRadioButton* option : {cr, esc}) {
             QVERIFY(option->width() >= option->sizeHint().width());
             QVERIFY(option->height() >= option->sizeHint().height());
@@ -607,18 +624,20 @@ class TestMainWindow : public QObject {
         QStringList top;
         for (QAction* a : m_window->menuBar()->actions())
             top << a->text();
-        QCOMPARE(top, (QStringList{"&File", "&Run", "&Help"}));
+        QCOMPARE(top, (QStringList{u"&File"_s, u"&Run"_s, u"&Help"_s}));
         QVERIFY(!m_window->menuBar()->actions()[1]->menu());
-        QCOMPARE(menuTexts(0), (QStringList{"Capacity by &depth…", "&Print", "&Exit"}));
-        QCOMPARE(menuTexts(2), (QStringList{"&Quick Help", "&Web Help", "&Soil codes", "&About"}));
+        QCOMPARE(menuTexts(0), (QStringList{u"Capacity by &depth…"_s, u"&Print"_s, u"&Exit"_s}));
+        QCOMPARE(menuTexts(2),
+                 (QStringList{u"&Quick Help"_s, u"&Web Help"_s, u"&Soil codes"_s, u"&About"_s}));
     }
 
     void tabOrder()
     {
-        const QStringList expected{"txtFS",   "txtU",    "txtAp",   "txtCod1", "txtN1",
-                                   "txtCod2", "txtN2",   "txtCod3", "txtN3",   "txtCod4",
-                                   "txtN4",   "txtCod5", "txtN5",   "txtCod6", "txtN6",
-                                   "txtPpa",  "txtPa",   "txtPfa",  "optCR",   "Picture1"};
+        const QStringList expected{u"txtFS"_s, u"txtU"_s,    u"txtAp"_s, u"txtCod1"_s,
+                                   u"txtN1"_s, u"txtCod2"_s, u"txtN2"_s, u"txtCod3"_s,
+                                   u"txtN3"_s, u"txtCod4"_s, u"txtN4"_s, u"txtCod5"_s,
+                                   u"txtN5"_s, u"txtCod6"_s, u"txtN6"_s, u"txtPpa"_s,
+                                   u"txtPa"_s, u"txtPfa"_s,  u"optCR"_s, u"Picture1"_s};
         QStringList visited{QApplication::focusWidget()->objectName()};
         for (int i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -628,13 +647,13 @@ class TestMainWindow : public QObject {
 
         // With Franki selected, Tab enters the group at Franki, not at the
         // unselected option where Space would switch the pile type.
-        m_window->findChild<QRadioButton*>("optEsc")->click();
-        m_window->findChild<QLineEdit*>("txtPfa")->setFocus();
+        m_window->findChild<QRadioButton*>(QStringLiteral("optEsc"))->click();
+        m_window->findChild<QLineEdit*>(QStringLiteral("txtPfa"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optEsc"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("optCR"));
-        QVERIFY(m_window->findChild<QRadioButton*>("optCR")->isChecked());
+        QVERIFY(m_window->findChild<QRadioButton*>(QStringLiteral("optCR"))->isChecked());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Picture1"));
     }
@@ -680,9 +699,9 @@ class TestMainWindow : public QObject {
         QCOMPARE(codes[16], QStringLiteral("- Silty sandy clay - 321"));
 
         const QStringList about = AboutText().split(u'\n');
-        QCOMPARE(about.mid(0, 4),
-                 (QStringList{"Program Tarvik", "Pile Bearing Capacity",
-                              "Version 1 by Aoki Velloso Method", "Revision 4 of 22/07/2017"}));
+        QCOMPARE(about.mid(0, 4), (QStringList{u"Program Tarvik"_s, u"Pile Bearing Capacity"_s,
+                                               u"Version 1 by Aoki Velloso Method"_s,
+                                               u"Revision 4 of 22/07/2017"_s}));
         QCOMPARE(about.size(), 8);
         QVERIFY(!AboutText().contains(u'@'));
     }
@@ -694,13 +713,13 @@ class TestMainWindow : public QObject {
             opened = url;
             return true;
         });
-        m_window->findChild<QAction*>("mnuWebHelp")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuWebHelp"))->trigger();
         QVERIFY(opened.isLocalFile());
         QVERIFY(opened.toLocalFile().endsWith(QStringLiteral("guide.html")));
         QVERIFY(m_messages->messages.isEmpty());
 
         m_window->setUrlOpener([](const QUrl&) { return false; });
-        m_window->findChild<QAction*>("mnuWebHelp")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuWebHelp"))->trigger();
         QCOMPARE(m_messages->messages.size(), 1);
         QVERIFY(m_messages->messages[0].text.contains(QStringLiteral("guide.html")));
         QCOMPARE(m_messages->messages[0].style, 64);
@@ -708,7 +727,7 @@ class TestMainWindow : public QObject {
 
     void printWithNoFileChosenDoesNothing()
     {
-        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
         QCOMPARE(m_chooser.shown, 1);
         QVERIFY(m_messages->messages.isEmpty());
     }
@@ -738,7 +757,7 @@ class TestMainWindow : public QObject {
             w->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
         };
         m_watchdog->expect(pickFile);
-        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
 
         QCOMPARE(m_messages->texts(),
                  QStringList{QStringLiteral("O arquivo ") + path +
@@ -755,17 +774,17 @@ class TestMainWindow : public QObject {
             QVERIFY(!files->findItems(QStringLiteral("obra.txt"), Qt::MatchExactly).isEmpty());
             w->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
         });
-        m_window->findChild<QAction*>("mnuPrint")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
         QCOMPARE(m_messages->messages.size(), 1);
 
-        m_window->findChild<QAction*>("mnuExit")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         QVERIFY(!m_window->isVisible());
     }
 
     void exitClosesTheWindow()
     {
         QVERIFY(m_window->isVisible());
-        m_window->findChild<QAction*>("mnuExit")->trigger();
+        m_window->findChild<QAction*>(QStringLiteral("mnuExit"))->trigger();
         QVERIFY(!m_window->isVisible());
     }
 
@@ -794,12 +813,15 @@ class TestMainWindow : public QObject {
     }
 
   private:
-    QString text(const char* name) const { return m_window->findChild<QLineEdit*>(name)->text(); }
+    QString text(const char* name) const
+    {
+        return m_window->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    }
     QString outputs() const
     {
         return text("txtPpa") + u'/' + text("txtPfa") + u'/' + text("txtPa");
     }
-    void run() { m_window->findChild<QAction*>("mnuRun")->trigger(); }
+    void run() { m_window->findChild<QAction*>(QStringLiteral("mnuRun"))->trigger(); }
     QStringList menuTexts(int index) const
     {
         QStringList out;
