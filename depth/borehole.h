@@ -24,14 +24,17 @@
 // Adding to the tables (and a test row for each):
 //  - a pile type: an enumerator of PileType and a PileCatalogue row (pile.h);
 //  - a method: an enumerator of Method and a MethodTable row (capacity.h),
-//    its function and its entry in kMethodRows (capacity.cpp);
+//    its function and its entry in kMethodRows (capacity.cpp); in the window,
+//    its colour row (MethodColors, depthui/depthreport.h) and its paragraph
+//    of ConventionLines (depthui/depthtext.cpp);
 //  - a soil: a row of the shared soil table (calc/soilcodes.h) and of
 //    DepthSoilTable (soils.h);
 //  - a file format: an enumerator of FileFormat, its reader and its row
 //    (fileformats.cpp);
 //  - an error: an enumerator of CapacityError and its words (capacitytext.cpp).
-//  The command line's options, help and output, the project file and the
-//  results CSV take the keys and names from these rows.
+//  The command line's options, help and output, the project file, the
+//  results CSV and the capacity-by-depth window (its methods list, columns,
+//  chart and report) take the keys and names from these rows.
 
 #include <QString>
 

@@ -193,7 +193,7 @@ std::vector<ResultRow> computeRows(const Inputs& in)
     rows.reserve(MethodTable.size() * std::size_t(in.m));
     for (const MethodRow& method : MethodTable)
         if (in.settings->methods.contains(method.method))
-            kMethodRows[std::size_t(method.method)](in, rows);
+            kMethodRows[MethodIndex(method.method)](in, rows);
     return rows;
 }
 
@@ -239,7 +239,7 @@ CapacityResult outOfRange(const Inputs& in, const std::vector<ResultRow>& rows)
 
 const MethodRow& MethodInfo(Method method)
 {
-    return MethodTable[std::size_t(method)];
+    return MethodTable[MethodIndex(method)];
 }
 
 bool Settings::reads(MethodSetting setting) const

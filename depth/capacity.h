@@ -6,6 +6,7 @@
 #include "depth/pile.h"
 
 #include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -26,18 +27,26 @@ enum MethodSetting : unsigned {
 // function in capacity.cpp.
 struct MethodRow {
     Method method;
-    const char* key;   // project file, command line and results CSV: "av"
-    const char* name;  // shown to users, UTF-8
-    unsigned reads;    // MethodSetting bits
-    bool fillsPartial; // fills ResultRow::PaPartial
+    const char* key;        // project file, command line and results CSV: "av"
+    const char* name;       // shown to users, UTF-8
+    const char* shortLabel; // before a column header: "AV Pa (kN)"
+    unsigned reads;         // MethodSetting bits
+    bool fillsPartial;      // fills ResultRow::PaPartial
 };
 
 // The methods, in Method order; results come in this order too. Sources:
 // Aoki and Velloso (1975); Decourt and Quaresma (1978), Decourt (1996).
 inline constexpr auto MethodTable = std::to_array<MethodRow>({
-    {Method::AokiVelloso, "av", "Aoki-Velloso", ReadsPointN | ReadsFactors | ReadsNCap, false},
-    {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", 0, true},
+    {Method::AokiVelloso, "av", "Aoki-Velloso", "AV", ReadsPointN | ReadsFactors | ReadsNCap,
+     false},
+    {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", "DQ", 0, true},
 });
+
+// A method's place in MethodTable, for arrays with one entry per method.
+constexpr std::size_t MethodIndex(Method method)
+{
+    return std::size_t(method);
+}
 
 constexpr Method ValueOf(const MethodRow& row)
 {

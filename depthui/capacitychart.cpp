@@ -3,6 +3,7 @@
 
 #include "depth/governing.h"
 
+#include "depthui/depthreport.h"
 #include "depthui/depthtext.h"
 
 #include <QChart>
@@ -17,11 +18,6 @@
 
 namespace tarvik::depth {
 namespace {
-
-int methodIndex(Method method)
-{
-    return method == Method::AokiVelloso ? 0 : 1;
-}
 
 double niceCeiling(double value)
 {
@@ -58,15 +54,16 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
     chart->addAxis(m_loadAxis, Qt::AlignTop);
     chart->addAxis(m_depthAxis, Qt::AlignLeft);
 
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const int i = methodIndex(method);
-        m_lines[i] = new QLineSeries;
-        m_lines[i]->setName(MethodName(method));
-        m_lines[i]->setPointsVisible(true);
-        m_markers[i] = new QScatterSeries;
-        m_markers[i]->setMarkerSize(13);
-        chart->addSeries(m_lines[i]);
-        chart->addSeries(m_markers[i]);
+    for (const MethodRow& row : MethodTable) {
+        auto* line = new QLineSeries;
+        line->setName(MethodName(row.method));
+        line->setPointsVisible(true);
+        auto* markers = new QScatterSeries;
+        markers->setMarkerSize(13);
+        chart->addSeries(line);
+        chart->addSeries(markers);
+        m_lines.push_back(line);
+        m_markers.push_back(markers);
     }
     m_target = new QLineSeries;
     m_target->setName(tr("Target load"));
@@ -90,22 +87,26 @@ void CapacityChartView::applyPalette()
     const bool dark = palette().color(QPalette::Window).lightness() < 128;
     chart()->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
     // Method colours that read on both backgrounds; the target in red.
-    const QColor av = dark ? QColor(110, 180, 240) : QColor(31, 95, 139);
-    const QColor dq = dark ? QColor(250, 170, 70) : QColor(200, 100, 0);
     const QColor target = dark ? QColor(255, 110, 110) : QColor(190, 30, 30);
-    const QColor colors[2] = {av, dq};
-    for (int i = 0; i < 2; ++i) {
-        QPen pen(colors[i], 2);
-        m_lines[i]->setPen(pen);
-        m_markers[i]->setColor(colors[i]);
+    for (const MethodRow& row : MethodTable) {
+        const std::size_t i = MethodIndex(row.method);
+        const MethodColorRow& colors = MethodColor(row.method);
+        const QColor color = QColor::fromRgb(dark ? colors.dark : colors.light);
+        m_lines[i]->setPen(QPen(color, 2));
+        m_markers[i]->setColor(color);
         m_markers[i]->setBorderColor(target);
     }
     QPen pen(target, 1.5, Qt::DashLine);
     m_target->setPen(pen);
+    hideMarkerLegends();
+}
+
+void CapacityChartView::hideMarkerLegends()
+{
     // The markers need no legend entries of their own.
-    for (int i = 0; i < 2; ++i) {
-        for (QLegendMarker* marker : chart()->legend()->markers(m_markers[i]))
-            marker->setVisible(false);
+    for (QScatterSeries* markers : m_markers) {
+        for (QLegendMarker* legend : chart()->legend()->markers(markers))
+            legend->setVisible(false);
     }
 }
 
@@ -119,21 +120,21 @@ void CapacityChartView::changeEvent(QEvent* event)
 void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Settings& settings,
                                    std::optional<double> target, int deepest)
 {
-    QList<QPointF> points[2];
+    std::vector<QList<QPointF>> points(MethodTable.size());
     double maxLoad = 0;
     for (const ResultRow& r : rows) {
-        points[methodIndex(r.method)].append(QPointF(Governing(r).allowable, r.tipDepth));
+        points.at(MethodIndex(r.method)).append(QPointF(Governing(r).allowable, r.tipDepth));
         maxLoad = std::max(maxLoad, Governing(r).allowable);
     }
-    const bool shown[2] = {settings.methods.contains(Method::AokiVelloso),
-                           settings.methods.contains(Method::DecourtQuaresma)};
     const bool hasTarget = target && *target > 0;
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const int i = methodIndex(method);
+    for (const MethodRow& row : MethodTable) {
+        const Method method = row.method;
+        const std::size_t i = MethodIndex(method);
+        const bool shown = settings.methods.contains(method);
         m_lines[i]->replace(points[i]);
-        m_lines[i]->setVisible(shown[i]);
+        m_lines[i]->setVisible(shown);
         QList<QPointF> marker;
-        if (hasTarget && shown[i]) {
+        if (hasTarget && shown) {
             if (const std::optional<int> depth = DepthReaching(rows, method, *target)) {
                 for (const QPointF& p : points[i]) {
                     if (int(p.y()) == *depth)
@@ -151,10 +152,7 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
         m_target->clear();
     }
     m_target->setVisible(hasTarget);
-    for (int i = 0; i < 2; ++i) {
-        for (QLegendMarker* legend : chart()->legend()->markers(m_markers[i]))
-            legend->setVisible(false);
-    }
+    hideMarkerLegends();
     // A tick every 1, 2 or 5 times a power of ten, four to ten of them.
     const double top = niceCeiling(maxLoad * 1.05);
     const double power = std::pow(10.0, std::floor(std::log10(top)));
@@ -184,12 +182,12 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
 
 QList<QPointF> CapacityChartView::linePoints(Method method) const
 {
-    return m_lines[methodIndex(method)]->points();
+    return m_lines.at(MethodIndex(method))->points();
 }
 
 QList<QPointF> CapacityChartView::markerPoints(Method method) const
 {
-    return m_markers[methodIndex(method)]->points();
+    return m_markers.at(MethodIndex(method))->points();
 }
 
 } // namespace tarvik::depth

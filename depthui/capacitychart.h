@@ -36,9 +36,11 @@ class CapacityChartView : public QChartView {
 
   private:
     void applyPalette();
+    void hideMarkerLegends();
 
-    QLineSeries* m_lines[2] = {};
-    QScatterSeries* m_markers[2] = {};
+    // One of each per method, by MethodIndex.
+    std::vector<QLineSeries*> m_lines;
+    std::vector<QScatterSeries*> m_markers;
     QLineSeries* m_target = nullptr;
     QValueAxis* m_loadAxis = nullptr;
     QValueAxis* m_depthAxis = nullptr;

@@ -333,17 +333,24 @@ void DepthDocument::recompute()
                 m_inputProblem + u' ' + tr("No results: there is no readable layer above it.");
         } else {
             m_result = ComputeCapacity(m_computed, m_panel.pile, m_panel.settings);
-            if (m_result.error == CapacityError::FactorSetLacksType &&
-                m_panel.settings.methods.contains(Method::DecourtQuaresma)) {
-                // The F1/F2 factors are Aoki-Velloso's alone: Décourt-Quaresma
-                // keeps its numbers.
+            // The methods that do not read the F1/F2 factors keep their
+            // numbers when the factor set lacks the pile type.
+            Settings others = m_panel.settings;
+            int otherCount = 0;
+            for (const MethodRow& row : MethodTable) {
+                if (row.reads & ReadsFactors)
+                    others.methods.remove(row.method);
+                else if (others.methods.contains(row.method))
+                    ++otherCount;
+            }
+            if (m_result.error == CapacityError::FactorSetLacksType && otherCount > 0) {
                 m_avNote = errorText(m_result, m_locale);
-                Settings dqOnly = m_panel.settings;
-                dqOnly.methods.remove(Method::AokiVelloso);
-                m_result = ComputeCapacity(m_computed, m_panel.pile, dqOnly);
-                m_message = tr("No Aoki-Velloso results: %1 Décourt-Quaresma does not use those "
-                               "factors.")
-                                .arg(m_avNote);
+                m_result = ComputeCapacity(m_computed, m_panel.pile, others);
+                m_message =
+                    (otherCount == 1 ? tr("No %1 results: %2 %3 does not use those factors.")
+                                     : tr("No %1 results: %2 %3 do not use those factors."))
+                        .arg(MethodNames(m_panel.settings.methods, ReadsFactors), m_avNote,
+                             MethodNames(others.methods));
             }
             if (m_result.error != CapacityError::None) {
                 m_result.rows.clear();

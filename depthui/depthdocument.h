@@ -130,8 +130,9 @@ class DepthDocument : public QObject {
     const Borehole& computed() const { return m_computed; } // the layers they come from
     QString inputProblem() const { return m_inputProblem; } // the first unreadable cell
     QString message() const { return m_message; }           // why there are none, or few
-    // Why the Aoki-Velloso results are blank while Décourt-Quaresma's are not
-    // (the 1975 factors lack the pile type), or empty.
+    // Why the results of the methods that read the F1/F2 factors (Aoki-Velloso)
+    // are blank while the others' are not (the 1975 factors lack the pile
+    // type), or empty.
     QString aokiVellosoNote() const { return m_avNote; }
     DepthReport report(const QString& projectName) const;
     void recompute();

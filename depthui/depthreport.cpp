@@ -114,12 +114,11 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
 
     // One line per method, then its marker.
     double legendX = plot.left();
-    int methodNo = 0;
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = settings.methods.contains(method);
-        const QColor color = colors.methods[methodNo++];
-        if (!shown)
+    for (const MethodRow& row : MethodTable) {
+        const Method method = row.method;
+        if (!settings.methods.contains(method))
             continue;
+        const QColor color = colors.methods.at(MethodIndex(method));
         QPainterPath path;
         bool started = false;
         for (const ResultRow& r : rows) {
@@ -210,18 +209,19 @@ QString DepthReportHtml(const DepthReport& report)
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Results (kN)")));
     if (!report.errorText.isEmpty())
         out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.errorText));
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = report.settings.methods.contains(method);
-        if (!shown || report.rows.empty())
+    for (const MethodRow& row : MethodTable) {
+        const Method method = row.method;
+        if (!report.settings.methods.contains(method) || report.rows.empty())
             continue;
-        const bool dq = method == Method::DecourtQuaresma;
+        const bool partial = row.fillsPartial;
         out += QStringLiteral("<h3>%1</h3>").arg(html(MethodName(method)));
         out += table;
         out +=
             QStringLiteral(
                 "<thead><tr><th>%1</th><th>Rl</th><th>Rp</th><th>R</th><th>Pa</th>%2</tr></thead>")
                 .arg(html(tr("Tip (m)")),
-                     dq ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial"))) : QString());
+                     partial ? QStringLiteral("<th>%1</th>").arg(html(tr("Pa partial")))
+                             : QString());
         for (const ResultRow& r : report.rows) {
             if (r.method != method)
                 continue;
@@ -229,7 +229,7 @@ QString DepthReportHtml(const DepthReport& report)
             for (double v : {r.Rl, r.Rp, r.R, r.Pa})
                 cells +=
                     QStringLiteral("<td align=\"right\">%1</td>").arg(KiloNewtonText(v, locale));
-            if (dq)
+            if (partial)
                 cells += QStringLiteral("<td align=\"right\">%1</td>")
                              .arg(r.PaPartial ? KiloNewtonText(*r.PaPartial, locale) : QString());
             out += QStringLiteral("<tr>%1</tr>").arg(cells);

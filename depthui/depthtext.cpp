@@ -123,8 +123,17 @@ std::optional<int> SoilFromText(const QString& text)
 
 QString MethodName(Method method)
 {
-    return method == Method::AokiVelloso ? QStringLiteral("Aoki-Velloso")
-                                         : QStringLiteral("Décourt-Quaresma");
+    return QString::fromUtf8(MethodInfo(method).name);
+}
+
+QString MethodNames(MethodSet methods, unsigned reading)
+{
+    QStringList names;
+    for (const MethodRow& row : MethodTable) {
+        if (methods.contains(row.method) && (row.reads & reading) == reading)
+            names << MethodName(row.method);
+    }
+    return names.join(QStringLiteral(", "));
 }
 
 QString ResultsCsvHeader()
@@ -153,9 +162,9 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
     for (const ResultRow& row : rows)
         deepest = std::max(deepest, row.tipDepth);
     bool first = true;
-    for (Method method : {Method::AokiVelloso, Method::DecourtQuaresma}) {
-        const bool shown = settings.methods.contains(method);
-        if (!shown)
+    for (const MethodRow& row : MethodTable) {
+        const Method method = row.method;
+        if (!settings.methods.contains(method))
             continue;
         const TargetReach reach = ReachOfTarget(rows, method, target);
         if (reach.first) {
@@ -213,22 +222,22 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
                           locale.toString(PointArea(s), 'f', 4));
     }
     lines << tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
-    QStringList methods;
-    if (settings.methods.contains(Method::AokiVelloso))
-        methods << MethodName(Method::AokiVelloso);
-    if (settings.methods.contains(Method::DecourtQuaresma))
-        methods << MethodName(Method::DecourtQuaresma);
-    lines << tr("Methods: %1").arg(methods.join(QStringLiteral(", ")));
-    if (settings.methods.contains(Method::AokiVelloso)) {
-        lines << tr("Aoki-Velloso point N: %1")
-                     .arg(settings.pointN == PointN::Tip ? tr("at the tip (layer L)")
+    lines << tr("Methods: %1").arg(MethodNames(settings.methods, 0));
+    // Each setting a method shown reads, named by the methods that read it.
+    if (settings.reads(ReadsPointN))
+        lines << tr("%1 point N: %2")
+                     .arg(MethodNames(settings.methods, ReadsPointN),
+                          settings.pointN == PointN::Tip ? tr("at the tip (layer L)")
                                                          : tr("the layer below the tip (L + 1)"));
-        lines << tr("Aoki-Velloso F1/F2: %1")
-                     .arg(settings.factors == FactorSet::Current ? tr("current values")
+    if (settings.reads(ReadsFactors))
+        lines << tr("%1 F1/F2: %2")
+                     .arg(MethodNames(settings.methods, ReadsFactors),
+                          settings.factors == FactorSet::Current ? tr("current values")
                                                                  : tr("1975 pairs"));
-        lines << tr("Aoki-Velloso N cap: %1")
-                     .arg(settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
-    }
+    if (settings.reads(ReadsNCap))
+        lines << tr("%1 N cap: %2")
+                     .arg(MethodNames(settings.methods, ReadsNCap),
+                          settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
     return lines;
 }
 

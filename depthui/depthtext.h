@@ -43,6 +43,10 @@ std::optional<int> SoilFromText(const QString& text);
 // "Aoki-Velloso", "Décourt-Quaresma".
 QString MethodName(Method method);
 
+// The names of the methods in a set that read every MethodSetting bit in
+// reading (0: all of them), in MethodTable order: "Aoki-Velloso, Décourt-Quaresma".
+QString MethodNames(MethodSet methods, unsigned reading = 0);
+
 // The results as CSV, the columns of the command line's CSV output:
 // borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN.
 // Numbers with a point, the shortest text that reads back to the same double,

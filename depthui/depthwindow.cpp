@@ -720,7 +720,9 @@ void DepthWindow::showResults()
     const std::optional<double> target = doc.target().on && doc.target().kN > 0
                                              ? std::optional<double>(doc.target().kN)
                                              : std::nullopt;
-    m_results->setMethodNote(Method::AokiVelloso, doc.aokiVellosoNote());
+    for (const MethodRow& row : MethodTable)
+        m_results->setMethodNote(row.method,
+                                 (row.reads & ReadsFactors) ? doc.aokiVellosoNote() : QString());
     m_results->setTarget(target);
     m_results->setResults(doc.computed(), doc.settings(), result.rows);
     m_chart->setResults(result.rows, doc.settings(), target, deepest);

@@ -2,6 +2,7 @@
 #include "depthui/pilepanel.h"
 
 #include "depthui/depthdocument.h"
+#include "depthui/depthtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,27 @@ QDoubleSpinBox* spinBox(const QString& name, double min, double max, int decimal
     box->setKeyboardTracking(true);
     box->setAlignment(Qt::AlignRight);
     return box;
+}
+
+// A set of methods as the bits of their MethodIndex, for a combo item's data.
+uint methodBits(MethodSet methods)
+{
+    uint bits = 0;
+    for (const MethodRow& row : MethodTable) {
+        if (methods.contains(row.method))
+            bits |= 1u << MethodIndex(row.method);
+    }
+    return bits;
+}
+
+MethodSet methodSet(uint bits)
+{
+    MethodSet methods;
+    for (const MethodRow& row : MethodTable) {
+        if (bits & (1u << MethodIndex(row.method)))
+            methods.insert(row.method);
+    }
+    return methods;
 }
 
 } // namespace
@@ -73,28 +95,33 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
 
     m_methods = new QComboBox;
     m_methods->setObjectName(QStringLiteral("methods"));
-    m_methods->addItem(tr("Both methods"));
-    m_methods->addItem(QStringLiteral("Aoki-Velloso"));
-    m_methods->addItem(QStringLiteral("Décourt-Quaresma"));
+    // Every method, then each one alone; showPanel adds an item for any other
+    // set the document holds.
+    m_methods->addItem(MethodTable.size() == 2 ? tr("Both methods") : tr("All methods"),
+                       methodBits(MethodSet::all()));
+    for (const MethodRow& row : MethodTable)
+        m_methods->addItem(MethodName(row.method), methodBits(MethodSet{row.method}));
     form->addRow(BuddyLabel(tr("&Methods"), m_methods, tr("Methods shown")), m_methods);
 
     m_pointN = new QComboBox;
     m_pointN->setObjectName(QStringLiteral("pointN"));
     m_pointN->addItem(tr("At the tip (layer L)"), int(PointN::Tip));
     m_pointN->addItem(tr("Below the tip (layer L + 1)"), int(PointN::Below));
-    form->addRow(BuddyLabel(tr("Point N &rule"), m_pointN, tr("Aoki-Velloso point N rule")),
+    form->addRow(BuddyLabel(tr("Point N &rule"), m_pointN,
+                            tr("%1 point N rule").arg(MethodNames(MethodSet::all(), ReadsPointN))),
                  m_pointN);
 
     m_factors = new QComboBox;
     m_factors->setObjectName(QStringLiteral("factorSet"));
     m_factors->addItem(tr("Current"), int(FactorSet::Current));
     m_factors->addItem(tr("1975 (six-layer window)"), int(FactorSet::Aoki1975));
-    form->addRow(BuddyLabel(tr("F1/F2 fa&ctors"), m_factors, tr("Aoki-Velloso factor set")),
+    form->addRow(BuddyLabel(tr("F1/F2 fa&ctors"), m_factors,
+                            tr("%1 factor set").arg(MethodNames(MethodSet::all(), ReadsFactors))),
                  m_factors);
 
     m_capOn = new QCheckBox(tr("Ca&p N at"));
     m_capOn->setObjectName(QStringLiteral("nCapOn"));
-    m_capOn->setAccessibleName(tr("Cap N (Aoki-Velloso)"));
+    m_capOn->setAccessibleName(tr("Cap N (%1)").arg(MethodNames(MethodSet::all(), ReadsNCap)));
     m_capOn->setChecked(true);
     m_cap = spinBox(QStringLiteral("nCap"), 1, 1000, 1, 1, 50);
     m_cap->setAccessibleName(tr("N cap"));
@@ -181,11 +208,7 @@ void PilePanel::panelEdited(QObject* field)
     } else if (field == m_fs) {
         settings.fs = m_fs->value();
     } else if (field == m_methods) {
-        settings.methods = MethodSet::all();
-        if (m_methods->currentIndex() == 2)
-            settings.methods.remove(Method::AokiVelloso);
-        if (m_methods->currentIndex() == 1)
-            settings.methods.remove(Method::DecourtQuaresma);
+        settings.methods = methodSet(m_methods->currentData().toUInt());
     } else if (field == m_pointN) {
         settings.pointN = PointN(m_pointN->currentData().toInt());
     } else if (field == m_factors) {
@@ -235,11 +258,13 @@ void PilePanel::updatePanelState()
         m_size->setAccessibleName(tr("Diameter or side in metres, 0 when not known"));
         break;
     }
-    const bool av = m_methods->currentIndex() != 2;
-    m_pointN->setEnabled(av);
-    m_factors->setEnabled(av);
-    m_capOn->setEnabled(av);
-    m_cap->setEnabled(av && m_capOn->isChecked());
+    // A setting is open when a method chosen reads it.
+    Settings chosen;
+    chosen.methods = methodSet(m_methods->currentData().toUInt());
+    m_pointN->setEnabled(chosen.reads(ReadsPointN));
+    m_factors->setEnabled(chosen.reads(ReadsFactors));
+    m_capOn->setEnabled(chosen.reads(ReadsNCap));
+    m_cap->setEnabled(chosen.reads(ReadsNCap) && m_capOn->isChecked());
     m_target->setEnabled(m_targetOn->isChecked());
 }
 
@@ -263,9 +288,20 @@ void PilePanel::showPanel()
         setSpin(m_area, pile.section.area);
     }
     setSpin(m_fs, settings.fs);
-    const bool av = settings.methods.contains(Method::AokiVelloso);
-    const bool dq = settings.methods.contains(Method::DecourtQuaresma);
-    m_methods->setCurrentIndex(av && dq ? 0 : av ? 1 : 2);
+    // Every method or one alone has an item; another set, from a file or
+    // the command line, gets one of its own after them.
+    const int fixedItems = 1 + int(MethodTable.size());
+    const uint bits = methodBits(settings.methods);
+    int item = m_methods->findData(bits);
+    if (item < 0) {
+        m_methods->addItem(MethodNames(settings.methods), bits);
+        item = m_methods->count() - 1;
+    }
+    m_methods->setCurrentIndex(item);
+    for (int i = m_methods->count() - 1; i >= fixedItems; --i) {
+        if (i != item)
+            m_methods->removeItem(i); // an earlier set's
+    }
     m_pointN->setCurrentIndex(m_pointN->findData(int(settings.pointN)));
     m_factors->setCurrentIndex(m_factors->findData(int(settings.factors)));
     m_capOn->setChecked(settings.nCap.has_value());

@@ -13,11 +13,6 @@
 namespace tarvik::depth {
 namespace {
 
-int methodIndex(Method method)
-{
-    return method == Method::AokiVelloso ? 0 : 1;
-}
-
 QString quantityName(ResultsModel::Quantity q)
 {
     switch (q) {
@@ -57,7 +52,7 @@ int ResultsModel::columnCount(const QModelIndex& parent) const
 
 const ResultRow* ResultsModel::find(int row, Method method) const
 {
-    const std::vector<int>& index = m_index[methodIndex(method)];
+    const std::vector<int>& index = m_index[MethodIndex(method)];
     if (row < 0 || size_t(row) >= index.size() || index[size_t(row)] < 0)
         return nullptr;
     return &m_rows[size_t(index[size_t(row)])];
@@ -132,8 +127,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     default: {
         const std::optional<double> v = value(index.row(), index.column());
         if (!v) {
-            if (role == Qt::ToolTipRole && !m_note[methodIndex(c.method)].isEmpty())
-                return m_note[methodIndex(c.method)];
+            if (role == Qt::ToolTipRole && !m_note[MethodIndex(c.method)].isEmpty())
+                return m_note[MethodIndex(c.method)];
             if (role == Qt::ToolTipRole && find(index.row(), c.method) == nullptr)
                 return tr("No row: the point needs the layer below the tip");
             return QString();
@@ -161,8 +156,7 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) {
         if (!perMethod)
             return quantityName(c.quantity);
-        return (c.method == Method::AokiVelloso ? QStringLiteral("AV ") : QStringLiteral("DQ ")) +
-               quantityName(c.quantity);
+        return QString::fromUtf8(MethodInfo(c.method).shortLabel) + u' ' + quantityName(c.quantity);
     }
     if (role == Qt::ToolTipRole && perMethod)
         return MethodName(c.method) + u' ' + quantityName(c.quantity);
@@ -212,7 +206,7 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
     for (size_t i = 0; i < m_rows.size(); ++i) {
         const ResultRow& r = m_rows[i];
         if (r.tipDepth >= 1 && r.tipDepth <= newRowCount)
-            m_index[methodIndex(r.method)][size_t(r.tipDepth - 1)] = int(i);
+            m_index[MethodIndex(r.method)][size_t(r.tipDepth - 1)] = int(i);
     }
     updateTargetRow();
     if (!sameShape)
@@ -233,7 +227,7 @@ void ResultsModel::setTarget(std::optional<double> target)
 
 void ResultsModel::setMethodNote(Method method, const QString& why)
 {
-    m_note[methodIndex(method)] = why;
+    m_note[MethodIndex(method)] = why;
 }
 
 void ResultsModel::updateTargetRow()
@@ -244,7 +238,7 @@ void ResultsModel::updateTargetRow()
     for (int row = 0; row < m_rowCount && m_targetRow < 0; ++row) {
         bool all = false;
         for (Method method : m_methods) {
-            if (!m_note[methodIndex(method)].isEmpty())
+            if (!m_note[MethodIndex(method)].isEmpty())
                 continue; // a method without numbers does not hold the others back
             const ResultRow* r = find(row, method);
             all = r && Governing(*r).allowable >= *m_target;

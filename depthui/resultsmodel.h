@@ -59,13 +59,13 @@ class ResultsModel : public QAbstractTableModel {
     std::vector<Column> m_columns;
     std::vector<Layer> m_layers;
     int m_rowCount = 0;
-    // rows by method and depth: m_byDepth[method][depth - 1]
     std::vector<ResultRow> m_rows;
-    std::vector<int> m_index[2];
+    // Each method's row index by depth, by MethodIndex: m_index[method][depth - 1]
+    std::vector<std::vector<int>> m_index = std::vector<std::vector<int>>(MethodTable.size());
     std::vector<Method> m_methods; // shown
     std::optional<double> m_target;
     int m_targetRow = -1;
-    QString m_note[2];
+    std::vector<QString> m_note = std::vector<QString>(MethodTable.size()); // by MethodIndex
 };
 
 } // namespace tarvik::depth

@@ -265,6 +265,45 @@ class TestDepthWindow : public QObject {
                  qPrintable(m_window->targetLine()));
     }
 
+    // The methods combo: every method, then each alone, from the method table.
+    // A choice reaches the document, the results columns and the chart, and
+    // opens only the settings a method chosen reads.
+    void methodsCombo()
+    {
+        pastePublished();
+        auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("methods"));
+        QCOMPARE(combo->count(), 1 + int(MethodTable.size()));
+        if constexpr (MethodTable.size() == 2)
+            QCOMPARE(combo->itemText(0), QStringLiteral("Both methods"));
+        for (int item = combo->count() - 1; item >= 0; --item) {
+            combo->setCurrentIndex(item);
+            const MethodSet expected =
+                item == 0 ? MethodSet::all() : MethodSet{MethodTable[size_t(item - 1)].method};
+            const Settings& settings = m_window->document().settings();
+            QCOMPARE(settings.methods, expected);
+            if (item > 0)
+                QCOMPARE(combo->itemText(item), MethodName(MethodTable[size_t(item - 1)].method));
+            for (const MethodRow& row : MethodTable) {
+                const bool shown = expected.contains(row.method);
+                const int pa = column(m_window->results(), ResultsModel::Quantity::Pa, row.method);
+                QCOMPARE(pa >= 0, shown);
+                QCOMPARE(m_window->chartView()->linePoints(row.method).isEmpty(), !shown);
+            }
+            QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("pointN"))->isEnabled(),
+                     settings.reads(ReadsPointN));
+            QCOMPARE(m_window->findChild<QComboBox*>(QStringLiteral("factorSet"))->isEnabled(),
+                     settings.reads(ReadsFactors));
+            QCOMPARE(m_window->findChild<QCheckBox*>(QStringLiteral("nCapOn"))->isEnabled(),
+                     settings.reads(ReadsNCap));
+        }
+        // The combo follows the document (an undo, a file opened).
+        Settings lastOnly = m_window->document().settings();
+        lastOnly.methods = {MethodTable.back().method};
+        m_window->document().setSettings(lastOnly, 0);
+        QCOMPARE(combo->currentIndex(), int(MethodTable.size()));
+        QCOMPARE(combo->count(), 1 + int(MethodTable.size()));
+    }
+
     // The target sentence and the highlighted row follow the governing
     // allowable load (the smaller of R/FS and the partial-factor value), and
     // say where the load falls below the target again deeper down.
