@@ -140,6 +140,9 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
         // Narrow: the results need the width more than a long item does.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(14);
+        // A long item shown cut short is whole in its tooltip.
+        connect(combo, &QComboBox::currentTextChanged, combo, &QComboBox::setToolTip);
+        combo->setToolTip(combo->currentText());
         connect(combo, &QComboBox::currentIndexChanged, this,
                 [this, combo] { panelEdited(combo); });
     }

@@ -37,6 +37,7 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
 using namespace tarvik;
 using namespace tarvik::depth;
 using namespace tarvik::testing;
@@ -610,8 +611,9 @@ class TestDepthWindow : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(visited, (QStringList{"actAddLayerButton", "actRemoveLayerButton", "pileType",
-                                       "sectionShape", "sectionSize", "safetyFactor"}));
+        QCOMPARE(visited,
+                 (QStringList{u"actAddLayerButton"_s, u"actRemoveLayerButton"_s, u"pileType"_s,
+                              u"sectionShape"_s, u"sectionSize"_s, u"safetyFactor"_s}));
     }
 
     void geometryIsRemembered()
@@ -792,7 +794,8 @@ class TestDepthWindow : public QObject {
         QStringList names;
         for (int i = 0; i < m_window->boreholeCount(); ++i)
             names << m_window->borehole(i)->name();
-        QCOMPARE(names, (QStringList{"BH1", "BH2", "BH3", "BH4", "BH5", "BH6", "SP 7"}));
+        QCOMPARE(names, (QStringList{u"BH1"_s, u"BH2"_s, u"BH3"_s, u"BH4"_s, u"BH5"_s, u"BH6"_s,
+                                     u"SP 7"_s}));
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH5"));
 
         // A file written with repeated names opens, renamed, and says so.
@@ -891,33 +894,33 @@ class TestDepthWindow : public QObject {
         const QString path = dir.filePath(QStringLiteral("site.ags"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QStringList lines{"\"GROUP\",\"LOCA\"",
-                          "\"HEADING\",\"LOCA_ID\"",
-                          "\"UNIT\",\"\"",
-                          "\"TYPE\",\"ID\"",
-                          "\"DATA\",\"BH1\"",
-                          "\"DATA\",\"BH2\"",
-                          "",
-                          "\"GROUP\",\"ISPT\"",
-                          "\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"",
-                          "\"UNIT\",\"\",\"m\",\"\"",
-                          "\"TYPE\",\"ID\",\"2DP\",\"0DP\"",
-                          "\"DATA\",\"BH1\",\"1.00\",\"5\"",
-                          "\"DATA\",\"BH1\",\"2.00\",\"9\"",
-                          "\"DATA\",\"BH2\",\"1.00\",\"4\"",
-                          "",
-                          "\"GROUP\",\"GEOL\"",
-                          "\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"",
-                          "\"UNIT\",\"\",\"m\",\"m\",\"\"",
-                          "\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"",
-                          "\"DATA\",\"BH1\",\"0.00\",\"2.00\",\"Firm brown sandy CLAY\"",
-                          "\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Medium dense silty SAND\""};
+        QStringList lines{u"\"GROUP\",\"LOCA\""_s,
+                          u"\"HEADING\",\"LOCA_ID\""_s,
+                          u"\"UNIT\",\"\""_s,
+                          u"\"TYPE\",\"ID\""_s,
+                          u"\"DATA\",\"BH1\""_s,
+                          u"\"DATA\",\"BH2\""_s,
+                          u""_s,
+                          u"\"GROUP\",\"ISPT\""_s,
+                          u"\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\""_s,
+                          u"\"UNIT\",\"\",\"m\",\"\""_s,
+                          u"\"TYPE\",\"ID\",\"2DP\",\"0DP\""_s,
+                          u"\"DATA\",\"BH1\",\"1.00\",\"5\""_s,
+                          u"\"DATA\",\"BH1\",\"2.00\",\"9\""_s,
+                          u"\"DATA\",\"BH2\",\"1.00\",\"4\""_s,
+                          u""_s,
+                          u"\"GROUP\",\"GEOL\""_s,
+                          u"\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\""_s,
+                          u"\"UNIT\",\"\",\"m\",\"m\",\"\""_s,
+                          u"\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\""_s,
+                          u"\"DATA\",\"BH1\",\"0.00\",\"2.00\",\"Firm brown sandy CLAY\""_s,
+                          u"\"DATA\",\"BH2\",\"0.00\",\"1.00\",\"Medium dense silty SAND\""_s};
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
         file.close();
 
         m_prompts->borehole = 1; // the second location only
         QVERIFY2(m_window->importFile(path), qPrintable(m_messages->texts().join(u'\n')));
-        QCOMPARE(m_prompts->offered, QStringList({"BH1", "BH2"}));
+        QCOMPARE(m_prompts->offered, QStringList({u"BH1"_s, u"BH2"_s}));
         QCOMPARE(m_prompts->offeredFile, QStringLiteral("site.ags"));
         QCOMPARE(m_window->boreholeCount(), 1);
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("BH2"));
