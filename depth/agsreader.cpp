@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/readers.h"
 
+#include "depth/soildescription.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 
@@ -101,103 +102,6 @@ struct Stratum {
     QString description;
     qint64 line;
 };
-
-// The soil code a description names, or the reason it names none.
-struct Classified {
-    int code = 0;
-    QString problem;
-};
-
-int soilDigit(const QString& folded)
-{
-    if (folded == u"sand")
-        return 1;
-    if (folded == u"silt")
-        return 2;
-    if (folded == u"clay")
-        return 3;
-    return 0;
-}
-
-int modifierDigit(const QString& folded)
-{
-    if (folded == u"sandy")
-        return 1;
-    if (folded == u"silty")
-        return 2;
-    if (folded == u"clayey")
-        return 3;
-    return 0;
-}
-
-bool isCapitals(const QString& word)
-{
-    if (word.size() < 3)
-        return false;
-    return std::all_of(word.begin(), word.end(), [](QChar c) { return c.isUpper(); });
-}
-
-// The principal soil is the word in capitals ("Firm brown sandy CLAY"), else
-// the last of sand, silt and clay; the modifiers are sandy, silty and clayey
-// before it, at most two, in order. Other words are ignored.
-Classified classify(const QString& description)
-{
-    QStringList words;
-    QString word;
-    for (const QChar c : description) {
-        if (c.isLetter()) {
-            word += c;
-        } else if (!word.isEmpty()) {
-            words.append(word);
-            word.clear();
-        }
-    }
-    if (!word.isEmpty())
-        words.append(word);
-
-    qsizetype principal = -1;
-    QString capitals;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (!isCapitals(words[i]) || modifierDigit(words[i].toLower()) != 0)
-            continue;
-        if (!capitals.isEmpty() && words[i] != capitals)
-            return {0, QStringLiteral("the description %1 has two words in capitals, %2 and %3, "
-                                      "where one principal soil (sand, silt or clay) is expected")
-                           .arg(Quoted(description), Shown(capitals), Shown(words[i]))};
-        capitals = words[i];
-        principal = i;
-    }
-    if (!capitals.isEmpty()) {
-        if (soilDigit(capitals.toLower()) == 0)
-            return {0, QStringLiteral("the principal soil %1 of %2 is not sand, silt or clay")
-                           .arg(Shown(capitals), Quoted(description))};
-    } else {
-        for (qsizetype i = 0; i < words.size(); ++i) {
-            if (soilDigit(words[i].toLower()) != 0)
-                principal = i;
-        }
-        if (principal < 0)
-            return {0, QStringLiteral("the description %1 names no sand, silt or clay")
-                           .arg(Quoted(description))};
-    }
-
-    int code = soilDigit(words[principal].toLower()) * 100;
-    int modifiers = 0;
-    for (qsizetype i = 0; i < principal; ++i) {
-        const int digit = modifierDigit(words[i].toLower());
-        if (digit == 0)
-            continue;
-        if (++modifiers > 2)
-            return {0, QStringLiteral("the description %1 has more than two of sandy, silty "
-                                      "and clayey")
-                           .arg(Quoted(description))};
-        code += digit * (modifiers == 1 ? 10 : 1);
-    }
-    if (!IsSoilCode(code))
-        return {0, QStringLiteral("the description %1 fits none of the %2 soils")
-                       .arg(Quoted(description), SoilCountText())};
-    return {code, {}};
-}
 
 // The headings a group must have, looked up in its HEADING line.
 struct Columns {
@@ -538,9 +442,14 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
                                              "depth, %2 m")
                                   .arg(Quoted(location.id), QString::number(test.top)));
             if (classified[index] == 0) {
-                const Classified soil = classify(locStrata[index].description);
-                if (soil.code == 0)
-                    return refuse(locStrata[index].line, soil.problem);
+                // The soil by the rule of soildescription.h; a description
+                // that names no one soil is refused, never guessed.
+                const QString& description = locStrata[index].description;
+                const SoilReading soil = ReadSoilDescription(description);
+                if (!soil.isSoil())
+                    return refuse(locStrata[index].line,
+                                  QStringLiteral("GEOL_DESC: %1")
+                                      .arg(SoilReadingText(soil, Quoted(description))));
                 classified[index] = soil.code;
             }
             borehole.layers.push_back(Layer{classified[index], test.n});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/readers.h"
 
+#include "depth/soildescription.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 
@@ -255,8 +256,8 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         if (*n < 0)
             return refuse(line, QStringLiteral("N %1 is negative").arg(Quoted(nText)));
 
-        const auto soil = SoilCodeFromText(soilText);
-        if (!soil) {
+        const SoilReading soil = ReadSoilDescription(soilText);
+        if (!soil.isSoil()) {
             if (soilText.isEmpty())
                 return refuse(line, QStringLiteral("the soil is missing"));
             if (detail::ParseDecimal(soilText, false) == 0.0)
@@ -264,10 +265,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
                                                    "six-layer window; here every layer needs "
                                                    "one of the %1 soils")
                                         .arg(SoilCountText()));
-            return refuse(line, QStringLiteral("unknown soil %1; give one of the %2 soil codes "
-                                               "(%3) or a soil's name in English or "
-                                               "Portuguese")
-                                    .arg(Quoted(soilText), SoilCountText(), SoilCodeRangeText()));
+            return refuse(line, SoilReadingText(soil, Quoted(soilText)));
         }
 
         auto found = indexOf.constFind(name);
@@ -286,7 +284,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
                           .arg(Quoted(name), QString::number(d), QString::number(earlier->line)));
         }
         borehole.depths.set(std::size_t(d));
-        borehole.rows.push_back(Row{d, line, Layer{*soil, *n}});
+        borehole.rows.push_back(Row{d, line, Layer{soil.code, *n}});
     }
 
     ReadResult result;

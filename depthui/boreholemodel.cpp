@@ -52,8 +52,7 @@ QString BoreholeModel::cellProblem(const LayerCell& cell, int column) const
     if (column == SoilColumn && !cell.soil) {
         if (cell.soilText.trimmed().isEmpty())
             return tr("No soil given");
-        return tr("\"%1\" is none of the %2 soils: give a code (%3) or a name")
-            .arg(cell.soilText, depth::SoilCountText(), depth::SoilCodeRangeText());
+        return SoilTextProblem(cell.soilText);
     }
     if (column == NColumn && !cell.n) {
         if (cell.nText.trimmed().isEmpty())

@@ -3,6 +3,7 @@
 
 #include "depth/governing.h"
 #include "depth/resultscsv.h"
+#include "depth/soildescription.h"
 #include "depth/soils.h"
 #include "platform/decimallexer.h"
 
@@ -116,9 +117,15 @@ std::optional<int> SoilFromText(const QString& text)
                 return code;
         }
     }
-    if (body.isEmpty())
-        return std::nullopt;
-    return SoilCodeFromText(body);
+    const SoilReading reading = ReadSoilDescription(body);
+    return reading.isSoil() ? std::optional<int>(reading.code) : std::nullopt;
+}
+
+QString SoilTextProblem(const QString& text)
+{
+    if (SoilFromText(text))
+        return QString();
+    return SoilReadingText(ReadSoilDescription(text), u'"' + text.trimmed() + u'"');
 }
 
 QString MethodName(Method method)

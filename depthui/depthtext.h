@@ -36,9 +36,14 @@ const std::vector<int>& SoilCodes();
 // "310 – Sandy clay".
 QString SoilLabel(int code);
 
-// The soil a typed text names: a code, a name (English or Portuguese), or a
-// label as SoilLabel writes it. nullopt for anything else.
+// The soil a typed or pasted text names: a code, a name or a description in
+// English or Portuguese (read by ReadSoilDescription, depth/soildescription.h),
+// or a label as SoilLabel writes it. nullopt for anything else.
 std::optional<int> SoilFromText(const QString& text);
+
+// Why a text names no soil ("\"Soft clay and sand\" names two soils (clay,
+// sand): choose one"); empty when it names one.
+QString SoilTextProblem(const QString& text);
 
 // "Aoki-Velloso", "Décourt-Quaresma".
 QString MethodName(Method method);

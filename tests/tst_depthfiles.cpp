@@ -3,6 +3,7 @@
 #include "depth/fileformats.h"
 #include "depth/projectfile.h"
 #include "depth/readers.h"
+#include "depth/soildescription.h"
 #include "depth/soils.h"
 #include "faults.h"
 
@@ -173,6 +174,114 @@ class TestDepthFiles : public QObject {
         QCOMPARE(SoilCodeFromText(text).value_or(0), code);
     }
 
+    // Real descriptions, English and Portuguese, and the soil each gives: a
+    // code, or why it gives none.
+    void soilDescriptions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reading");
+        const auto row = [](const char* name, const char* text, const char* reading) {
+            QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(reading);
+        };
+        // The principal is the first soil noun outside a secondary phrase.
+        row("with", "Stiff clay with sand", "300");
+        row("second sentence", "Firm brown clay. Sand is fine to coarse.", "300");
+        row("adjective before", "Soft grey silty clay with occasional sand lenses", "320");
+        row("with some", "Medium dense sand with some clay", "100");
+        row("minor constituent first", "soft sand lenses in sandy silty clay", "312");
+        row("decimal point", "Soft clay, 0.5 m thick. Sand below.", "300");
+        // The one soil noun in capitals.
+        row("capitals", "Firm brown sandy CLAY", "310");
+        row("capitals, plain", "Soft grey CLAY", "300");
+        row("capitals, two modifiers", "Stiff grey clayey sandy SILT with rootlets", "231");
+        row("capitals, not soils ignored", "MEDIUM DENSE silty SAND", "120");
+        row("capitals in brackets ignored", "Stiff fissured grey silty CLAY (LONDON CLAY)", "320");
+        row("unit in square brackets", "Firm sandy CLAY [GLACIAL TILL]", "310");
+        row("capitals before secondary", "Soft CLAY with SAND pockets", "300");
+        row("capital in a with phrase", "Clay with SAND", "100");
+        row("all capitals", "STIFF CLAY WITH SAND", "300");
+        row("modifier after an English noun ignored", "Firm CLAY, locally silty", "300");
+        row("hyphen", "Dense, orange-brown, silty SAND.", "120");
+        // slightly / very keep the modifier (the safe side).
+        row("slightly", "Loose slightly clayey fine SAND", "130");
+        row("very", "Firm very sandy CLAY", "310");
+        // Portuguese: the modifiers follow the noun.
+        row("pouco", "areia fina pouco argilosa", "130");
+        row("muito", "Argila muito arenosa, rija, vermelha", "310");
+        row("consistency and colour", "Argila siltosa, mole, cinza escura", "320");
+        row("com", "silte argiloso com pedregulhos", "230");
+        row("compound", "areia silto-argilosa", "123");
+        row("compound, blank", "Silte areno argiloso, compacto, variegado", "213");
+        row("grain sizes joined", "Areia fina e média, pouco argilosa, fofa", "130");
+        row("accents and capitals", "ARGILA ARENOSA", "310");
+        row("code", " 310 ", "310");
+        row("name", "Clayey silty sand", "132");
+        // Two principal soils are not guessed.
+        row("and", "Soft clay and sand", "two soils: clay, sand");
+        row("e", "argila e areia", "two soils: argila, areia");
+        row("slash", "SAND/GRAVEL", "two soils: sand, gravel");
+        row("sand and gravel", "Medium dense sand and gravel", "two soils: sand, gravel");
+        // Strata outside the soils.
+        row("made ground", "MADE GROUND: sandy clay with brick", "outside: made ground");
+        row("fill", "Fill", "outside: made ground");
+        row("aterro", "Aterro de argila arenosa", "outside: made ground");
+        row("topsoil", "Topsoil", "outside: topsoil");
+        row("solo orgânico", "Solo orgânico, preto", "outside: organic soil");
+        row("argila orgânica", "argila orgânica mole", "outside: organic soil");
+        row("organic clay", "Soft organic CLAY", "outside: organic soil");
+        row("peat", "Spongy PEAT", "outside: peat");
+        row("turfa", "turfa", "outside: peat");
+        row("gravel", "Dense sandy GRAVEL", "outside: gravel");
+        row("pedregulho", "Pedregulho com areia", "outside: gravel");
+        row("chalk", "Structureless CHALK", "outside: chalk");
+        row("rock", "rocha alterada", "outside: rock");
+        row("siltstone", "Weak SILTSTONE", "outside: rock");
+        row("boulders", "Boulders", "outside: boulders");
+        row("no recovery", "No recovery", "outside: no recovery");
+        // Neither.
+        row("no soil word", "Firm brown", "unknown");
+        row("only an adjective", "sandy", "unknown");
+        row("not a code", "150", "unknown");
+        row("code 0", "0", "unknown");
+        row("not in use", "(layer not in use)", "unknown");
+        row("empty", "  ", "empty");
+        row("three modifiers", "silty sandy clayey SAND", "not a soil: silty sandy clayey sand");
+        row("modifier of itself", "sandy SAND", "not a soil: sandy sand");
+    }
+
+    void soilDescriptions()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reading);
+        const SoilReading read = ReadSoilDescription(text);
+        QString got;
+        switch (read.status) {
+        case SoilReadingStatus::Soil:
+            got = QString::number(read.code);
+            break;
+        case SoilReadingStatus::Empty:
+            got = QStringLiteral("empty");
+            break;
+        case SoilReadingStatus::Unknown:
+            got = QStringLiteral("unknown");
+            break;
+        case SoilReadingStatus::Ambiguous:
+            got = QStringLiteral("two soils: %1, %2").arg(read.principalWord, read.otherWord);
+            break;
+        case SoilReadingStatus::OutsideTheSoils:
+            got = QStringLiteral("outside: ") + OtherStratumName(read.stratum);
+            break;
+        case SoilReadingStatus::NotOneOfTheSoils: {
+            const QString why = SoilReadingText(read, QStringLiteral("\"x\""));
+            got = QStringLiteral("not a soil: ") + why.section(QStringLiteral(" reads as "), 1)
+                                                       .section(QStringLiteral(", which"), 0, 0);
+            break;
+        }
+        }
+        QCOMPARE(got, reading);
+        QCOMPARE(SoilReadingText(read, QStringLiteral("\"x\"")).isEmpty(), read.isSoil());
+    }
+
     void everySoilByCodeAndBothNames()
     {
         for (std::size_t i = 0; i < kSoilCount; ++i) {
@@ -206,6 +315,10 @@ class TestDepthFiles : public QObject {
             << QByteArray("borehole,notes,depth,n,soil\n\n\"SP, 1\",\"said \"\"soft\"\"\",1,0,"
                           "100\n,,,,\n  \n\"SP, 1\",,2, 12 ,\"Clay\"")
             << QStringLiteral("SP, 1: 100/0 300/12");
+        QTest::newRow("descriptions in the soil column")
+            << QByteArray("furo;profundidade;nspt;solo\nSP1;1;4;Stiff clay with sand\n"
+                          "SP1;2;6;areia fina pouco argilosa\n")
+            << QStringLiteral("SP1: 300/4 130/6");
         QTest::newRow("points under semicolons")
             << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
         QTest::newRow("CR line ends (old Mac files)")
@@ -270,8 +383,16 @@ class TestDepthFiles : public QObject {
         QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n"
                                        << 4 << QStringLiteral("no row for depth 3 m");
         QTest::newRow("code 0") << h + "A;1;1;0\n" << 2 << QStringLiteral("code 0");
-        QTest::newRow("unknown soil") << h + "A;1;1;peat\n"
-                                      << 2 << QStringLiteral("unknown soil \"peat\"");
+        QTest::newRow("stratum outside the soils")
+            << h + "A;1;1;peat\n"
+            << 2 << QStringLiteral("\"peat\" is not one of the 15 soils: peat");
+        QTest::newRow("description of two soils")
+            << h + "A;1;1;100\nA;2;1;Soft clay and sand\n"
+            << 3
+            << QStringLiteral("\"Soft clay and sand\" names two soils (clay, sand): choose one");
+        QTest::newRow("unknown soil")
+            << h + "A;1;1;Firm brown\n"
+            << 2 << QStringLiteral("\"Firm brown\" names none of the 15 soils");
         QTest::newRow("no name") << h + ";1;1;100\n" << 2 << QStringLiteral("no name");
         QTest::newRow("field count")
             << QByteArray("borehole,depth,n,soil\nA,1,2,5,100\n") << 2
@@ -324,7 +445,7 @@ class TestDepthFiles : public QObject {
                                                         "(also on line 2)");
         QTest::newRow("control characters in a refused value")
             << h + "A;1;1;\x1b[2Jpeat\n"
-            << 2 << QStringLiteral("unknown soil \"\uFFFD[2Jpeat\"");
+            << 2 << QStringLiteral("\"\uFFFD[2Jpeat\" names none of the 15 soils");
         QTest::newRow("names alike but for control characters")
             << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
             << 3
@@ -357,8 +478,14 @@ class TestDepthFiles : public QObject {
         QTest::newRow("silty sand") << QStringLiteral("Medium dense silty SAND") << 120;
         QTest::newRow("two modifiers")
             << QStringLiteral("Stiff grey clayey sandy SILT with rootlets") << 231;
-        QTest::newRow("no capitals: the last soil word")
+        QTest::newRow("minor constituent first")
             << QStringLiteral("soft sand lenses in sandy silty clay") << 312;
+        QTest::newRow("no capitals: the first soil noun")
+            << QStringLiteral("Stiff clay with sand") << 300;
+        QTest::newRow("second sentence")
+            << QStringLiteral("Firm brown clay. Sand is fine to coarse.") << 300;
+        QTest::newRow("Portuguese") << QStringLiteral("Argila siltosa, mole, cinza escura") << 320;
+        QTest::newRow("two soils") << QStringLiteral("Soft clay and sand") << 0;
         QTest::newRow("modifier after the principal ignored")
             << QStringLiteral("Firm CLAY, locally silty") << 300;
         QTest::newRow("punctuation") << QStringLiteral("Dense, orange-brown, silty SAND.") << 120;
@@ -390,6 +517,19 @@ class TestDepthFiles : public QObject {
             QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
             QCOMPARE(describe(result.boreholes), QStringLiteral("BH1: %1/12").arg(code));
         }
+    }
+
+    // A description that names no one soil is refused with the reason.
+    void agsDescriptionRefusedWithItsReason()
+    {
+        const QByteArray file =
+            agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"12\"")},
+                    {QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"3.00\",\"Soft clay and sand\"")});
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY(result.error);
+        QCOMPARE(result.error->toString(),
+                 QStringLiteral("site.ags:23: GEOL_DESC: \"Soft clay and sand\" names two soils "
+                                "(clay, sand): choose one"));
     }
 
     void agsGood_data()

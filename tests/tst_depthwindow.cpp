@@ -400,7 +400,7 @@ class TestDepthWindow : public QObject {
         QVERIFY(model->index(5, BoreholeModel::SoilColumn)
                     .data(Qt::ToolTipRole)
                     .toString()
-                    .contains(QStringLiteral("none of the 15 soils")));
+                    .contains(QStringLiteral("not one of the 15 soils: peat")));
 
         // Undo every edit, then redo them all.
         QCOMPARE(undo.index(), before + 5);
@@ -486,6 +486,25 @@ class TestDepthWindow : public QObject {
         m_window->resultsView()->setFocus();
         QTest::keyClick(m_window->resultsView(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget() != m_window->resultsView());
+    }
+
+    // Soil cells, pasted or typed, read descriptions as the file readers do;
+    // one naming two soils is left without a soil and says why.
+    void soilDescriptionsInCells()
+    {
+        pastePublished();
+        BoreholeModel* model = m_window->currentBorehole();
+        model->paste(QStringLiteral("Stiff clay with sand\t12\nSoft clay and sand\t5\n"), 0,
+                     BoreholeModel::SoilColumn);
+        QCOMPARE(model->rows().rows[0].soil, std::optional<int>(300));
+        QVERIFY(!model->rows().rows[1].soil);
+        const QString tip =
+            model->index(1, BoreholeModel::SoilColumn).data(Qt::ToolTipRole).toString();
+        QCOMPARE(tip,
+                 QStringLiteral("\"Soft clay and sand\" names two soils (clay, sand): choose one"));
+        QVERIFY(model->setData(model->index(2, BoreholeModel::SoilColumn),
+                               QStringLiteral("Argila siltosa, mole, cinza escura")));
+        QCOMPARE(model->rows().rows[2].soil, std::optional<int>(320));
     }
 
     // A block with a decimal comma under a comma locale, with the depth
