@@ -25,6 +25,7 @@ enum class Kind {
     Organic,     // organic, peaty: makes the soil an organic one
     Secondary,   // with, com ...: what follows is a secondary constituent
     Conjunction, // and, e, or, ou, /, &
+    Comma,       // joins two nouns as a list ("clay, sand and gravel")
     Minor,       // lenses, pockets ...: the noun before is a minor constituent
     SentenceEnd,
 };
@@ -240,6 +241,8 @@ std::vector<Token> tokenize(QStringView text)
         flush();
         if (c == u'/' || c == u'&') {
             mark(Conjunction);
+        } else if (c == u',') {
+            mark(Comma);
         } else if (c == u';' || c == u'!' || c == u'?') {
             mark(SentenceEnd);
         } else if (c == u'.') {
@@ -332,13 +335,13 @@ qsizetype principalOf(const std::vector<Token>& tokens)
 }
 
 // A second principal soil joined to the principal: "clay and sand",
-// "argila e areia", "sand/gravel". -1 for none.
+// "argila e areia", "sand/gravel", "clay, sand and gravel". -1 for none.
 qsizetype joinedTo(const std::vector<Token>& tokens, qsizetype principal)
 {
     std::size_t i = std::size_t(principal) + 1;
     while (i < tokens.size() && tokens[i].kind == Other)
         ++i;
-    if (i >= tokens.size() || tokens[i].kind != Conjunction)
+    if (i >= tokens.size() || (tokens[i].kind != Conjunction && tokens[i].kind != Comma))
         return -1;
     ++i;
     while (i < tokens.size() && (tokens[i].kind == Other || tokens[i].kind == Adjective))

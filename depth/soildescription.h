@@ -18,9 +18,9 @@
 // "very", "pouco" and "muito" keep the modifier: a slightly clayey sand is
 // read as a clayey sand, whose K is lower than a sand's (the safe side).
 // Grain size, colour, consistency and density are ignored. Two principal
-// soils joined by "and", "e", "or", "ou", "/" are not guessed (Ambiguous),
-// and strata outside the soils (made ground, peat, gravel, rock ...) are
-// named as such (OutsideTheSoils). Case and accents are ignored when matching
+// soils joined by "and", "e", "or", "ou", "/" or a comma are not guessed
+// (Ambiguous), and strata outside the soils (made ground, peat, gravel,
+// rock ...) are named as such (OutsideTheSoils). Case and accents are ignored when matching
 // words; capitals count only for the principal noun.
 
 #include <QString>

@@ -221,6 +221,8 @@ class TestDepthFiles : public QObject {
         row("e", "argila e areia", "two soils: argila, areia");
         row("slash", "SAND/GRAVEL", "two soils: sand, gravel");
         row("sand and gravel", "Medium dense sand and gravel", "two soils: sand, gravel");
+        row("list", "Clay, sand and gravel", "two soils: clay, sand");
+        row("lista", "Areia fina, argila", "two soils: areia, argila");
         // Strata outside the soils.
         row("made ground", "MADE GROUND: sandy clay with brick", "outside: made ground");
         row("fill", "Fill", "outside: made ground");
