@@ -8,6 +8,9 @@
 //  - soils.h       soils by code or by English or Portuguese name, over the
 //                  one soil table that the six-layer Run also reads
 //                  (calc/soilcodes.h).
+//  - soildescription.h  the one reader of soil descriptions ("Firm brown
+//                  sandy CLAY", "areia fina pouco argilosa") for the files and
+//                  the window: a soil code, or why the text names none.
 //  - pile.h        pile types, their sections and the catalogue of factors.
 //  - capacity.h    the method table (Aoki-Velloso, Decourt-Quaresma) and
 //                  the settings; CheckBorehole and CheckPile, and

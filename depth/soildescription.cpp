@@ -4,6 +4,8 @@
 #include "depth/soils.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -157,6 +159,38 @@ const StratumRow kStrata[] = {
     {u"sem recuperacao", OtherStratum::NoRecovery},
 };
 
+// The tables by word, built once.
+const QHash<QString, const WordRow*>& wordIndex()
+{
+    static const QHash<QString, const WordRow*> index = [] {
+        QHash<QString, const WordRow*> words;
+        for (const WordRow& row : kWords)
+            words.insert(QString::fromUtf16(row.word), &row);
+        return words;
+    }();
+    return index;
+}
+
+struct StrataIndex {
+    QHash<QString, OtherStratum> strata; // by their words
+    QSet<QString> firstWords;            // of the strata of two words
+};
+
+const StrataIndex& strataIndex()
+{
+    static const StrataIndex index = [] {
+        StrataIndex built;
+        for (const StratumRow& row : kStrata) {
+            const QString words = QString::fromUtf16(row.words);
+            built.strata.insert(words, row.stratum);
+            if (words.contains(u' '))
+                built.firstWords.insert(words.section(u' ', 0, 0));
+        }
+        return built;
+    }();
+    return index;
+}
+
 struct Token {
     QString written; // lower case, as written otherwise
     QString folded;
@@ -204,13 +238,10 @@ std::vector<Token> tokenize(QStringView text)
         token.capitals = inCapitals(word);
         token.written = word.toLower();
         token.folded = fold(word);
-        for (const WordRow& row : kWords) {
-            if (token.folded == row.word) {
-                token.kind = row.kind;
-                token.soil = row.soil;
-                token.portuguese = row.portuguese;
-                break;
-            }
+        if (const WordRow* row = wordIndex().value(token.folded)) {
+            token.kind = row->kind;
+            token.soil = row->soil;
+            token.portuguese = row->portuguese;
         }
         tokens.push_back(std::move(token));
         word.clear();
@@ -256,27 +287,27 @@ std::vector<Token> tokenize(QStringView text)
     flush();
 
     // Strata, of one or two words.
+    const StrataIndex& strata = strataIndex();
     std::vector<Token> merged;
     merged.reserve(tokens.size());
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        Token token = tokens[i];
-        if (token.kind != SentenceEnd && token.kind != Conjunction) {
-            const bool pair = i + 1 < tokens.size() && !tokens[i + 1].folded.isEmpty();
-            const QString two = pair ? token.folded + u' ' + tokens[i + 1].folded : QString();
-            for (const StratumRow& row : kStrata) {
-                if (pair && two == row.words) {
-                    token.kind = Stratum;
-                    token.stratum = row.stratum;
-                    token.written += u' ' + tokens[i + 1].written;
-                    token.capitals = token.capitals && tokens[i + 1].capitals;
-                    ++i;
-                    break;
-                }
-                if (token.folded == row.words) {
-                    token.kind = Stratum;
-                    token.stratum = row.stratum;
-                    break;
-                }
+        Token& token = tokens[i];
+        if (!token.folded.isEmpty()) {
+            const bool pair = i + 1 < tokens.size() && !tokens[i + 1].folded.isEmpty() &&
+                              strata.firstWords.contains(token.folded);
+            const auto two =
+                pair ? strata.strata.constFind(token.folded + u' ' + tokens[i + 1].folded)
+                     : strata.strata.cend();
+            const auto one = strata.strata.constFind(token.folded);
+            if (two != strata.strata.cend()) {
+                token.kind = Stratum;
+                token.stratum = two.value();
+                token.written += u' ' + tokens[i + 1].written;
+                token.capitals = token.capitals && tokens[i + 1].capitals;
+                ++i;
+            } else if (one != strata.strata.cend()) {
+                token.kind = Stratum;
+                token.stratum = one.value();
             }
         }
         merged.push_back(std::move(token));
