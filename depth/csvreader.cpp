@@ -25,6 +25,58 @@ const std::array<const char16_t*, ColumnCount> kEnglishNames = {u"borehole", u"d
 const std::array<const char16_t*, ColumnCount> kPortugueseNames = {u"furo", u"profundidade",
                                                                    u"nspt", u"solo"};
 
+// The names a column goes by in logs as offices keep them, English and
+// Portuguese, compared by HeaderKey (no case, accents, unit or final stop).
+struct HeaderName {
+    Column column;
+    const char16_t* name;
+};
+constexpr auto kHeaderNames = std::to_array<HeaderName>({
+    {BoreholeColumn, u"borehole"},
+    {BoreholeColumn, u"hole"},
+    {BoreholeColumn, u"furo"},
+    {BoreholeColumn, u"sondagem"},
+    {DepthColumn, u"depth"},
+    {DepthColumn, u"profundidade"},
+    {DepthColumn, u"prof"},
+    {NColumn, u"n"},
+    {NColumn, u"nspt"},
+    {NColumn, u"n spt"},
+    {NColumn, u"spt"},
+    {NColumn, u"golpes"},
+    {SoilColumn, u"soil"},
+    {SoilColumn, u"description"},
+    {SoilColumn, u"solo"},
+    {SoilColumn, u"classificacao"},
+    {SoilColumn, u"descricao"},
+});
+
+// A header field as HeaderName compares it: "Prof. (m)" -> "prof",
+// "Classificação" -> "classificacao", "N  SPT" -> "n spt".
+QString HeaderKey(const QString& field)
+{
+    QString key = field.normalized(QString::NormalizationForm_D).toCaseFolded();
+    key.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    key = key.simplified();
+    if (key.endsWith(u')')) { // a unit: "(m)"
+        if (const qsizetype open = key.lastIndexOf(u'('); open >= 0)
+            key = key.left(open).trimmed();
+    }
+    while (key.endsWith(u'.'))
+        key.chop(1);
+    return key.trimmed();
+}
+
+std::optional<Column> HeaderColumn(const QString& field)
+{
+    const QString key = HeaderKey(field);
+    for (const HeaderName& row : kHeaderNames) {
+        if (key == QStringView(row.name))
+            return row.column;
+    }
+    return std::nullopt;
+}
+
 // Splits one line into fields. A field may be enclosed in double quotes (a
 // quote inside written twice); blanks around a field are dropped. Returns false
 // with *problem set when a quote is not closed, text follows a closing quote
@@ -131,24 +183,34 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
         return refuse(0, QStringLiteral("the file is empty; its first line must name the "
                                         "columns borehole, depth, n and soil"));
     const qint64 headerLine = reader.lineNumber();
-    const QChar separator = header->contains(u';') ? u';' : u',';
-    const bool commaDecimals = separator == u';';
+    // Tabs (a paste from a spreadsheet), else ';' (decimal commas), else ','.
+    const QChar separator = header->contains(u'\t') ? u'\t' : header->contains(u';') ? u';' : u',';
+    const bool commaDecimals = separator != u',';
     if (!splitFields(*header, separator, &fields, &problem))
         return refuse(headerLine, problem);
+    // Empty fields at the end of the header (";;" a spreadsheet leaves) name
+    // no column.
+    while (!fields.isEmpty() && fields.last().trimmed().isEmpty())
+        fields.removeLast();
 
     std::array<int, ColumnCount> columnOf;
     columnOf.fill(-1);
     for (int i = 0; i < fields.size(); ++i) {
-        const QString name = fields[i].trimmed().toCaseFolded();
-        for (int c = 0; c < ColumnCount; ++c) {
-            if (name != QStringView(kEnglishNames[c]) && name != QStringView(kPortugueseNames[c]))
-                continue;
-            if (columnOf[c] >= 0)
-                return refuse(
-                    headerLine,
-                    QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
-            columnOf[c] = i;
+        const std::optional<Column> c = HeaderColumn(fields[i]);
+        if (!c) {
+            if (HeaderKey(fields[i]) == u"cota")
+                return refuse(headerLine,
+                              QStringLiteral("the column %1 is an elevation, not a depth; give "
+                                             "the depth below the ground as a column depth "
+                                             "(or profundidade)")
+                                  .arg(Quoted(fields[i])));
+            continue;
         }
+        if (columnOf[*c] >= 0)
+            return refuse(
+                headerLine,
+                QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
+        columnOf[*c] = i;
     }
     for (int c = 0; c < ColumnCount; ++c) {
         if (columnOf[c] < 0)
@@ -205,6 +267,9 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             return refuse(line, problem);
         if (isBlankRow(fields))
             continue;
+        // Empty fields past the header's columns (";;" at the end) are no data.
+        while (fields.size() > columnCount && fields.last().trimmed().isEmpty())
+            fields.removeLast();
         if (fields.size() != columnCount)
             return refuse(line,
                           QStringLiteral("%1 fields where the header has %2%3")

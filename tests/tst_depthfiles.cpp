@@ -321,6 +321,14 @@ class TestDepthFiles : public QObject {
             << QByteArray("furo;profundidade;nspt;solo\nSP1;1;4;Stiff clay with sand\n"
                           "SP1;2;6;areia fina pouco argilosa\n")
             << QStringLiteral("SP1: 300/4 130/6");
+        QTest::newRow("headers as offices write them, trailing ;;")
+            << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;;\n"
+                          "SP-01;1;3;argila siltosa;;\nSP-01;2;5;Argila siltosa, mole;;\n")
+            << QStringLiteral("SP-01: 320/3 320/5");
+        QTest::newRow("tabs, as a spreadsheet copies")
+            << QByteArray("Hole\tDepth (m)\tSPT\tDescription\nB1\t1\t4\tSoft grey CLAY\n"
+                          "B1\t2\t6,5\tsand\n")
+            << QStringLiteral("B1: 300/4 100/6.5");
         QTest::newRow("points under semicolons")
             << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
         QTest::newRow("CR line ends (old Mac files)")
@@ -366,6 +374,9 @@ class TestDepthFiles : public QObject {
         QTest::newRow("empty") << QByteArray() << 0 << QStringLiteral("empty");
         QTest::newRow("no soil column")
             << QByteArray("\nborehole;depth;n\nA;1;1\n") << 2 << QStringLiteral("no column soil");
+        QTest::newRow("an elevation for a depth")
+            << QByteArray("furo;cota;nspt;solo\nA;99;1;100\n") << 1
+            << QStringLiteral("\"cota\" is an elevation, not a depth");
         QTest::newRow("column twice")
             << QByteArray("borehole;depth;n;soil;solo\n") << 1 << QStringLiteral("twice");
         QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n"
