@@ -195,15 +195,12 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
 
     std::array<int, ColumnCount> columnOf;
     columnOf.fill(-1);
+    int elevation = -1; // a column "cota"
     for (int i = 0; i < fields.size(); ++i) {
         const std::optional<Column> c = HeaderColumn(fields[i]);
         if (!c) {
             if (HeaderKey(fields[i]) == u"cota")
-                return refuse(headerLine,
-                              QStringLiteral("the column %1 is an elevation, not a depth; give "
-                                             "the depth below the ground as a column depth "
-                                             "(or profundidade)")
-                                  .arg(Quoted(fields[i])));
+                elevation = i;
             continue;
         }
         if (columnOf[*c] >= 0)
@@ -212,6 +209,11 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
                 QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
         columnOf[*c] = i;
     }
+    if (columnOf[DepthColumn] < 0 && elevation >= 0)
+        return refuse(headerLine,
+                      QStringLiteral("the column %1 is an elevation, not a depth; give the depth "
+                                     "below the ground as a column depth (or profundidade)")
+                          .arg(Quoted(fields[elevation])));
     for (int c = 0; c < ColumnCount; ++c) {
         if (columnOf[c] < 0)
             return refuse(headerLine,

@@ -325,6 +325,9 @@ class TestDepthFiles : public QObject {
             << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;;\n"
                           "SP-01;1;3;argila siltosa;;\nSP-01;2;5;Argila siltosa, mole;;\n")
             << QStringLiteral("SP-01: 320/3 320/5");
+        QTest::newRow("an elevation beside the depth is ignored")
+            << QByteArray("furo;cota;prof;nspt;solo\nA;99,5;1;2;argila\n")
+            << QStringLiteral("A: 300/2");
         QTest::newRow("tabs, as a spreadsheet copies")
             << QByteArray("Hole\tDepth (m)\tSPT\tDescription\nB1\t1\t4\tSoft grey CLAY\n"
                           "B1\t2\t6,5\tsand\n")
