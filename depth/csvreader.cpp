@@ -290,17 +290,23 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
             return refuse(line, QStringLiteral("the borehole has no name"));
 
         QString why;
-        const auto depth = number(depthText, line, &why);
+        auto depth = number(depthText, line, &why);
         if (!depth)
             return refuse(line, !why.isEmpty() ? why
                                 : depthText.isEmpty()
                                     ? QStringLiteral("the depth is missing")
                                     : QStringLiteral("the depth %1 is not a number in metres")
                                           .arg(Quoted(depthText)));
-        if (*depth != std::floor(*depth))
-            return refuse(line, QStringLiteral("the depth %1 is not a whole metre; layers are "
-                                               "1 m, at depths 1, 2, 3 ... m")
+        // A whole metre, or where the test of that metre ends: the sampler
+        // is driven 45 cm from each metre, and logs often write 1,45 for the
+        // test that starts at 1 m.
+        const double metre = std::floor(*depth);
+        if (*depth != metre && std::abs(*depth - metre - 0.45) > 1e-9)
+            return refuse(line, QStringLiteral("the depth %1 is neither a whole metre nor the "
+                                               "end of a test; layers are 1 m, at depths 1, 2, "
+                                               "3 ... m (or 1.45, 2.45 ... m)")
                                     .arg(Quoted(depthText)));
+        depth = metre;
         if (*depth < 1)
             return refuse(line, QStringLiteral("the depth %1 is above 1 m; layer 1 covers 0 to "
                                                "1 m and is written at depth 1")

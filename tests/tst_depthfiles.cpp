@@ -328,6 +328,9 @@ class TestDepthFiles : public QObject {
         QTest::newRow("an elevation beside the depth is ignored")
             << QByteArray("furo;cota;prof;nspt;solo\nA;99,5;1;2;argila\n")
             << QStringLiteral("A: 300/2");
+        QTest::newRow("depths where each test ends")
+            << QByteArray("furo;prof;nspt;solo\nA;1,45;2;argila\nA;2;3;argila\nA;3,45;4;areia\n")
+            << QStringLiteral("A: 300/2 300/3 100/4");
         QTest::newRow("tabs, as a spreadsheet copies")
             << QByteArray("Hole\tDepth (m)\tSPT\tDescription\nB1\t1\t4\tSoft grey CLAY\n"
                           "B1\t2\t6,5\tsand\n")
@@ -390,8 +393,9 @@ class TestDepthFiles : public QObject {
         QTest::newRow("N missing") << h + "A;1;;100\n" << 2 << QStringLiteral("N is missing");
         QTest::newRow("grouped thousands") << h + "A;1;1.000,5;100\n"
                                            << 2 << QStringLiteral("not a number");
-        QTest::newRow("depth not whole") << h + "A;1;1;100\nA;3,5;1;100\n"
-                                         << 3 << QStringLiteral("not a whole metre");
+        QTest::newRow("depth not whole")
+            << h + "A;1;1;100\nA;3,5;1;100\n"
+            << 3 << QStringLiteral("neither a whole metre nor the end of a test");
         QTest::newRow("depth 0") << h + "A;0;1;100\n" << 2 << QStringLiteral("above 1 m");
         QTest::newRow("depth 101") << h + "A;101;1;100\n" << 2 << QStringLiteral("below 100 m");
         QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n"
