@@ -162,6 +162,10 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
     using Next = detail::LineReader::Next;
 
     detail::LineReader reader(data);
+    // Not UTF-8: a spreadsheet in Windows saves "CSV" as Windows-1252.
+    const bool windows1252 = !detail::IsUtf8(data);
+    if (windows1252)
+        reader.readAsWindows1252();
     QString text;
     QString problem;
     QStringList fields;
@@ -362,6 +366,12 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
 
     ReadResult result;
     result.boreholes.reserve(boreholes.size());
+    if (windows1252)
+        result.warnings.push_back(
+            ReadWarning{fileName, 0,
+                        QStringLiteral("the file is not UTF-8 and was read as Windows-1252, as "
+                                       "a spreadsheet in Windows saves CSV; check its accented "
+                                       "letters")});
     // Names that differ only in their control characters would read alike.
     QHash<QString, qint64> firstLineOf;
     for (PendingBorehole& pending : boreholes) {

@@ -101,13 +101,70 @@ LineReader::Next LineReader::next(QString* text, QString* problem)
     if (end < available)
         end += line[end] == '\r' && end + 1 < available && line[end + 1] == '\n' ? 2 : 1;
     pos_ += end;
-    std::optional<QString> decoded = DecodeUtf8(QByteArrayView(line, length));
+    std::optional<QString> decoded =
+        windows1252_ ? std::optional<QString>(FromWindows1252(QByteArrayView(line, length)))
+                     : DecodeUtf8(QByteArrayView(line, length));
     if (!decoded) {
         *problem = QStringLiteral("the line is not UTF-8 text; save the file as UTF-8");
         return Next::Refused;
     }
     *text = std::move(*decoded);
     return Next::Line;
+}
+
+bool IsUtf8(QByteArrayView data)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(data.data());
+    const qsizetype n = data.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int more = 0;
+        unsigned lowest = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            lowest = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            lowest = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            lowest = 0x10000;
+        } else {
+            return false;
+        }
+        if (n - i <= more)
+            return false;
+        unsigned code = c & (0x3F >> more);
+        for (int k = 1; k <= more; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i + k] & 0x3F);
+        }
+        if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+QString FromWindows1252(QByteArrayView data)
+{
+    // 0x80 to 0x9F; the rest is as in Latin-1. (Windows-1252 code page table.)
+    static constexpr char16_t kHigh[32] = {
+        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    QString text(data.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char c : data) {
+        const auto b = static_cast<unsigned char>(c);
+        *out++ = b >= 0x80 && b < 0xA0 ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    }
+    return text;
 }
 
 qint64 LineAt(QByteArrayView data, qsizetype offset)

@@ -22,6 +22,10 @@ class LineReader {
   public:
     explicit LineReader(QByteArrayView data);
 
+    // Reads every line as Windows-1252 (what a spreadsheet in Windows saves
+    // as "CSV") instead of UTF-8: for a file that IsUtf8 says is not UTF-8.
+    void readAsWindows1252() { windows1252_ = true; }
+
     enum class Next { Line, End, Refused };
     // The next line as text, without its line end. Refused, with *problem set,
     // when the line is longer than kMaxLineBytes, holds a NUL byte or is not
@@ -35,7 +39,15 @@ class LineReader {
     QByteArrayView data_;
     qsizetype pos_ = 0;
     qint64 lineNumber_ = 0;
+    bool windows1252_ = false;
 };
+
+// Whether data is UTF-8 text throughout (no overlong forms, no surrogates,
+// nothing past U+10FFFF).
+bool IsUtf8(QByteArrayView data);
+// Windows-1252 text as a string (the five bytes it leaves undefined become
+// U+FFFD).
+QString FromWindows1252(QByteArrayView data);
 
 // The line, counted from 1 as LineReader counts them, that holds the byte at
 // offset.

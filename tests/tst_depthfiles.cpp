@@ -5,6 +5,7 @@
 #include "depth/readers.h"
 #include "depth/soildescription.h"
 #include "depth/soils.h"
+#include "depth/textinput.h"
 #include "faults.h"
 
 #include <QDir>
@@ -371,6 +372,34 @@ class TestDepthFiles : public QObject {
         QVERIFY(result.warnings.empty());
     }
 
+    // A spreadsheet in Windows saves "CSV" as Windows-1252: read as such,
+    // with a warning; UTF-8 (and bytes that are neither) as before.
+    void csvWindows1252()
+    {
+        const QByteArray file("Sondagem;Profundidade;NSPT;Classifica\xE7\xE3o\n"
+                              "SP\x96"
+                              "01;1;3;argila org\xE2nica\nSP\x96"
+                              "01;1,45;3;areia\n");
+        const ReadResult organic = ReadCsv(file, QStringLiteral("log.csv"));
+        QVERIFY(organic.error);
+        QVERIFY2(organic.error->toString().contains(u"org\u00E2nica"),
+                 qPrintable(organic.error->toString()));
+
+        const QByteArray sand("Sondagem;Profundidade;NSPT;Classifica\xE7\xE3o\n"
+                              "SP\x96"
+                              "01;1,45;3;areia\n");
+        const ReadResult read = ReadCsv(sand, QStringLiteral("log.csv"));
+        QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
+        QCOMPARE(describe(read.boreholes), QStringLiteral("SP\u201301: 100/3"));
+        QCOMPARE(read.warnings.size(), size_t(1));
+        QVERIFY(read.warnings[0].toString().contains(QStringLiteral("Windows-1252")));
+
+        QVERIFY(detail::IsUtf8("a\xC3\xA7\xF0\x9F\x98\x80"));
+        for (const char* bad :
+             {"\xC3", "\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE7\xE3o"})
+            QVERIFY2(!detail::IsUtf8(bad), bad);
+    }
+
     void csvErrors_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -422,8 +451,9 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("N \"2,5\" is not a number");
         QTest::newRow("comma then point") << h + "A;1;2,5;100\nA;2;2.5;100\n"
                                           << 3 << QStringLiteral("line 2 writes a decimal comma");
-        QTest::newRow("not UTF-8") << h + "A;1;1;100\nS\xE3o;2;1;100\n"
-                                   << 3 << QStringLiteral("not UTF-8");
+        QTest::newRow("Windows-1252 read as such")
+            << h + "A;1;1;100\nS\xE3o;2;1;100\n"
+            << 3 << QStringLiteral("borehole \"S\u00E3o\" has no row");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
         QTest::newRow("a results CSV")
