@@ -2,6 +2,7 @@
 #include "depth/readers.h"
 
 #include "depth/soildescription.h"
+#include "depth/soilmapping.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 
@@ -110,7 +111,7 @@ struct Columns {
 
 } // namespace
 
-ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
+ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& /*map*/)
 {
     const auto refuse = [&fileName](qint64 line, const QString& message) {
         return detail::Refuse(fileName, line, message);

@@ -41,22 +41,72 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvik::depth {
 
+// How a layer's values were obtained, and what the methods make of it: bits
+// of Layer::flags. LayerFlagTable (layerflags.h) gives each its key and text.
+enum LayerFlag : unsigned {
+    // The N.
+    NExtrapolated = 1u << 0, // an incomplete test: blows x 300 mm / penetration
+    NInterpolated = 1u << 1, // no test in the metre: between the tests above and below
+    NoTest = 1u << 2,        // no test in the metre, none near enough: no N (inert)
+    LowerOfTwoTests = 1u << 3, // two tests in the metre: the lower N
+    SamplerSank = 1u << 4,     // "P": the sampler sank under the rods' weight, N = 0
+    // The soil.
+    SoilFromDescription = 1u << 8, // read from a description by rule
+    SoilMapped = 1u << 9,          // from the user's mapping
+    StratumAsSoil = 1u << 10,      // a stratum outside the soils taken as one (gravel as sand)
+    NoResistance = 1u << 11,       // a stratum that bears nothing (made ground, peat): inert
+    TextRecoded = 1u << 12,        // read from text that was not UTF-8 (Windows-1252)
+};
+
+// An inert layer adds no shaft resistance, is no tip (and no point layer) and
+// is left out of every mean N; its soil and N are not used.
+inline constexpr unsigned kInertLayer = NoTest | NoResistance;
+
 // Layer i (counted from 1) covers depth i-1 to i m; its N is the SPT blow
 // count measured at i m and its soil that of the metre.
 struct Layer {
-    int soilCode = 0; // a soil code of the soil table (soils.h)
-    double n = 0;     // blows, >= 0
+    Layer() = default;
+    Layer(int soilCode, double n, unsigned flags = 0, qint64 line = 0)
+        : soilCode(soilCode), n(n), flags(flags), line(line)
+    {
+    }
+
+    int soilCode = 0; // a soil code of the soil table (soils.h); any value when inert
+    double n = 0;     // blows, >= 0; 0 for NoTest
+    unsigned flags = 0; // LayerFlag bits
+    qint64 line = 0;    // the line of the file it was read from (0: none)
+    QString soilText;   // the description the soil was read from, when one was
+
+    bool isInert() const { return (flags & kInertLayer) != 0; }
 };
 
 inline constexpr int kMaxLayers = 100;
 
+// What a file says of a borehole besides its layers; none of it enters the
+// methods.
+struct BoreholeSite {
+    std::optional<double> groundLevel; // m
+    std::optional<double> x, y;        // coordinates (easting, northing), m
+    std::optional<double> finalDepth;  // m
+    std::optional<double> waterDepth;  // m below ground
+};
+
 struct Borehole {
+    Borehole() = default;
+    Borehole(QString name, std::vector<Layer> layers, BoreholeSite site = {})
+        : name(std::move(name)), layers(std::move(layers)), site(site)
+    {
+    }
+
     QString name;
     std::vector<Layer> layers; // layers[i - 1] is layer i; 1..kMaxLayers of them
+    BoreholeSite site;
 };
 
 } // namespace tarvik::depth

@@ -22,6 +22,7 @@ struct LayerData {
     SoilGroup group = SoilGroup::Clay;
     double dqC = 0; // Decourt-Quaresma point coefficient C, kPa
     double n = 0;
+    bool inert = false; // adds no shaft resistance, is no tip, in no mean
 };
 
 // The methods are in Method order, so that a method's row is MethodTable[m].
@@ -130,9 +131,12 @@ void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
     double rl = 0;
     for (int l = 1; l + pointOffset <= in.m; ++l) {
         const LayerData& s = data[std::size_t(l)];
-        rl += in.u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
-              kLayerThickness;
+        if (!s.inert)
+            rl += in.u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
+                  kLayerThickness;
         const LayerData& p = data[std::size_t(l + pointOffset)];
+        if (s.inert || p.inert)
+            continue; // no tip in an inert layer, nor on one
         const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * in.ap;
         rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, in.fs));
     }
@@ -144,34 +148,42 @@ void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
     const LayerTable& data = in.data;
     const int m = in.m;
     const PileTypeRow& type = *in.type;
-    // Running sums over layers 1..i of N clipped to [3, cap] and of beta.
+    // Running sums over the layers 1..i that are not inert: of N clipped to
+    // [3, cap], and their number.
     std::array<double, kMaxLayers + 1> clippedSum{};
+    std::array<int, kMaxLayers + 1> counted{};
+    for (int i = 1; i <= m; ++i) {
+        const LayerData& layer = data[std::size_t(i)];
+        clippedSum[std::size_t(i)] = clippedSum[std::size_t(i - 1)] +
+                                     (layer.inert ? 0.0 : std::clamp(layer.n, 3.0, type.dqNCap));
+        counted[std::size_t(i)] = counted[std::size_t(i - 1)] + (layer.inert ? 0 : 1);
+    }
     double betaSum = 0;
-    for (int i = 1; i <= m; ++i)
-        clippedSum[std::size_t(i)] =
-            clippedSum[std::size_t(i - 1)] + std::clamp(data[std::size_t(i)].n, 3.0, type.dqNCap);
     for (int l = 1; l <= m; ++l) {
         const LayerData& tip = data[std::size_t(l)];
+        if (tip.inert)
+            continue; // no shaft resistance, no tip
         betaSum += type.dqBeta[std::size_t(tip.group)];
 
-        // Point: mean N (no cap) of layers l-1, l and l+1 that exist.
+        // Point: mean N (no cap) of layers l-1, l and l+1 that exist and are
+        // not inert.
         double nSum = tip.n;
         int nCount = 1;
-        if (l > 1) {
-            nSum += data[std::size_t(l - 1)].n;
-            ++nCount;
-        }
-        if (l < m) {
-            nSum += data[std::size_t(l + 1)].n;
-            ++nCount;
+        for (const int near : {l - 1, l + 1}) {
+            if (near >= 1 && near <= m && !data[std::size_t(near)].inert) {
+                nSum += data[std::size_t(near)].n;
+                ++nCount;
+            }
         }
         const double np = nSum / nCount;
         const double rp = type.dqAlpha[std::size_t(tip.group)] * tip.dqC * np * in.ap;
 
         // Shaft: mean clipped N of the layers the point did not use (1..l-2),
-        // or of 1..l for the first two metres.
-        const int shaftCount = l <= 2 ? l : l - 2;
-        const double nl = clippedSum[std::size_t(shaftCount)] / shaftCount;
+        // or of 1..l for the first two metres or when those are all inert.
+        // The tip's layer is not inert, so 1..l has one layer at least.
+        const std::size_t above = std::size_t(l <= 2 ? l : l - 2);
+        const std::size_t shaft = counted[above] > 0 ? above : std::size_t(l);
+        const double nl = clippedSum[shaft] / counted[shaft];
         const double rl = 10.0 * (nl / 3.0 + 1.0) * in.u * betaSum * kLayerThickness;
 
         ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, in.fs);
@@ -258,7 +270,7 @@ CapacityCheck CheckBorehole(const Borehole& borehole)
         return refusal(CapacityError::TooManyLayers);
     for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
         const Layer& layer = borehole.layers[i];
-        if (!IsSoilCode(layer.soilCode))
+        if (!layer.isInert() && !IsSoilCode(layer.soilCode))
             return refusal(CapacityError::UnknownSoil, int(i + 1), layer.soilCode);
         if (!std::isfinite(layer.n) || layer.n < 0)
             return refusal(CapacityError::BadN, int(i + 1), layer.n);
@@ -295,13 +307,19 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
     in.settings = &settings;
     for (int i = 1; i <= in.m; ++i) {
         const Layer& layer = borehole.layers[std::size_t(i - 1)];
+        if (!std::isfinite(layer.n) || layer.n < 0)
+            return failure(CheckBorehole(borehole));
+        if (layer.isInert()) {
+            in.data[std::size_t(i)].inert = true;
+            continue;
+        }
         const std::optional<std::size_t> soil = SoilIndex(layer.soilCode);
-        if (!soil || !std::isfinite(layer.n) || layer.n < 0)
+        if (!soil)
             return failure(CheckBorehole(borehole));
         const SoilCodeRow& shared = SoilCodeTable[*soil];
         const DepthSoilRow& depth = DepthSoilTable[*soil];
         in.data[std::size_t(i)] = {shared.kPa, shared.alphaPercent, depth.group, depth.dqC,
-                                   layer.n};
+                                   layer.n, false};
     }
     if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
         return failure(check);

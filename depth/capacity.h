@@ -113,7 +113,7 @@ struct Settings {
 
 struct ResultRow {
     Method method = Method::AokiVelloso;
-    int tipDepth = 0;                // m, 1..number of layers
+    int tipDepth = 0;                // m, 1..number of layers; none in an inert layer
     double Rl = 0;                   // shaft resistance, kN
     double Rp = 0;                   // point resistance, kN
     double R = 0;                    // Rl + Rp, kN
@@ -149,6 +149,9 @@ struct CapacityCheck {
     bool ok() const { return error == CapacityError::None; }
 };
 
+// An inert layer (Layer::isInert: no test near, made ground ...) adds no shaft
+// resistance, gives no row as a tip (nor as Aoki-Velloso's point layer below
+// one) and is left out of every mean N.
 struct CapacityResult : CapacityCheck {
     std::vector<ResultRow> rows; // empty on error; by method (MethodTable order), then depth
 };

@@ -2,6 +2,7 @@
 #include "depth/readers.h"
 
 #include "depth/soildescription.h"
+#include "depth/soilmapping.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 
@@ -154,7 +155,7 @@ bool isBlankRow(const QStringList& fields)
 
 } // namespace
 
-ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
+ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& /*map*/)
 {
     const auto refuse = [&fileName](qint64 line, const QString& message) {
         return detail::Refuse(fileName, line, message);

@@ -2,6 +2,7 @@
 #include "depth/readers.h"
 
 #include "depth/textinput.h"
+#include "depth/soilmapping.h"
 #include "platform/decimallexer.h"
 
 #include <QLocale>
@@ -247,9 +248,125 @@ QString CleanName(const QString& name, const QString& what, const QString& fileN
 ReadResult Refuse(const QString& fileName, qint64 line, const QString& message)
 {
     ReadResult result;
-    result.error = ReadError{fileName, line, WithoutControlCharacters(message)};
+    result.error = ReadError{fileName, line, WithoutControlCharacters(message), QString()};
+    result.errors.push_back(*result.error);
     return result;
 }
 
+std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
+{
+    why->clear();
+    const QStringView t = text.trimmed();
+    if (t.compare(u"P", Qt::CaseInsensitive) == 0)
+        return BlowCount{0, SamplerSank};
+    const qsizetype slash = t.indexOf(u'/');
+    if (slash < 0)
+        return std::nullopt;
+    const QStringView blowsText = t.first(slash).trimmed();
+    QStringView rest = t.sliced(slash + 1).trimmed();
+    bool mm = false;
+    if (rest.endsWith(u"mm", Qt::CaseInsensitive)) {
+        mm = true;
+        rest.chop(2);
+    } else if (rest.endsWith(u"cm", Qt::CaseInsensitive)) {
+        rest.chop(2);
+    }
+    rest = rest.trimmed();
+    const std::optional<double> penetration = ParseDecimal(rest, true);
+    const bool sank = blowsText.compare(u"P", Qt::CaseInsensitive) == 0;
+    const std::optional<double> blows = sank ? std::optional<double>(0) : ParseDecimal(blowsText, true);
+    if (!penetration || !blows) {
+        *why = QStringLiteral("%1 is neither an N nor blows/penetration (\"3/30\", \"30/15\", "
+                              "\"50/125mm\", \"P/45\")")
+                   .arg(Quoted(text));
+        return std::nullopt;
+    }
+    if (*blows < 0 || std::floor(*blows) != *blows) {
+        *why = QStringLiteral("%1: the blows must be a whole number, 0 or more").arg(Quoted(text));
+        return std::nullopt;
+    }
+    if (!(*penetration > 0)) {
+        *why = QStringLiteral("%1: the penetration must be above 0").arg(Quoted(text));
+        return std::nullopt;
+    }
+    if (sank || *blows == 0)
+        return BlowCount{0, SamplerSank};
+    const double drive = mm ? 300.0 : 30.0; // the test drive: the last 30 cm
+    if (*penetration > drive) {
+        *why = QStringLiteral("%1: %2 blows for more than the 30 cm of a test drive; write "
+                              "the N (blows for the last 30 cm)")
+                   .arg(Quoted(text), Shown(blowsText));
+        return std::nullopt;
+    }
+    const double n = *blows * drive / *penetration;
+    return BlowCount{n, *penetration == drive ? 0u : unsigned(NExtrapolated)};
+}
+
+std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
+{
+    std::vector<Layer> layers;
+    if (tests.empty())
+        return layers;
+    std::stable_sort(tests.begin(), tests.end(),
+                     [](const TestAt& a, const TestAt& b) { return a.depth < b.depth; });
+    int deepest = 0;
+    for (const TestAt& test : tests)
+        deepest = std::max(deepest, test.metre);
+    layers.resize(std::size_t(deepest));
+    std::vector<bool> tested(std::size_t(deepest) + 1, false);
+    for (const TestAt& test : tests) {
+        Layer& layer = layers[std::size_t(test.metre - 1)];
+        if (!tested[std::size_t(test.metre)]) {
+            tested[std::size_t(test.metre)] = true;
+            layer.n = test.n;
+            layer.flags = test.flags;
+            layer.line = test.line;
+        } else if (test.n < layer.n) {
+            layer.n = test.n;
+            layer.flags = test.flags | LowerOfTwoTests;
+            layer.line = test.line;
+        } else {
+            layer.flags |= LowerOfTwoTests;
+        }
+    }
+    // Untested metres: the nearest tests above and below, by depth.
+    std::size_t below = 0; // the first test deeper than the metre's depth
+    for (int metre = 1; metre <= deepest; ++metre) {
+        if (tested[std::size_t(metre)])
+            continue;
+        const double depth = metre;
+        while (below < tests.size() && tests[below].depth <= depth)
+            ++below;
+        Layer& layer = layers[std::size_t(metre - 1)];
+        layer.n = 0;
+        layer.flags = NoTest;
+        if (below == 0 || below == tests.size())
+            continue;
+        const TestAt& a = tests[below - 1];
+        const TestAt& b = tests[below];
+        if (depth - a.depth > kInterpolationReach || b.depth - depth > kInterpolationReach)
+            continue;
+        const double t = b.depth > a.depth ? (depth - a.depth) / (b.depth - a.depth) : 0.0;
+        layer.n = a.n + (b.n - a.n) * t;
+        layer.flags = NInterpolated;
+        layer.line = 0;
+    }
+    return layers;
+}
+
 } // namespace detail
+} // namespace tarvik::depth
+
+namespace tarvik::depth {
+
+ReadResult ReadCsv(QByteArrayView data, const QString& fileName)
+{
+    return ReadCsv(data, fileName, SoilMap());
+}
+
+ReadResult ReadAgs(QByteArrayView data, const QString& fileName)
+{
+    return ReadAgs(data, fileName, SoilMap());
+}
+
 } // namespace tarvik::depth

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tarvik::depth {
@@ -22,18 +23,28 @@ inline constexpr qsizetype kMaxLineBytes = 64 * 1024;
 inline constexpr qsizetype kMaxFields = 1000;
 
 // What a reader refused: the file as the caller named it, the line (counted
-// from 1; 0 when the error belongs to no one line) and what was wrong.
+// from 1; 0 when the error belongs to no one line), the borehole it refuses
+// (empty when it refuses the file) and what was wrong.
 struct ReadError {
+    ReadError() = default;
+    ReadError(QString file, qint64 line, QString message, QString borehole = {})
+        : file(std::move(file)), line(line), message(std::move(message)),
+          borehole(std::move(borehole))
+    {
+    }
+
     QString file;
     qint64 line = 0;
     QString message;
+    QString borehole; // the borehole refused, as named in the file; empty: the whole file
 
     // "file:line: message" (or "file: message" without a line).
     QString toString() const;
 };
 
 // Something a reader read, but not as the file wrote it (a control character
-// in a name, replaced): the file is read, and the user should know.
+// in a name, replaced), or left out on purpose (a location without SPT
+// tests): the file is read, and the user should know.
 struct ReadWarning {
     QString file;
     qint64 line = 0; // counted from 1; 0 for no one line
@@ -43,18 +54,42 @@ struct ReadWarning {
     QString toString() const;
 };
 
-struct ReadResult {
-    std::vector<Borehole> boreholes;   // empty when error is set
-    std::vector<ReadWarning> warnings; // empty when error is set
-    std::optional<ReadError> error;
+// The most errors a reader reports of one file; one more says that more
+// were found.
+inline constexpr std::size_t kMaxReadErrors = 100;
+
+// What the files say of the project as a whole (AGS4 PROJ); none of it enters
+// the methods.
+struct ReadProjectInfo {
+    QString name;
+    QString client;
 };
 
+// A file's boreholes as read. A borehole with an error is refused alone: its
+// errors are in errors, it is not in boreholes, and the others are read. An
+// error that belongs to no borehole (a bad header) refuses the whole file.
+// error is set when nothing is read: the whole file was refused, or every
+// borehole was; it is then the first of errors.
+struct ReadResult {
+    std::vector<Borehole> boreholes;
+    std::vector<ReadWarning> warnings;
+    std::vector<ReadError> errors; // every error found, in line order, at most kMaxReadErrors
+    bool moreErrors = false;       // errors stopped at kMaxReadErrors
+    std::optional<ReadError> error;
+    ReadProjectInfo project;
+};
+
+class SoilMap;
+
 // Borehole CSV: a header naming borehole, depth, n and soil (or furo,
-// profundidade, nspt, solo) in any order, ';' or ',' separated.
+// profundidade, nspt, solo) in any order, ';' or ',' separated. Soil texts go
+// through AssignSoil (soilmapping.h) with the map.
 ReadResult ReadCsv(QByteArrayView data, const QString& fileName);
+ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& map);
 
 // AGS4: groups LOCA, ISPT and GEOL, one borehole per LOCA_ID.
 ReadResult ReadAgs(QByteArrayView data, const QString& fileName);
+ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& map);
 
 // Control characters: C0 (U+0000 to U+001F, TAB and line ends included), DEL
 // (U+007F) and C1 (U+0080 to U+009F). None of them belongs in a name, and

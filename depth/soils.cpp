@@ -95,6 +95,11 @@ QString SoilCodeRangeText()
     return QStringLiteral("%1 to %2").arg(QString::number(low), QString::number(high));
 }
 
+QString FoldSoilText(QStringView text)
+{
+    return foldName(text);
+}
+
 bool IsSoilCode(int code)
 {
     return SoilRow(code) != nullptr;

@@ -64,6 +64,11 @@ QString SoilCodeRangeText();
 // other text give nullopt.
 std::optional<int> SoilCodeFromText(QStringView text);
 
+// A text folded for comparison: case folded, accents dropped, hyphens read as
+// blanks, runs of blanks as one, none at either end ("Argila  Siltosa" and
+// "argila-siltosa" fold alike).
+QString FoldSoilText(QStringView text);
+
 // Whether code is one of the soils (code 0 is not).
 bool IsSoilCode(int code);
 

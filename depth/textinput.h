@@ -79,4 +79,44 @@ QString CleanName(const QString& name, const QString& what, const QString& fileN
 
 ReadResult Refuse(const QString& fileName, qint64 line, const QString& message);
 
+// An SPT result written as text rather than as N:
+//  - "P", "P/45": the sampler sank under the weight of the rods and hammer
+//    (N = 0, SamplerSank); so does "0/45", zero blows for any penetration;
+//  - "b/c" or "b/c cm": b blows for c cm of the test drive (Brazilian logs);
+//    N = b x 30 / c, NExtrapolated unless c is 30 ("3/30" is N = 3);
+//  - "b/p mm", "b/pmm": b blows for p mm of the test drive (AGS4 ISPT_REP and
+//    ISPT_NVAL, "50/125mm"); N = b x 300 / p, NExtrapolated unless p is 300.
+// A penetration above the 30 cm of a test drive (other than with 0 blows) or
+// not above 0 is refused. nullopt with *why set for a text that has the form
+// but not a meaning; nullopt with *why empty for a text of another form (a
+// plain number is read by the caller).
+struct BlowCount {
+    double n = 0;
+    unsigned flags = 0; // LayerFlag bits
+};
+std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why);
+
+// One SPT test: the metre it belongs to (layer i, 1..kMaxLayers), where in the
+// log it lies (m, for interpolation), its N with its flags, its line.
+struct TestAt {
+    int metre = 0;
+    double depth = 0;
+    double n = 0;
+    unsigned flags = 0;
+    qint64 line = 0;
+};
+
+// How far from a metre's test depth a test may lie and still give it an
+// interpolated N, m.
+inline constexpr double kInterpolationReach = 2.0;
+
+// The layers 1..deepest tested metre, with N and its flags and line set (the
+// soils are left to the caller). A metre with one test takes its N; with two
+// or more, the lowest (LowerOfTwoTests: the safe side); without one, the
+// straight line between the nearest tests above and below at depth = metre
+// when each lies within kInterpolationReach (NInterpolated), else no N
+// (NoTest: an inert layer). The metres above the first test have no test
+// above them, so they are NoTest. tests may be in any order and is consumed.
+std::vector<Layer> LayersFromTests(std::vector<TestAt> tests);
+
 } // namespace tarvik::depth::detail

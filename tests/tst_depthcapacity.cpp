@@ -258,6 +258,86 @@ class TestDepthCapacity : public QObject {
         }
     }
 
+    // An inert layer (no test near, made ground) adds no shaft resistance,
+    // gives no tip and is left out of the means. Precast (alpha = beta = 1):
+    // the same borehole with the layer's N at 0 gives Aoki-Velloso's rows, a
+    // row fewer; Decourt-Quaresma by hand.
+    void inertLayers_data()
+    {
+        QTest::addColumn<unsigned>("flag");
+        QTest::newRow("no test") << unsigned(NoTest);
+        QTest::newRow("no resistance") << unsigned(NoResistance);
+    }
+
+    void inertLayers()
+    {
+        QFETCH(unsigned, flag);
+        const Pile pile = circle(PileType::Precast, 0.3);
+        const Borehole withInert =
+            makeBorehole({{300, 6}, {100, 30, flag}, {210, 20}, {120, 12}});
+        const Borehole withZero = makeBorehole({{300, 6}, {100, 0}, {210, 20}, {120, 12}});
+
+        for (const PointN pointN : {PointN::Tip, PointN::Below}) {
+            Settings s = avOnly();
+            s.pointN = pointN;
+            const CapacityResult inert = ComputeCapacity(withInert, pile, s);
+            const CapacityResult zero = ComputeCapacity(withZero, pile, s);
+            QCOMPARE(inert.error, CapacityError::None);
+            std::vector<int> expectedTips, tips;
+            for (const ResultRow& row : zero.rows) {
+                const bool onInert = row.tipDepth == 2 || (pointN == PointN::Below && row.tipDepth == 1);
+                if (onInert)
+                    continue;
+                expectedTips.push_back(row.tipDepth);
+                const auto same = std::find_if(inert.rows.begin(), inert.rows.end(),
+                                               [&row](const ResultRow& r) { return r.tipDepth == row.tipDepth; });
+                QVERIFY(same != inert.rows.end());
+                QCOMPARE(same->Rl, row.Rl);
+                QCOMPARE(same->Rp, row.Rp);
+            }
+            for (const ResultRow& row : inert.rows)
+                tips.push_back(row.tipDepth);
+            QCOMPARE(tips, expectedTips);
+        }
+
+        // Decourt-Quaresma, tips 1, 3 and 4 (no row at 2). Point: mean N of
+        // the neighbours that are not inert; shaft: 10 (Nl/3 + 1) U sum(beta)
+        // over the layers that are not inert, Nl over 1..L-2 (or 1..L when
+        // those are all inert), N clipped to [3, 50].
+        const CapacityResult dq = ComputeCapacity(withInert, pile, dqOnly());
+        QCOMPARE(dq.error, CapacityError::None);
+        const double u = kPi * 0.3, ap = kPi * 0.09 / 4;
+        struct Expected {
+            int tip;
+            double rl, rp;
+        };
+        const Expected expected[] = {
+            {1, 10 * (6.0 / 3 + 1) * u * 1, 120 * 6.0 * ap},           // N 6 alone (2 inert)
+            {3, 10 * (6.0 / 3 + 1) * u * 2, 250 * (20.0 + 12) / 2 * ap}, // Nl of layer 1
+            {4, 10 * (6.0 / 3 + 1) * u * 3, 400 * (20.0 + 12) / 2 * ap}, // layers 1..2: 1 only
+        };
+        QCOMPARE(dq.rows.size(), std::size(expected));
+        for (std::size_t i = 0; i < std::size(expected); ++i) {
+            QCOMPARE(dq.rows[i].tipDepth, expected[i].tip);
+            QVERIFY2(closeRelative(dq.rows[i].Rl, expected[i].rl, 1e-12),
+                     qPrintable(QStringLiteral("tip %1: Rl %2, by hand %3")
+                                    .arg(expected[i].tip).arg(dq.rows[i].Rl).arg(expected[i].rl)));
+            QVERIFY2(closeRelative(dq.rows[i].Rp, expected[i].rp, 1e-12),
+                     qPrintable(QStringLiteral("tip %1: Rp %2, by hand %3")
+                                    .arg(expected[i].tip).arg(dq.rows[i].Rp).arg(expected[i].rp)));
+        }
+
+        // Inert layers need no soil; above a tip they all are, the shaft mean
+        // takes the tip's layers.
+        const Borehole topInert = makeBorehole({{0, 0, NoTest}, {0, 0, NoTest}, {0, 9, flag}, {120, 12}});
+        QCOMPARE(CheckBorehole(topInert).error, CapacityError::None);
+        const CapacityResult deep = ComputeCapacity(topInert, pile, dqOnly());
+        QCOMPARE(deep.error, CapacityError::None);
+        QCOMPARE(deep.rows.size(), 1u);
+        QCOMPARE(deep.rows[0].tipDepth, 4);
+        QVERIFY(closeRelative(deep.rows[0].Rl, 10 * (12.0 / 3 + 1) * u * 1, 1e-12));
+    }
+
     // Group and point coefficient of every soil, through a one-layer borehole
     // (N 10) and a bored pile, whose alpha and beta differ by group:
     // Rp = alpha C 10 Ap, Rl = 10 (10/3 + 1) U beta.

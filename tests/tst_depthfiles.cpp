@@ -22,6 +22,7 @@
 #include <cmath>
 #include <string>
 
+using namespace Qt::StringLiterals;
 using namespace tarvik;
 using namespace tarvik::depth;
 using namespace tarvik::testing;
@@ -520,6 +521,96 @@ class TestDepthFiles : public QObject {
     }
 
     // The classification of GEOL_DESC, through a whole file.
+    // SPT results written as text: N and flags, or why not.
+    void blowCountTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("n");     // -1: refused, -2: not this notation
+        QTest::addColumn<unsigned>("flags");
+        QTest::newRow("P") << u"P"_s << 0.0 << unsigned(SamplerSank);
+        QTest::newRow("P/45") << u"P/45"_s << 0.0 << unsigned(SamplerSank);
+        QTest::newRow("0/45") << u"0/45"_s << 0.0 << unsigned(SamplerSank);
+        QTest::newRow("3/30 is N 3") << u"3/30"_s << 3.0 << 0u;
+        QTest::newRow("30/15 cm") << u"30/15"_s << 60.0 << unsigned(NExtrapolated);
+        QTest::newRow("decimal comma cm") << u"30/12,5"_s << 72.0 << unsigned(NExtrapolated);
+        QTest::newRow("50/125mm") << u"50/125mm"_s << 120.0 << unsigned(NExtrapolated);
+        QTest::newRow("50/125 mm") << u" 50/125 mm "_s << 120.0 << unsigned(NExtrapolated);
+        QTest::newRow("25/300mm") << u"25/300mm"_s << 25.0 << 0u;
+        QTest::newRow("beyond a test drive") << u"5/45"_s << -1.0 << 0u;
+        QTest::newRow("no penetration") << u"3/0"_s << -1.0 << 0u;
+        QTest::newRow("not blows") << u"x/30"_s << -1.0 << 0u;
+        QTest::newRow("fractional blows") << u"2,5/30"_s << -1.0 << 0u;
+        QTest::newRow("a plain N") << u"12"_s << -2.0 << 0u;
+        QTest::newRow("a word") << u"refusal"_s << -2.0 << 0u;
+    }
+
+    void blowCountTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, n);
+        QFETCH(unsigned, flags);
+        QString why;
+        const std::optional<detail::BlowCount> count = detail::ReadBlowCountText(text, &why);
+        if (n == -2) {
+            QVERIFY(!count);
+            QVERIFY(why.isEmpty());
+        } else if (n == -1) {
+            QVERIFY(!count);
+            QVERIFY2(why.contains(text.trimmed()), qPrintable(why));
+        } else {
+            QVERIFY2(count, qPrintable(why));
+            QCOMPARE(count->n, n);
+            QCOMPARE(count->flags, flags);
+        }
+    }
+
+    // Metres without a test: interpolated when a test lies within 2 m above
+    // and below, else no N; two tests in a metre: the lower.
+    void layersFromTests_data()
+    {
+        QTest::addColumn<QList<double>>("depths"); // the test depths (metre = ceil)
+        QTest::addColumn<QList<double>>("ns");
+        QTest::addColumn<QString>("expected"); // per metre: N, "-" for no test, "i" interpolated, "2" lower of two
+        QTest::newRow("every metre") << QList<double>{1, 2, 3} << QList<double>{5, 6, 7} << u"5 6 7"_s;
+        QTest::newRow("every 1.5 m") << QList<double>{1, 2.5, 4, 5.5}
+                                     << QList<double>{4, 10, 16, 10}
+                                     << u"4 8i 10 16 12i 10"_s;
+        QTest::newRow("first test at 1.20 m") << QList<double>{1.2, 2.2} << QList<double>{3, 5}
+                                              << u"- 3 5"_s;
+        QTest::newRow("first test at 3 m") << QList<double>{3, 4} << QList<double>{8, 9}
+                                           << u"- - 8 9"_s;
+        QTest::newRow("a gap of 4 m") << QList<double>{1, 5} << QList<double>{2, 10}
+                                      << u"2 - 6i - 10"_s;
+        QTest::newRow("two in a metre") << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8}
+                                        << u"9 3,2 8"_s;
+    }
+
+    void layersFromTests()
+    {
+        QFETCH(QList<double>, depths);
+        QFETCH(QList<double>, ns);
+        QFETCH(QString, expected);
+        std::vector<detail::TestAt> tests;
+        for (qsizetype i = depths.size() - 1; i >= 0; --i) // in any order
+            tests.push_back(detail::TestAt{int(std::ceil(depths[i])), depths[i], ns[i], 0, 10 + i});
+        const std::vector<Layer> layers = detail::LayersFromTests(std::move(tests));
+        QStringList got;
+        for (const Layer& layer : layers) {
+            if (layer.flags & NoTest) {
+                QCOMPARE(layer.n, 0.0);
+                got << u"-"_s;
+                continue;
+            }
+            QString cell = QString::number(layer.n);
+            if (layer.flags & NInterpolated)
+                cell += u'i';
+            if (layer.flags & LowerOfTwoTests)
+                cell += u",2"_s;
+            got << cell;
+        }
+        QCOMPARE(got.join(u' '), expected);
+    }
+
     void agsClassification_data()
     {
         QTest::addColumn<QString>("description");
