@@ -95,6 +95,8 @@ struct BoreholeSite {
     std::optional<double> x, y;        // coordinates (easting, northing), m
     std::optional<double> finalDepth;  // m
     std::optional<double> waterDepth;  // m below ground
+
+    bool operator==(const BoreholeSite&) const = default;
 };
 
 struct Borehole {

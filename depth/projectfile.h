@@ -3,6 +3,7 @@
 
 #include "depth/capacity.h"
 #include "depth/readers.h"
+#include "depth/soilmapping.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -20,6 +21,7 @@ struct LayerCell {
     QString soilText;        // what was typed, when soil is not set
     std::optional<double> n; // blows, >= 0
     QString nText;           // what was typed, when n is not set
+    unsigned flags = 0;      // LayerFlag bits (borehole.h): how soil and N were obtained
 
     bool operator==(const LayerCell&) const = default;
 };
@@ -29,6 +31,7 @@ struct LayerCell {
 struct BoreholeRows {
     QString name;
     std::vector<LayerCell> rows;
+    BoreholeSite site;
 
     bool operator==(const BoreholeRows&) const = default;
 };
@@ -51,6 +54,7 @@ struct Project {
     Pile pile;
     Settings settings;
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
+    SoilMap soilMap;                  // the user's soil mapping (soilmapping.h)
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell

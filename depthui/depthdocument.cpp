@@ -99,7 +99,7 @@ BoreholeModel* DepthDocument::createModel(BoreholeRows rows)
 void DepthDocument::newBorehole()
 {
     emit aboutToChange();
-    BoreholeModel* model = createModel(BoreholeRows{freeName(QString()), {}});
+    BoreholeModel* model = createModel(BoreholeRows{freeName(QString()), {}, {}});
     m_undo.push(new BoreholeListCommand(*this, boreholeCount(), {model}, true, tr("New borehole")));
 }
 
@@ -266,7 +266,7 @@ void DepthDocument::setProject(const Project& project)
     // in place at once.
     std::vector<BoreholeRows> boreholes = project.boreholes;
     if (boreholes.empty())
-        boreholes.push_back(BoreholeRows{QStringLiteral("BH1"), {}});
+        boreholes.push_back(BoreholeRows{QStringLiteral("BH1"), {}, {}});
     QSet<QString> taken;
     taken.reserve(qsizetype(boreholes.size()));
     QList<BoreholeModel*> models = createModels(std::move(boreholes), std::move(taken));

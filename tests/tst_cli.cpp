@@ -220,7 +220,7 @@ class TestCli : public QObject {
         draft.name = QStringLiteral("P-2");
         draft.rows[2] = depth::LayerCell{kSoils[2], {}, std::nullopt, QStringLiteral("30/15")};
         project.boreholes.push_back(draft);
-        project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("P-3"), {}});
+        project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("P-3"), {}, {}});
         project.pile.section.size = 0.4;
         project.settings.methods.remove(depth::Method::DecourtQuaresma);
         QString error;

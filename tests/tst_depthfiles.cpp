@@ -1062,7 +1062,7 @@ class TestDepthFiles : public QObject {
         project.boreholes[0].rows[1] = LayerCell{std::nullopt, QStringLiteral("peat"), 8, {}};
         project.boreholes[0].rows[2] = LayerCell{120, {}, std::nullopt, QStringLiteral("30/15")};
         project.boreholes[0].rows[3] = LayerCell{std::nullopt, {}, std::nullopt, {}};
-        project.boreholes.push_back(BoreholeRows{QStringLiteral("empty"), {}});
+        project.boreholes.push_back(BoreholeRows{QStringLiteral("empty"), {}, {}});
         project.targetLoad = 600;
         const QByteArray json = ProjectToJson(project);
         QVERIFY(json.contains("\"version\": 2"));

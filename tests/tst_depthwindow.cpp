@@ -197,7 +197,7 @@ class TestDepthWindow : public QObject {
         // Progress while many boreholes are built, for the progress dialog.
         Project many;
         for (int i = 0; i < 600; ++i)
-            many.boreholes.push_back(BoreholeRows{QStringLiteral("SP %1").arg(i), {}});
+            many.boreholes.push_back(BoreholeRows{QStringLiteral("SP %1").arg(i), {}, {}});
         QList<std::pair<int, int>> steps;
         doc.setProgressHandler([&steps](int done, int total) { steps.append({done, total}); });
         doc.setProject(many);
