@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/projectfile.h"
 
+#include "depth/layerflags.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 #include "platform/wholefile.h"
@@ -38,6 +39,20 @@
 // Version 2 adds work in progress and the target load: "soil_text" in place
 // of "soil" and "n_text" in place of "n" (a cell as typed that does not read),
 // a borehole of no layers, and "target_load" (kN, above 0; left out: none).
+// Version 3 adds how the layers were read and where the boreholes are:
+//  - a layer's "flags", the keys of its flags joined by commas
+//    ("interpolated,soil_mapped", layerflags.h); an unknown key is refused;
+//  - "soil_text" beside "soil": the description the soil was read from;
+//  - an inert layer (flag no_test or no_resistance) needs no value: a metre
+//    without a test is written with "n_text": "", a stratum that bears
+//    nothing with its description as "soil_text";
+//  - a borehole's "site": "ground_level", "x", "y" (m, any finite number),
+//    "final_depth" and "water_depth" (m, 0 or more), each left out when not
+//    known;
+//  - the project's "soil_map": a list of { "text": "LONDON CLAY",
+//    "as": "310" }, "as" a soil code, "no_resistance" or "stop"
+//    (soilmapping.h).
+// The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
 // never half read; the writer writes the lowest version that holds the
@@ -85,9 +100,21 @@ BoreholeRows RowsOfBorehole(const Borehole& borehole)
 {
     BoreholeRows rows;
     rows.name = borehole.name;
+    rows.site = borehole.site;
     rows.rows.reserve(borehole.layers.size());
-    for (const Layer& layer : borehole.layers)
-        rows.rows.push_back(LayerCell{layer.soilCode, QString(), layer.n, QString()});
+    for (const Layer& layer : borehole.layers) {
+        LayerCell cell;
+        // An inert layer's soil is not used and may be none of the soils
+        // (made ground); its N is not used either when there was no test.
+        if (!layer.isInert() || IsSoilCode(layer.soilCode))
+            cell.soil = layer.soilCode;
+        if (!(layer.flags & NoTest))
+            cell.n = layer.n;
+        cell.soilText = layer.soilText;
+        cell.flags = layer.flags;
+        cell.line = layer.line;
+        rows.rows.push_back(std::move(cell));
+    }
     return rows;
 }
 
@@ -102,33 +129,41 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
         return fail(QStringLiteral("the borehole has no layers"));
     Borehole borehole;
     borehole.name = rows.name;
+    borehole.site = rows.site;
     borehole.layers.reserve(rows.rows.size());
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const LayerCell& cell = rows.rows[i];
-        if (!cell.soil)
+        if (!cell.soilReads())
             return fail(QStringLiteral("layer %1: soil %2 is none of the %3 soils")
                             .arg(QString::number(i + 1), Quoted(cell.soilText), SoilCountText()));
-        if (!cell.n)
+        if (!cell.nReads())
             return fail(QStringLiteral("layer %1: N %2 is not a number of 0 or more")
                             .arg(QString::number(i + 1), Quoted(cell.nText)));
-        borehole.layers.push_back(Layer{*cell.soil, *cell.n});
+        Layer layer{cell.soil.value_or(0), cell.n.value_or(0), cell.flags, cell.line};
+        layer.soilText = cell.soilText;
+        borehole.layers.push_back(std::move(layer));
     }
     return borehole;
 }
 
 int ProjectVersionNeeded(const Project& project)
 {
-    if (project.targetLoad)
-        return 2;
+    if (!project.soilMap.isEmpty())
+        return 3;
+    int needed = project.targetLoad ? 2 : 1;
     for (const BoreholeRows& borehole : project.boreholes) {
+        if (borehole.site != BoreholeSite{})
+            return 3;
         if (borehole.rows.empty())
-            return 2;
+            needed = 2;
         for (const LayerCell& cell : borehole.rows) {
+            if (cell.flags != 0 || (cell.soil && !cell.soilText.isEmpty()))
+                return 3;
             if (!cell.soil || !cell.n)
-                return 2;
+                needed = 2;
         }
     }
-    return 1;
+    return needed;
 }
 
 namespace {
@@ -165,6 +200,8 @@ class Reader {
             if (!root.value(QStringLiteral("target_load")).isNull())
                 project.targetLoad = number(root, QStringLiteral("target_load"), {}, true);
         }
+        if (v >= 3 && root.contains(QStringLiteral("soil_map")))
+            project.soilMap = readSoilMap(array(root, QStringLiteral("soil_map"), {}));
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
         project.boreholes.reserve(size_t(boreholes.size()));
         QSet<QString> names;
@@ -319,10 +356,68 @@ class Reader {
         return settings;
     }
 
+    // Text without control characters, which have no place in a cell or a
+    // mapping.
+    static QString text(const QJsonObject& parent, const QString& key, const QString& path)
+    {
+        return WithoutControlCharacters(string(parent, key, path));
+    }
+
+    static SoilMap readSoilMap(const QJsonArray& entries)
+    {
+        SoilMap map;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString path = QStringLiteral("soil_map[%1]").arg(QString::number(i));
+            if (!entries[i].isObject())
+                throw Refusal{path + QStringLiteral(" is not an object")};
+            const QJsonObject entry = entries[i].toObject();
+            const QString from = text(entry, QStringLiteral("text"), path);
+            if (SoilMap::matchKey(from).isEmpty())
+                throw Refusal{path + QStringLiteral(".text is blank")};
+            const QString as = string(entry, QStringLiteral("as"), path);
+            const std::optional<SoilChoice> choice = SoilChoiceFromKey(as);
+            if (!choice)
+                throw Refusal{QStringLiteral("%1.as %2 is not a soil code (%3), no_resistance or "
+                                             "stop")
+                                  .arg(path, Quoted(as), SoilCodeRangeText())};
+            if (map.find(from))
+                throw Refusal{QStringLiteral("%1.text %2 is mapped twice").arg(path, Quoted(from))};
+            map.set(from, *choice);
+        }
+        return map;
+    }
+
+    static BoreholeSite readSite(const QJsonObject& object, const QString& path)
+    {
+        BoreholeSite site;
+        const auto read = [&](const char* key, bool positive, std::optional<double>& value) {
+            const QString k = QString::fromLatin1(key);
+            if (!object.contains(k))
+                return;
+            if (positive) {
+                value = number(object, k, path, false);
+                return;
+            }
+            const QJsonValue v = object.value(k);
+            if (!v.isDouble() || !std::isfinite(v.toDouble()))
+                throw Refusal{QStringLiteral("%1.%2 is not a number").arg(path, k)};
+            value = v.toDouble();
+        };
+        read("ground_level", false, site.groundLevel);
+        read("x", false, site.x);
+        read("y", false, site.y);
+        read("final_depth", true, site.finalDepth);
+        read("water_depth", true, site.waterDepth);
+        return site;
+    }
+
     static BoreholeRows readBorehole(const QJsonObject& object, const QString& path, int version)
     {
         BoreholeRows borehole;
         borehole.name = string(object, QStringLiteral("name"), path);
+        if (version >= 3 && object.contains(QStringLiteral("site")))
+            borehole.site = readSite(Reader::object(object, QStringLiteral("site")),
+                                     path + QStringLiteral(".site"));
         const QJsonArray layers = array(object, QStringLiteral("layers"), path);
         const qsizetype fewest = version >= 2 ? 0 : 1;
         if (layers.size() < fewest || layers.size() > kMaxLayers)
@@ -336,10 +431,28 @@ class Reader {
                 throw Refusal{layerPath + QStringLiteral(" is not an object")};
             const QJsonObject layer = layers[i].toObject();
             LayerCell cell;
-            if (version >= 2 && layer.contains(QStringLiteral("soil_text"))) {
-                cell.soilText =
-                    WithoutControlCharacters(string(layer, QStringLiteral("soil_text"), layerPath));
-            } else {
+            if (version >= 3 && layer.contains(QStringLiteral("flags"))) {
+                const QString keys = string(layer, QStringLiteral("flags"), layerPath);
+                const std::optional<unsigned> flags = LayerFlagsOfKeys(keys);
+                if (!flags) {
+                    QString unknown;
+                    for (const QString& key : keys.split(u',', Qt::SkipEmptyParts)) {
+                        if (!LayerFlagsOfKeys(key)) {
+                            unknown = key.trimmed();
+                            break;
+                        }
+                    }
+                    throw Refusal{QStringLiteral("%1.flags holds %2, which is no layer flag; the "
+                                                 "flags are %3")
+                                      .arg(layerPath, Quoted(unknown), flagKeys())};
+                }
+                cell.flags = *flags;
+            }
+            const bool described = version >= 3 && layer.contains(QStringLiteral("soil")) &&
+                                   layer.contains(QStringLiteral("soil_text"));
+            if (version >= 2 && layer.contains(QStringLiteral("soil_text")))
+                cell.soilText = text(layer, QStringLiteral("soil_text"), layerPath);
+            if (version < 2 || !layer.contains(QStringLiteral("soil_text")) || described) {
                 const QJsonValue soil = layer.value(QStringLiteral("soil"));
                 const double code = soil.toDouble(-1);
                 if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
@@ -349,13 +462,20 @@ class Reader {
                 cell.soil = int(code);
             }
             if (version >= 2 && layer.contains(QStringLiteral("n_text")))
-                cell.nText =
-                    WithoutControlCharacters(string(layer, QStringLiteral("n_text"), layerPath));
+                cell.nText = text(layer, QStringLiteral("n_text"), layerPath);
             else
                 cell.n = number(layer, QStringLiteral("n"), layerPath, false);
             borehole.rows.push_back(std::move(cell));
         }
         return borehole;
+    }
+
+    static QString flagKeys()
+    {
+        QStringList keys;
+        for (const LayerFlagRow& row : LayerFlagTable)
+            keys << QString::fromLatin1(row.key);
+        return keys.join(QStringLiteral(", "));
     }
 
     QString m_fileName;
@@ -432,16 +552,33 @@ QByteArray ProjectToJson(const Project& project)
             QJsonObject layer;
             if (cell.soil)
                 layer.insert(QStringLiteral("soil"), *cell.soil);
-            else
+            if (!cell.soil || !cell.soilText.isEmpty())
                 layer.insert(QStringLiteral("soil_text"), cell.soilText);
             if (cell.n)
                 layer.insert(QStringLiteral("n"), *cell.n);
             else
                 layer.insert(QStringLiteral("n_text"), cell.nText);
+            if (cell.flags != 0)
+                layer.insert(QStringLiteral("flags"), LayerFlagKeys(cell.flags));
             layers.append(layer);
         }
-        boreholes.append(QJsonObject{{QStringLiteral("name"), borehole.name},
-                                     {QStringLiteral("layers"), layers}});
+        QJsonObject object{{QStringLiteral("name"), borehole.name},
+                           {QStringLiteral("layers"), layers}};
+        const BoreholeSite& site = borehole.site;
+        if (site != BoreholeSite{}) {
+            QJsonObject json;
+            const auto put = [&json](const char* key, const std::optional<double>& value) {
+                if (value)
+                    json.insert(QString::fromLatin1(key), *value);
+            };
+            put("ground_level", site.groundLevel);
+            put("x", site.x);
+            put("y", site.y);
+            put("final_depth", site.finalDepth);
+            put("water_depth", site.waterDepth);
+            object.insert(QStringLiteral("site"), json);
+        }
+        boreholes.append(object);
     }
 
     QJsonObject root{
@@ -453,6 +590,13 @@ QByteArray ProjectToJson(const Project& project)
     };
     if (project.targetLoad)
         root.insert(QStringLiteral("target_load"), *project.targetLoad);
+    if (!project.soilMap.isEmpty()) {
+        QJsonArray entries;
+        for (const SoilMap::Entry& entry : project.soilMap.entries())
+            entries.append(QJsonObject{{QStringLiteral("text"), entry.text},
+                                       {QStringLiteral("as"), SoilChoiceKey(entry.choice)}});
+        root.insert(QStringLiteral("soil_map"), entries);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 

@@ -15,16 +15,39 @@
 namespace tarvik::depth {
 
 // One layer as the user left it: a soil code or the text that did not read
-// as one, an N or the text that did not read as one.
+// as one, an N or the text that did not read as one, and how they were
+// obtained.
+//
+// An inert layer (flags NoTest or NoResistance, borehole.h) adds nothing to
+// the methods, so it needs neither value: a metre without a test keeps its
+// soil (or none) with n unset and nText empty; a stratum that bears nothing
+// (made ground) keeps soil unset and its description in soilText.
 struct LayerCell {
     std::optional<int> soil; // a soil code of the 15 soils
-    QString soilText;        // what was typed, when soil is not set
+    // When soil is not set: what was typed, or an inert stratum's description.
+    // When it is: the description the soil was read from (a flag says how),
+    // or empty.
+    QString soilText;
     std::optional<double> n; // blows, >= 0
     QString nText;           // what was typed, when n is not set
     unsigned flags = 0;      // LayerFlag bits (borehole.h): how soil and N were obtained
+    qint64 line = 0;         // the line of the file it was imported from (0: none); not saved
+
+    bool isInert() const { return (flags & kInertLayer) != 0; }
+    // Whether the soil / the N reads: set, or not needed by an inert layer
+    // (whose N, when not set, must be blank).
+    bool soilReads() const { return soil.has_value() || isInert(); }
+    bool nReads() const { return n.has_value() || (isInert() && nText.trimmed().isEmpty()); }
 
     bool operator==(const LayerCell&) const = default;
 };
+
+// The flags that say how a layer's N was obtained, and how its soil was: a
+// value typed by hand clears its own.
+inline constexpr unsigned kNFlags =
+    NExtrapolated | NInterpolated | NoTest | LowerOfTwoTests | SamplerSank;
+inline constexpr unsigned kSoilFlags =
+    SoilFromDescription | SoilMapped | StratumAsSoil | NoResistance | TextRecoded;
 
 // A borehole as the user left it: work in progress may hold cells that do
 // not read, or no layers at all.
@@ -40,7 +63,9 @@ struct BoreholeRows {
 // next free "BHn" after a blank or a "BHn", or "wanted (2)", "wanted (3)"...
 QString FreeBoreholeName(const QString& wanted, const QSet<QString>& taken);
 
-// The rows of a borehole whose every layer reads.
+// The rows of a borehole whose every layer reads, with the layers' flags,
+// lines and descriptions; an inert layer's soil code that is no soil is left
+// unset.
 BoreholeRows RowsOfBorehole(const Borehole& borehole);
 
 // The borehole the engine can compute from rows: nullopt when a cell does not
@@ -54,13 +79,15 @@ struct Project {
     Pile pile;
     Settings settings;
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
-    SoilMap soilMap;                  // the user's soil mapping (soilmapping.h)
+    SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell
-// that does not read, a borehole without layers, a target load).
+// that does not read, a borehole without layers, a target load), 3 when it
+// holds what version 3 added (layer flags, a soil with the description it was
+// read from, a borehole's site, a soil mapping).
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 2; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 3; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;

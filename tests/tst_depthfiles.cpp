@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -115,7 +116,7 @@ bool sameProject(const Project& a, const Project& b)
     };
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
-    return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad &&
+    return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
            a.pile.type == b.pile.type && s.shape == t.shape && s.size == t.size &&
            s.perimeter == t.perimeter && s.area == t.area && sameSettings(a.settings, b.settings);
 }
@@ -935,9 +936,9 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("what");
         const QByteArray good = ProjectToJson(sampleProject());
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 3") << 0
-            << QStringLiteral("newer version of Tarvik (file version 3; this version reads "
-                              "version 2)");
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 4") << 0
+            << QStringLiteral("newer version of Tarvik (file version 4; this version reads "
+                              "version 3)");
         QTest::newRow("version 1 without layers")
             << QByteArray(good).replace("[\n                {\n                    \"n\": 0,\n"
                                         "                    \"soil\": 100\n                }\n"
@@ -979,6 +980,31 @@ class TestDepthFiles : public QObject {
         QTest::newRow("a NUL byte") << withNul(QByteArray(good).replace("\"bored\"", "\"bo@red\""))
                                     << int(good.left(good.indexOf("\"bored\"")).count('\n')) + 1
                                     << QStringLiteral("NUL byte");
+        const QByteArray v3 = QByteArray(good).replace("\"version\": 1", "\"version\": 3");
+        QTest::newRow("unknown layer flag")
+            << QByteArray(v3).replace("\"n\": 7", "\"n\": 7, \"flags\": \"interpolated,guessed\"")
+            << 0
+            << QStringLiteral("boreholes[0].layers[0].flags holds \"guessed\", which is no layer "
+                              "flag; the flags are extrapolated, interpolated,");
+        QTest::newRow("negative final depth")
+            << QByteArray(v3).replace("\"name\": \"SP \\\"2\\\"\"",
+                                      "\"name\": \"B\", \"site\": {\"final_depth\": -2}")
+            << 0 << QStringLiteral("boreholes[1].site.final_depth is -2; it must be 0 or above");
+        QTest::newRow("site coordinate as text")
+            << QByteArray(v3).replace("\"name\": \"SP \\\"2\\\"\"",
+                                      "\"name\": \"B\", \"site\": {\"x\": \"12\"}")
+            << 0 << QStringLiteral("boreholes[1].site.x is not a number");
+        QTest::newRow("mapping to no soil")
+            << QByteArray(v3).replace("\"pile\":",
+                                      "\"soil_map\": [{\"text\": \"aterro\", \"as\": \"999\"}], "
+                                      "\"pile\":")
+            << 0
+            << QStringLiteral("soil_map[0].as \"999\" is not a soil code (");
+        QTest::newRow("a text mapped twice")
+            << QByteArray(v3).replace("\"pile\":",
+                                      "\"soil_map\": [{\"text\": \"Aterro\", \"as\": \"stop\"}, "
+                                      "{\"text\": \"ATERRO \", \"as\": \"100\"}], \"pile\":")
+            << 0 << QStringLiteral("soil_map[1].text \"ATERRO");
         QTest::newRow("control characters in a refused value")
             << QByteArray(good).replace("\"bored\"", "\"\\u001b[2J\"") << 0
             << QStringLiteral("pile.type \"\uFFFD[2J\" is no pile type");
@@ -1088,6 +1114,99 @@ class TestDepthFiles : public QObject {
         QCOMPARE(ProjectVersionNeeded(target), 2);
         QVERIFY(sameProject(ReadProject(ProjectToJson(target), QString()).project, target));
         QVERIFY(!ProjectToJson(sampleProject()).contains("target_load"));
+    }
+
+    // How each layer was read, where the borehole is and the user's soil
+    // mapping: version 3, written only when a project holds one of them.
+    void readingsRoundTrip()
+    {
+        // A borehole as a reader gives it: flags, lines, descriptions, a
+        // metre without a test and made ground, whose code is no soil.
+        Layer madeGround{0, 3, NoResistance | SoilFromDescription, 12};
+        madeGround.soilText = QStringLiteral("MADE GROUND");
+        Layer clay{300, 4, SoilFromDescription | NExtrapolated, 13};
+        clay.soilText = QStringLiteral("Soft grey CLAY");
+        const Borehole read{QStringLiteral("BH1"),
+                            {madeGround, clay, Layer{300, 0, NoTest, 0}, Layer{300, 6, 0, 14}},
+                            BoreholeSite{12.5, 512000.25, 7400000.5, 4.45, 1.2}};
+        const BoreholeRows rows = RowsOfBorehole(read);
+        QCOMPARE(rows.site, read.site);
+        QCOMPARE(rows.rows[0].soil, std::nullopt);
+        QCOMPARE(rows.rows[0].soilText, QStringLiteral("MADE GROUND"));
+        QCOMPARE(rows.rows[0].n, std::optional<double>(3));
+        QCOMPARE(rows.rows[1].soilText, QStringLiteral("Soft grey CLAY"));
+        QCOMPARE(rows.rows[2].n, std::nullopt);
+        QCOMPARE(rows.rows[2].nText, QString());
+        QCOMPARE(rows.rows[3].line, 14);
+        QVERIFY(rows.rows[2].soilReads() && rows.rows[2].nReads());
+        const std::optional<Borehole> again = ComputableBorehole(rows);
+        QVERIFY(again);
+        QCOMPARE(again->site, read.site);
+        QCOMPARE(again->layers.size(), read.layers.size());
+        for (size_t i = 0; i < read.layers.size(); ++i) {
+            const Layer& a = again->layers[i];
+            const Layer& b = read.layers[i];
+            QCOMPARE(a.soilCode, b.soilCode);
+            QCOMPARE(a.n, b.n);
+            QCOMPARE(a.flags, b.flags);
+            QCOMPARE(a.line, b.line);
+            QCOMPARE(a.soilText, b.soilText);
+        }
+
+        // An inert cell needs no value, but a typed N that does not read is
+        // still refused; without the flag, the untested metre does not read.
+        BoreholeRows wrong = rows;
+        wrong.rows[2].nText = QStringLiteral("x");
+        QString why;
+        QVERIFY(!ComputableBorehole(wrong, &why));
+        QCOMPARE(why, QStringLiteral("layer 3: N \"x\" is not a number of 0 or more"));
+        wrong = rows;
+        wrong.rows[2].flags = 0;
+        QVERIFY(!ComputableBorehole(wrong, &why));
+        wrong = rows;
+        wrong.rows[0].flags = SoilFromDescription;
+        QVERIFY(!ComputableBorehole(wrong, &why));
+        QCOMPARE(why, QStringLiteral("layer 1: soil \"MADE GROUND\" is none of the 15 soils"));
+
+        // The project file keeps all of it but the lines.
+        Project project = sampleProject();
+        project.boreholes.push_back(rows);
+        project.soilMap.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::Soil, 300});
+        project.soilMap.set(QStringLiteral("aterro"), SoilChoice{Treatment::NoResistance, 0});
+        project.soilMap.set(QStringLiteral("Rocha sã"), SoilChoice{Treatment::StopLog, 0});
+        QCOMPARE(ProjectVersionNeeded(project), 3);
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 3"));
+        QVERIFY(json.contains("\"flags\": \"extrapolated,soil_from_description\""));
+        QVERIFY(json.contains("\"as\": \"no_resistance\""));
+        QVERIFY(json.contains("\"ground_level\": 12.5"));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QVERIFY(back.warnings.empty());
+        for (LayerCell& cell : project.boreholes.back().rows)
+            cell.line = 0;
+        QVERIFY(sameProject(back.project, project));
+        QCOMPARE(ProjectToJson(back.project), json);
+
+        // Each addition alone needs version 3; an older file reads as before.
+        const auto versionWith = [](const std::function<void(Project&)>& change) {
+            Project p = sampleProject();
+            change(p);
+            return ProjectVersionNeeded(p);
+        };
+        QCOMPARE(versionWith([](Project& p) { p.boreholes[0].rows[0].flags = NInterpolated; }), 3);
+        QCOMPARE(versionWith([](Project& p) { p.boreholes[1].site.waterDepth = 0; }), 3);
+        QCOMPARE(versionWith([](Project& p) {
+                     p.soilMap.set(QStringLiteral("fill"), SoilChoice{Treatment::NoResistance, 0});
+                 }),
+                 3);
+        QCOMPARE(versionWith([](Project& p) { p.boreholes[0].rows[0].line = 9; }), 1);
+        QByteArray old = ProjectToJson(sampleProject());
+        old.replace("\"n\": 7", "\"n\": 7, \"flags\": \"whatever\"");
+        old.replace("\"pile\":", "\"soil_map\": 5, \"pile\":");
+        const ProjectReadResult oldBack = ReadProject(old, QString());
+        QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
+        QVERIFY(sameProject(oldBack.project, sampleProject()));
     }
 
     // Names the program can mend are mended, not refused: a repeated or
