@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/boreholemodel.h"
 
+#include "depth/layerflags.h"
 #include "depth/soils.h"
 #include "depthui/depthtext.h"
 
@@ -30,6 +31,42 @@ class BoreholeCommand : public QUndoCommand {
     BoreholeRows m_after;
 };
 
+// The words that mark a metre without a test, and a stratum that bears
+// nothing, as the table shows them and as they may be typed or pasted back.
+QString noTestText()
+{
+    return BoreholeModel::tr("no test");
+}
+
+QString noResistanceText()
+{
+    return SoilChoiceText(SoilChoice{Treatment::NoResistance, 0});
+}
+
+bool isNoTestText(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t == u"—" || t == u"-" || t.compare(noTestText(), Qt::CaseInsensitive) == 0 ||
+           t.compare(u"no test", Qt::CaseInsensitive) == 0;
+}
+
+// The stratum's text of "MADE GROUND – no resistance" (or of "no
+// resistance" alone: empty); nullopt when the text does not end so.
+std::optional<QString> noResistanceStratum(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const QString& word : {noResistanceText(), QStringLiteral("no resistance")}) {
+        if (t.compare(word, Qt::CaseInsensitive) == 0)
+            return QString();
+        for (const QString& dash : {QStringLiteral(" – "), QStringLiteral(" - ")}) {
+            const QString tail = dash + word;
+            if (t.endsWith(tail, Qt::CaseInsensitive) && t.size() > tail.size())
+                return t.left(t.size() - tail.size()).trimmed();
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 BoreholeModel::BoreholeModel(QUndoStack& undo, QObject* parent)
@@ -47,14 +84,47 @@ int BoreholeModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+const SoilMap& BoreholeModel::soilMap() const
+{
+    static const SoilMap none;
+    return m_soilMap ? *m_soilMap : none;
+}
+
+unsigned BoreholeModel::columnFlags(int column)
+{
+    return column == SoilColumn ? kSoilFlags : column == NColumn ? kNFlags : 0u;
+}
+
+QString BoreholeModel::soilProblem(const QString& text) const
+{
+    const QString quoted = u'"' + text.trimmed() + u'"';
+    const SoilAssignment assigned = AssignSoil(text, soilMap());
+    switch (assigned.status) {
+    case SoilAssignment::Status::Stop:
+        return assigned.reading.stratum == OtherStratum::None
+                   ? tr("The log stops above %1 (the soil mapping says so): the methods do not "
+                        "apply in it")
+                         .arg(quoted)
+                   : tr("The log stops above %1 (%2): the methods do not apply in it")
+                         .arg(quoted, OtherStratumName(assigned.reading.stratum));
+    case SoilAssignment::Status::Unmapped:
+        return SoilReadingText(assigned.reading, quoted);
+    case SoilAssignment::Status::Soil:
+    case SoilAssignment::Status::Inert:
+        break;
+    }
+    // The soil mapping has changed since the text was typed.
+    return tr("%1 reads as a soil now: type it again").arg(quoted);
+}
+
 QString BoreholeModel::cellProblem(const LayerCell& cell, int column) const
 {
-    if (column == SoilColumn && !cell.soil) {
+    if (column == SoilColumn && !cell.soilReads()) {
         if (cell.soilText.trimmed().isEmpty())
             return tr("No soil given");
-        return SoilTextProblem(cell.soilText);
+        return soilProblem(cell.soilText);
     }
-    if (column == NColumn && !cell.n) {
+    if (column == NColumn && !cell.nReads()) {
         if (cell.nText.trimmed().isEmpty())
             return tr("No N given");
         QString why;
@@ -66,6 +136,39 @@ QString BoreholeModel::cellProblem(const LayerCell& cell, int column) const
     return QString();
 }
 
+QString BoreholeModel::cellText(const LayerCell& cell, int column) const
+{
+    if (column == SoilColumn) {
+        if (cell.soil)
+            return SoilLabel(*cell.soil);
+        if (cell.flags & NoResistance)
+            return cell.soilText.isEmpty()
+                       ? noResistanceText()
+                       : QStringLiteral("%1 – %2").arg(cell.soilText, noResistanceText());
+        return cell.soilText;
+    }
+    if (column == NColumn) {
+        if (cell.n)
+            return DecimalText(*cell.n, m_locale);
+        if (cell.isInert() && cell.nText.trimmed().isEmpty())
+            return (cell.flags & NoTest) ? noTestText() : QStringLiteral("—");
+        return cell.nText;
+    }
+    return QString();
+}
+
+// How a readable cell's value was obtained: its flags' sentences, the
+// description its soil was read from and the line it was imported from.
+QString BoreholeModel::cellNote(const LayerCell& cell, int column) const
+{
+    QStringList lines = LayerFlagSentences(cell.flags & columnFlags(column));
+    if (column == SoilColumn && cell.soil && !cell.soilText.isEmpty())
+        lines.prepend(tr("Read from \"%1\"").arg(cell.soilText));
+    if (!lines.isEmpty() && cell.line > 0)
+        lines << tr("Line %1 of the imported file").arg(cell.line);
+    return lines.join(u'\n');
+}
+
 QVariant BoreholeModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
@@ -74,17 +177,10 @@ QVariant BoreholeModel::data(const QModelIndex& index, int role) const
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        if (column == DepthColumn)
-            return index.row() + 1;
-        if (column == SoilColumn)
-            return cell.soil ? SoilLabel(*cell.soil) : cell.soilText;
-        return cell.n ? DecimalText(*cell.n, m_locale) : cell.nText;
     case Qt::EditRole:
         if (column == DepthColumn)
             return index.row() + 1;
-        if (column == SoilColumn)
-            return cell.soil ? SoilLabel(*cell.soil) : cell.soilText;
-        return cell.n ? DecimalText(*cell.n, m_locale) : cell.nText;
+        return cellText(cell, column);
     case Qt::TextAlignmentRole:
         return column == SoilColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -93,11 +189,18 @@ QVariant BoreholeModel::data(const QModelIndex& index, int role) const
         if (column == DepthColumn)
             return tr("Layer %1 covers %2 to %1 m").arg(index.row() + 1).arg(index.row());
         const QString problem = cellProblem(cell, column);
-        return problem.isEmpty() ? QVariant() : QVariant(problem);
+        if (!problem.isEmpty())
+            return problem;
+        const QString note = cellNote(cell, column);
+        return note.isEmpty() ? QVariant() : QVariant(note);
     }
     case Qt::DecorationRole:
-        if (column != DepthColumn && !cellProblem(cell, column).isEmpty())
+        if (column == DepthColumn)
+            return {};
+        if (!cellProblem(cell, column).isEmpty())
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        if ((cell.flags & columnFlags(column)) != 0)
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
         return {};
     default:
         return {};
@@ -133,19 +236,61 @@ Qt::ItemFlags BoreholeModel::flags(const QModelIndex& index) const
 
 LayerCell BoreholeModel::withSoilText(LayerCell cell, const QString& text) const
 {
-    cell.soil = SoilFromText(text);
-    cell.soilText = cell.soil ? QString() : text.trimmed();
-    return cell;
+    const QString t = text.trimmed();
+    LayerCell typed = cell;
+    typed.flags &= ~kSoilFlags;
+    typed.soil.reset();
+    typed.soilText = t;
+    if (const std::optional<int> code = SoilFromLabel(t)) {
+        typed.soil = code;
+        typed.soilText.clear();
+    } else if (const std::optional<QString> stratum = noResistanceStratum(t)) {
+        typed.soilText = *stratum;
+        typed.flags |= NoResistance;
+    } else if (!t.isEmpty()) {
+        const SoilAssignment assigned = AssignSoil(t, soilMap());
+        switch (assigned.status) {
+        case SoilAssignment::Status::Soil:
+            typed.soil = assigned.soilCode;
+            typed.flags |= assigned.flags;
+            // A code or a soil's name needs no note of where it came from.
+            if ((assigned.flags & (SoilFromDescription | SoilMapped)) == 0)
+                typed.soilText.clear();
+            break;
+        case SoilAssignment::Status::Inert:
+            typed.flags |= assigned.flags;
+            break;
+        case SoilAssignment::Status::Stop:
+        case SoilAssignment::Status::Unmapped:
+            break; // kept as typed; cellProblem says why
+        }
+    }
+    // The value the cell holds already: its flags still hold.
+    const bool sameSoil =
+        typed.soil ? typed.soil == cell.soil : !cell.soil && typed.soilText == cell.soilText;
+    if (sameSoil && (typed.flags & NoResistance) == (cell.flags & NoResistance))
+        return cell;
+    return typed;
 }
 
 LayerCell BoreholeModel::withNText(LayerCell cell, const QString& text) const
 {
-    std::optional<double> n = ParseDecimal(text, m_locale);
-    if (n && *n < 0)
-        n.reset();
-    cell.n = n;
-    cell.nText = n ? QString() : text.trimmed();
-    return cell;
+    LayerCell typed = cell;
+    typed.flags &= ~kNFlags;
+    if (isNoTestText(text)) {
+        typed.n.reset();
+        typed.nText.clear();
+        typed.flags |= NoTest;
+    } else {
+        std::optional<double> n = ParseDecimal(text, m_locale);
+        if (n && *n < 0)
+            n.reset();
+        typed.n = n;
+        typed.nText = n ? QString() : text.trimmed();
+    }
+    const bool sameN = typed.n == cell.n && typed.nText == cell.nText &&
+                       (typed.flags & NoTest) == (cell.flags & NoTest);
+    return sameN ? cell : typed;
 }
 
 bool BoreholeModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -171,6 +316,11 @@ bool BoreholeModel::setData(const QModelIndex& index, const QVariant& value, int
 void BoreholeModel::setLocale(const QLocale& locale)
 {
     m_locale = locale;
+    refreshCells();
+}
+
+void BoreholeModel::refreshCells()
+{
     if (rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
 }
@@ -329,6 +479,7 @@ Borehole BoreholeModel::readableLayers(CellProblem* problem) const
 {
     Borehole borehole;
     borehole.name = m_rows.name;
+    borehole.site = m_rows.site;
     if (problem)
         *problem = CellProblem();
     for (size_t i = 0; i < m_rows.rows.size(); ++i) {
@@ -341,7 +492,9 @@ Borehole BoreholeModel::readableLayers(CellProblem* problem) const
                 return borehole;
             }
         }
-        borehole.layers.push_back(Layer{*cell.soil, *cell.n});
+        Layer layer{cell.soil.value_or(0), cell.n.value_or(0), cell.flags, cell.line};
+        layer.soilText = cell.soilText;
+        borehole.layers.push_back(std::move(layer));
     }
     return borehole;
 }

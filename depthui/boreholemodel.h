@@ -24,7 +24,10 @@ struct CellProblem {
 
 // The borehole table: depth (read-only, 1..M m), soil and N. Every change goes
 // through the undo stack; a cell that cannot be read keeps its text and says
-// why in its tooltip.
+// why in its tooltip. A cell whose value was not read as the file wrote it
+// (layer flags: interpolated, read from a description ...) shows an icon and
+// says how in its tooltip; an inert layer shows "no test" in its N cell or
+// "no resistance" beside its stratum.
 class BoreholeModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -45,6 +48,15 @@ class BoreholeModel : public QAbstractTableModel {
     // The locale numbers are read and shown in (the user's by default).
     void setLocale(const QLocale& locale);
     const QLocale& locale() const { return m_locale; }
+
+    // The project's soil mapping, by which typed and pasted soil texts are
+    // read (AssignSoil, depth/soilmapping.h); none when not set. The map
+    // must outlive the model.
+    void setSoilMap(const SoilMap* map) { m_soilMap = map; }
+    // Tells the views that every cell's text, icon and tooltip may have
+    // changed (the soil mapping has).
+    void refreshCells();
+    const SoilMap& soilMap() const;
 
     const BoreholeRows& rows() const { return m_rows; }
     QString name() const { return m_rows.name; }
@@ -71,11 +83,22 @@ class BoreholeModel : public QAbstractTableModel {
     Borehole readableLayers(CellProblem* problem) const;
     static BoreholeRows fromBorehole(const Borehole& borehole) { return RowsOfBorehole(borehole); }
 
-    // A cell from typed text.
+    // A cell from typed text. A new value clears the flags of the value it
+    // replaces (an N typed over an interpolated one is no longer
+    // interpolated); the value the cell holds already changes nothing.
+    // Soil: a code, a name or a label; "no resistance" (alone or after a
+    // stratum's text) for a stratum that bears nothing; else a description,
+    // read by the soil mapping and the rules (flagged how), kept as text when
+    // neither gives a soil. N: a number, or "no test" (or a dash) for a metre
+    // without a test.
     LayerCell withSoilText(LayerCell cell, const QString& text) const;
     LayerCell withNText(LayerCell cell, const QString& text) const;
 
     QString cellProblem(const LayerCell& cell, int column) const;
+    // The flags of a column: how its value was obtained.
+    static unsigned columnFlags(int column);
+    // The text of a cell as the table shows and copies it.
+    QString cellText(const LayerCell& cell, int column) const;
 
   signals:
     void nameChanged(const QString& name);
@@ -84,9 +107,13 @@ class BoreholeModel : public QAbstractTableModel {
   private:
     void push(const BoreholeRows& after, const QString& text);
 
+    QString soilProblem(const QString& text) const;
+    QString cellNote(const LayerCell& cell, int column) const;
+
     QUndoStack& m_undo;
     QLocale m_locale;
     BoreholeRows m_rows;
+    const SoilMap* m_soilMap = nullptr;
 };
 
 } // namespace tarvik::depth

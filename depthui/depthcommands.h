@@ -46,4 +46,22 @@ class PanelCommand : public QUndoCommand {
     int m_field;
 };
 
+// A change of the project's soil mapping.
+class SoilMapCommand : public QUndoCommand {
+  public:
+    SoilMapCommand(DepthDocument& document, SoilMap before, SoilMap after, const QString& text,
+                   QUndoCommand* parent = nullptr)
+        : QUndoCommand(text, parent), m_document(document), m_before(std::move(before)),
+          m_after(std::move(after))
+    {
+    }
+    void redo() override { m_document.applySoilMap(m_after); }
+    void undo() override { m_document.applySoilMap(m_before); }
+
+  private:
+    DepthDocument& m_document;
+    SoilMap m_before;
+    SoilMap m_after;
+};
+
 } // namespace tarvik::depth

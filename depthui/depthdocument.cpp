@@ -92,6 +92,7 @@ BoreholeModel* DepthDocument::createModel(BoreholeRows rows)
 {
     auto* model = new BoreholeModel(m_undo);
     model->setLocale(m_locale);
+    model->setSoilMap(&m_soilMap);
     model->reset(rows);
     return model;
 }
@@ -239,6 +240,24 @@ void DepthDocument::applyPanel(const PanelState& state)
     recompute();
 }
 
+void DepthDocument::setSoilMap(const SoilMap& map, const QString& undoText)
+{
+    if (map == m_soilMap)
+        return;
+    m_undo.push(new SoilMapCommand(*this, m_soilMap, map,
+                                   undoText.isEmpty() ? tr("Change soil mapping") : undoText));
+}
+
+void DepthDocument::applySoilMap(const SoilMap& map)
+{
+    m_soilMap = map;
+    emit soilMapChanged();
+    // Cells that did not read may read now, or the other way round.
+    for (BoreholeModel* model : std::as_const(m_boreholes))
+        model->refreshCells();
+    recompute();
+}
+
 void DepthDocument::setPendingInput(const QString& what)
 {
     if (what == m_pendingInput)
@@ -257,6 +276,7 @@ Project DepthDocument::project() const
     project.settings = m_panel.settings;
     if (m_panel.target.on && m_panel.target.kN > 0)
         project.targetLoad = m_panel.target.kN;
+    project.soilMap = m_soilMap;
     return project;
 }
 
@@ -285,8 +305,10 @@ void DepthDocument::setProject(const Project& project)
     m_panel.settings = project.settings;
     m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad}
                                         : TargetLoad{false, m_panel.target.kN};
+    m_soilMap = project.soilMap;
     emit boreholesReset();
     emit panelChanged();
+    emit soilMapChanged();
     emit currentChanged(m_current);
     m_undo.setClean();
     recompute();
@@ -389,7 +411,8 @@ DepthReport DepthDocument::report(const QString& projectName) const
     return report;
 }
 
-DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError)
+DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError,
+                                                  const SoilMap& soilMap)
 {
     LoadedFile out;
     QByteArray data;
@@ -400,11 +423,27 @@ DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* 
     }
     const QString name = QFileInfo(path).fileName();
     const FileFormat format = ChooseFileFormat(name, data);
-    FileReadResult r = ReadFile(format, data, name);
-    out.project = std::move(r.project);
-    out.error = std::move(r.error);
-    out.warnings = std::move(r.warnings);
     out.isProject = FileFormatInfo(format).holdsPile;
+    if (out.isProject) {
+        FileReadResult r = ReadFile(format, data, name);
+        out.project = std::move(r.project);
+        out.error = std::move(r.error);
+        if (out.error)
+            out.errors.push_back(*out.error);
+        out.warnings = std::move(r.warnings);
+        return out;
+    }
+    ReadResult r =
+        format == FileFormat::Ags ? ReadAgs(data, name, soilMap) : ReadCsv(data, name, soilMap);
+    out.project.boreholes.reserve(r.boreholes.size());
+    for (const Borehole& borehole : r.boreholes)
+        out.project.boreholes.push_back(RowsOfBorehole(borehole));
+    out.error = std::move(r.error);
+    out.errors = std::move(r.errors);
+    if (out.error && out.errors.empty())
+        out.errors.push_back(*out.error);
+    out.moreErrors = r.moreErrors;
+    out.warnings = std::move(r.warnings);
     return out;
 }
 

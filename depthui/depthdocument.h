@@ -88,6 +88,12 @@ class DepthDocument : public QObject {
     // Applied by the undo commands.
     void applyPanel(const PanelState& state);
 
+    // The project's soil mapping: how soil texts typed, pasted or imported
+    // are read (depth/soilmapping.h). Undoable; applied by the undo command.
+    const SoilMap& soilMap() const { return m_soilMap; }
+    void setSoilMap(const SoilMap& map, const QString& undoText = QString());
+    void applySoilMap(const SoilMap& map);
+
     // A number of the panel that is half typed (its accessible name), or
     // empty: no results are shown while one is. Not part of the project.
     void setPendingInput(const QString& what);
@@ -104,15 +110,19 @@ class DepthDocument : public QObject {
     }
 
     // A project, CSV or AGS4 file read by its extension (.csv and .txt: CSV,
-    // .ags: AGS4, else a project file). ioError: why it could not be read at
+    // .ags: AGS4, else a project file); soil texts of a CSV or AGS4 file are
+    // read with the soil mapping given. ioError: why it could not be read at
     // all.
     struct LoadedFile {
         Project project;
         bool isProject = false;
-        std::optional<ReadError> error;
+        std::optional<ReadError> error;    // nothing was read: the first of errors
+        std::vector<ReadError> errors;     // every error: boreholes refused, or the file
+        bool moreErrors = false;           // there were more than errors holds
         std::vector<ReadWarning> warnings; // how the file was mended while it was read
     };
-    static LoadedFile readFile(const QString& path, QString* ioError);
+    static LoadedFile readFile(const QString& path, QString* ioError,
+                               const SoilMap& soilMap = SoilMap());
 
     // The results of every borehole as CSV text; nullopt when a borehole
     // cannot be computed: *blocking is its index (or -1) and *problem says why.
@@ -156,6 +166,7 @@ class DepthDocument : public QObject {
     void boreholesReset();
     void currentChanged(int index);
     void panelChanged();
+    void soilMapChanged();
     void resultChanged();
     void modifiedChanged(bool modified);
 
@@ -172,6 +183,7 @@ class DepthDocument : public QObject {
     QList<BoreholeModel*> m_boreholes;
     int m_current = -1;
     PanelState m_panel;
+    SoilMap m_soilMap;
     QString m_pendingInput;
     QString m_filePath;
     QString m_importedFrom;

@@ -103,9 +103,9 @@ QString SoilLabel(int code)
     return QStringLiteral("%1 – %2").arg(code).arg(SoilName(code));
 }
 
-std::optional<int> SoilFromText(const QString& text)
+std::optional<int> SoilFromLabel(const QString& text)
 {
-    QString body = text.trimmed();
+    const QString body = text.trimmed();
     // "310 – Sandy clay" (en dash, or a plain hyphen when typed).
     for (const QString& dash : {QStringLiteral(" – "), QStringLiteral(" - ")}) {
         const qsizetype at = body.indexOf(dash);
@@ -117,7 +117,14 @@ std::optional<int> SoilFromText(const QString& text)
                 return code;
         }
     }
-    const SoilReading reading = ReadSoilDescription(body);
+    return std::nullopt;
+}
+
+std::optional<int> SoilFromText(const QString& text)
+{
+    if (const std::optional<int> code = SoilFromLabel(text))
+        return code;
+    const SoilReading reading = ReadSoilDescription(text.trimmed());
     return reading.isSoil() ? std::optional<int>(reading.code) : std::nullopt;
 }
 
@@ -126,6 +133,24 @@ QString SoilTextProblem(const QString& text)
     if (SoilFromText(text))
         return QString();
     return SoilReadingText(ReadSoilDescription(text), u'"' + text.trimmed() + u'"');
+}
+
+QStringList SiteLines(const BoreholeSite& site, const QLocale& locale)
+{
+    QStringList lines;
+    if (site.groundLevel)
+        lines << tr("Ground level: %1 m").arg(DecimalText(*site.groundLevel, locale));
+    if (site.x && site.y)
+        lines << tr("Coordinates: x %1 m, y %2 m")
+                     .arg(DecimalText(*site.x, locale), DecimalText(*site.y, locale));
+    else if (site.x || site.y)
+        lines << (site.x ? tr("Coordinates: x %1 m") : tr("Coordinates: y %1 m"))
+                     .arg(DecimalText(site.x ? *site.x : *site.y, locale));
+    if (site.finalDepth)
+        lines << tr("Final depth: %1 m").arg(DecimalText(*site.finalDepth, locale));
+    if (site.waterDepth)
+        lines << tr("Water: %1 m below ground level").arg(DecimalText(*site.waterDepth, locale));
+    return lines;
 }
 
 QString MethodName(Method method)

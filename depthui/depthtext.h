@@ -41,9 +41,18 @@ QString SoilLabel(int code);
 // or a label as SoilLabel writes it. nullopt for anything else.
 std::optional<int> SoilFromText(const QString& text);
 
+// The soil of a label as SoilLabel writes it ("310 – Sandy clay", or with a
+// hyphen); nullopt for any other text.
+std::optional<int> SoilFromLabel(const QString& text);
+
 // Why a text names no soil ("\"Soft clay and sand\" names two soils (clay,
 // sand): choose one"); empty when it names one.
 QString SoilTextProblem(const QString& text);
+
+// What is known of a borehole's site, one line each, or none: "Ground level:
+// 12.5 m", "Coordinates: x 512000.25 m, y 7400000.5 m", "Final depth: 4.45 m",
+// "Water: 1.2 m below ground level".
+QStringList SiteLines(const BoreholeSite& site, const QLocale& locale);
 
 // "Aoki-Velloso", "Décourt-Quaresma".
 QString MethodName(Method method);

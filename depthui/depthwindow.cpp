@@ -816,23 +816,36 @@ namespace {
 // gives nullopt.
 using LoadedFile = DepthDocument::LoadedFile;
 
-std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages)
+std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages,
+                                        const SoilMap& soilMap)
 {
     QString ioError;
-    LoadedFile loaded = DepthDocument::readFile(path, &ioError);
-    const QString problem = !ioError.isEmpty() ? ioError
-                            : loaded.error     ? loaded.error->toString()
-                                               : QString();
-    if (!problem.isEmpty()) {
-        messages.ShowMessage(problem, MessageStyle::Critical);
+    LoadedFile loaded = DepthDocument::readFile(path, &ioError, soilMap);
+    if (!ioError.isEmpty()) {
+        messages.ShowMessage(ioError, MessageStyle::Critical);
         return std::nullopt;
     }
-    if (!loaded.warnings.empty()) {
-        QStringList lines;
-        for (const ReadWarning& warning : loaded.warnings)
-            lines << warning.toString();
-        messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
+    // Every error of the file (each a refused borehole, unless nothing was
+    // read), then every warning.
+    QStringList lines;
+    for (const ReadError& error : loaded.errors)
+        lines << error.toString();
+    if (loaded.moreErrors)
+        lines << DepthWindow::tr("… and more errors, not listed.");
+    if (loaded.error) {
+        messages.ShowMessage(lines.join(u'\n'), MessageStyle::Critical);
+        return std::nullopt;
     }
+    if (!lines.isEmpty()) {
+        lines.prepend(DepthWindow::tr("%1: %n borehole(s) could not be read; the others are read.",
+                                      "", int(loaded.errors.size()))
+                          .arg(QFileInfo(path).fileName()));
+    }
+    for (const ReadWarning& warning : loaded.warnings)
+        lines << warning.toString();
+    if (!lines.isEmpty())
+        messages.ShowMessage(lines.join(u'\n'), loaded.errors.empty() ? MessageStyle::Information
+                                                                      : MessageStyle::Critical);
     return loaded;
 }
 
@@ -859,7 +872,7 @@ bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path,
 
 bool DepthWindow::loadFile(const QString& path)
 {
-    std::optional<LoadedFile> read = readReporting(path, m_messages);
+    std::optional<LoadedFile> read = readReporting(path, m_messages, m_document->soilMap());
     if (!read)
         return false;
     LoadedFile& loaded = *read;
@@ -871,6 +884,7 @@ bool DepthWindow::loadFile(const QString& path)
         loaded.project.pile = here.pile;
         loaded.project.settings = here.settings;
         loaded.project.targetLoad = here.targetLoad;
+        loaded.project.soilMap = here.soilMap;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     {
@@ -888,7 +902,7 @@ bool DepthWindow::loadFile(const QString& path)
 
 bool DepthWindow::importFile(const QString& path)
 {
-    std::optional<LoadedFile> read = readReporting(path, m_messages);
+    std::optional<LoadedFile> read = readReporting(path, m_messages, m_document->soilMap());
     if (!read)
         return false;
     std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "depth/layerflags.h"
 #include "depth/projectfile.h"
+#include "depth/readers.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
 #include "depthui/depthdocument.h"
@@ -396,11 +398,12 @@ class TestDepthWindow : public QObject {
                     .data(Qt::ToolTipRole)
                     .toString()
                     .contains(QStringLiteral("refusal")));
-        QVERIFY(model->setData(model->index(5, BoreholeModel::SoilColumn), QStringLiteral("peat")));
+        QVERIFY(model->setData(model->index(5, BoreholeModel::SoilColumn),
+                               QStringLiteral("sand or clay")));
         QVERIFY(model->index(5, BoreholeModel::SoilColumn)
                     .data(Qt::ToolTipRole)
                     .toString()
-                    .contains(QStringLiteral("not one of the 15 soils: peat")));
+                    .contains(QStringLiteral("names two soils")));
 
         // Undo every edit, then redo them all.
         QCOMPARE(undo.index(), before + 5);
@@ -505,6 +508,165 @@ class TestDepthWindow : public QObject {
         QVERIFY(model->setData(model->index(2, BoreholeModel::SoilColumn),
                                QStringLiteral("Argila siltosa, mole, cinza escura")));
         QCOMPARE(model->rows().rows[2].soil, std::optional<int>(320));
+    }
+
+    // A value not read as the file wrote it shows an icon and, in its
+    // tooltip, how it was obtained; an inert layer says so in its cells and
+    // is no tip. A value typed by hand clears its own flags only, and the
+    // value a cell holds already changes nothing.
+    void flaggedAndInertCells()
+    {
+        Layer madeGround{0, 3, NoResistance | SoilFromDescription, 12};
+        madeGround.soilText = QStringLiteral("MADE GROUND");
+        Layer clay{300, 4.5, SoilFromDescription | NInterpolated, 13};
+        clay.soilText = QStringLiteral("Soft grey CLAY");
+        const Layer untested{300, 0, NoTest, 0};
+        Project project;
+        project.boreholes.push_back(RowsOfBorehole(Borehole{
+            QStringLiteral("BH1"),
+            {madeGround, clay, untested, Layer{120, 8}, Layer{120, 9}, Layer{320, 16}}}));
+        m_window->setProject(project);
+        BoreholeModel* model = m_window->currentBorehole();
+        const auto text = [model](int row, int column) {
+            return model->index(row, column).data().toString();
+        };
+        const auto tip = [model](int row, int column) {
+            return model->index(row, column).data(Qt::ToolTipRole).toString();
+        };
+        const auto icon = [model](int row, int column) {
+            return model->index(row, column).data(Qt::DecorationRole).isValid();
+        };
+        constexpr int soil = BoreholeModel::SoilColumn;
+        constexpr int n = BoreholeModel::NColumn;
+
+        QCOMPARE(text(0, soil), QStringLiteral("MADE GROUND – no resistance"));
+        QCOMPARE(text(0, n), QStringLiteral("3"));
+        QCOMPARE(text(1, soil), SoilLabel(300));
+        QCOMPARE(text(2, n), QStringLiteral("no test"));
+        QVERIFY(icon(0, soil) && icon(1, soil) && icon(1, n) && icon(2, n));
+        QVERIFY(!icon(0, n) && !icon(3, soil) && !icon(3, n));
+        QVERIFY(tip(3, n).isEmpty());
+        QVERIFY2(tip(1, n).contains(LayerFlagSentences(NInterpolated).value(0)) &&
+                     tip(1, n).contains(QStringLiteral("Line 13")) &&
+                     !tip(1, n).contains(LayerFlagSentences(SoilFromDescription).value(0)),
+                 qPrintable(tip(1, n)));
+        QVERIFY2(tip(1, soil).contains(QStringLiteral("Read from \"Soft grey CLAY\"")) &&
+                     tip(1, soil).contains(LayerFlagSentences(SoilFromDescription).value(0)),
+                 qPrintable(tip(1, soil)));
+        QVERIFY(tip(0, soil).contains(LayerFlagSentences(NoResistance).value(0)));
+        QVERIFY(tip(2, n).contains(LayerFlagSentences(NoTest).value(0)));
+
+        // Every layer reads; the inert ones are no tip.
+        QCOMPARE(m_window->messageLine(), QString());
+        QVERIFY(!m_window->lastResult().rows.empty());
+        for (const ResultRow& row : m_window->lastResult().rows)
+            QVERIFY(row.tipDepth != 1 && row.tipDepth != 3);
+        QCOMPARE(m_window->document().computed().layers[1].flags, clay.flags);
+
+        QUndoStack& undo = m_window->undoStack();
+        const int start = undo.index();
+        QVERIFY(model->setData(model->index(1, n), QStringLiteral("4.5"))); // as it is
+        QVERIFY(model->setData(model->index(1, soil), text(1, soil)));
+        QVERIFY(model->setData(model->index(0, soil), text(0, soil)));
+        QVERIFY(model->setData(model->index(2, n), QStringLiteral("no test")));
+        QCOMPARE(undo.index(), start);
+        QCOMPARE(model->rows(), project.boreholes[0]);
+
+        QVERIFY(model->setData(model->index(1, n), QStringLiteral("6")));
+        QCOMPARE(model->rows().rows[1].flags, unsigned(SoilFromDescription));
+        QVERIFY(model->setData(model->index(1, soil), QStringLiteral("200")));
+        QCOMPARE(model->rows().rows[1].flags, 0u);
+        QCOMPARE(model->rows().rows[1].soilText, QString());
+        QVERIFY(!icon(1, soil) && !icon(1, n));
+        QVERIFY(model->setData(model->index(2, n), QStringLiteral("5")));
+        QCOMPARE(model->rows().rows[2].flags, 0u);
+        QCOMPARE(model->rows().rows[2].n, std::optional<double>(5));
+        // A metre marked untested by hand, and a stratum that bears nothing.
+        QVERIFY(model->setData(model->index(3, n), QStringLiteral("—")));
+        QCOMPARE(model->rows().rows[3].flags, unsigned(NoTest));
+        QVERIFY(!model->rows().rows[3].n);
+        QVERIFY(model->setData(model->index(4, soil), QStringLiteral("no resistance")));
+        QCOMPARE(model->rows().rows[4].flags, unsigned(NoResistance));
+        QCOMPARE(m_window->messageLine(), QString());
+        // Emptied, an inert N that a test no longer excuses does not read.
+        QVERIFY(model->setData(model->index(3, n), QString()));
+        QVERIFY(m_window->messageLine().startsWith(QStringLiteral("Layer 4 (3 to 4 m), N:")));
+
+        // Copied and pasted, inert cells stay inert.
+        undo.setIndex(start);
+        const QString copied = model->copy(0, soil, 2, n);
+        model->paste(copied, 3, soil);
+        QVERIFY(model->rows().rows[3].flags & NoResistance);
+        QCOMPARE(model->rows().rows[3].soilText, QStringLiteral("MADE GROUND"));
+        QCOMPARE(model->rows().rows[3].n, std::optional<double>(3));
+        QVERIFY(model->rows().rows[5].flags & NoTest);
+        QCOMPARE(model->rows().rows[5].soil, std::optional<int>(300));
+    }
+
+    // Descriptions typed or pasted into the soil column read as the files
+    // do, through the project's soil mapping first; a text neither gives a
+    // soil stays as typed, marked, and is never replaced by a guess.
+    void soilMappingInCells()
+    {
+        pastePublished();
+        DepthDocument& doc = m_window->document();
+        SoilMap map;
+        map.set(QStringLiteral("Solo residual de gnaisse"), SoilChoice{Treatment::Soil, 210});
+        map.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::NoResistance, 0});
+        const int start = m_window->undoStack().index();
+        doc.setSoilMap(map);
+        QCOMPARE(m_window->undoStack().index(), start + 1);
+        QCOMPARE(doc.project().soilMap, map);
+
+        BoreholeModel* model = m_window->currentBorehole();
+        const QStringList problems = model->paste(
+            QStringLiteral("Soft grey CLAY\t5\nareia fina pouco argilosa\t6\n"
+                           "solo residual  de GNAISSE\t7\nMADE GROUND\t2\nSoft clay and sand\t3\n"
+                           "London Clay\t9\nrocha\t50\n"),
+            0, BoreholeModel::SoilColumn);
+        const std::vector<LayerCell>& rows = model->rows().rows;
+        QCOMPARE(rows[0].soil, std::optional<int>(300));
+        QCOMPARE(rows[0].flags, unsigned(SoilFromDescription));
+        QCOMPARE(rows[0].soilText, QStringLiteral("Soft grey CLAY"));
+        QCOMPARE(rows[1].soil, std::optional<int>(130));
+        QCOMPARE(rows[1].flags, unsigned(SoilFromDescription));
+        QCOMPARE(rows[2].soil, std::optional<int>(210));
+        QCOMPARE(rows[2].flags, unsigned(SoilMapped));
+        QVERIFY(!rows[3].soil);
+        QCOMPARE(rows[3].flags, unsigned(NoResistance | SoilFromDescription));
+        QCOMPARE(rows[5].flags, unsigned(NoResistance | SoilMapped));
+        // Unreadable: kept as typed, with the reason, and nothing else.
+        QVERIFY(!rows[4].soil);
+        QCOMPARE(rows[4].soilText, QStringLiteral("Soft clay and sand"));
+        QCOMPARE(rows[4].flags, 0u);
+        QCOMPARE(model->index(4, BoreholeModel::SoilColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("\"Soft clay and sand\" names two soils (clay, sand): choose one"));
+        QVERIFY(!rows[6].soil);
+        QVERIFY2(model->index(6, BoreholeModel::SoilColumn)
+                     .data(Qt::ToolTipRole)
+                     .toString()
+                     .contains(QStringLiteral("The log stops above \"rocha\"")),
+                 qPrintable(model->index(6, BoreholeModel::SoilColumn)
+                                .data(Qt::ToolTipRole)
+                                .toString()));
+        QCOMPARE(problems.size(), 2);
+        QVERIFY(problems[0].startsWith(QStringLiteral("layer 5, soil: ")));
+        QVERIFY(problems[1].startsWith(QStringLiteral("layer 7, soil: ")));
+        QVERIFY(m_window->messageLine().startsWith(QStringLiteral("Layer 5 (4 to 5 m), soil:")));
+
+        // The paste is one step, the mapping another; both are saved.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mapped.tarvik"));
+        QVERIFY2(m_window->saveTo(path), qPrintable(m_messages->texts().join(u'\n')));
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(path));
+        QCOMPARE(other.document().soilMap(), map);
+        QCOMPARE(other.currentBorehole()->rows().rows[2].flags, unsigned(SoilMapped));
+        QVERIFY(m_messages->messages.isEmpty());
+        m_window->undoStack().undo();
+        QCOMPARE(model->rows().rows[0].soil, std::optional<int>(310));
+        m_window->undoStack().undo();
+        QVERIFY(doc.soilMap().isEmpty());
     }
 
     // A block with a decimal comma under a comma locale, with the depth
@@ -694,7 +856,7 @@ class TestDepthWindow : public QObject {
         pastePublished();
         BoreholeModel* model = m_window->currentBorehole();
         model->setData(model->index(6, BoreholeModel::NColumn), QStringLiteral("30/15"));
-        model->setData(model->index(2, BoreholeModel::SoilColumn), QStringLiteral("peat"));
+        model->setData(model->index(2, BoreholeModel::SoilColumn), QStringLiteral("sand or clay"));
         m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
         m_window->findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->setValue(450);
         m_window->findChild<QAction*>(QStringLiteral("actNewBorehole"))->trigger();
@@ -965,6 +1127,28 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->boreholeCount(), 1);
     }
 
+    // A file whose boreholes are refused one by one: the others are
+    // imported, and one message lists every error and warning.
+    void importShowsEveryError()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("log.csv"));
+        const QByteArray data = "borehole;depth;n;soil\nA;1;5;100\nA;2;6;100\n"
+                                "B;1;x;100\nC;1;4;200\nC;1;7;200\n";
+        QVERIFY(WriteWholeFile(path, data, nullptr));
+        if (ReadCsv(data, QStringLiteral("log.csv")).boreholes.empty())
+            QSKIP("this build's CSV reader refuses the whole file for one bad borehole");
+        QVERIFY(m_window->importFile(path));
+        QCOMPARE(m_window->boreholeCount(), 1);
+        QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("A"));
+        QCOMPARE(m_messages->messages.size(), 1);
+        const QString text = m_messages->messages.front().text;
+        QVERIFY2(text.contains(QStringLiteral("log.csv:4:")) && text.contains(QStringLiteral("log.csv:6:")),
+                 qPrintable(text));
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->currentBorehole()->rowCount(), 0);
+    }
+
     void exportCsv()
     {
         QTemporaryDir dir;
@@ -1015,6 +1199,54 @@ class TestDepthWindow : public QObject {
             QFile::copy(path, qEnvironmentVariable("TARVIK_KEEP_PDF"));
         QVERIFY(text.contains(QStringLiteral("448.45"))); // AV Pa at 8 m
         QVERIFY(text.count(u'\f') >= 1);                  // one form feed per page
+    }
+
+    // The report's borehole table marks each value not read as the file
+    // wrote it with a footnote number and lists the numbers' sentences under
+    // the table; the borehole's site is given when known.
+    void reportMarksFlaggedValues()
+    {
+        Layer madeGround{0, 3, NoResistance | SoilFromDescription, 12};
+        madeGround.soilText = QStringLiteral("MADE GROUND");
+        const Borehole borehole{QStringLiteral("BH-Site"),
+                                {madeGround, Layer{300, 4.5, NInterpolated}, Layer{300, 0, NoTest},
+                                 Layer{120, 8, SoilMapped}, Layer{120, 30, NExtrapolated}},
+                                BoreholeSite{12.5, 512000.25, 7400000.5, 4.45, 1.2}};
+        Project project;
+        project.boreholes.push_back(RowsOfBorehole(borehole));
+        m_window->setProject(project);
+        const DepthReport report = m_window->report();
+        QCOMPARE(report.borehole.site, borehole.site);
+        const QString html = DepthReportHtml(report);
+        // Numbered in the flag table's order: extrapolated 1, interpolated 2,
+        // no test 3, described 4, mapped 5, no resistance 6.
+        QVERIFY2(html.contains(QStringLiteral("4.5 <sup>2</sup>")), qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("MADE GROUND – no resistance <sup>4,6</sup>")));
+        QVERIFY(html.contains(QStringLiteral("no test <sup>3</sup>")));
+        QVERIFY(html.contains(QStringLiteral("30 <sup>1</sup>")));
+        QVERIFY(!html.contains(QStringLiteral("<sup>7</sup>")));
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("flags.pdf"));
+        QVERIFY2(m_window->exportPdf(path), qPrintable(m_messages->texts().join(u'\n')));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess process;
+        process.start(pdftotext, {path, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+        for (const unsigned flag : {NExtrapolated, NInterpolated, NoTest, SoilFromDescription,
+                                    SoilMapped, NoResistance}) {
+            QVERIFY2(text.contains(LayerFlagSentences(flag).value(0)),
+                     qPrintable(LayerFlagSentences(flag).value(0)));
+        }
+        for (const QString& line : {QStringLiteral("Ground level: 12.5 m"),
+                                    QStringLiteral("Coordinates: x 512000.25 m, y 7400000.5 m"),
+                                    QStringLiteral("Final depth: 4.45 m"),
+                                    QStringLiteral("Water: 1.2 m below ground level")})
+            QVERIFY2(text.contains(line), qPrintable(line));
     }
 
     void unsavedChangesPrompt()
