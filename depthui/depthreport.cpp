@@ -3,6 +3,8 @@
 
 #include "depth/governing.h"
 
+#include "depth/layerflags.h"
+#include "depth/projectfile.h"
 #include "depth/soils.h"
 #include "depthui/depthtext.h"
 #include "platform/wholefile.h"
@@ -191,20 +193,59 @@ QString DepthReportHtml(const DepthReport& report)
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" style=\"border-collapse: "
         "collapse\">");
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Borehole")));
+    if (QStringList site = SiteLines(report.borehole.site, locale); !site.isEmpty())
+        out += QStringLiteral("<p>%1</p>")
+                   .arg(site.replaceInStrings(QStringLiteral("&"), QStringLiteral("&amp;"))
+                            .join(QStringLiteral("<br>")));
     if (!report.inputProblem.isEmpty())
         out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.inputProblem));
+
+    // Each flag the layers carry gets a footnote number, in the order of the
+    // flag table; a value carries the numbers of its own flags.
+    unsigned used = 0;
+    for (const Layer& layer : report.borehole.layers)
+        used |= layer.flags;
+    std::vector<std::pair<unsigned, int>> notes; // flag, its number
+    for (const LayerFlagRow& row : LayerFlagTable)
+        if (used & row.flag)
+            notes.emplace_back(unsigned(row.flag), int(notes.size()) + 1);
+    const auto marks = [&notes](unsigned flags) {
+        QStringList numbers;
+        for (const auto& [flag, number] : notes)
+            if (flags & flag)
+                numbers << QString::number(number);
+        return numbers.isEmpty() ? QString()
+                                 : QStringLiteral(" <sup>%1</sup>").arg(numbers.join(u','));
+    };
+
     out += table;
     // A header in <thead> repeats at the top of every page the table runs onto.
     out += QStringLiteral("<thead><tr><th>%1</th><th>%2</th><th>%3</th></tr></thead>")
                .arg(html(tr("Depth (m)")), html(tr("Soil")), html(tr("N")));
     for (size_t i = 0; i < report.borehole.layers.size(); ++i) {
         const Layer& layer = report.borehole.layers[i];
-        out += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2</td><td "
-                              "align=\"right\">%3</td></tr>")
-                   .arg(i + 1)
-                   .arg(html(SoilLabel(layer.soilCode)), DecimalText(layer.n, locale));
+        QString soil;
+        if (layer.isInert() && !IsSoilCode(layer.soilCode))
+            soil = layer.soilText.isEmpty() ? QString() : layer.soilText;
+        else
+            soil = SoilLabel(layer.soilCode);
+        if (layer.flags & NoResistance)
+            soil = soil.isEmpty() ? tr("no resistance")
+                                  : QStringLiteral("%1 – %2").arg(soil, tr("no resistance"));
+        const QString n = (layer.flags & NoTest) ? tr("no test") : DecimalText(layer.n, locale);
+        out += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2%3</td><td "
+                              "align=\"right\">%4%5</td></tr>")
+                   .arg(QString::number(i + 1), html(soil), marks(layer.flags & kSoilFlags),
+                        html(n), marks(layer.flags & kNFlags));
     }
     out += QStringLiteral("</table>");
+    if (!notes.empty()) {
+        QStringList lines;
+        for (const auto& [flag, number] : notes)
+            lines << QStringLiteral("<sup>%1</sup> %2")
+                         .arg(QString::number(number), html(LayerFlagSentences(flag).value(0)));
+        out += QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("<br>")));
+    }
 
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Results (kN)")));
     if (!report.errorText.isEmpty())
