@@ -444,6 +444,7 @@ DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* 
         out.errors.push_back(*out.error);
     out.moreErrors = r.moreErrors;
     out.warnings = std::move(r.warnings);
+    out.unmappedSoils = std::move(r.unmappedSoils);
     return out;
 }
 

@@ -116,10 +116,11 @@ class DepthDocument : public QObject {
     struct LoadedFile {
         Project project;
         bool isProject = false;
-        std::optional<ReadError> error;    // nothing was read: the first of errors
-        std::vector<ReadError> errors;     // every error: boreholes refused, or the file
-        bool moreErrors = false;           // there were more than errors holds
-        std::vector<ReadWarning> warnings; // how the file was mended while it was read
+        std::optional<ReadError> error;     // nothing was read: the first of errors
+        std::vector<ReadError> errors;      // every error: boreholes refused, or the file
+        bool moreErrors = false;            // there were more than errors holds
+        std::vector<ReadWarning> warnings;  // how the file was mended while it was read
+        std::vector<QString> unmappedSoils; // soil texts that need a mapping (ReadResult)
     };
     static LoadedFile readFile(const QString& path, QString* ioError,
                                const SoilMap& soilMap = SoilMap());

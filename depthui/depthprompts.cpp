@@ -67,4 +67,13 @@ std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QS
     return at <= 0 ? -1 : int(at - 1);
 }
 
+std::optional<SoilMap> DesktopDepthPrompts::reviewImport(QWidget* parent,
+                                                         const ImportSummary& summary)
+{
+    ImportSummaryDialog dialog(summary, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosen();
+}
+
 } // namespace tarvik::depth

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "depthui/importsummary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,15 @@ class DepthPrompts {
     // index, -1 for all of them, nullopt for none.
     virtual std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                               const QStringList& names) = 0;
+    // What a borehole file gave, before it is imported (ImportSummary): the
+    // mapping of the soil texts the user chose (maybe none), or nullopt to
+    // import nothing. By default, imports without a mapping.
+    virtual std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(summary);
+        return SoilMap();
+    }
 };
 
 // Message boxes and file dialogs.
@@ -42,6 +53,7 @@ class DesktopDepthPrompts : public DepthPrompts {
                          const QString& filter) override;
     std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                       const QStringList& names) override;
+    std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary) override;
 };
 
 } // namespace tarvik::depth

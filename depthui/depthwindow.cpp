@@ -816,38 +816,83 @@ namespace {
 // gives nullopt.
 using LoadedFile = DepthDocument::LoadedFile;
 
-std::optional<LoadedFile> readReporting(const QString& path, MessageService& messages,
-                                        const SoilMap& soilMap)
+// Every error of a file (each a refused borehole, unless nothing was read),
+// "file:line: message".
+QStringList errorLines(const LoadedFile& loaded)
 {
-    QString ioError;
-    LoadedFile loaded = DepthDocument::readFile(path, &ioError, soilMap);
-    if (!ioError.isEmpty()) {
-        messages.ShowMessage(ioError, MessageStyle::Critical);
-        return std::nullopt;
-    }
-    // Every error of the file (each a refused borehole, unless nothing was
-    // read), then every warning.
     QStringList lines;
     for (const ReadError& error : loaded.errors)
         lines << error.toString();
     if (loaded.moreErrors)
         lines << DepthWindow::tr("… and more errors, not listed.");
-    if (loaded.error) {
-        messages.ShowMessage(lines.join(u'\n'), MessageStyle::Critical);
+    return lines;
+}
+
+} // namespace
+
+// Reads path with the document's soil mapping. A project file: its warnings
+// in a message. A borehole file: when it gave errors, warnings or soil texts
+// that need a mapping, the import summary first; the texts the user maps are
+// added to *soilMap and the file is read again with them. nullopt when
+// nothing is to be imported: the file could not be read (its message has
+// been shown) or the user cancelled.
+std::optional<LoadedFile> DepthWindow::readForImport(const QString& path, SoilMap* soilMap)
+{
+    *soilMap = m_document->soilMap();
+    QString ioError;
+    LoadedFile loaded = DepthDocument::readFile(path, &ioError, *soilMap);
+    if (!ioError.isEmpty()) {
+        m_messages.ShowMessage(ioError, MessageStyle::Critical);
         return std::nullopt;
     }
-    if (!lines.isEmpty()) {
-        lines.prepend(DepthWindow::tr("%1: %n borehole(s) could not be read; the others are read.",
-                                      "", int(loaded.errors.size()))
-                          .arg(QFileInfo(path).fileName()));
+    if (loaded.isProject || (loaded.error && loaded.unmappedSoils.empty())) {
+        if (loaded.error) {
+            m_messages.ShowMessage(errorLines(loaded).join(u'\n'), MessageStyle::Critical);
+            return std::nullopt;
+        }
+        if (!loaded.warnings.empty()) {
+            QStringList lines;
+            for (const ReadWarning& warning : loaded.warnings)
+                lines << warning.toString();
+            m_messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
+        }
+        return loaded;
     }
+
+    ImportSummary summary;
+    summary.fileName = QFileInfo(path).fileName();
+    for (const BoreholeRows& borehole : loaded.project.boreholes)
+        summary.boreholes << borehole.name;
+    summary.errors = errorLines(loaded);
+    if (loaded.moreErrors)
+        summary.errors.removeLast();
+    summary.moreErrors = loaded.moreErrors;
     for (const ReadWarning& warning : loaded.warnings)
-        lines << warning.toString();
-    if (!lines.isEmpty())
-        messages.ShowMessage(lines.join(u'\n'), loaded.errors.empty() ? MessageStyle::Information
-                                                                      : MessageStyle::Critical);
+        summary.warnings << warning.toString();
+    for (const QString& text : loaded.unmappedSoils)
+        summary.unmapped << text;
+    if (summary.isEmpty())
+        return loaded;
+    const std::optional<SoilMap> chosen = m_prompts.reviewImport(this, summary);
+    if (!chosen)
+        return std::nullopt;
+    if (!chosen->isEmpty()) {
+        for (const SoilMap::Entry& entry : chosen->entries())
+            soilMap->set(entry.text, entry.choice);
+        loaded = DepthDocument::readFile(path, &ioError, *soilMap);
+        if (!ioError.isEmpty()) {
+            m_messages.ShowMessage(ioError, MessageStyle::Critical);
+            return std::nullopt;
+        }
+    }
+    if (loaded.error) {
+        m_messages.ShowMessage(errorLines(loaded).join(u'\n'), MessageStyle::Critical);
+        return std::nullopt;
+    }
     return loaded;
 }
+
+namespace {
 
 // With several boreholes, asks which to take (one, or all); false when the
 // user cancels.
@@ -872,7 +917,8 @@ bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path,
 
 bool DepthWindow::loadFile(const QString& path)
 {
-    std::optional<LoadedFile> read = readReporting(path, m_messages, m_document->soilMap());
+    SoilMap soilMap;
+    std::optional<LoadedFile> read = readForImport(path, &soilMap);
     if (!read)
         return false;
     LoadedFile& loaded = *read;
@@ -884,7 +930,7 @@ bool DepthWindow::loadFile(const QString& path)
         loaded.project.pile = here.pile;
         loaded.project.settings = here.settings;
         loaded.project.targetLoad = here.targetLoad;
-        loaded.project.soilMap = here.soilMap;
+        loaded.project.soilMap = soilMap;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     {
@@ -902,7 +948,8 @@ bool DepthWindow::loadFile(const QString& path)
 
 bool DepthWindow::importFile(const QString& path)
 {
-    std::optional<LoadedFile> read = readReporting(path, m_messages, m_document->soilMap());
+    SoilMap soilMap;
+    std::optional<LoadedFile> read = readForImport(path, &soilMap);
     if (!read)
         return false;
     std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);
@@ -911,8 +958,13 @@ bool DepthWindow::importFile(const QString& path)
     // Names already in the project get free ones ("BH1 (2)").
     {
         const ProgressScope progress(*this, tr("Importing %1…").arg(QFileInfo(path).fileName()));
-        m_document->addBoreholes(std::move(boreholes),
-                                 tr("Import %1").arg(QFileInfo(path).fileName()));
+        // The mapping chosen for the file and its boreholes: one undo step.
+        const QString text = tr("Import %1").arg(QFileInfo(path).fileName());
+        QUndoStack& undo = m_document->undoStack();
+        undo.beginMacro(text);
+        m_document->setSoilMap(soilMap, text);
+        m_document->addBoreholes(std::move(boreholes), text);
+        undo.endMacro();
     }
     addRecentFile(QFileInfo(path).absoluteFilePath());
     return true;

@@ -3,6 +3,7 @@
 
 #include "depth/capacity.h"
 #include "depth/projectfile.h"
+#include "depthui/depthdocument.h"
 #include "depthui/depthreport.h"
 
 #include <QList>
@@ -105,6 +106,8 @@ class DepthWindow : public QMainWindow {
 
   private:
     class ProgressScope;
+
+    std::optional<DepthDocument::LoadedFile> readForImport(const QString& path, SoilMap* soilMap);
 
     void createActions();
     void createMenus();

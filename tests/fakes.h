@@ -81,6 +81,12 @@ class FakeDepthPrompts : public depth::DepthPrompts {
         offered = names;
         return borehole;
     }
+    std::optional<depth::SoilMap> reviewImport(QWidget*,
+                                               const depth::ImportSummary& summary) override
+    {
+        summaries << summary;
+        return importAnswer;
+    }
 
     SaveAnswer saveAnswer = SaveAnswer::Cancel;
     QStringList asked;
@@ -89,6 +95,8 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     std::optional<int> borehole = -1;
     QString offeredFile;
     QStringList offered;
+    QList<depth::ImportSummary> summaries;                     // every import summary shown
+    std::optional<depth::SoilMap> importAnswer{std::in_place}; // nullopt: Cancel
 };
 
 // The main window's fields as a plain map, with the window's initial texts.

@@ -9,6 +9,7 @@
 #include "depthui/depthsettings.h"
 #include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
+#include "depthui/importsummary.h"
 #include "depthui/resultsmodel.h"
 #include "fakes.h"
 #include "faults.h"
@@ -25,6 +26,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSettings>
@@ -1063,10 +1065,67 @@ class TestDepthWindow : public QObject {
         QVERIFY(writeBytes(path, "borehole,depth,n,soil\nSP\x1b[2J,1,4,100\n"));
         QVERIFY(m_window->loadFile(path));
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("SP\uFFFD[2J"));
-        QCOMPARE(m_messages->messages.size(), 1);
-        QCOMPARE(m_messages->messages[0].style, int(MessageStyle::Information));
-        QVERIFY2(m_messages->texts()[0].startsWith(QStringLiteral("log.csv:2: warning:")),
-                 qPrintable(m_messages->texts()[0]));
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(m_prompts->summaries.size(), 1);
+        const ImportSummary& summary = m_prompts->summaries[0];
+        QCOMPARE(summary.boreholes, QStringList{QStringLiteral("SP\uFFFD[2J")});
+        QCOMPARE(summary.warnings.size(), 1);
+        QVERIFY2(summary.warnings[0].startsWith(QStringLiteral("log.csv:2: warning:")),
+                 qPrintable(summary.warnings[0]));
+    }
+
+    // The import summary comes before anything changes: Cancel leaves the
+    // project as it was; OK stores the soil texts mapped in it and imports,
+    // as one undo step. A clean file imports without it.
+    void importSummary()
+    {
+        QTemporaryDir dir;
+        const QString clean = dir.filePath(QStringLiteral("clean.csv"));
+        const QString mended = dir.filePath(QStringLiteral("mended.csv"));
+        QVERIFY(writeBytes(clean, "borehole,depth,n,soil\nA,1,4,100\n"));
+        QVERIFY(writeBytes(mended, "borehole,depth,n,soil\nB\x1b,1,4,100\nB\x1b,2,6,100\n"));
+        QVERIFY(m_window->importFile(clean));
+        QVERIFY(m_prompts->summaries.isEmpty());
+        QCOMPARE(m_window->boreholeCount(), 1);
+        const int steps = m_window->undoStack().count();
+
+        m_prompts->importAnswer.reset();
+        QVERIFY(!m_window->importFile(mended));
+        QCOMPARE(m_prompts->summaries.size(), 1);
+        QCOMPARE(m_window->boreholeCount(), 1);
+        QCOMPARE(m_window->undoStack().count(), steps);
+        QVERIFY(m_messages->messages.isEmpty());
+
+        SoilMap chosen;
+        chosen.set(QStringLiteral("Solo residual de gnaisse"), SoilChoice{Treatment::Soil, 210});
+        m_prompts->importAnswer = chosen;
+        QVERIFY(m_window->importFile(mended));
+        QCOMPARE(m_window->boreholeCount(), 2);
+        QCOMPARE(m_window->document().soilMap(), chosen);
+        QCOMPARE(m_window->undoStack().count(), steps + 1);
+        m_window->undoStack().undo();
+        QCOMPARE(m_window->boreholeCount(), 1);
+        QVERIFY(m_window->document().soilMap().isEmpty());
+
+        // The dialog itself, built in code and never shown here.
+        ImportSummary summary;
+        summary.fileName = QStringLiteral("site.ags");
+        summary.boreholes = {QStringLiteral("BH1")};
+        summary.errors = {QStringLiteral("site.ags:40: location BH2: GEOL_DESC: ...")};
+        summary.unmapped = {QStringLiteral("LONDON CLAY"), QStringLiteral("aterro lançado"),
+                            QStringLiteral("Rocha alterada")};
+        ImportSummaryDialog dialog(summary);
+        QCOMPARE(dialog.chooser(0)->count(), 1 + 15 + 2);
+        QVERIFY(dialog.chosen().isEmpty());
+        dialog.chooser(0)->setCurrentIndex(dialog.chooser(0)->findData(QStringLiteral("300")));
+        dialog.chooser(1)->setCurrentIndex(dialog.chooser(1)->findData(QStringLiteral("no_resistance")));
+        SoilMap expected;
+        expected.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::Soil, 300});
+        expected.set(QStringLiteral("aterro lançado"), SoilChoice{Treatment::NoResistance, 0});
+        QCOMPARE(dialog.chosen(), expected);
+        QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("importDetails"))
+                    ->toPlainText()
+                    .contains(summary.errors[0]));
     }
 
     void importAgsWithSeveralLocations()
@@ -1134,15 +1193,16 @@ class TestDepthWindow : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("log.csv"));
         const QByteArray data = "borehole;depth;n;soil\nA;1;5;100\nA;2;6;100\n"
-                                "B;1;x;100\nC;1;4;200\nC;1;7;200\n";
+                                "B;1;x;100\nC;1;4;200\nC;2;-3;200\n";
         QVERIFY(WriteWholeFile(path, data, nullptr));
         if (ReadCsv(data, QStringLiteral("log.csv")).boreholes.empty())
             QSKIP("this build's CSV reader refuses the whole file for one bad borehole");
         QVERIFY(m_window->importFile(path));
         QCOMPARE(m_window->boreholeCount(), 1);
         QCOMPARE(m_window->currentBorehole()->name(), QStringLiteral("A"));
-        QCOMPARE(m_messages->messages.size(), 1);
-        const QString text = m_messages->messages.front().text;
+        QVERIFY(m_messages->messages.isEmpty());
+        QCOMPARE(m_prompts->summaries.size(), 1);
+        const QString text = m_prompts->summaries[0].errors.join(u'\n');
         QVERIFY2(text.contains(QStringLiteral("log.csv:4:")) && text.contains(QStringLiteral("log.csv:6:")),
                  qPrintable(text));
         m_window->undoStack().undo();
