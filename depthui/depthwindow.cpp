@@ -406,6 +406,12 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     connect(m_name, &QLineEdit::editingFinished, this, &DepthWindow::nameEdited);
     auto* nameRow = new QFormLayout;
     nameRow->addRow(BuddyLabel(tr("&Borehole name"), m_name, tr("Borehole name")), m_name);
+    // Where the borehole is, as its file gave it; none of it enters the methods.
+    m_site = new QLabel;
+    m_site->setObjectName(QStringLiteral("boreholeSite"));
+    m_site->setWordWrap(true);
+    m_site->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    nameRow->addRow(m_site);
 
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("boreholeTable"));
@@ -549,6 +555,10 @@ void DepthWindow::showCurrentBorehole()
     if (m_name->text() != name)
         m_name->setText(name);
     m_name->setModified(false);
+    const QStringList site =
+        model ? SiteLines(model->rows().site, m_document->locale()) : QStringList();
+    m_site->setText(site.join(QStringLiteral("; ")));
+    m_site->setVisible(!site.isEmpty());
     m_table->setAccessibleName(tr("Layers of borehole %1").arg(name));
     selectInNavigator(m_document->currentIndex());
     m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);

@@ -159,6 +159,7 @@ class DepthWindow : public QMainWindow {
     QTableView* m_table = nullptr;
     QLabel* m_message = nullptr;
     QLabel* m_targetText = nullptr;
+    QLabel* m_site = nullptr;
     QTableView* m_resultsView = nullptr;
     ResultsModel* m_results = nullptr;
     CapacityChartView* m_chart = nullptr;

@@ -24,6 +24,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -1277,6 +1278,9 @@ class TestDepthWindow : public QObject {
         m_window->setProject(project);
         const DepthReport report = m_window->report();
         QCOMPARE(report.borehole.site, borehole.site);
+        QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("boreholeSite"))->text(),
+                 QStringLiteral("Ground level: 12.5 m; Coordinates: x 512000.25 m, y 7400000.5 m; "
+                                "Final depth: 4.45 m; Water: 1.2 m below ground level"));
         const QString html = DepthReportHtml(report);
         // Numbered in the flag table's order: extrapolated 1, interpolated 2,
         // no test 3, described 4, mapped 5, no resistance 6.
