@@ -35,7 +35,7 @@ class BoreholeCommand : public QUndoCommand {
 // nothing, as the table shows them and as they may be typed or pasted back.
 QString noTestText()
 {
-    return BoreholeModel::tr("no test");
+    return NoTestText();
 }
 
 QString noResistanceText()

@@ -224,15 +224,8 @@ QString DepthReportHtml(const DepthReport& report)
                .arg(html(tr("Depth (m)")), html(tr("Soil")), html(tr("N")));
     for (size_t i = 0; i < report.borehole.layers.size(); ++i) {
         const Layer& layer = report.borehole.layers[i];
-        QString soil;
-        if (layer.isInert() && !IsSoilCode(layer.soilCode))
-            soil = layer.soilText.isEmpty() ? QString() : layer.soilText;
-        else
-            soil = SoilLabel(layer.soilCode);
-        if (layer.flags & NoResistance)
-            soil = soil.isEmpty() ? tr("no resistance")
-                                  : QStringLiteral("%1 – %2").arg(soil, tr("no resistance"));
-        const QString n = (layer.flags & NoTest) ? tr("no test") : DecimalText(layer.n, locale);
+        const QString soil = LayerSoilText(layer);
+        const QString n = LayerNText(layer, locale);
         out += QStringLiteral("<tr><td align=\"right\">%1</td><td>%2%3</td><td "
                               "align=\"right\">%4%5</td></tr>")
                    .arg(QString::number(i + 1), html(soil), marks(layer.flags & kSoilFlags),

@@ -4,6 +4,7 @@
 #include "depth/governing.h"
 #include "depth/resultscsv.h"
 #include "depth/soildescription.h"
+#include "depth/soilmapping.h"
 #include "depth/soils.h"
 #include "platform/decimallexer.h"
 
@@ -133,6 +134,30 @@ QString SoilTextProblem(const QString& text)
     if (SoilFromText(text))
         return QString();
     return SoilReadingText(ReadSoilDescription(text), u'"' + text.trimmed() + u'"');
+}
+
+QString LayerSoilText(const Layer& layer)
+{
+    QString soil;
+    if (!layer.isInert() || IsSoilCode(layer.soilCode))
+        soil = SoilLabel(layer.soilCode);
+    else
+        soil = layer.soilText;
+    if (layer.flags & NoResistance) {
+        const QString none = SoilChoiceText(SoilChoice{Treatment::NoResistance, 0});
+        soil = soil.isEmpty() ? none : QStringLiteral("%1 – %2").arg(soil, none);
+    }
+    return soil;
+}
+
+QString NoTestText()
+{
+    return tr("no test");
+}
+
+QString LayerNText(const Layer& layer, const QLocale& locale)
+{
+    return (layer.flags & NoTest) ? NoTestText() : DecimalText(layer.n, locale);
 }
 
 QStringList SiteLines(const BoreholeSite& site, const QLocale& locale)

@@ -49,6 +49,13 @@ std::optional<int> SoilFromLabel(const QString& text);
 // sand): choose one"); empty when it names one.
 QString SoilTextProblem(const QString& text);
 
+// A layer's soil and N as the results table and the report show them: an
+// inert layer's stratum with "no resistance", "no test" for a metre without
+// a test.
+QString LayerSoilText(const Layer& layer);
+QString NoTestText(); // "no test"
+QString LayerNText(const Layer& layer, const QLocale& locale);
+
 // What is known of a borehole's site, one line each, or none: "Ground level:
 // 12.5 m", "Coordinates: x 512000.25 m, y 7400000.5 m", "Final depth: 4.45 m",
 // "Water: 1.2 m below ground level".

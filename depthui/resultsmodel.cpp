@@ -121,9 +121,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Quantity::Tip:
         return index.row() + 1;
     case Quantity::Soil:
-        return row < m_layers.size() ? SoilLabel(m_layers[row].soilCode) : QString();
+        return row < m_layers.size() ? LayerSoilText(m_layers[row]) : QString();
     case Quantity::N:
-        return row < m_layers.size() ? DecimalText(m_layers[row].n, m_locale) : QString();
+        return row < m_layers.size() ? LayerNText(m_layers[row], m_locale) : QString();
     default: {
         const std::optional<double> v = value(index.row(), index.column());
         if (!v) {

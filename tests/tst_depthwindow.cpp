@@ -565,6 +565,16 @@ class TestDepthWindow : public QObject {
         for (const ResultRow& row : m_window->lastResult().rows)
             QVERIFY(row.tipDepth != 1 && row.tipDepth != 3);
         QCOMPARE(m_window->document().computed().layers[1].flags, clay.flags);
+        ResultsModel* results = m_window->results();
+        int shown = 0;
+        for (size_t c = 0; c < results->columns().size(); ++c) {
+            if (results->columns()[c].quantity == ResultsModel::Quantity::Soil && ++shown)
+                QCOMPARE(results->index(0, int(c)).data().toString(),
+                         QStringLiteral("MADE GROUND – no resistance"));
+            if (results->columns()[c].quantity == ResultsModel::Quantity::N && ++shown)
+                QCOMPARE(results->index(2, int(c)).data().toString(), QStringLiteral("no test"));
+        }
+        QCOMPARE(shown, 2);
 
         QUndoStack& undo = m_window->undoStack();
         const int start = undo.index();
