@@ -841,7 +841,8 @@ QStringList errorLines(const LoadedFile& loaded)
 } // namespace
 
 // Reads path with the document's soil mapping. A project file: its warnings
-// in a message. A borehole file: when it gave errors, warnings or soil texts
+// in a message, and the texts its mapping maps that *soilMap does not added
+// to it. A borehole file: when it gave errors, warnings or soil texts
 // that need a mapping, the import summary first; the texts the user maps are
 // added to *soilMap and the file is read again with them. nullopt when
 // nothing is to be imported: the file could not be read (its message has
@@ -866,6 +867,10 @@ std::optional<LoadedFile> DepthWindow::readForImport(const QString& path, SoilMa
                 lines << warning.toString();
             m_messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
         }
+        // An imported project brings the texts it maps that this one does not.
+        for (const SoilMap::Entry& entry : loaded.project.soilMap.entries())
+            if (!soilMap->find(entry.text))
+                soilMap->set(entry.text, entry.choice);
         return loaded;
     }
 

@@ -525,9 +525,9 @@ class TestDepthWindow : public QObject {
         clay.soilText = QStringLiteral("Soft grey CLAY");
         const Layer untested{300, 0, NoTest, 0};
         Project project;
-        project.boreholes.push_back(RowsOfBorehole(Borehole{
-            QStringLiteral("BH1"),
-            {madeGround, clay, untested, Layer{120, 8}, Layer{120, 9}, Layer{320, 16}}}));
+        project.boreholes.push_back(RowsOfBorehole(
+            Borehole{QStringLiteral("BH1"),
+                     {madeGround, clay, untested, Layer{120, 8}, Layer{120, 9}, Layer{320, 16}}}));
         m_window->setProject(project);
         BoreholeModel* model = m_window->currentBorehole();
         const auto text = [model](int row, int column) {
@@ -659,9 +659,8 @@ class TestDepthWindow : public QObject {
                      .data(Qt::ToolTipRole)
                      .toString()
                      .contains(QStringLiteral("The log stops above \"rocha\"")),
-                 qPrintable(model->index(6, BoreholeModel::SoilColumn)
-                                .data(Qt::ToolTipRole)
-                                .toString()));
+                 qPrintable(
+                     model->index(6, BoreholeModel::SoilColumn).data(Qt::ToolTipRole).toString()));
         QCOMPARE(problems.size(), 2);
         QVERIFY(problems[0].startsWith(QStringLiteral("layer 5, soil: ")));
         QVERIFY(problems[1].startsWith(QStringLiteral("layer 7, soil: ")));
@@ -1129,7 +1128,8 @@ class TestDepthWindow : public QObject {
         QCOMPARE(dialog.chooser(0)->count(), 1 + 15 + 2);
         QVERIFY(dialog.chosen().isEmpty());
         dialog.chooser(0)->setCurrentIndex(dialog.chooser(0)->findData(QStringLiteral("300")));
-        dialog.chooser(1)->setCurrentIndex(dialog.chooser(1)->findData(QStringLiteral("no_resistance")));
+        dialog.chooser(1)->setCurrentIndex(
+            dialog.chooser(1)->findData(QStringLiteral("no_resistance")));
         SoilMap expected;
         expected.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::Soil, 300});
         expected.set(QStringLiteral("aterro lançado"), SoilChoice{Treatment::NoResistance, 0});
@@ -1214,7 +1214,8 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_messages->messages.isEmpty());
         QCOMPARE(m_prompts->summaries.size(), 1);
         const QString text = m_prompts->summaries[0].errors.join(u'\n');
-        QVERIFY2(text.contains(QStringLiteral("log.csv:4:")) && text.contains(QStringLiteral("log.csv:6:")),
+        QVERIFY2(text.contains(QStringLiteral("log.csv:4:")) &&
+                     text.contains(QStringLiteral("log.csv:6:")),
                  qPrintable(text));
         m_window->undoStack().undo();
         QCOMPARE(m_window->currentBorehole()->rowCount(), 0);
