@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthprompts.h"
 
+#include "depthui/importsummary.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "depthui/importsummary.h"
+#include "depth/soilmapping.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +11,20 @@
 class QWidget;
 
 namespace tarvik::depth {
+
+// What a borehole file gave, shown before anything is imported: the
+// boreholes read, every error (each refusing a borehole) and warning, and
+// the soil texts that need a mapping.
+struct ImportSummary {
+    QString fileName;
+    QStringList boreholes;   // the names of the boreholes read
+    QStringList errors;      // "file:line: message"
+    bool moreErrors = false; // there were more errors than listed
+    QStringList warnings;    // "file:line: warning: message"
+    QStringList unmapped;    // soil texts that no rule nor the mapping reads
+
+    bool isEmpty() const { return errors.isEmpty() && warnings.isEmpty() && unmapped.isEmpty(); }
+};
 
 // The questions the capacity-by-depth window asks: whether to save changes,
 // which file, which borehole of a file. The desktop answers with dialogs;

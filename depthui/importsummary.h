@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/soilmapping.h"
+#include "depthui/depthprompts.h"
 
 #include <QDialog>
 #include <QList>
@@ -11,20 +12,6 @@
 class QComboBox;
 
 namespace tarvik::depth {
-
-// What a borehole file gave, shown before anything is imported: the
-// boreholes read, every error (each refusing a borehole) and warning, and
-// the soil texts that need a mapping.
-struct ImportSummary {
-    QString fileName;
-    QStringList boreholes;   // the names of the boreholes read
-    QStringList errors;      // "file:line: message"
-    bool moreErrors = false; // there were more errors than listed
-    QStringList warnings;    // "file:line: warning: message"
-    QStringList unmapped;    // soil texts that no rule nor the mapping reads
-
-    bool isEmpty() const { return errors.isEmpty() && warnings.isEmpty() && unmapped.isEmpty(); }
-};
 
 // The choices a soil text can be mapped to: the soils, no resistance and the
 // end of the log, in that order.
