@@ -525,7 +525,7 @@ class TestDepthFiles : public QObject {
     void blowCountTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("n");     // -1: refused, -2: not this notation
+        QTest::addColumn<double>("n"); // -1: refused, -2: not this notation
         QTest::addColumn<unsigned>("flags");
         QTest::newRow("P") << u"P"_s << 0.0 << unsigned(SamplerSank);
         QTest::newRow("P/45") << u"P/45"_s << 0.0 << unsigned(SamplerSank);
@@ -570,19 +570,20 @@ class TestDepthFiles : public QObject {
     {
         QTest::addColumn<QList<double>>("depths"); // the test depths (metre = ceil)
         QTest::addColumn<QList<double>>("ns");
-        QTest::addColumn<QString>("expected"); // per metre: N, "-" for no test, "i" interpolated, "2" lower of two
-        QTest::newRow("every metre") << QList<double>{1, 2, 3} << QList<double>{5, 6, 7} << u"5 6 7"_s;
+        QTest::addColumn<QString>(
+            "expected"); // per metre: N, "-" for no test, "i" interpolated, "2" lower of two
+        QTest::newRow("every metre")
+            << QList<double>{1, 2, 3} << QList<double>{5, 6, 7} << u"5 6 7"_s;
         QTest::newRow("every 1.5 m") << QList<double>{1, 2.5, 4, 5.5}
-                                     << QList<double>{4, 10, 16, 10}
-                                     << u"4 8i 10 16 12i 10"_s;
-        QTest::newRow("first test at 1.20 m") << QList<double>{1.2, 2.2} << QList<double>{3, 5}
-                                              << u"- 3 5"_s;
-        QTest::newRow("first test at 3 m") << QList<double>{3, 4} << QList<double>{8, 9}
-                                           << u"- - 8 9"_s;
-        QTest::newRow("a gap of 4 m") << QList<double>{1, 5} << QList<double>{2, 10}
-                                      << u"2 - 6i - 10"_s;
-        QTest::newRow("two in a metre") << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8}
-                                        << u"9 3,2 8"_s;
+                                     << QList<double>{4, 10, 16, 10} << u"4 8i 10 16 12i 10"_s;
+        QTest::newRow("first test at 1.20 m")
+            << QList<double>{1.2, 2.2} << QList<double>{3, 5} << u"- 3 5"_s;
+        QTest::newRow("first test at 3 m")
+            << QList<double>{3, 4} << QList<double>{8, 9} << u"- - 8 9"_s;
+        QTest::newRow("a gap of 4 m")
+            << QList<double>{1, 5} << QList<double>{2, 10} << u"2 - 6i - 10"_s;
+        QTest::newRow("two in a metre")
+            << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8} << u"9 3,2 8"_s;
     }
 
     void layersFromTests()
