@@ -827,13 +827,13 @@ namespace {
 using LoadedFile = DepthDocument::LoadedFile;
 
 // Every error of a file (each a refused borehole, unless nothing was read),
-// "file:line: message".
-QStringList errorLines(const LoadedFile& loaded)
+// "file:line: message", and a line saying there were more when there were.
+QStringList errorLines(const LoadedFile& loaded, bool sayMore = true)
 {
     QStringList lines;
     for (const ReadError& error : loaded.errors)
         lines << error.toString();
-    if (loaded.moreErrors)
+    if (loaded.moreErrors && sayMore)
         lines << DepthWindow::tr("… and more errors, not listed.");
     return lines;
 }
@@ -878,9 +878,7 @@ std::optional<LoadedFile> DepthWindow::readForImport(const QString& path, SoilMa
     summary.fileName = QFileInfo(path).fileName();
     for (const BoreholeRows& borehole : loaded.project.boreholes)
         summary.boreholes << borehole.name;
-    summary.errors = errorLines(loaded);
-    if (loaded.moreErrors)
-        summary.errors.removeLast();
+    summary.errors = errorLines(loaded, false);
     summary.moreErrors = loaded.moreErrors;
     for (const ReadWarning& warning : loaded.warnings)
         summary.warnings << warning.toString();
