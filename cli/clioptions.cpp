@@ -149,10 +149,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
                                     QString(), QStringLiteral("file"));
     const QCommandLineOption showLog(QStringLiteral("show-log"));
     const QCommandLineOption soilMap = valued(QLatin1StringView("soil-map"));
-    const QList<QCommandLineOption> all{help,    version,   inputFormat, pile,   diameter,
-                                        side,    perimeter, area,        method, pointN,
-                                        factors, nCap,      fs,          format, output,
-                                        showLog, soilMap};
+    const QList<QCommandLineOption> all{help,      version, inputFormat, pile,    diameter, side,
+                                        perimeter, area,    method,      pointN,  factors,  nCap,
+                                        fs,        format,  output,      showLog, soilMap};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))

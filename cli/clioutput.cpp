@@ -323,12 +323,13 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
         const std::optional<int> soil = LayerSoil(layer);
         const std::optional<double> n = LayerN(layer);
         out += i == 0 ? "\n        " : ",\n        ";
-        out += "{\"depth_m\": " + QByteArray::number(qsizetype(i + 1)) + ", \"soil_code\": " +
-               (soil ? QByteArray::number(*soil) : QByteArray("null")) + ", \"soil_name\": " +
-               (soil ? JsonString(depth::SoilName(*soil)) : QByteArray("null")) +
-               ", \"soil_text\": " +
-               (layer.soilText.isEmpty() ? QByteArray("null") : JsonString(layer.soilText)) +
-               ", \"n\": " + (n ? ShortestNumber(*n) : QByteArray("null")) + ", \"flags\": [";
+        out +=
+            "{\"depth_m\": " + QByteArray::number(qsizetype(i + 1)) +
+            ", \"soil_code\": " + (soil ? QByteArray::number(*soil) : QByteArray("null")) +
+            ", \"soil_name\": " + (soil ? JsonString(depth::SoilName(*soil)) : QByteArray("null")) +
+            ", \"soil_text\": " +
+            (layer.soilText.isEmpty() ? QByteArray("null") : JsonString(layer.soilText)) +
+            ", \"n\": " + (n ? ShortestNumber(*n) : QByteArray("null")) + ", \"flags\": [";
         bool firstFlag = true;
         for (const depth::LayerFlagRow& row : depth::LayerFlagTable) {
             if (!(layer.flags & row.flag))

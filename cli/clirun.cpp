@@ -172,13 +172,13 @@ void ApplySoilMap(depth::BoreholeRows& rows, const depth::SoilMap& map, const QS
             cell.flags |= depth::SoilMapped | depth::NoResistance;
             break;
         case depth::Treatment::StopLog:
-            WriteLine(err, depth::ReadWarning{label, 0,
-                                              QStringLiteral("borehole %1: the log stops above "
-                                                             "layer %2, \"%3\" (the soil map "
-                                                             "says stop)")
-                                                  .arg(rows.name, QString::number(i + 1),
-                                                       cell.soilText)}
-                               .toString());
+            WriteLine(err,
+                      depth::ReadWarning{label, 0,
+                                         QStringLiteral("borehole %1: the log stops above "
+                                                        "layer %2, \"%3\" (the soil map "
+                                                        "says stop)")
+                                             .arg(rows.name, QString::number(i + 1), cell.soilText)}
+                          .toString());
             rows.rows.resize(i);
             return;
         }
@@ -242,8 +242,9 @@ bool ReadSoilMapOption(const QString& path, const CliStreams& io, depth::SoilMap
     QByteArray data;
     QString reason;
     if (!ReadWholeFile(path, &data, &reason)) {
-        WriteLine(io.err, depth::ReadError{path, 0, QStringLiteral("cannot be read: ") + reason}
-                              .toString());
+        WriteLine(
+            io.err,
+            depth::ReadError{path, 0, QStringLiteral("cannot be read: ") + reason}.toString());
         return false;
     }
     if (depth::ChooseFileFormat(path, data) == depth::FileFormat::Project) {
@@ -298,10 +299,9 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
         if (!ComputeInput(input, io, &rows))
             return kExitRefused;
         QString error;
-        if (!io.writePdf(
-                {input.label, &input.boreholes.front(), input.pile, input.settings, &rows.front(),
-                 &input.project},
-                options.outputPath, &error)) {
+        if (!io.writePdf({input.label, &input.boreholes.front(), input.pile, input.settings,
+                          &rows.front(), &input.project},
+                         options.outputPath, &error)) {
             WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
             return kExitRefused;
         }
@@ -342,9 +342,12 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     // usage (an entry left out could leave a stratum to a default that the
     // user meant to change).
     depth::SoilMap soilMap;
-    if (!options.soilMapPath.isEmpty() && !ReadSoilMapOption(options.soilMapPath, io, &soilMap))
-        return usage(QStringLiteral("--soil-map %1 cannot be used; correct it first")
-                         .arg(options.soilMapPath));
+    if (!options.soilMapPath.isEmpty() && !ReadSoilMapOption(options.soilMapPath, io, &soilMap)) {
+        WriteLine(io.err, QStringLiteral("tarvik-cli: the soil map %1 cannot be used; nothing "
+                                         "was computed")
+                              .arg(options.soilMapPath));
+        return kExitUsage;
+    }
     const BoreholeReader readBoreholes = io.readBoreholes ? io.readBoreholes : ReadWithLibrary;
 
     // The format of every file, and whether the options give the pile that
@@ -396,8 +399,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             // Every error and warning; the boreholes read go on without those
             // refused.
             depth::ReadResult read = readBoreholes(*input.format, data, input.label, soilMap);
-            bool refusedAny = WriteReadMessages(io.err, input.label, read.warnings, read.errors,
-                                                read.moreErrors);
+            bool refusedAny =
+                WriteReadMessages(io.err, input.label, read.warnings, read.errors, read.moreErrors);
             if (read.error && read.errors.empty()) {
                 WriteLine(io.err, read.error->toString());
                 refusedAny = true;
@@ -410,9 +413,9 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                 if (refusedAny)
                     input.refused = true;
                 else
-                    refuse(input, depth::ReadError{input.label, 0,
-                                                   QStringLiteral("holds no borehole")}
-                                      .toString());
+                    refuse(input,
+                           depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}
+                               .toString());
                 continue;
             }
         } else {
@@ -525,9 +528,9 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             continue;
         if (options.showLog) {
             for (const Borehole& borehole : input.boreholes) {
-                formatter.addLog({input.label, &borehole, input.pile, input.settings, nullptr,
-                                  &input.project},
-                                 buffer);
+                formatter.addLog(
+                    {input.label, &borehole, input.pile, input.settings, nullptr, &input.project},
+                    buffer);
                 if (buffer.size() >= kFlushBytes)
                     written = flush(buffer) && written;
                 progress.update(++done);

@@ -16,8 +16,19 @@ using detail::Quoted;
 // What a header line's choice column may be called, folded as SoilMap
 // matches texts.
 constexpr auto kChoiceHeadings = std::to_array<QStringView>({
-    u"choice", u"soil", u"soil code", u"code", u"treatment", u"mapping", u"maps to", u"escolha",
-    u"solo", u"codigo", u"tratamento", u"classificacao", u"mapeamento",
+    u"choice",
+    u"soil",
+    u"soil code",
+    u"code",
+    u"treatment",
+    u"mapping",
+    u"maps to",
+    u"escolha",
+    u"solo",
+    u"codigo",
+    u"tratamento",
+    u"classificacao",
+    u"mapeamento",
 });
 
 bool isChoiceHeading(QStringView text)
@@ -35,8 +46,9 @@ QString unquoted(QStringView field)
 {
     const QStringView t = field.trimmed();
     if (t.size() >= 2 && t.front() == u'"' && t.back() == u'"')
-        return t.sliced(1, t.size() - 2).toString().replace(QStringLiteral("\"\""),
-                                                             QStringLiteral("\""));
+        return t.sliced(1, t.size() - 2)
+            .toString()
+            .replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return t.toString();
 }
 
@@ -127,11 +139,11 @@ SoilMapReadResult ReadSoilMapCsv(QByteArrayView data, const QString& fileName)
             continue;
         }
         if (!choice) {
-            error(line, choiceText.isEmpty()
-                            ? QStringLiteral("%1 has no choice: give %2")
-                                  .arg(Quoted(description), choices)
-                            : QStringLiteral("%1 is no choice: give %2")
-                                  .arg(Quoted(choiceText), choices));
+            error(
+                line,
+                choiceText.isEmpty()
+                    ? QStringLiteral("%1 has no choice: give %2").arg(Quoted(description), choices)
+                    : QStringLiteral("%1 is no choice: give %2").arg(Quoted(choiceText), choices));
             continue;
         }
         const QString key = SoilMap::matchKey(description);

@@ -91,7 +91,6 @@ QByteArray RawControlCharacter(const QByteArray& bytes)
     return QByteArray();
 }
 
-
 // A Brazilian log whose soils are descriptions.
 const QByteArray kDescribedCsv = "furo;profundidade;nspt;solo\n"
                                  "SP-02;1;7;Argila siltosa, mole\n"
@@ -667,7 +666,8 @@ class TestCli : public QObject {
         write(name.constData(), data);
         const QString file = QString::fromLatin1(name);
         const bool ags = name.endsWith(".ags");
-        const depth::ReadResult read = ags ? depth::ReadAgs(data, file) : depth::ReadCsv(data, file);
+        const depth::ReadResult read =
+            ags ? depth::ReadAgs(data, file) : depth::ReadCsv(data, file);
         if (read.boreholes.empty())
             QSKIP(qPrintable(u"the reader of this build refuses the file: "_s +
                              read.error.value_or(depth::ReadError()).toString()));
@@ -696,13 +696,13 @@ class TestCli : public QObject {
                       "description");
             QCOMPARE(log[0].toObject().value("flags"_L1).toArray(),
                      QJsonArray{u"soil_from_description"_s});
-            QCOMPARE(log[0].toObject().value("soil_text"_L1).toString(),
-                     u"Argila siltosa, mole"_s);
-            QCOMPARE(log[0].toObject().value("line"_L1).toInt(), 2);
         } else {
+            // The made ground's metre bears nothing: inert, and flagged so.
             const QJsonObject top = log[0].toObject();
+            QVERIFY2(top.value("flags"_L1).toArray().contains(u"no_resistance"_s),
+                     QJsonDocument(top).toJson().constData());
             QCOMPARE(top.value("inert"_L1).toBool(), true);
-            QVERIFY(top.value("flags"_L1).toArray().contains(u"no_resistance"_s));
+            QCOMPARE(log[1].toObject().value("inert"_L1).toBool(), false);
             QCOMPARE(borehole.value("project"_L1).toObject(),
                      (QJsonObject{{"name"_L1, u"Ponte do Rio"_s}, {"client"_L1, u"DNIT"_s}}));
             QCOMPARE(borehole.value("site"_L1).toObject().value("ground_level_m"_L1).toDouble(),

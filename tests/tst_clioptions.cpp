@@ -9,11 +9,11 @@
 #include "platform/wholefile.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,8 +74,8 @@ struct CliRun {
     int status = -1;
     QByteArray out;
     QByteArray err;
-    int reads = 0;          // calls of the reader
-    depth::SoilMap map;     // the map the reader was given
+    int reads = 0;      // calls of the reader
+    depth::SoilMap map; // the map the reader was given
 };
 
 // RunCli on standard input with a reader that returns read.
@@ -275,10 +275,10 @@ class TestCliOptions : public QObject {
         QCOMPARE(ParseArguments(Split("--fs 0,5 --help")).action, ParsedArguments::Action::Help);
         QCOMPARE(ParseArguments(Split("-h")).action, ParsedArguments::Action::Help);
         QCOMPARE(ParseArguments(Split("--version")).action, ParsedArguments::Action::Version);
-        for (const char* option : {"--pile", "--diameter", "--side", "--perimeter", "--area",
-                                   "--method", "--point-n", "--factors", "--n-cap", "--fs",
-                                   "--format", "--output", "--input-format", "--version",
-                                   "--show-log", "--soil-map"})
+        for (const char* option :
+             {"--pile", "--diameter", "--side", "--perimeter", "--area", "--method", "--point-n",
+              "--factors", "--n-cap", "--fs", "--format", "--output", "--input-format", "--version",
+              "--show-log", "--soil-map"})
             QVERIFY2(HelpText().contains(QLatin1String(option)), option);
     }
 
@@ -571,18 +571,15 @@ class TestCliOptions : public QObject {
         formatter.add({u"site.csv"_s, &bare, pile, depth::Settings{}, &rows}, json);
         formatter.end(json);
         QJsonParseError error;
-        const QJsonArray boreholes = QJsonDocument::fromJson(json, &error)
-                                         .object()
-                                         .value("boreholes"_L1)
-                                         .toArray();
+        const QJsonArray boreholes =
+            QJsonDocument::fromJson(json, &error).object().value("boreholes"_L1).toArray();
         QVERIFY2(error.error == QJsonParseError::NoError, json.constData());
         const QJsonObject first = boreholes[0].toObject();
         QCOMPARE(first.value("layers"_L1).toInt(), 4); // the depth in m, as before
         QCOMPARE(first.value("rows"_L1).toArray().size(), 1);
-        QCOMPARE(first.value("site"_L1).toObject(),
-                 (QJsonObject{{"ground_level_m"_L1, 102.5},
-                              {"x_m"_L1, 512000.25},
-                              {"water_depth_m"_L1, 3.2}}));
+        QCOMPARE(first.value("site"_L1).toObject(), (QJsonObject{{"ground_level_m"_L1, 102.5},
+                                                                 {"x_m"_L1, 512000.25},
+                                                                 {"water_depth_m"_L1, 3.2}}));
         QCOMPARE(first.value("project"_L1).toObject(),
                  (QJsonObject{{"name"_L1, u"Ponte do Rio"_s}, {"client"_L1, u"DNIT"_s}}));
         const QJsonArray log = first.value("log"_L1).toArray();
@@ -617,11 +614,8 @@ class TestCliOptions : public QObject {
             f.begin(out);
             f.add({u"f.csv"_s, &one, pile, depth::Settings{}, &rows}, out);
             f.end(out);
-            const QJsonObject o = QJsonDocument::fromJson(out)
-                                      .object()
-                                      .value("boreholes"_L1)
-                                      .toArray()[0]
-                                      .toObject();
+            const QJsonObject o =
+                QJsonDocument::fromJson(out).object().value("boreholes"_L1).toArray()[0].toObject();
             QCOMPARE(o.value("log"_L1).toArray()[0].toObject().value("flags"_L1).toArray(),
                      QJsonArray{QString::fromLatin1(row.key)});
         }
@@ -642,20 +636,21 @@ class TestCliOptions : public QObject {
         const depth::ReadProjectInfo project{u"Ponte do Rio"_s, QString()};
         QByteArray text;
         ResultFormatter formatter(OutputFormat::Text);
-        formatter.addLog({u"site.ags"_s, &borehole, depth::Pile{}, depth::Settings{}, nullptr,
-                          &project},
-                         text);
+        formatter.addLog(
+            {u"site.ags"_s, &borehole, depth::Pile{}, depth::Settings{}, nullptr, &project}, text);
         formatter.addLog({u"site.ags"_s, &borehole, depth::Pile{}, depth::Settings{}, nullptr},
                          text);
         const QByteArray table =
             "Borehole SP-02 (site.ags, 4 m)\n"
             "Project Ponte do Rio\n"
             "Site: ground level 102.5 m, x 512000.25 m, water depth 3.2 m\n"
-            " L (m)  Soil  Soil name        N   Line  Flags                             Soil text\n"
-            "     1   320  Silty clay       7      2  described                         Argila siltosa, mole\n"
-            "     2   320  Silty clay       -      -  no test\n"
-            "     3     -  -               12      4  described, no resistance          MADE GROUND\n"
-            "     4   310  Sandy clay    7.33      -  interpolated, mapped              Soft clay and sand\n";
+            " L (m)  Soil  Soil name       N   Line  Flags                     Soil text\n"
+            "     1   320  Silty clay      7      2  described                 Argila siltosa, "
+            "mole\n"
+            "     2   320  Silty clay      -      -  no test\n"
+            "     3     -  -              12      4  described, no resistance  MADE GROUND\n"
+            "     4   310  Sandy clay   7.33      -  interpolated, mapped      Soft clay and "
+            "sand\n";
         QCOMPARE(text, table + '\n' + QByteArray(table).replace("Project Ponte do Rio\n", ""));
     }
 
@@ -673,8 +668,8 @@ class TestCliOptions : public QObject {
         QTest::addColumn<QStringList>("computed");
         QTest::newRow("one borehole refused")
             << QStringList{u"2:name held control characters"_s}
-            << QStringList{u"5:B:N \"x\" is not a number"_s}
-            << QStringList{u"A"_s, u"C"_s} << false << false << 1
+            << QStringList{u"5:B:N \"x\" is not a number"_s} << QStringList{u"A"_s, u"C"_s} << false
+            << false << 1
             << QStringList{u"<stdin>:2: warning: name held control characters"_s,
                            u"<stdin>:5: N \"x\" is not a number"_s}
             << QStringList{u"A"_s, u"C"_s};
@@ -682,8 +677,7 @@ class TestCliOptions : public QObject {
             << QStringList{u"7:location X has no SPT: skipped"_s, u"0:read as Windows-1252"_s}
             << QStringList{u"3:B:bad depth"_s, u"9:D:bad N"_s} << QStringList{u"A"_s} << false
             << false << 1
-            << QStringList{u"<stdin>: warning: read as Windows-1252"_s,
-                           u"<stdin>:3: bad depth"_s,
+            << QStringList{u"<stdin>: warning: read as Windows-1252"_s, u"<stdin>:3: bad depth"_s,
                            u"<stdin>:7: warning: location X has no SPT: skipped"_s,
                            u"<stdin>:9: bad N"_s}
             << QStringList{u"A"_s};
@@ -692,10 +686,9 @@ class TestCliOptions : public QObject {
             << QStringList{u"A"_s, u"B"_s} << false << false << 0
             << QStringList{u"<stdin>:4: warning: location X has no SPT: skipped"_s}
             << QStringList{u"A"_s, u"B"_s};
-        QTest::newRow("nothing read") << QStringList() << QStringList{u"1::no column depth"_s}
-                                      << QStringList() << true << false << 1
-                                      << QStringList{u"<stdin>:1: no column depth"_s}
-                                      << QStringList();
+        QTest::newRow("nothing read")
+            << QStringList() << QStringList{u"1::no column depth"_s} << QStringList() << true
+            << false << 1 << QStringList{u"<stdin>:1: no column depth"_s} << QStringList();
         QTest::newRow("more errors than shown")
             << QStringList() << QStringList{u"3:B:bad"_s, u"4:C:bad"_s} << QStringList{u"A"_s}
             << false << true << 1
@@ -703,8 +696,8 @@ class TestCliOptions : public QObject {
                            u"<stdin>: more errors were found; only the first 100 are shown"_s}
             << QStringList{u"A"_s};
         QTest::newRow("no borehole, no error")
-            << QStringList{u"3:location X has no SPT: skipped"_s} << QStringList()
-            << QStringList() << false << false << 1
+            << QStringList{u"3:location X has no SPT: skipped"_s} << QStringList() << QStringList()
+            << false << false << 1
             << QStringList{u"<stdin>:3: warning: location X has no SPT: skipped"_s,
                            u"<stdin>: holds no borehole"_s}
             << QStringList();
@@ -782,7 +775,8 @@ class TestCliOptions : public QObject {
 
         const CliRun mapped = RunWithReader(args + QStringList{u"--soil-map"_s, good}, result);
         QVERIFY2(mapped.status == 0, mapped.err.constData());
-        QCOMPARE(mapped.map.find(u"soft clay and sand"), (depth::SoilChoice{depth::Treatment::Soil, 300}));
+        QCOMPARE(mapped.map.find(u"soft clay and sand"),
+                 (depth::SoilChoice{depth::Treatment::Soil, 300}));
 
         const CliRun refused = RunWithReader(args + QStringList{u"--soil-map"_s, bad}, result);
         QCOMPARE(refused.status, 2);
@@ -796,8 +790,8 @@ class TestCliOptions : public QObject {
                  refused.err.constData());
         QVERIFY(lines[2].contains("--soil-map"));
 
-        const CliRun missing = RunWithReader(
-            args + QStringList{u"--soil-map"_s, dir.filePath(u"none.csv"_s)}, result);
+        const CliRun missing =
+            RunWithReader(args + QStringList{u"--soil-map"_s, dir.filePath(u"none.csv"_s)}, result);
         QCOMPARE(missing.status, 2);
         QVERIFY2(missing.err.contains("none.csv: cannot be read: "), missing.err.constData());
     }

@@ -28,8 +28,7 @@ class TestSoilMapFile : public QObject {
         QTest::newRow("commas, no header, soil names, CR LF")
             << QByteArray("LONDON CLAY,clay\r\nMADE GROUND,no_resistance\r\nsilte,argila "
                           "siltosa\r\n")
-            << QStringList{u"LONDON CLAY=300"_s, u"MADE GROUND=no_resistance"_s,
-                           u"silte=320"_s}
+            << QStringList{u"LONDON CLAY=300"_s, u"MADE GROUND=no_resistance"_s, u"silte=320"_s}
             << QStringList();
         // Split at the last separator: a description may hold commas.
         QTest::newRow("commas inside a description")
@@ -47,7 +46,8 @@ class TestSoilMapFile : public QObject {
             << QStringList{u"GRAVEL=100"_s, u"silt=200"_s}
             << QStringList{u"3:\"no separator here\" has no separator: write the description, "
                            u"';' and the choice"_s,
-                           u"4:the description is empty"_s, u"5:\"Peat\" has no choice"_s,
+                           u"4:the description is empty"_s,
+                           u"5:\"Peat\" has no choice"_s,
                            u"6:\"stopp\" is no choice: give a soil code such as 310"_s,
                            u"7:a quoted field is not closed"_s,
                            u"8:\"gravel\" is mapped to 100 on line 2 and to stop here"_s,
@@ -58,8 +58,10 @@ class TestSoilMapFile : public QObject {
             << QStringList{u"1:\"sandd\" is no choice"_s};
         QTest::newRow("empty file") << QByteArray() << QStringList() << QStringList();
         QTest::newRow("a NUL byte ends the file")
-            << QByteArray("a;300\nb;3\0" "00\nc;300\n", 18) << QStringList{u"a=300"_s}
-            << QStringList{u"2:the line holds a NUL byte"_s};
+            << QByteArray("a;300\nb;3\0"
+                          "00\nc;300\n",
+                          18)
+            << QStringList{u"a=300"_s} << QStringList{u"2:the line holds a NUL byte"_s};
     }
     void readsEntriesAndReportsEveryBadLine()
     {
@@ -84,9 +86,8 @@ class TestSoilMapFile : public QObject {
     // The map matches as the readers match: case, accents and blanks aside.
     void entriesMatchLikeTheReaders()
     {
-        const SoilMapReadResult read =
-            ReadSoilMapCsv("Soft clay and sand;300\n\"Argila orgânica\";no_resistance\n",
-                           u"map.csv"_s);
+        const SoilMapReadResult read = ReadSoilMapCsv(
+            "Soft clay and sand;300\n\"Argila orgânica\";no_resistance\n", u"map.csv"_s);
         QVERIFY(read.errors.empty());
         QCOMPARE(read.map.find(u"SOFT  CLAY AND SAND"), (SoilChoice{Treatment::Soil, 300}));
         QCOMPARE(read.map.find(u"argila organica"), (SoilChoice{Treatment::NoResistance, 0}));
