@@ -783,12 +783,12 @@ class TestCliOptions : public QObject {
         QCOMPARE(refused.reads, 0);
         QVERIFY(refused.out.isEmpty());
         const QList<QByteArray> lines = Lines(refused.err);
-        QVERIFY2(lines.size() == 4, refused.err.constData());
+        QVERIFY2(lines.size() == 3, refused.err.constData());
         QVERIFY2(lines[0].startsWith(QFile::encodeName(bad) + ":2: \"none\" is no choice"),
                  refused.err.constData());
         QVERIFY2(lines[1].startsWith(QFile::encodeName(bad) + ":3: \"turfa\" has no separator"),
                  refused.err.constData());
-        QVERIFY(lines[2].contains("--soil-map"));
+        QVERIFY(lines[2].contains("nothing was computed"));
 
         const CliRun missing =
             RunWithReader(args + QStringList{u"--soil-map"_s, dir.filePath(u"none.csv"_s)}, result);
