@@ -767,10 +767,14 @@ class TestCli : public QObject {
         project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.boreholes[0].rows[1] =
             depth::LayerCell{std::nullopt, u"Soft clay and sand"_s, 8.0, QString()};
+        depth::BoreholeRows rock =
+            depth::RowsOfBorehole({u"P-2"_s, {{310, 7}, {320, 8}, {320, 9}}});
+        rock.rows[2] = depth::LayerCell{std::nullopt, u"Rocha alterada"_s, 40.0, QString()};
+        project.boreholes.push_back(rock);
         project.pile.section.size = 0.4;
         QString error;
         QVERIFY2(depth::SaveProject(project, path("typed.tarvik"), &error), qPrintable(error));
-        write("clay.csv", "Soft clay and sand;300\n");
+        write("clay.csv", "Soft clay and sand;300\nrocha alterada;stop\n");
         write("sandyclay.csv", "soft clay and sand;310\n");
 
         const Run unmapped = run(Args("--format json typed.tarvik"));
@@ -789,8 +793,14 @@ class TestCli : public QObject {
         const Run mapped = run(Args("--format json --soil-map clay.csv typed.tarvik"));
         QVERIFY2(mapped.status == 0, mapped.err.constData());
         QCOMPARE(soilOfLayer2(mapped), 300);
+        // "stop": the log ends above the rock, with a warning.
+        QCOMPARE(JsonBoreholes(mapped.out)[1].toObject().value("layers"_L1).toInt(), 2);
+        QCOMPARE(mapped.err, QByteArray("typed.tarvik: warning: borehole P-2: the log stops above "
+                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"));
 
+        project.boreholes.pop_back();
         project.soilMap.set(u"Soft clay and sand"_s, {depth::Treatment::Soil, 300});
+        project.soilMap.set(u"Rocha alterada"_s, {depth::Treatment::StopLog, 0});
         QVERIFY2(depth::SaveProject(project, path("mapped.tarvik"), &error), qPrintable(error));
         if (depth::ReadProject(read("mapped.tarvik"), u"mapped.tarvik"_s).project.soilMap.isEmpty())
             QSKIP("the project file of this build does not keep the soil mapping");
