@@ -317,30 +317,53 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
                    "\"client\": " + JsonString(results.project->client);
         out += '}';
     }
+    // Appended piece by piece: a batch writes hundreds of thousands of layers.
     out += ",\n      \"log\": [";
     for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
         const depth::Layer& layer = borehole.layers[i];
         const std::optional<int> soil = LayerSoil(layer);
         const std::optional<double> n = LayerN(layer);
-        out += i == 0 ? "\n        " : ",\n        ";
-        out +=
-            "{\"depth_m\": " + QByteArray::number(qsizetype(i + 1)) +
-            ", \"soil_code\": " + (soil ? QByteArray::number(*soil) : QByteArray("null")) +
-            ", \"soil_name\": " + (soil ? JsonString(depth::SoilName(*soil)) : QByteArray("null")) +
-            ", \"soil_text\": " +
-            (layer.soilText.isEmpty() ? QByteArray("null") : JsonString(layer.soilText)) +
-            ", \"n\": " + (n ? ShortestNumber(*n) : QByteArray("null")) + ", \"flags\": [";
+        out += i == 0 ? "\n        {\"depth_m\": " : ",\n        {\"depth_m\": ";
+        out += QByteArray::number(qsizetype(i + 1));
+        out += ", \"soil_code\": ";
+        if (soil) {
+            out += QByteArray::number(*soil);
+            out += ", \"soil_name\": ";
+            out += soilNameJson(*soil);
+        } else {
+            out += "null, \"soil_name\": null";
+        }
+        out += ", \"soil_text\": ";
+        out += layer.soilText.isEmpty() ? QByteArray("null") : JsonString(layer.soilText);
+        out += ", \"n\": ";
+        out += n ? ShortestNumber(*n) : QByteArray("null");
+        out += ", \"flags\": [";
         bool firstFlag = true;
         for (const depth::LayerFlagRow& row : depth::LayerFlagTable) {
             if (!(layer.flags & row.flag))
                 continue;
-            out += (firstFlag ? "\"" : ", \"") + QByteArray(row.key) + '"';
+            out += firstFlag ? "\"" : ", \"";
+            out += row.key;
+            out += '"';
             firstFlag = false;
         }
-        out += "], \"inert\": " + QByteArray(layer.isInert() ? "true" : "false") +
-               ", \"line\": " + (layer.line > 0 ? QByteArray::number(layer.line) : "null") + '}';
+        out +=
+            layer.isInert() ? "], \"inert\": true, \"line\": " : "], \"inert\": false, \"line\": ";
+        if (layer.line > 0)
+            out += QByteArray::number(layer.line);
+        else
+            out += "null";
+        out += '}';
     }
     out += borehole.layers.empty() ? "]\n    }" : "\n      ]\n    }";
+}
+
+const QByteArray& ResultFormatter::soilNameJson(int code)
+{
+    auto found = m_soilNames.constFind(code);
+    if (found == m_soilNames.cend())
+        found = m_soilNames.insert(code, JsonString(depth::SoilName(code)));
+    return found.value();
 }
 
 void ResultFormatter::addLog(const BoreholeResults& results, QByteArray& out)

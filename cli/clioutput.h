@@ -12,6 +12,7 @@
 #include "depth/resultscsv.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -59,8 +60,12 @@ class ResultFormatter {
     void addCsv(const BoreholeResults& results, QByteArray& out);
     void addJson(const BoreholeResults& results, QByteArray& out);
 
+    // A soil's name as a JSON string, made once.
+    const QByteArray& soilNameJson(int code);
+
     OutputFormat m_format;
     int m_count = 0;
+    QHash<int, QByteArray> m_soilNames;
 };
 
 } // namespace tarvik::cli
