@@ -650,8 +650,8 @@ class TestCli : public QObject {
 
     // --format json gives every borehole's layers as the reader read them,
     // its site and the file's project. The layers are compared with what the
-    // depth library's reader gives for the same bytes; the flags that this
-    // readers' rules set (soil from a description, made ground) are checked once
+    // depth library's reader gives for the same bytes; the flags of the
+    // readers' rules (soil from a description, made ground) are checked once
     // the readers set them.
     void jsonShowsTheLayersAsRead_data()
     {
