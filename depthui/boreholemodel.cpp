@@ -415,6 +415,17 @@ QStringList BoreholeModel::paste(const QString& text, int row, int column)
     return problems;
 }
 
+void BoreholeModel::rereadSoilTexts(const QString& undoText)
+{
+    BoreholeRows after = m_rows;
+    for (LayerCell& cell : after.rows) {
+        if (!cell.soilReads() && !cell.soilText.trimmed().isEmpty())
+            cell = withSoilText(cell, cell.soilText);
+    }
+    if (after != m_rows)
+        push(after, undoText);
+}
+
 void BoreholeModel::clearCells(const QModelIndexList& cells)
 {
     BoreholeRows after = m_rows;

@@ -69,6 +69,9 @@ class BoreholeModel : public QAbstractTableModel {
     // as needed (up to kMaxLayers). Returns the cells that could not be read,
     // as "layer 3, N: why" texts; cells beyond the table are reported too.
     QStringList paste(const QString& text, int row, int column);
+    // Reads again, with the soil mapping as it is now, the soil texts that
+    // did not read (one undoable edit, when any reads now).
+    void rereadSoilTexts(const QString& undoText);
     // Empties the soil and N cells given (one undoable edit).
     void clearCells(const QModelIndexList& cells);
     // Tab-separated text of the cells in the given rectangle.

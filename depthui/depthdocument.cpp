@@ -244,8 +244,18 @@ void DepthDocument::setSoilMap(const SoilMap& map, const QString& undoText)
 {
     if (map == m_soilMap)
         return;
-    m_undo.push(new SoilMapCommand(*this, m_soilMap, map,
-                                   undoText.isEmpty() ? tr("Change soil mapping") : undoText));
+    emit aboutToChange();
+    // The mapping, and the soil texts it reads now that did not read before,
+    // as one step; the borehole shown stays shown.
+    const QString text = undoText.isEmpty() ? tr("Change soil mapping") : undoText;
+    const int shown = m_current;
+    m_undo.beginMacro(text);
+    m_undo.push(new SoilMapCommand(*this, m_soilMap, map, text));
+    for (BoreholeModel* model : std::as_const(m_boreholes))
+        model->rereadSoilTexts(text);
+    m_undo.endMacro();
+    if (shown != m_current && shown >= 0 && shown < boreholeCount())
+        showBorehole(shown);
 }
 
 void DepthDocument::applySoilMap(const SoilMap& map)

@@ -89,7 +89,9 @@ class DepthDocument : public QObject {
     void applyPanel(const PanelState& state);
 
     // The project's soil mapping: how soil texts typed, pasted or imported
-    // are read (depth/soilmapping.h). Undoable; applied by the undo command.
+    // are read (depth/soilmapping.h). Undoable, with the cells whose text
+    // reads by the new mapping and did not before; applied by the undo
+    // command.
     const SoilMap& soilMap() const { return m_soilMap; }
     void setSoilMap(const SoilMap& map, const QString& undoText = QString());
     void applySoilMap(const SoilMap& map);

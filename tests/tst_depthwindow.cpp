@@ -660,12 +660,18 @@ class TestDepthWindow : public QObject {
         SoilMap map;
         map.set(QStringLiteral("Solo residual de gnaisse"), SoilChoice{Treatment::Soil, 210});
         map.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::NoResistance, 0});
+        BoreholeModel* model = m_window->currentBorehole();
+        // Typed before the mapping knew it: read once it does, in the same step.
+        QVERIFY(model->setData(model->index(7, BoreholeModel::SoilColumn),
+                               QStringLiteral("solo residual de gnaisse")));
+        QVERIFY(!model->rows().rows[7].soil);
         const int start = m_window->undoStack().index();
         doc.setSoilMap(map);
         QCOMPARE(m_window->undoStack().index(), start + 1);
         QCOMPARE(doc.project().soilMap, map);
+        QCOMPARE(model->rows().rows[7].soil, std::optional<int>(210));
+        QCOMPARE(model->rows().rows[7].flags, unsigned(SoilMapped));
 
-        BoreholeModel* model = m_window->currentBorehole();
         const QStringList problems = model->paste(
             QStringLiteral("Soft grey CLAY\t5\nareia fina pouco argilosa\t6\n"
                            "solo residual  de GNAISSE\t7\nMADE GROUND\t2\nSoft clay and sand\t3\n"
@@ -713,6 +719,8 @@ class TestDepthWindow : public QObject {
         QCOMPARE(model->rows().rows[0].soil, std::optional<int>(310));
         m_window->undoStack().undo();
         QVERIFY(doc.soilMap().isEmpty());
+        QVERIFY(!model->rows().rows[7].soil);
+        QCOMPARE(model->rows().rows[7].soilText, QStringLiteral("solo residual de gnaisse"));
     }
 
     // A block with a decimal comma under a comma locale, with the depth
