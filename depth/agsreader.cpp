@@ -989,8 +989,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
     if (recodedFields > 0)
         result.warnings.push_back(ReadWarning{
             fileName, firstRecodedLine,
-            QStringLiteral("%1 of the fields read (the first on this line) were not UTF-8 and "
-                           "were read as Windows-1252; check their accented letters")
+            QStringLiteral("text that is not UTF-8 was read as Windows-1252 (fields read: %1, "
+                           "the first on this line); check its accented letters")
                 .arg(QString::number(recodedFields))});
     if (result.boreholes.empty() && errors.empty())
         fileError(0, listed.empty() ? QStringLiteral("LOCA lists no location")
