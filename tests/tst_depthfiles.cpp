@@ -847,6 +847,14 @@ class TestDepthFiles : public QObject {
                         u"\"DATA\",\"BH1\",\"2.5\",\"9\",\"Weak grey SANDSTONE\""_s},
                        bh1, full)
             << u"BH1: 300/5 300/7"_s << u"the log stops at 2 m, above the stratum from 2.5 m"_s;
+        QTest::newRow("the guide's example")
+            << agsFile({spt(u"1.00"_s, u"7"_s), spt(u"2.50"_s, {}, u"50"_s, u"275"_s),
+                        spt(u"3.50"_s, u"9"_s)},
+                       {u"\"DATA\",\"BH1\",\"0.00\",\"0.30\",\"TOPSOIL\""_s,
+                        u"\"DATA\",\"BH1\",\"0.30\",\"2.00\",\"Firm brown sandy CLAY\""_s,
+                        u"\"DATA\",\"BH1\",\"2.00\",\"4.00\",\"Medium dense silty SAND\""_s},
+                       bh1, full)
+            << u"BH1: 310/7 310/82.3333i 120/120x 120/9"_s << QString();
     }
 
     void agsDeliveries()
