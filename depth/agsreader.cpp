@@ -356,6 +356,34 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             *recoded = wasRecoded;
         return t;
     };
+    // The texts of strata, once each: a file repeats its descriptions, and
+    // each borehole's layers share them.
+    struct SharedText {
+        QString text;
+        bool recoded;
+    };
+    QHash<QByteArray, SharedText> sharedTexts;
+    const auto sharedText = [&](const Field& field, qint64 line, bool* recoded = nullptr) {
+        const auto found = field.doubledQuotes ? sharedTexts.constEnd()
+                                               : sharedTexts.constFind(QByteArray::fromRawData(
+                                                     field.bytes.data(), field.bytes.size()));
+        if (found != sharedTexts.constEnd()) {
+            if (found->recoded) {
+                ++recodedFields;
+                firstRecodedLine = firstRecodedLine ? firstRecodedLine : line;
+            }
+            if (recoded)
+                *recoded = found->recoded;
+            return found->text;
+        }
+        bool wasRecoded = false;
+        QString t = text(field, line, &wasRecoded);
+        if (!field.doubledQuotes)
+            sharedTexts.insert(field.bytes.toByteArray(), SharedText{t, wasRecoded});
+        if (recoded)
+            *recoded = wasRecoded;
+        return t;
+    };
     const auto locationOf = [&](const Field& field, qint64 line) -> Location& {
         if (lastIndex >= 0 && !field.doubledQuotes &&
             locations[std::size_t(lastIndex)].key == field.bytes)
@@ -688,11 +716,16 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             } else if (const Field* main = column(columns.main); main && column(columns.npen)) {
                 const std::optional<double> blows = numberOf(*main);
                 const std::optional<double> total = numberOf(fields[std::size_t(columns.npen)]);
+                // The seating drive: its two increments when the row gives
+                // both, else the standard 150 mm; -1 when they do not read.
                 const Field* pen1 = column(columns.pen1);
                 const Field* pen2 = column(columns.pen2);
-                std::optional<double> seat1 = pen1 ? numberOf(*pen1) : std::nullopt;
-                std::optional<double> seat2 = pen2 ? numberOf(*pen2) : std::nullopt;
-                const bool seatGiven = pen1 && pen2;
+                double seating = kSeatingDrive;
+                if (pen1 && pen2) {
+                    const std::optional<double> seat1 = numberOf(*pen1);
+                    const std::optional<double> seat2 = numberOf(*pen2);
+                    seating = seat1 && seat2 && *seat1 >= 0 && *seat2 >= 0 ? *seat1 + *seat2 : -1;
+                }
                 if (!blows || *blows < 0 || std::floor(*blows) != *blows) {
                     locationError(location, line,
                                   QStringLiteral("ISPT_NVAL is empty and ISPT_MAIN %1 is not a "
@@ -700,14 +733,13 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                                       .arg(Quoted(text(*main, line))));
                     continue;
                 }
-                if (!total || (seatGiven && (!seat1 || !seat2 || *seat1 < 0 || *seat2 < 0))) {
+                if (!total || seating < 0) {
                     locationError(location, line,
                                   QStringLiteral("ISPT_NVAL is empty and the penetrations "
                                                  "(ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not "
                                                  "numbers in mm"));
                     continue;
                 }
-                const double seating = seatGiven ? *seat1 + *seat2 : kSeatingDrive;
                 const double drive = *total - seating;
                 if (!(drive > 0) || drive > kTestDrive) {
                     locationError(
@@ -754,11 +786,12 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 continue;
             }
             Stratum stratum{*top, *base, {}, {}, {}, line, false};
-            stratum.description = text(fields[std::size_t(columns.desc)], line, &stratum.recoded);
+            stratum.description =
+                sharedText(fields[std::size_t(columns.desc)], line, &stratum.recoded);
             if (columns.geolCode >= 0)
-                stratum.geolCode = text(fields[std::size_t(columns.geolCode)], line);
+                stratum.geolCode = sharedText(fields[std::size_t(columns.geolCode)], line);
             if (columns.legendCode >= 0)
-                stratum.legendCode = text(fields[std::size_t(columns.legendCode)], line);
+                stratum.legendCode = sharedText(fields[std::size_t(columns.legendCode)], line);
             location.strata.push_back(std::move(stratum));
         }
     }
@@ -778,6 +811,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
     if (errors.fileErrors())
         return refused();
     indexOf = {};
+    sharedTexts = {};
 
     // The soil of each description and codes, worked out once for the file.
     QHash<QString, int> assignmentOf;
