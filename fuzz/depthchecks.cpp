@@ -105,8 +105,8 @@ void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
             fail(QStringLiteral("borehole %1 has %2 layers")
                      .arg(borehole.name, QString::number(borehole.layers.size())));
         for (const Layer& layer : borehole.layers) {
-            // An inert layer (no test near, made ground) has no soil.
-            if ((!IsSoilCode(layer.soilCode) && !layer.isInert()) || !std::isfinite(layer.n) ||
+            // An inert layer's soil is not used (AGS4 made ground has none).
+            if ((!layer.isInert() && !IsSoilCode(layer.soilCode)) || !std::isfinite(layer.n) ||
                 layer.n < 0)
                 fail(QStringLiteral("borehole %1 has a layer %2/%3")
                          .arg(borehole.name, QString::number(layer.soilCode),
