@@ -7,6 +7,7 @@
 #include "depth/textinput.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -855,7 +856,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
     result.boreholes.reserve(listed.size());
     // Ids that differ only in their control characters would read alike.
     QHash<QString, qint64> firstLineOf;
-    std::vector<int> unmappedReported; // strata of one location already reported
+    std::vector<int> unmappedReported;                // strata of one location already reported
+    std::vector<std::pair<qint64, QString>> unmapped; // line, description
     for (Location* each : listed) {
         Location& location = *each;
         if (location.isptRows == 0) {
@@ -990,6 +992,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                     unmappedReported.end())
                     break;
                 unmappedReported.push_back(index);
+                unmapped.emplace_back(stratum->line, stratum->description);
                 locationError(
                     location, stratum->line,
                     QStringLiteral("GEOL_DESC: %1")
@@ -1031,6 +1034,18 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                                     : QStringLiteral("no location in LOCA has an SPT test in "
                                                      "ISPT"));
     errors.moveInto(&result);
+    // The descriptions to map, each once (as the mapping matches them), in
+    // line order.
+    std::stable_sort(unmapped.begin(), unmapped.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QSet<QString> listedTexts;
+    for (auto& [line, description] : unmapped) {
+        const QString key = SoilMap::matchKey(description);
+        if (!listedTexts.contains(key)) {
+            listedTexts.insert(key);
+            result.unmappedSoils.push_back(std::move(description));
+        }
+    }
     if (result.boreholes.empty()) {
         result.error = result.errors.front();
         result.warnings.clear();

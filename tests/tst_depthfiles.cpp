@@ -900,6 +900,7 @@ class TestDepthFiles : public QObject {
                               "blows/penetration (\"50/125mm\")"_s,
                               u"BH2 21 ISPT_NVAL \"-3\" is negative"_s, u"BH3 30 GEOL_DESC"_s}));
         QVERIFY(result.errors[2].message.contains(u"\"Soft clay and sand\" names two soils"_s));
+        QCOMPARE(result.unmappedSoils, std::vector<QString>{u"Soft clay and sand"_s});
         QVERIFY(!result.moreErrors);
 
         // Beyond kMaxReadErrors: the first ones, and a word that there are more.
