@@ -219,9 +219,9 @@ constexpr HeadingRow kHeadings[] = {
 };
 
 // The seating drive of an SPT when the file does not give its increments,
-// mm: 150 mm, the seating drive of the test (BS EN ISO 22476-3:2005, 5.4.2).
+// mm: 150 mm, the seating drive of the test (BS EN ISO 22476-3:2005).
 constexpr double kSeatingDrive = 150.0;
-// The test drive, mm (BS EN ISO 22476-3:2005, 5.4.3).
+// The test drive, mm (BS EN ISO 22476-3:2005).
 constexpr double kTestDrive = 300.0;
 
 struct Stratum {
