@@ -77,7 +77,7 @@ LineReader::LineReader(QByteArrayView data) : data_(data)
         pos_ = 3;
 }
 
-LineReader::Next LineReader::next(QString* text, QString* problem)
+LineReader::Next LineReader::nextBytes(QByteArrayView* bytes, QString* problem)
 {
     if (pos_ >= data_.size())
         return Next::End;
@@ -102,9 +102,18 @@ LineReader::Next LineReader::next(QString* text, QString* problem)
     if (end < available)
         end += line[end] == '\r' && end + 1 < available && line[end + 1] == '\n' ? 2 : 1;
     pos_ += end;
+    *bytes = QByteArrayView(line, length);
+    return Next::Line;
+}
+
+LineReader::Next LineReader::next(QString* text, QString* problem)
+{
+    QByteArrayView line;
+    const Next next = nextBytes(&line, problem);
+    if (next != Next::Line)
+        return next;
     std::optional<QString> decoded =
-        windows1252_ ? std::optional<QString>(FromWindows1252(QByteArrayView(line, length)))
-                     : DecodeUtf8(QByteArrayView(line, length));
+        windows1252_ ? std::optional<QString>(FromWindows1252(line)) : DecodeUtf8(line);
     if (!decoded) {
         *problem = QStringLiteral("the line is not UTF-8 text; save the file as UTF-8");
         return Next::Refused;

@@ -5,8 +5,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace tarvik::depth {
 
@@ -15,12 +17,20 @@ const char* MethodKey(Method method)
     return MethodInfo(method).key;
 }
 
-QByteArray ShortestNumber(double value)
+namespace {
+
+// ShortestNumber's text written at out, which has room for 40 characters;
+// returns its end, or nullptr for a number it leaves to Qt.
+char* writeShortest(char* out, double value)
 {
-    if (!std::isfinite(value))
-        return QByteArray("nan"); // never produced by the engine; visible if it were
-    if (value == 0)
-        return QByteArray("0");
+    if (!std::isfinite(value)) {
+        std::memcpy(out, "nan", 3); // never produced by the engine; visible if it were
+        return out + 3;
+    }
+    if (value == 0) {
+        *out = '0';
+        return out + 1;
+    }
     // std::to_chars gives the same shortest digits as Qt, many times faster
     // (a batch writes millions of numbers); the layout is Qt's 'g' for the
     // plain decimals that results are, and Qt itself does the rest.
@@ -48,22 +58,40 @@ QByteArray ShortestNumber(double value)
     }
     const int point = (exponentNegative ? -exponent : exponent) + 1; // digits before the point
     if (r.ec != std::errc() || point < -3 || point > count)
-        return QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
-    QByteArray text;
-    text.reserve(count + 8);
+        return nullptr;
+    char* text = out;
     if (negative)
-        text += '-';
+        *text++ = '-';
     if (point <= 0) {
-        text += "0.";
-        text.append(-point, '0');
-        text.append(digits, count);
+        *text++ = '0';
+        *text++ = '.';
+        text = std::fill_n(text, -point, '0');
+        text = std::copy_n(digits, count, text);
     } else {
-        text.append(digits, point);
+        text = std::copy_n(digits, point, text);
         if (point < count) {
-            text += '.';
-            text.append(digits + point, count - point);
+            *text++ = '.';
+            text = std::copy_n(digits + point, count - point, text);
         }
     }
+    return text;
+}
+
+void appendShortest(QByteArray& out, double value)
+{
+    char text[48];
+    if (const char* end = writeShortest(text, value))
+        out.append(text, end - text);
+    else
+        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QByteArray ShortestNumber(double value)
+{
+    QByteArray text;
+    appendShortest(text, value);
     return text;
 }
 
@@ -89,18 +117,19 @@ void AppendResultsCsv(QByteArray& out, const QString& borehole, PileType pile,
         out += ',';
         out += type;
         out += ',';
-        out += QByteArray::number(row.tipDepth);
+        char tip[16];
+        out.append(tip, std::to_chars(tip, tip + sizeof tip, row.tipDepth).ptr - tip);
         out += ',';
-        out += ShortestNumber(row.Rl);
+        appendShortest(out, row.Rl);
         out += ',';
-        out += ShortestNumber(row.Rp);
+        appendShortest(out, row.Rp);
         out += ',';
-        out += ShortestNumber(row.R);
+        appendShortest(out, row.R);
         out += ',';
-        out += ShortestNumber(row.Pa);
+        appendShortest(out, row.Pa);
         out += ',';
         if (row.PaPartial)
-            out += ShortestNumber(*row.PaPartial);
+            appendShortest(out, *row.PaPartial);
         out += '\n';
     }
 }

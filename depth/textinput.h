@@ -32,6 +32,10 @@ class LineReader {
     // UTF-8; lineNumber() is then that line's. Only the bytes of the line are
     // looked at, never more than kMaxLineBytes + 1 of them.
     Next next(QString* text, QString* problem);
+    // The same, but the line's bytes as the file holds them, not decoded: for
+    // a reader that decodes only the fields it uses (AGS4). The limits of
+    // next() apply but for the UTF-8 check.
+    Next nextBytes(QByteArrayView* bytes, QString* problem);
     // The number of the line last returned, counted from 1.
     qint64 lineNumber() const { return lineNumber_; }
 

@@ -105,7 +105,9 @@ void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
             fail(QStringLiteral("borehole %1 has %2 layers")
                      .arg(borehole.name, QString::number(borehole.layers.size())));
         for (const Layer& layer : borehole.layers) {
-            if (!IsSoilCode(layer.soilCode) || !std::isfinite(layer.n) || layer.n < 0)
+            // An inert layer's soil is not used (AGS4 made ground has none).
+            if ((!layer.isInert() && !IsSoilCode(layer.soilCode)) || !std::isfinite(layer.n) ||
+                layer.n < 0)
                 fail(QStringLiteral("borehole %1 has a layer %2/%3")
                          .arg(borehole.name, QString::number(layer.soilCode),
                               QString::number(layer.n)));
@@ -223,7 +225,20 @@ void CheckAgs(const std::uint8_t* data, std::size_t size)
 {
     const ReadResult result = ReadAgs(view(data, size), kFileName);
     checkOutcome(view(data, size), result.boreholes, result.warnings, result.error, true);
+    // Every error, of the file or of one location, names the file and a line.
+    for (const ReadError& error : result.errors)
+        checkMessage(view(data, size), error.line, error.file, error.message, error.toString(),
+                     "an error");
+    if (result.errors.size() > kMaxReadErrors || (result.error && result.errors.empty()))
+        fail(QStringLiteral("%1 errors listed").arg(result.errors.size()));
     if (result.error)
+        return;
+    // Inert layers (no test near, made ground) are written back with no soil
+    // to read, so only logs without them go round.
+    if (std::any_of(result.boreholes.begin(), result.boreholes.end(), [](const Borehole& b) {
+            return std::any_of(b.layers.begin(), b.layers.end(),
+                               [](const Layer& layer) { return layer.isInert(); });
+        }))
         return;
     const QByteArray ags = toAgs(result.boreholes);
     if (linesFit(ags))

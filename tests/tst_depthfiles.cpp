@@ -51,11 +51,29 @@ QByteArray ags(const QStringList& lines)
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+// The headings of ISPT in agsFile() after LOCA_ID: by default ISPT_TOP and
+// ISPT_NVAL.
+const QStringList kIsptHeadings = {u"ISPT_TOP"_s, u"ISPT_NVAL"_s};
+
 // The groups of a small AGS4 file: one location "BH1", the given tests
-// (top, N) and strata (top, base, description).
+// (top, N, or the fields of isptHeadings) and strata (top, base,
+// description), then the lines of more groups. "<XX>" in any line is the
+// byte of hex XX (text that is not UTF-8).
 QByteArray agsFile(const QStringList& ispt, const QStringList& geol,
-                   const QStringList& loca = {QStringLiteral("\"DATA\",\"BH1\"")})
+                   const QStringList& loca = {QStringLiteral("\"DATA\",\"BH1\"")},
+                   const QStringList& isptHeadings = kIsptHeadings,
+                   const QStringList& moreLines = {})
 {
+    QStringList heading = {u"\"HEADING\",\"LOCA_ID\""_s}, unit = {u"\"UNIT\",\"\""_s},
+                type = {u"\"TYPE\",\"ID\""_s};
+    for (const QString& h : isptHeadings) {
+        heading << u'"' + h + u'"';
+        unit << (h == u"ISPT_TOP"                               ? u"\"m\""_s
+                 : h.startsWith(u"ISPT_N") && h != u"ISPT_NVAL" ? u"\"mm\""_s
+                 : h.startsWith(u"ISPT_PEN")                    ? u"\"mm\""_s
+                                                                : u"\"\""_s);
+        type << (h == u"ISPT_TOP" ? u"\"2DP\""_s : h == u"ISPT_REP" ? u"\"X\""_s : u"\"0DP\""_s);
+    }
     QStringList lines = {
         QStringLiteral("\"GROUP\",\"PROJ\""),
         QStringLiteral("\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\""),
@@ -70,15 +88,47 @@ QByteArray agsFile(const QStringList& ispt, const QStringList& geol,
     };
     for (const QString& row : loca)
         lines << (row.count(u',') == 1 ? row + QStringLiteral(",\"CP\"") : row);
-    lines << QString() << QStringLiteral("\"GROUP\",\"ISPT\"")
-          << QStringLiteral("\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"")
-          << QStringLiteral("\"UNIT\",\"\",\"m\",\"\"")
-          << QStringLiteral("\"TYPE\",\"ID\",\"2DP\",\"0DP\"") << ispt << QString()
+    lines << QString() << QStringLiteral("\"GROUP\",\"ISPT\"") << heading.join(u',')
+          << unit.join(u',') << type.join(u',') << ispt << QString()
           << QStringLiteral("\"GROUP\",\"GEOL\"")
           << QStringLiteral("\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"")
           << QStringLiteral("\"UNIT\",\"\",\"m\",\"m\",\"\"")
           << QStringLiteral("\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"") << geol;
-    return ags(lines);
+    if (!moreLines.isEmpty())
+        lines << QString() << moreLines;
+    QByteArray bytes = ags(lines);
+    for (qsizetype at = bytes.indexOf('<'); at >= 0 && at + 3 < bytes.size();
+         at = bytes.indexOf('<', at + 1)) {
+        bool ok = false;
+        const int byte = bytes.mid(at + 1, 2).toInt(&ok, 16);
+        if (ok && bytes[at + 3] == '>')
+            bytes.replace(at, 4, QByteArray(1, char(byte)));
+    }
+    return bytes;
+}
+
+// "name: code/n code/n ..." with the layer's flags after its N: x
+// extrapolated, i interpolated, - no test, 2 the lower of two, p the sampler
+// sank, r no resistance, w recoded text.
+QString describeFlags(const std::vector<Borehole>& boreholes)
+{
+    QStringList out;
+    for (const Borehole& borehole : boreholes) {
+        QStringList layers;
+        for (const Layer& layer : borehole.layers) {
+            QString cell = QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 6);
+            const std::pair<unsigned, char16_t> marks[] = {
+                {NExtrapolated, u'x'},   {NInterpolated, u'i'}, {NoTest, u'-'},
+                {LowerOfTwoTests, u'2'}, {SamplerSank, u'p'},   {NoResistance, u'r'},
+                {TextRecoded, u'w'}};
+            for (const auto& [flag, mark] : marks)
+                if (layer.flags & flag)
+                    cell += QChar(mark);
+            layers << cell;
+        }
+        out << borehole.name + QStringLiteral(": ") + layers.join(u' ');
+    }
+    return out.join(u'\n');
 }
 
 // The line number in an agsFile() of its first ISPT and GEOL data row.
@@ -616,7 +666,7 @@ class TestDepthFiles : public QObject {
     void agsClassification_data()
     {
         QTest::addColumn<QString>("description");
-        QTest::addColumn<int>("code"); // 0: refused
+        QTest::addColumn<int>("code"); // -1: refused, 0: no resistance (inert)
         QTest::newRow("sandy clay") << QStringLiteral("Firm brown sandy CLAY") << 310;
         QTest::newRow("silty sand") << QStringLiteral("Medium dense silty SAND") << 120;
         QTest::newRow("two modifiers")
@@ -628,17 +678,18 @@ class TestDepthFiles : public QObject {
         QTest::newRow("second sentence")
             << QStringLiteral("Firm brown clay. Sand is fine to coarse.") << 300;
         QTest::newRow("Portuguese") << QStringLiteral("Argila siltosa, mole, cinza escura") << 320;
-        QTest::newRow("two soils") << QStringLiteral("Soft clay and sand") << 0;
+        QTest::newRow("two soils") << QStringLiteral("Soft clay and sand") << -1;
         QTest::newRow("modifier after the principal ignored")
             << QStringLiteral("Firm CLAY, locally silty") << 300;
         QTest::newRow("punctuation") << QStringLiteral("Dense, orange-brown, silty SAND.") << 120;
         QTest::newRow("all capitals") << QStringLiteral("SILTY SAND") << 120;
-        QTest::newRow("gravel") << QStringLiteral("Dense sandy GRAVEL") << 0;
+        QTest::newRow("gravel: as sand") << QStringLiteral("Dense sandy GRAVEL") << 100;
         QTest::newRow("made ground") << QStringLiteral("MADE GROUND") << 0;
-        QTest::newRow("no soil word") << QStringLiteral("Topsoil") << 0;
-        QTest::newRow("three modifiers") << QStringLiteral("silty sandy clayey SAND") << 0;
-        QTest::newRow("modifier of itself") << QStringLiteral("sandy SAND") << 0;
-        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("topsoil") << QStringLiteral("Topsoil") << 0;
+        QTest::newRow("three modifiers") << QStringLiteral("silty sandy clayey SAND") << -1;
+        QTest::newRow("modifier of itself") << QStringLiteral("sandy SAND") << -1;
+        QTest::newRow("no soil word") << QStringLiteral("Firm brown, with rootlets") << -1;
+        QTest::newRow("empty") << QString() << -1;
     }
 
     void agsClassification()
@@ -651,14 +702,17 @@ class TestDepthFiles : public QObject {
             agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1.00\",\"12\"")},
                     {QStringLiteral("\"DATA\",\"BH1\",\"0.00\",\"3.00\",\"%1\"").arg(quoted)});
         const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
-        if (code == 0) {
+        if (code < 0) {
             QVERIFY(result.error);
             QCOMPARE(result.error->line, kFirstIsptLine + 6); // the GEOL row
+            QCOMPARE(result.error->borehole, u"BH1"_s);
             QVERIFY2(result.error->toString().startsWith(QStringLiteral("site.ags:23: ")),
                      qPrintable(errorOf(result.error)));
         } else {
             QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
-            QCOMPARE(describe(result.boreholes), QStringLiteral("BH1: %1/12").arg(code));
+            QCOMPARE(describeFlags(result.boreholes),
+                     QStringLiteral("BH1: %1/12%2").arg(code).arg(code ? u""_s : u"r"_s));
+            QCOMPARE(result.boreholes[0].layers[0].soilText, description);
         }
     }
 
@@ -671,8 +725,8 @@ class TestDepthFiles : public QObject {
         const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
         QVERIFY(result.error);
         QCOMPARE(result.error->toString(),
-                 QStringLiteral("site.ags:23: GEOL_DESC: \"Soft clay and sand\" names two soils "
-                                "(clay, sand): choose one"));
+                 QStringLiteral("site.ags:23: location \"BH1\": GEOL_DESC: \"Soft clay and sand\" "
+                                "names two soils (clay, sand): choose one"));
     }
 
     void agsGood_data()
@@ -686,9 +740,10 @@ class TestDepthFiles : public QObject {
     void agsGood()
     {
         QFETCH(QByteArray, lineEnd);
-        // Two locations, tests out of order, a test on a stratum boundary
-        // (2.00 m, in the stratum below), one at the deepest stratum's base;
-        // an unsampled top stratum that fits no class; groups not read.
+        // Two locations, tests out of order; a metre's soil is the stratum at
+        // its middle (metre 2, tested at 2.00 m in the stratum below, is
+        // sandy clay); the deepest stratum takes a depth at its base; groups
+        // not read.
         const QByteArray file = agsFile(
             {
                 QStringLiteral("\"DATA\",\"BH1\",\"2.00\",\"8\""),
@@ -710,8 +765,207 @@ class TestDepthFiles : public QObject {
             ReadAgs(QByteArray(file).replace("\r\n", lineEnd), QStringLiteral("site.ags"));
         QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
         QCOMPARE(describe(result.boreholes),
-                 QStringLiteral("BH1: 310/7 120/8 120/9 320/16 320/25\nBH2: 100/3"));
+                 QStringLiteral("BH1: 310/7 310/8 120/9 320/16 320/25\nBH2: 100/3"));
         QVERIFY(result.warnings.empty());
+    }
+
+    // Files as site investigations deliver them: incomplete tests, tests at
+    // any depth, locations without tests, strata outside the soils, text
+    // that is not UTF-8.
+    void agsDeliveries_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected"); // describeFlags()
+        QTest::addColumn<QString>("warning");  // in the one warning; "" for none
+        const QStringList full = {u"ISPT_TOP"_s,  u"ISPT_NVAL"_s, u"ISPT_MAIN"_s, u"ISPT_NPEN"_s,
+                                  u"ISPT_PEN1"_s, u"ISPT_PEN2"_s, u"ISPT_REP"_s};
+        // top, NVAL, MAIN, NPEN, PEN1, PEN2, REP
+        const auto spt = [](const QString& top, const QString& nval, const QString& main = {},
+                            const QString& npen = {}, const QString& pen1 = {},
+                            const QString& pen2 = {}, const QString& rep = {}) {
+            return QStringLiteral(
+                       "\"DATA\",\"BH1\",\"%1\",\"%2\",\"%3\",\"%4\",\"%5\",\"%6\",\"%7\"")
+                .arg(top, nval, main, npen, pen1, pen2, rep);
+        };
+        const QStringList bh1 = {u"\"DATA\",\"BH1\""_s};
+        const QStringList clay = {u"\"DATA\",\"BH1\",\"0\",\"20\",\"Firm CLAY\""_s};
+        QTest::newRow("incomplete: MAIN over NPEN less 150 mm")
+            << agsFile({spt(u"1"_s, {}, u"50"_s, u"275"_s), spt(u"2"_s, {}, u"12"_s, u"450"_s)},
+                       clay, bh1, full)
+            << u"BH1: 300/120x 300/12"_s << QString();
+        QTest::newRow("incomplete: the seating from PEN1 and PEN2")
+            << agsFile({spt(u"1"_s, {}, u"40"_s, u"250"_s, u"75"_s, u"75"_s)}, clay, bh1, full)
+            << u"BH1: 300/120x"_s << QString();
+        QTest::newRow("incomplete: REP in mm, with or without the unit")
+            << agsFile({spt(u"1"_s, {}, {}, {}, {}, {}, u"50/125mm"_s),
+                        spt(u"2"_s, {}, {}, {}, {}, {}, u"50/125"_s)},
+                       clay, bh1, full)
+            << u"BH1: 300/120x 300/120x"_s << QString();
+        QTest::newRow("NVAL written as blows/penetration")
+            << agsFile({spt(u"1"_s, u"50/75mm"_s), spt(u"2"_s, u"0/450"_s)}, clay, bh1, full)
+            << u"BH1: 300/200x 300/0p"_s << QString();
+        QTest::newRow("a numeric NVAL comes first")
+            << agsFile({spt(u"1"_s, u"17"_s, u"50"_s, u"275"_s, {}, {}, u"50/125mm"_s)}, clay, bh1,
+                       full)
+            << u"BH1: 300/17"_s << QString();
+        QTest::newRow("every 1.5 m")
+            << agsFile({spt(u"1.00"_s, u"4"_s), spt(u"2.50"_s, u"10"_s), spt(u"4.00"_s, u"16"_s),
+                        spt(u"5.50"_s, u"10"_s)},
+                       clay, bh1, full)
+            << u"BH1: 300/4 300/8i 300/10 300/16 300/12i 300/10"_s << QString();
+        QTest::newRow("first test at 1.20 m; two in a metre")
+            << agsFile({spt(u"1.20"_s, u"6"_s), spt(u"1.65"_s, u"4"_s)}, clay, bh1, full)
+            << u"BH1: 300/0- 300/42"_s << QString();
+        QTest::newRow("a location without tests is left out")
+            << agsFile({spt(u"1"_s, u"5"_s)}, clay, {u"\"DATA\",\"TP1\""_s, u"\"DATA\",\"BH1\""_s},
+                       full)
+            << u"BH1: 300/5"_s << u"location \"TP1\" has no SPT test"_s;
+        QTest::newRow("a stratum of no thickness is ignored")
+            << agsFile({spt(u"1"_s, u"5"_s)},
+                       {u"\"DATA\",\"BH1\",\"0.50\",\"0.50\",\"Soft clay and sand\""_s,
+                        u"\"DATA\",\"BH1\",\"0\",\"2\",\"SAND\""_s},
+                       bh1, full)
+            << u"BH1: 100/5"_s << QString();
+        QTest::newRow("bytes not UTF-8 in a group not read")
+            << agsFile({spt(u"1"_s, u"5"_s)}, clay, bh1, full,
+                       {u"\"GROUP\",\"SAMP\""_s, u"\"HEADING\",\"LOCA_ID\",\"SAMP_REM\""_s,
+                        u"\"DATA\",\"BH1\",\"Bearing 45<B0> <FF><FE>\""_s})
+            << u"BH1: 300/5"_s << QString();
+        QTest::newRow("a description in Windows-1252")
+            << agsFile({spt(u"1"_s, u"5"_s)},
+                       {u"\"DATA\",\"BH1\",\"0\",\"2\",\"Areia argilosa m<E9>dia\""_s}, bh1, full)
+            << u"BH1: 130/5w"_s << u"Windows-1252"_s;
+        QTest::newRow("made ground: no resistance")
+            << agsFile({spt(u"1"_s, u"5"_s), spt(u"2"_s, u"7"_s)},
+                       {u"\"DATA\",\"BH1\",\"0\",\"1.2\",\"MADE GROUND\""_s,
+                        u"\"DATA\",\"BH1\",\"1.2\",\"5\",\"Soft CLAY\""_s},
+                       bh1, full)
+            << u"BH1: 0/5r 300/7"_s << QString();
+        QTest::newRow("rock: the log stops above it")
+            << agsFile({spt(u"1"_s, u"5"_s), spt(u"2"_s, u"7"_s), spt(u"3"_s, u"50"_s),
+                        spt(u"4"_s, u"60"_s)},
+                       {u"\"DATA\",\"BH1\",\"0\",\"2.5\",\"Soft CLAY\""_s,
+                        u"\"DATA\",\"BH1\",\"2.5\",\"9\",\"Weak grey SANDSTONE\""_s},
+                       bh1, full)
+            << u"BH1: 300/5 300/7"_s << u"the log stops at 2 m, above the stratum from 2.5 m"_s;
+        QTest::newRow("the guide's example")
+            << agsFile({spt(u"1.00"_s, u"7"_s), spt(u"2.50"_s, {}, u"50"_s, u"275"_s),
+                        spt(u"3.50"_s, u"9"_s)},
+                       {u"\"DATA\",\"BH1\",\"0.00\",\"0.30\",\"TOPSOIL\""_s,
+                        u"\"DATA\",\"BH1\",\"0.30\",\"2.00\",\"Firm brown sandy CLAY\""_s,
+                        u"\"DATA\",\"BH1\",\"2.00\",\"4.00\",\"Medium dense silty SAND\""_s},
+                       bh1, full)
+            << u"BH1: 310/7 310/82.3333i 120/120x 120/9"_s << QString();
+    }
+
+    void agsDeliveries()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        QFETCH(QString, warning);
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QVERIFY(result.errors.empty());
+        QCOMPARE(describeFlags(result.boreholes), expected);
+        QCOMPARE(result.warnings.size(), std::size_t(warning.isEmpty() ? 0 : 1));
+        if (!warning.isEmpty())
+            QVERIFY2(result.warnings[0].toString().contains(warning),
+                     qPrintable(result.warnings[0].toString()));
+    }
+
+    // One pass reports every error, each naming its location; the locations
+    // without errors are read.
+    void agsOnePass()
+    {
+        const auto test = [](const char* id, const char* top, const char* n) {
+            return QStringLiteral("\"DATA\",\"%1\",\"%2\",\"%3\"")
+                .arg(QLatin1StringView(id), QLatin1StringView(top), QLatin1StringView(n));
+        };
+        const QByteArray file = agsFile(
+            {test("BH1", "1", "5"), test("BH2", "1", "x"), test("BH2", "2", "-3"),
+             test("BH3", "1", "8")},
+            {u"\"DATA\",\"BH1\",\"0\",\"5\",\"CLAY\""_s, u"\"DATA\",\"BH2\",\"0\",\"5\",\"CLAY\""_s,
+             u"\"DATA\",\"BH3\",\"0\",\"5\",\"Soft clay and sand\""_s},
+            {u"\"DATA\",\"BH1\""_s, u"\"DATA\",\"BH2\""_s, u"\"DATA\",\"BH3\""_s});
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QCOMPARE(describe(result.boreholes), u"BH1: 300/5"_s);
+        QStringList got;
+        for (const ReadError& error : result.errors)
+            got << QStringLiteral("%1 %2 %3")
+                       .arg(error.borehole)
+                       .arg(error.line)
+                       .arg(error.message.section(u':', 1, 1).trimmed());
+        QCOMPARE(got,
+                 (QStringList{u"BH2 20 ISPT_NVAL \"x\" is neither an N nor "
+                              "blows/penetration (\"50/125mm\")"_s,
+                              u"BH2 21 ISPT_NVAL \"-3\" is negative"_s, u"BH3 30 GEOL_DESC"_s}));
+        QVERIFY(result.errors[2].message.contains(u"\"Soft clay and sand\" names two soils"_s));
+        QCOMPARE(result.unmappedSoils, std::vector<QString>{u"Soft clay and sand"_s});
+        QVERIFY(!result.moreErrors);
+
+        // Beyond kMaxReadErrors: the first ones, and a word that there are more.
+        QStringList many;
+        for (int i = 1; i <= 150; ++i)
+            many << test("BH1", QByteArray::number(i % 100 + 1).constData(), "bad");
+        const ReadResult flood =
+            ReadAgs(agsFile(many, {u"\"DATA\",\"BH1\",\"0\",\"5\",\"CLAY\""_s}),
+                    QStringLiteral("site.ags"));
+        QVERIFY(flood.error);
+        QCOMPARE(flood.errors.size(), kMaxReadErrors);
+        QVERIFY(flood.moreErrors);
+        QCOMPARE(flood.error->line, kFirstIsptLine);
+        QCOMPARE(flood.errors.back().line, kFirstIsptLine + qint64(kMaxReadErrors) - 1);
+    }
+
+    // What an AGS4 file says of the project and each location besides its
+    // layers: none of it enters the methods.
+    void agsSite()
+    {
+        const QByteArray file = ags({
+            u"\"GROUP\",\"PROJ\""_s,
+            u"\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLIENT\""_s,
+            u"\"DATA\",\"P1\",\"Quay wall\",\"Port <authority>\""_s,
+            u"\"GROUP\",\"LOCA\""_s,
+            u"\"HEADING\",\"LOCA_ID\",\"LOCA_NATE\",\"LOCA_NATN\",\"LOCA_GL\",\"LOCA_FDEP\""_s,
+            u"\"UNIT\",\"\",\"m\",\"m\",\"m\",\"m\""_s,
+            u"\"DATA\",\"BH1\",\"523145.20\",\"181234.75\",\"12.35\",\"15.00\""_s,
+            u"\"DATA\",\"BH2\",\"\",\"\",\"about 10\",\"\""_s,
+            u"\"GROUP\",\"ISPT\""_s,
+            u"\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\""_s,
+            u"\"DATA\",\"BH1\",\"1\",\"5\""_s,
+            u"\"DATA\",\"BH2\",\"1\",\"6\""_s,
+            u"\"GROUP\",\"GEOL\""_s,
+            u"\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\""_s,
+            u"\"DATA\",\"BH1\",\"0\",\"3\",\"CLAY\""_s,
+            u"\"DATA\",\"BH2\",\"0\",\"3\",\"CLAY\""_s,
+            u"\"GROUP\",\"WSTG\""_s,
+            u"\"HEADING\",\"LOCA_ID\",\"WSTG_DPTH\""_s,
+            u"\"DATA\",\"BH1\",\"3.20\""_s,
+            u"\"DATA\",\"BH1\",\"2.50\""_s,
+            u"\"DATA\",\"BH2\",\"4.00\""_s,
+            u"\"GROUP\",\"WSTD\""_s,
+            u"\"HEADING\",\"LOCA_ID\",\"WSTG_DPTH\",\"WSTD_NMIN\",\"WSTD_POST\""_s,
+            u"\"DATA\",\"BH1\",\"2.50\",\"20\",\"1.80\""_s,
+        });
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QCOMPARE(result.project.name, u"Quay wall"_s);
+        QCOMPARE(result.project.client, u"Port <authority>"_s);
+        QCOMPARE(result.boreholes.size(), std::size_t(2));
+        const BoreholeSite& one = result.boreholes[0].site;
+        QCOMPARE(one.x, std::optional<double>(523145.20));
+        QCOMPARE(one.y, std::optional<double>(181234.75));
+        QCOMPARE(one.groundLevel, std::optional<double>(12.35));
+        QCOMPARE(one.finalDepth, std::optional<double>(15.0));
+        QCOMPARE(one.waterDepth, std::optional<double>(1.80)); // after standing, not the strike
+        const BoreholeSite& two = result.boreholes[1].site;
+        QVERIFY(!two.x && !two.y && !two.groundLevel && !two.finalDepth);
+        QCOMPARE(two.waterDepth, std::optional<double>(4.0));
+        QCOMPARE(result.warnings.size(), std::size_t(1));
+        QVERIFY2(result.warnings[0].toString().startsWith(
+                     u"site.ags:8: warning: LOCA_GL \"about 10\""_s),
+                 qPrintable(result.warnings[0].toString()));
     }
 
     void agsErrors_data()
@@ -725,35 +979,51 @@ class TestDepthFiles : public QObject {
                 .arg(QLatin1StringView(top), QLatin1StringView(n));
         };
         const int t = kFirstIsptLine;
-        QTest::newRow("refusal") << agsFile({test("1", "30/15")}, {geol}) << t
-                                 << QStringLiteral("\"30/15\" is a refusal");
+        // What one location's rows hold refuses that location (here the
+        // only one): the message names it.
+        QTest::newRow("N not read") << agsFile({test("1", "many")}, {geol}) << t
+                                    << QStringLiteral("location \"BH1\": ISPT_NVAL \"many\" is "
+                                                      "neither an N nor blows/penetration");
+        QTest::newRow("blows beyond the test drive")
+            << agsFile({test("1", "50/400mm")}, {geol}) << t
+            << QStringLiteral("ISPT_NVAL: \"50/400mm\"");
         QTest::newRow("no N") << agsFile({test("1", "")}, {geol}) << t
-                              << QStringLiteral("ISPT_NVAL is empty");
-        QTest::newRow("two tests in a metre")
-            << agsFile({test("0.95", "3"), test("0.5", "4")}, {geol}) << t
-            << QStringLiteral("two SPT tests between 0 and 1 m (the other on line 18)");
-        QTest::newRow("a metre without a test")
-            << agsFile({test("1", "3"), test("3", "4")}, {geol}) << t + 1
-            << QStringLiteral("no SPT test between 1 and 2 m");
-        QTest::newRow("no test in the first metre")
-            << agsFile({test("2", "3")}, {geol}) << t << QStringLiteral("between 0 and 1 m");
+                              << QStringLiteral("ISPT_NVAL is empty, and neither ISPT_MAIN");
+        const QStringList full = {u"ISPT_TOP"_s, u"ISPT_NVAL"_s, u"ISPT_MAIN"_s, u"ISPT_NPEN"_s,
+                                  u"ISPT_REP"_s};
+        QTest::newRow("no test drive")
+            << agsFile({u"\"DATA\",\"BH1\",\"1\",\"\",\"0\",\"120\",\"\""_s}, {geol},
+                       {u"\"DATA\",\"BH1\""_s}, full)
+            << t << QStringLiteral("ISPT_NPEN 120 mm less the seating drive's 150 mm");
+        QTest::newRow("reported result not read")
+            << agsFile({u"\"DATA\",\"BH1\",\"1\",\"\",\"\",\"\",\"25*/75 refused\""_s}, {geol},
+                       {u"\"DATA\",\"BH1\""_s}, full)
+            << t << QStringLiteral("ISPT_REP: \"25*/75 refused");
+        QTest::newRow("penetration in m")
+            << QByteArray(agsFile({test("1", "3")}, {geol}, {u"\"DATA\",\"BH1\""_s},
+                                  {u"ISPT_TOP"_s, u"ISPT_NVAL"_s, u"ISPT_NPEN"_s})
+                              .replace("\"mm\"", "\"m\""))
+            << 15 << QStringLiteral("the unit of ISPT_NPEN is \"m\"; it must be mm");
         QTest::newRow("test at the surface")
             << agsFile({test("0", "3")}, {geol}) << t << QStringLiteral("outside 0 to 100 m");
         QTest::newRow("test below any stratum")
             << agsFile({test("1", "3")},
-                       {QStringLiteral("\"DATA\",\"BH1\",\"0\",\"0.5\",\"CLAY\"")})
-            << t << QStringLiteral("no GEOL stratum at the test's depth, 1 m");
+                       {QStringLiteral("\"DATA\",\"BH1\",\"0\",\"0.4\",\"CLAY\"")})
+            << t << QStringLiteral("no GEOL stratum at 0.5 m nor at the test's depth, 1 m");
+        QTest::newRow("rock from the surface")
+            << agsFile({test("1", "3")},
+                       {QStringLiteral("\"DATA\",\"BH1\",\"0.5\",\"10\",\"Weak grey SANDSTONE\"")})
+            << t + 6 << QStringLiteral("no SPT test lies in a whole metre above it");
         QTest::newRow("overlapping strata")
             << agsFile({test("1", "3")},
                        {geol, QStringLiteral("\"DATA\",\"BH1\",\"5\",\"6\",\"CLAY\"")})
             << t + 7 << QStringLiteral("overlaps the one on line 23");
         QTest::newRow("unknown location")
             << agsFile({QStringLiteral("\"DATA\",\"BH9\",\"1\",\"3\"")}, {geol}) << t
-            << QStringLiteral("\"BH9\", which LOCA does not list");
-        QTest::newRow("location without tests")
-            << agsFile({test("1", "3")}, {geol},
-                       {QStringLiteral("\"DATA\",\"BH1\""), QStringLiteral("\"DATA\",\"BH2\"")})
-            << 12 << QStringLiteral("\"BH2\" has no SPT test");
+            << QStringLiteral("location \"BH9\": named in ISPT, but LOCA does not list it");
+        QTest::newRow("no location with tests")
+            << agsFile({}, {geol}, {u"\"DATA\",\"TP1\""_s, u"\"DATA\",\"TP2\""_s}) << 0
+            << QStringLiteral("no location in LOCA has an SPT test");
         QTest::newRow("field count") << agsFile({QStringLiteral("\"DATA\",\"BH1\",\"1\"")}, {geol})
                                      << t << QStringLiteral("3 fields where the HEADING line");
         QTest::newRow("depth in feet")
@@ -787,8 +1057,8 @@ class TestDepthFiles : public QObject {
                     QStringLiteral("\"HEADING\"") + QStringLiteral(",\"H\"").repeated(kMaxFields)})
             << 2 << QStringLiteral("more than 1000 fields");
         QTest::newRow("CR line ends: the line is counted")
-            << QByteArray(agsFile({test("1", "30/15")}, {geol}).replace("\r\n", "\r")) << t
-            << QStringLiteral("\"30/15\" is a refusal");
+            << QByteArray(agsFile({test("1", "x")}, {geol}).replace("\r\n", "\r")) << t
+            << QStringLiteral("\"x\" is neither an N");
         QTest::newRow("a NUL byte")
             << withNul(agsFile({test("1", "3")}, {geol}).replace("\"GEOL_DESC\"", "\"GEOL@DESC\""))
             << t + 3 << QStringLiteral("NUL byte");
