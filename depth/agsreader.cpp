@@ -197,7 +197,7 @@ struct HeadingRow {
 };
 constexpr HeadingRow kHeadings[] = {
     {Group::Proj, "PROJ_NAME", &Columns::projName},
-    {Group::Proj, "PROJ_CLIENT", &Columns::projClient},
+    {Group::Proj, "PROJ_CLNT", &Columns::projClient},
     {Group::Loca, "LOCA_GL", &Columns::groundLevel},
     {Group::Loca, "LOCA_FDEP", &Columns::finalDepth},
     {Group::Loca, "LOCA_NATE", &Columns::easting},

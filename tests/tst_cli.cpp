@@ -101,7 +101,7 @@ const QByteArray kDescribedCsv = "furo;profundidade;nspt;solo\n"
 // stratum over clay.
 QByteArray MadeGroundAgs()
 {
-    QByteArray ags = "\"GROUP\",\"PROJ\"\r\n\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLIE\"\r\n"
+    QByteArray ags = "\"GROUP\",\"PROJ\"\r\n\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLNT\"\r\n"
                      "\"UNIT\",\"\",\"\",\"\"\r\n\"TYPE\",\"ID\",\"X\",\"X\"\r\n"
                      "\"DATA\",\"P1\",\"Ponte do Rio\",\"DNIT\"\r\n\r\n"
                      "\"GROUP\",\"LOCA\"\r\n\"HEADING\",\"LOCA_ID\",\"LOCA_GL\"\r\n"

@@ -924,7 +924,7 @@ class TestDepthFiles : public QObject {
     {
         const QByteArray file = ags({
             u"\"GROUP\",\"PROJ\""_s,
-            u"\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLIENT\""_s,
+            u"\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLNT\""_s,
             u"\"DATA\",\"P1\",\"Quay wall\",\"Port <authority>\""_s,
             u"\"GROUP\",\"LOCA\""_s,
             u"\"HEADING\",\"LOCA_ID\",\"LOCA_NATE\",\"LOCA_NATN\",\"LOCA_GL\",\"LOCA_FDEP\""_s,
