@@ -17,24 +17,37 @@ FileReadResult fromBoreholes(ReadResult read)
     for (const Borehole& borehole : read.boreholes)
         result.project.boreholes.push_back(RowsOfBorehole(borehole));
     result.warnings = std::move(read.warnings);
+    result.errors = std::move(read.errors);
+    result.moreErrors = read.moreErrors;
     result.error = std::move(read.error);
+    if (result.error && result.errors.empty())
+        result.errors.push_back(*result.error);
+    result.unmappedSoils = std::move(read.unmappedSoils);
+    result.info = std::move(read.project);
     return result;
 }
 
-FileReadResult readCsv(QByteArrayView data, const QString& fileName)
+FileReadResult readCsv(QByteArrayView data, const QString& fileName, const SoilMap& map)
 {
-    return fromBoreholes(ReadCsv(data, fileName));
+    return fromBoreholes(ReadCsv(data, fileName, map));
 }
 
-FileReadResult readAgs(QByteArrayView data, const QString& fileName)
+FileReadResult readAgs(QByteArrayView data, const QString& fileName, const SoilMap& map)
 {
-    return fromBoreholes(ReadAgs(data, fileName));
+    return fromBoreholes(ReadAgs(data, fileName, map));
 }
 
-FileReadResult readProject(QByteArrayView data, const QString& fileName)
+// A project holds its own soil mapping; the map given does not apply.
+FileReadResult readProject(QByteArrayView data, const QString& fileName, const SoilMap&)
 {
     ProjectReadResult read = ReadProject(data, fileName);
-    return {std::move(read.project), std::move(read.warnings), std::move(read.error)};
+    FileReadResult result;
+    result.project = std::move(read.project);
+    result.warnings = std::move(read.warnings);
+    result.error = std::move(read.error);
+    if (result.error)
+        result.errors.push_back(*result.error);
+    return result;
 }
 
 bool looksLikeAgs(QByteArrayView start)
@@ -125,9 +138,10 @@ FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data)
     return FileFormatFromName(fileName).value_or(SniffFileFormat(data));
 }
 
-FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName)
+FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName,
+                        const SoilMap& map)
 {
-    return FileFormatInfo(format).read(data, fileName);
+    return FileFormatInfo(format).read(data, fileName, map);
 }
 
 QString NamePatterns(FileFormat format)

@@ -25,10 +25,16 @@ enum class FileFormat { Csv, Ags, Project };
 
 // What a reader gives, whatever the format: the boreholes, and the pile and
 // settings of a format that holds them (else the defaults).
+// A file as read: for a borehole file, its boreholes as rows, with
+// everything ReadResult says of it.
 struct FileReadResult {
     Project project;
-    std::vector<ReadWarning> warnings; // empty when error is set
-    std::optional<ReadError> error;
+    std::vector<ReadWarning> warnings;
+    std::vector<ReadError> errors;      // every error: boreholes refused, or the file
+    bool moreErrors = false;            // there were more than errors holds
+    std::optional<ReadError> error;     // nothing was read: the first of errors
+    std::vector<QString> unmappedSoils; // soil texts that need a mapping
+    ReadProjectInfo info;               // what a borehole file says of its project
 };
 
 struct FileFormatRow {
@@ -40,7 +46,7 @@ struct FileFormatRow {
     // Whether the file's first bytes (after a byte order mark and blanks)
     // are this format's; nullptr for the format read when no other's are.
     bool (*sniff)(QByteArrayView start);
-    FileReadResult (*read)(QByteArrayView data, const QString& fileName);
+    FileReadResult (*read)(QByteArrayView data, const QString& fileName, const SoilMap& map);
     // Writes a project whole; nullptr when the program does not write the
     // format. On failure false, with *errorText set to the path and reason.
     bool (*write)(const Project& project, const QString& path, QString* errorText);
@@ -61,8 +67,10 @@ FileFormat SniffFileFormat(QByteArrayView data);
 // The format of a file: by its extension, else by its contents.
 FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data);
 
-// Reads data in a format.
-FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName);
+// Reads data in a format; soil texts of a borehole file through the map
+// (soilmapping.h).
+FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName,
+                        const SoilMap& map = SoilMap());
 
 // The name patterns of a format: "*.csv *.txt".
 QString NamePatterns(FileFormat format);

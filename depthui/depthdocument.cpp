@@ -434,27 +434,7 @@ DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* 
     const QString name = QFileInfo(path).fileName();
     const FileFormat format = ChooseFileFormat(name, data);
     out.isProject = FileFormatInfo(format).holdsPile;
-    if (out.isProject) {
-        FileReadResult r = ReadFile(format, data, name);
-        out.project = std::move(r.project);
-        out.error = std::move(r.error);
-        if (out.error)
-            out.errors.push_back(*out.error);
-        out.warnings = std::move(r.warnings);
-        return out;
-    }
-    ReadResult r =
-        format == FileFormat::Ags ? ReadAgs(data, name, soilMap) : ReadCsv(data, name, soilMap);
-    out.project.boreholes.reserve(r.boreholes.size());
-    for (const Borehole& borehole : r.boreholes)
-        out.project.boreholes.push_back(RowsOfBorehole(borehole));
-    out.error = std::move(r.error);
-    out.errors = std::move(r.errors);
-    if (out.error && out.errors.empty())
-        out.errors.push_back(*out.error);
-    out.moreErrors = r.moreErrors;
-    out.warnings = std::move(r.warnings);
-    out.unmappedSoils = std::move(r.unmappedSoils);
+    static_cast<FileReadResult&>(out) = ReadFile(format, data, name, soilMap);
     return out;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "depth/fileformats.h"
 #include "depth/projectfile.h"
 #include "depthui/depthreport.h"
 
@@ -115,14 +116,8 @@ class DepthDocument : public QObject {
     // .ags: AGS4, else a project file); soil texts of a CSV or AGS4 file are
     // read with the soil mapping given. ioError: why it could not be read at
     // all.
-    struct LoadedFile {
-        Project project;
+    struct LoadedFile : FileReadResult {
         bool isProject = false;
-        std::optional<ReadError> error;     // nothing was read: the first of errors
-        std::vector<ReadError> errors;      // every error: boreholes refused, or the file
-        bool moreErrors = false;            // there were more than errors holds
-        std::vector<ReadWarning> warnings;  // how the file was mended while it was read
-        std::vector<QString> unmappedSoils; // soil texts that need a mapping (ReadResult)
     };
     static LoadedFile readFile(const QString& path, QString* ioError,
                                const SoilMap& soilMap = SoilMap());
