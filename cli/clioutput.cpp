@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioutput.h"
 
+#include "depth/capacitytext.h"
 #include "depth/layerflags.h"
 #include "depth/readers.h"
 #include "depth/resultscsv.h"
@@ -13,6 +14,8 @@
 
 #include <charconv>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace tarvik::cli {
 
@@ -245,6 +248,8 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                    Padded(Fixed2(row.Pa), kWidth);
             if (row.PaPartial)
                 out += Padded(Fixed2(*row.PaPartial), kPartialWidth);
+            if (row.warnings != 0)
+                out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
         }
         if (!any)
@@ -293,7 +298,14 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
                ", \"Rl_kN\": " + ShortestNumber(row.Rl) + ", \"Rp_kN\": " + ShortestNumber(row.Rp) +
                ", \"R_kN\": " + ShortestNumber(row.R) + ", \"Pa_kN\": " + ShortestNumber(row.Pa) +
                ", \"Pa_partial_kN\": " +
-               (row.PaPartial ? ShortestNumber(*row.PaPartial) : QByteArray("null")) + "}";
+               (row.PaPartial ? ShortestNumber(*row.PaPartial) : QByteArray("null")) +
+               ", \"warnings\": [";
+        bool firstWarning = true;
+        for (const QString& warning : depth::RowWarningKeys(row.warnings)) {
+            out += (firstWarning ? "\"" : ", \"") + warning.toLatin1() + '"';
+            firstWarning = false;
+        }
+        out += "]}";
     }
     out += first ? "]" : "\n      ]";
 

@@ -495,7 +495,8 @@ class TestCliOptions : public QObject {
         depth::Borehole borehole{QStringLiteral("SP, 1"), {{310, 7}, {320, 8}}};
         std::vector<depth::ResultRow> rows;
         rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
-        rows.push_back({depth::Method::DecourtQuaresma, 2, 10, 20, 30, 15, 13.692307692307692});
+        rows.push_back({depth::Method::DecourtQuaresma, 2, 10, 20, 30, 15, 13.692307692307692,
+                        depth::NCapped | depth::LogEndsAtTip});
         depth::Pile pile;
         pile.type = PileType::Precast;
         pile.section.size = 0.4;
@@ -540,6 +541,9 @@ class TestCliOptions : public QObject {
             QVERIFY(jsonRows[0].toObject().value(QLatin1String("Pa_partial_kN")).isNull());
             QCOMPARE(jsonRows[1].toObject().value(QLatin1String("Pa_partial_kN")).toDouble(),
                      13.692307692307692);
+            QCOMPARE(jsonRows[0].toObject().value("warnings"_L1).toArray(), QJsonArray());
+            QCOMPARE(jsonRows[1].toObject().value("warnings"_L1).toArray(),
+                     QJsonArray({u"n_capped"_s, u"log_ends"_s}));
         }
 
         QByteArray text;
@@ -550,7 +554,7 @@ class TestCliOptions : public QObject {
         QVERIFY2(text.contains("Borehole SP, 1 (site.csv, 2 m)"), text.constData());
         QVERIFY2(text.contains("     1      24.50     205.25     229.75     114.88\n"),
                  text.constData());
-        QVERIFY2(text.contains("13.69\n"), text.constData());
+        QVERIFY2(text.contains("13.69  N capped, log ends\n"), text.constData());
     }
 
     // The layers as read, the site and the project, besides the results;
