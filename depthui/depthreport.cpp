@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthreport.h"
 
+#include "depth/capacitytext.h"
 #include "depth/governing.h"
 
 #include "depth/layerflags.h"
@@ -243,6 +244,24 @@ QString DepthReportHtml(const DepthReport& report)
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Results (kN)")));
     if (!report.errorText.isEmpty())
         out += QStringLiteral("<p><b>%1</b></p>").arg(html(report.errorText));
+    // Each warning the rows carry gets a letter, in the order of the warning
+    // table; a row's allowable load carries the letters of its warnings.
+    unsigned warned = 0;
+    for (const ResultRow& r : report.rows)
+        warned |= r.warnings;
+    std::vector<std::pair<unsigned, QChar>> warningNotes; // warning, its letter
+    for (const RowWarningRow& row : RowWarningTable)
+        if (warned & row.warning)
+            warningNotes.emplace_back(unsigned(row.warning),
+                                      QChar(u'a' + char16_t(warningNotes.size())));
+    const auto warningMarks = [&warningNotes](unsigned warnings) {
+        QStringList letters;
+        for (const auto& [warning, letter] : warningNotes)
+            if (warnings & warning)
+                letters << QString(letter);
+        return letters.isEmpty() ? QString()
+                                 : QStringLiteral(" <sup>%1</sup>").arg(letters.join(u','));
+    };
     for (const MethodRow& row : MethodTable) {
         const Method method = row.method;
         if (!report.settings.methods.contains(method) || report.rows.empty())
@@ -260,15 +279,24 @@ QString DepthReportHtml(const DepthReport& report)
             if (r.method != method)
                 continue;
             QString cells = QStringLiteral("<td align=\"right\">%1</td>").arg(r.tipDepth);
-            for (double v : {r.Rl, r.Rp, r.R, r.Pa})
+            for (double v : {r.Rl, r.Rp, r.R})
                 cells +=
                     QStringLiteral("<td align=\"right\">%1</td>").arg(KiloNewtonText(v, locale));
+            cells += QStringLiteral("<td align=\"right\">%1%2</td>")
+                         .arg(KiloNewtonText(r.Pa, locale), warningMarks(r.warnings));
             if (partial)
                 cells += QStringLiteral("<td align=\"right\">%1</td>")
                              .arg(r.PaPartial ? KiloNewtonText(*r.PaPartial, locale) : QString());
             out += QStringLiteral("<tr>%1</tr>").arg(cells);
         }
         out += QStringLiteral("</table>");
+    }
+    if (!warningNotes.empty() && !report.rows.empty()) {
+        QStringList lines;
+        for (const auto& [warning, letter] : warningNotes)
+            lines << QStringLiteral("<sup>%1</sup> %2")
+                         .arg(QString(letter), html(RowWarningSentences(warning).value(0)));
+        out += QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("<br>")));
     }
 
     out += QStringLiteral("<h2>%1</h2>").arg(html(tr("Allowable load against depth")));

@@ -1342,6 +1342,12 @@ class TestDepthWindow : public QObject {
         QVERIFY(html.contains(QStringLiteral("no test <sup>3</sup>")));
         QVERIFY(html.contains(QStringLiteral("30 <sup>1</sup>")));
         QVERIFY(!html.contains(QStringLiteral("<sup>7</sup>")));
+        // Row warnings get letters: Decourt-Quaresma's point mean finds no
+        // test below the tips at 2 m (no test at 3 m) and 5 m (the end).
+        QVERIFY(html.contains(QStringLiteral(" <sup>a</sup></td>")));
+        QVERIFY(html.contains(QStringLiteral("<sup>a</sup> ") +
+                              RowWarningSentences(LogEndsAtTip).value(0).toHtmlEscaped()));
+        QVERIFY(!html.contains(QStringLiteral("<sup>b</sup>")));
 
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QTemporaryDir dir;
