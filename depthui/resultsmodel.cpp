@@ -143,8 +143,13 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Quantity::N:
         if (!layer)
             return QString();
-        if (role == Qt::ToolTipRole)
-            return LayerFlagSentences(layer->flags).join(u'\n');
+        if (role == Qt::ToolTipRole) {
+            QStringList tip = LayerFlagSentences(layer->flags);
+            if (m_nCap && layer->n > *m_nCap && !layer->isInert())
+                tip << tr("Above the cap of %1: the methods that read the cap use %1")
+                           .arg(DecimalText(*m_nCap, m_locale));
+            return tip.join(u'\n');
+        }
         return layer->flags & NoTest ? QStringLiteral("\u2014") : DecimalText(layer->n, m_locale);
     default: {
         const std::optional<double> v = value(index.row(), index.column());
@@ -229,6 +234,7 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
         beginResetModel();
     m_columns = std::move(columns);
     m_layers = borehole.layers;
+    m_nCap = settings.reads(ReadsNCap) ? settings.nCap : std::nullopt;
     m_rows = rows;
     m_rowCount = newRowCount;
     for (std::vector<int>& index : m_index)

@@ -58,6 +58,7 @@ class ResultsModel : public QAbstractTableModel {
     QLocale m_locale;
     std::vector<Column> m_columns;
     std::vector<Layer> m_layers;
+    std::optional<double> m_nCap; // the cap a method shown applies to every N it reads
     int m_rowCount = 0;
     std::vector<ResultRow> m_rows;
     // Each method's row index by depth, by MethodIndex: m_index[method][depth - 1]

@@ -393,6 +393,15 @@ class TestDepthWindow : public QObject {
                     .toString()
                     .contains(RowWarningSentences(TipNZero).constFirst()));
         QVERIFY(model.index(3, pa).data(Qt::DecorationRole).isNull());
+        QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().isEmpty());
+        Borehole above = borehole;
+        above.layers[3].n = 60;
+        model.setResults(above, settings,
+                         ComputeCapacity(above,
+                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}},
+                                         settings)
+                             .rows);
+        QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().contains(u"50"_s));
         // Layer 3 has no test: no N shown, and no row.
         QCOMPARE(model.index(2, n).data().toString(), u"\u2014"_s);
         QCOMPARE(model.index(2, n).data(Qt::ToolTipRole).toString(),
