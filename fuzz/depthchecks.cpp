@@ -105,7 +105,9 @@ void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
             fail(QStringLiteral("borehole %1 has %2 layers")
                      .arg(borehole.name, QString::number(borehole.layers.size())));
         for (const Layer& layer : borehole.layers) {
-            if (!IsSoilCode(layer.soilCode) || !std::isfinite(layer.n) || layer.n < 0)
+            // An inert layer (no test near, made ground) has no soil.
+            if ((!IsSoilCode(layer.soilCode) && !layer.isInert()) || !std::isfinite(layer.n) ||
+                layer.n < 0)
                 fail(QStringLiteral("borehole %1 has a layer %2/%3")
                          .arg(borehole.name, QString::number(layer.soilCode),
                               QString::number(layer.n)));
@@ -131,14 +133,22 @@ QByteArray quoted(const QString& text)
     return '"' + out + '"';
 }
 
+// The rows the layers were read from: a metre without a test (interpolated or
+// not) is left out, as the file left it out, and reads back the same; an
+// inert stratum keeps its text.
 QByteArray toCsv(const std::vector<Borehole>& boreholes)
 {
     QByteArray csv = "soil,n,borehole,depth\r\n";
     for (const Borehole& borehole : boreholes) {
-        for (std::size_t i = 0; i < borehole.layers.size(); ++i)
-            csv += QByteArray::number(borehole.layers[i].soilCode) + ',' +
-                   number(borehole.layers[i].n) + ',' + quoted(borehole.name) + ',' +
+        for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+            const Layer& layer = borehole.layers[i];
+            if (layer.flags & (NoTest | NInterpolated))
+                continue;
+            csv += (IsSoilCode(layer.soilCode) ? QByteArray::number(layer.soilCode)
+                                               : quoted(layer.soilText)) +
+                   ',' + number(layer.n) + ',' + quoted(borehole.name) + ',' +
                    QByteArray::number(i + 1) + "\r\n";
+        }
     }
     return csv;
 }

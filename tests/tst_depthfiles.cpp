@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/soilcodes.h"
 #include "depth/fileformats.h"
+#include "depth/layerflags.h"
 #include "depth/projectfile.h"
 #include "depth/readers.h"
 #include "depth/soildescription.h"
@@ -40,6 +41,33 @@ QString describe(const std::vector<Borehole>& boreholes)
         for (const Layer& layer : borehole.layers)
             layers << QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
         out << borehole.name + QStringLiteral(": ") + layers.join(u' ');
+    }
+    return out.join(u'\n');
+}
+
+// As describe(), with each layer's flags but SoilFromDescription in brackets
+// ("0/0[no_test]") and the site when a file gives one.
+QString describeRead(const std::vector<Borehole>& boreholes)
+{
+    QStringList out;
+    for (const Borehole& borehole : boreholes) {
+        QStringList layers;
+        for (const Layer& layer : borehole.layers) {
+            QString cell = QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
+            if (const unsigned flags = layer.flags & ~unsigned(SoilFromDescription))
+                cell += u'[' + LayerFlagKeys(flags) + u']';
+            layers << cell;
+        }
+        QString line = borehole.name + QStringLiteral(": ") + layers.join(u' ');
+        const BoreholeSite& site = borehole.site;
+        const auto value = [](const std::optional<double>& v) {
+            return v ? QString::number(*v, 'g', 15) : QStringLiteral("-");
+        };
+        if (site != BoreholeSite{})
+            line += QStringLiteral(" (x %1, y %2, water %3, ground %4)")
+                        .arg(value(site.x), value(site.y), value(site.waterDepth),
+                             value(site.groundLevel));
+        out << line;
     }
     return out.join(u'\n');
 }
@@ -321,8 +349,9 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("SP, 1: 100/0 300/12");
         QTest::newRow("descriptions in the soil column")
             << QByteArray("furo;profundidade;nspt;solo\nSP1;1;4;Stiff clay with sand\n"
-                          "SP1;2;6;areia fina pouco argilosa\n")
-            << QStringLiteral("SP1: 300/4 130/6");
+                          "SP1;2;6;areia fina pouco argilosa\nSP1;3;9;silte argiloso com "
+                          "pedregulhos\n")
+            << QStringLiteral("SP1: 300/4 130/6 230/9");
         QTest::newRow("headers as offices write them, trailing ;;")
             << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;;\n"
                           "SP-01;1;3;argila siltosa;;\nSP-01;2;5;Argila siltosa, mole;;\n")
@@ -347,7 +376,7 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("A: 310/7 320/8 120/9");
         // Extra columns are ignored up to the limit of fields on a line.
         QTest::newRow("1000 fields") << [] {
-            const QByteArray extra = QByteArray(",x").repeated(kMaxFields - 4);
+            const QByteArray extra = QByteArray(",note").repeated(kMaxFields - 4);
             return "borehole,depth,n,soil" + extra + "\nA,1,7,310" + extra + '\n';
         }() << QStringLiteral("A: 310/7");
         QTest::newRow("a line of the longest length") << [] {
@@ -355,6 +384,61 @@ class TestDepthFiles : public QObject {
             return "borehole,depth,n,soil,notes\n" + row +
                    QByteArray(kMaxLineBytes - row.size(), 'x') + "\r\n";
         }() << QStringLiteral("A: 310/7");
+        // Drilling sheets as Brazilian offices type them.
+        QTest::newRow("blow counts as sheets write them")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1,45;P;argila mole\nSP1;2,45;P/45;argila\n"
+                          "SP1;3,45;0/45;argila\nSP1;4,45;3/30;argila\nSP1;5,45;30/15;areia\n"
+                          "SP1;6,45;25/12,5 cm;areia\n")
+            << QStringLiteral("SP1: 300/0[sampler_sank] 300/0[sampler_sank] 300/0[sampler_sank] "
+                              "300/3 100/60[extrapolated] 100/60[extrapolated]");
+        QTest::newRow("made ground, peat, organic clay: no resistance; gravel as sand")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;3;aterro\nSP1;2;2;Turfa preta\n"
+                          "SP1;3;5;argila org\xC3\xA2nica\nSP1;4;8;areia\nSP1;5;12;pedregulho\n")
+            << QStringLiteral("SP1: 0/3[no_resistance] 0/2[no_resistance] 0/5[no_resistance] "
+                              "100/8 100/12[stratum_as_soil]");
+        QTest::newRow("a missing metre: interpolated, the soil of the row above")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;4;argila\nSP1;3;8;areia\n")
+            << QStringLiteral("SP1: 300/4 300/6[interpolated] 100/8");
+        QTest::newRow("a gap over 2 m and no first metre: no test")
+            << QByteArray("furo;prof;nspt;solo\nSP1;2;4;argila\nSP1;6;10;areia\n")
+            << QStringLiteral("SP1: 0/0[no_test] 300/4 0/0[no_test] 300/7[interpolated] "
+                              "0/0[no_test] 100/10");
+        QTest::newRow("the metre above an interpolated one is made ground")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;2;aterro\nSP1;3;6;argila\n")
+            << QStringLiteral("SP1: 0/2[no_resistance] 0/4[interpolated,no_resistance] 300/6");
+        QTest::newRow("two rows for a metre: the lower N")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;2;7;argila\nA;2,45;4;areia\n"
+                          "A;3;6;argila\n")
+            << QStringLiteral("A: 300/5 100/4[lower_of_two] 300/6\n"
+                              "warning 4: borehole \"A\" has 2 rows for metre 2 (lines 3 and 4): "
+                              "the lower N, 4 (line 4), is used");
+        QTest::newRow("the same row twice")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;1;5;argila\n")
+            << QStringLiteral("A: 300/5[lower_of_two]\nwarning 3: 2 rows for metre 1 (lines 2 "
+                              "and 3): the lower N, 5 (line 2)");
+        QTest::newRow("rock: the log stops above it, rows below unread")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;2;12;areia\n"
+                          "A;3;50/10;altera\xC3\xA7\xC3\xA3o de rocha\n"
+                          "A;4;impenetr\xC3\xA1vel;?\nB;1;7;areia\nB;2;30/5;matac\xC3\xA3o\n")
+            << QStringLiteral("A: 300/5 100/12\nB: 100/7\n"
+                              "warning 4: the log of borehole \"A\" stops at 2 m, above "
+                              "\"altera\u00E7\u00E3o de rocha\"\n"
+                              "warning 7: the log of borehole \"B\" stops at 1 m");
+        QTest::newRow("water level, coordinates and ground level")
+            << QByteArray("Furo;Prof. (m);NSPT;Solo;Este;Norte;N.A. (m);Cota da boca\n"
+                          "SP1;1;3;argila;331200,5;7395100;2,3;\n"
+                          "SP1;2;5;argila;331200,5;7395100;;101,2\n"
+                          "SP2;1;4;areia;;;seco;\nSP2;2;4;areia;;;;99\nSP2;3;4;areia;;;;98\n")
+            << QStringLiteral("SP1: 300/3 300/5 (x 331200.5, y 7395100, water 2.3, ground 101.2)\n"
+                              "SP2: 100/4 100/4 100/4 (x -, y -, water -, ground 99)\n"
+                              "warning 4: the water level \"seco\" of borehole \"SP2\" is not "
+                              "a depth in metres; it is not read\n"
+                              "warning 6: the ground level of borehole \"SP2\" is \"98\" here but "
+                              "99 on line 5; the first is kept");
+        QTest::newRow("English site columns")
+            << QByteArray("borehole,x,y,water level,ground level,depth,n,soil\n"
+                          "B1,10.5,-20,0,5.25,1,3,clay\n")
+            << QStringLiteral("B1: 300/3 (x 10.5, y -20, water 0, ground 5.25)");
         QTest::newRow("100 layers") << [] {
             QByteArray file("borehole,depth,n,soil\n");
             for (int d = 100; d >= 1; --d)
@@ -369,8 +453,21 @@ class TestDepthFiles : public QObject {
         QFETCH(QString, expected);
         const ReadResult result = ReadCsv(file, QStringLiteral("in.csv"));
         QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
-        QCOMPARE(describe(result.boreholes), expected);
-        QVERIFY(result.warnings.empty());
+        QVERIFY(result.errors.empty());
+        // The boreholes, then "warning <line>: <a part of its message>" lines.
+        QStringList lines = expected.split(u'\n');
+        QStringList warnings;
+        while (!lines.isEmpty() && lines.last().startsWith(u"warning "_s))
+            warnings.prepend(lines.takeLast());
+        QCOMPARE(describeRead(result.boreholes), lines.join(u'\n'));
+        QCOMPARE(int(result.warnings.size()), int(warnings.size()));
+        for (qsizetype i = 0; i < warnings.size(); ++i) {
+            const QString line = warnings[i].section(u' ', 1, 1).chopped(1);
+            const QString what = warnings[i].section(u' ', 2);
+            QCOMPARE(result.warnings[std::size_t(i)].line, line.toLongLong());
+            QVERIFY2(result.warnings[std::size_t(i)].message.contains(what),
+                     qPrintable(result.warnings[std::size_t(i)].message));
+        }
     }
 
     // A spreadsheet in Windows saves "CSV" as Windows-1252: read as such,
@@ -382,16 +479,18 @@ class TestDepthFiles : public QObject {
                               "01;1;3;argila org\xE2nica\nSP\x96"
                               "01;1,45;3;areia\n");
         const ReadResult organic = ReadCsv(file, QStringLiteral("log.csv"));
-        QVERIFY(organic.error);
-        QVERIFY2(organic.error->toString().contains(u"org\u00E2nica"),
-                 qPrintable(organic.error->toString()));
+        QVERIFY2(!organic.error, qPrintable(errorOf(organic.error)));
+        QCOMPARE(describeRead(organic.boreholes),
+                 QStringLiteral("SP\u201301: 0/3[lower_of_two,no_resistance,recoded]"));
+        QCOMPARE(organic.boreholes[0].layers[0].soilText, QStringLiteral("argila org\u00E2nica"));
+        QCOMPARE(organic.warnings.size(), size_t(2)); // the encoding, the metre twice
 
         const QByteArray sand("Sondagem;Profundidade;NSPT;Classifica\xE7\xE3o\n"
                               "SP\x96"
                               "01;1,45;3;areia\n");
         const ReadResult read = ReadCsv(sand, QStringLiteral("log.csv"));
         QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
-        QCOMPARE(describe(read.boreholes), QStringLiteral("SP\u201301: 100/3"));
+        QCOMPARE(describeRead(read.boreholes), QStringLiteral("SP\u201301: 100/3"));
         QCOMPARE(read.warnings.size(), size_t(1));
         QVERIFY(read.warnings[0].toString().contains(QStringLiteral("Windows-1252")));
 
@@ -415,8 +514,11 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("\"cota\" is an elevation, not a depth");
         QTest::newRow("column twice")
             << QByteArray("borehole;depth;n;soil;solo\n") << 1 << QStringLiteral("twice");
-        QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n"
-                                 << 3 << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("blows beyond a test drive") << h + "A;1;5;100\nA;2;5/45;100\n"
+                                                   << 3 << QStringLiteral("N \"5/45\": 5 blows");
+        QTest::newRow("N of no known notation")
+            << h + "A;1;impenetr\xC3\xA1vel;100\n"
+            << 2 << QStringLiteral("N \"impenetr\u00E1vel\" is not a number (nor blows");
         QTest::newRow("negative N") << h + "A;1;-1;100\n" << 2 << QStringLiteral("negative");
         QTest::newRow("N not a number") << h + "A;1;1e3;100\n"
                                         << 2 << QStringLiteral("not a number");
@@ -428,14 +530,11 @@ class TestDepthFiles : public QObject {
             << 3 << QStringLiteral("neither a whole metre nor the end of a test");
         QTest::newRow("depth 0") << h + "A;0;1;100\n" << 2 << QStringLiteral("above 1 m");
         QTest::newRow("depth 101") << h + "A;101;1;100\n" << 2 << QStringLiteral("below 100 m");
-        QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n"
-                                        << 4 << QStringLiteral("depth 1 m twice (also on line 2)");
-        QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n"
-                                       << 4 << QStringLiteral("no row for depth 3 m");
         QTest::newRow("code 0") << h + "A;1;1;0\n" << 2 << QStringLiteral("code 0");
-        QTest::newRow("stratum outside the soils")
-            << h + "A;1;1;peat\n"
-            << 2 << QStringLiteral("\"peat\" is not one of the 15 soils: peat");
+        QTest::newRow("rock from the first metre")
+            << h + "A;1;1;rocha\nA;2;1;100\n"
+            << 2
+            << QStringLiteral("borehole \"A\" stops at 0 m, in \"rocha\", above its first test");
         QTest::newRow("description of two soils")
             << h + "A;1;1;100\nA;2;1;Soft clay and sand\n"
             << 3
@@ -443,7 +542,8 @@ class TestDepthFiles : public QObject {
         QTest::newRow("unknown soil")
             << h + "A;1;1;Firm brown\n"
             << 2 << QStringLiteral("\"Firm brown\" names none of the 15 soils");
-        QTest::newRow("no name") << h + ";1;1;100\n" << 2 << QStringLiteral("no name");
+        QTest::newRow("no name") << h + "A;1;1;100\n;2;1;100\n"
+                                 << 3 << QStringLiteral("the row names no borehole");
         QTest::newRow("field count")
             << QByteArray("borehole,depth,n,soil\nA,1,2,5,100\n") << 2
             << QStringLiteral("5 fields where the header has 4 (a decimal comma");
@@ -453,8 +553,8 @@ class TestDepthFiles : public QObject {
         QTest::newRow("comma then point") << h + "A;1;2,5;100\nA;2;2.5;100\n"
                                           << 3 << QStringLiteral("line 2 writes a decimal comma");
         QTest::newRow("Windows-1252 read as such")
-            << h + "A;1;1;100\nS\xE3o;2;1;100\n"
-            << 3 << QStringLiteral("borehole \"S\u00E3o\" has no row");
+            << h + "A;1;1;S\xE3o Paulo\n"
+            << 2 << QStringLiteral("\"S\u00E3o Paulo\" names none of the 15 soils");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
         QTest::newRow("a results CSV")
@@ -490,17 +590,11 @@ class TestDepthFiles : public QObject {
             << QByteArray("borehole;depth;n;soil\rA;1;1;100\rA;2;x;100\r") << 3
             << QStringLiteral("N \"x\" is not a number");
         // A % in a name stays text in the message.
-        QTest::newRow("name with %1") << h + "X%1;1;1;100\nX%1;1;2;100\n"
-                                      << 3
-                                      << QStringLiteral("borehole \"X%1\" has depth 1 m twice "
-                                                        "(also on line 2)");
+        QTest::newRow("name with %1") << h + "X%1;1;1;rocha\n"
+                                      << 2 << QStringLiteral("borehole \"X%1\" stops at 0 m");
         QTest::newRow("control characters in a refused value")
             << h + "A;1;1;\x1b[2Jpeat\n"
             << 2 << QStringLiteral("\"\uFFFD[2Jpeat\" names none of the 15 soils");
-        QTest::newRow("names alike but for control characters")
-            << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
-            << 3
-            << QStringLiteral("names of this line and line 2 differ only in control characters");
     }
 
     void csvErrors()
@@ -518,6 +612,92 @@ class TestDepthFiles : public QObject {
                                       : QStringLiteral("site/furos.csv: ")),
                  qPrintable(text));
         QVERIFY2(text.contains(what), qPrintable(text));
+        QVERIFY(result.warnings.empty());
+        QCOMPARE(result.errors.front().message, result.error->message);
+    }
+
+    // Every bad line is reported in one pass: a bad row refuses its borehole
+    // alone, and the others are read; a row that belongs to no borehole that
+    // can be trusted refuses the file.
+    void csvRefusedBoreholes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("read"); // describeRead; empty: nothing read
+        QTest::addColumn<QStringList>(
+            "errors");                  // "line|borehole|a part of the message", the first ones
+        QTest::addColumn<int>("count"); // of errors
+        QTest::addColumn<bool>("more");
+        const QByteArray h = "furo;prof;nspt;solo\n";
+        QTest::newRow("bad lines of two boreholes, the third read")
+            << h + "A;1;3;argila\nB;1;x;areia\nC;1;4;argila\nA;2;5/45;argila\n"
+                   "B;2;2;Soft clay and sand\nA;3;4;Firm brown\nC;2;6;areia\nB;2,5;1;areia\n"
+            << u"C: 300/4 100/6"_s
+            << QStringList{u"3|B|N \"x\" is not a number"_s, u"5|A|N \"5/45\": 5 blows"_s,
+                           u"6|B|names two soils (clay, sand)"_s,
+                           u"7|A|\"Firm brown\" names none of the 15 soils"_s,
+                           u"9|B|\"2,5\" is neither a whole metre"_s}
+            << 5 << false;
+        QTest::newRow("one row, two faults")
+            << h + "A;1;-2;turfa e areia\nB;1;1;areia\n"
+            << u"B: 100/1"_s << QStringList{u"2|A|N \"-2\" is negative"_s, u"2|A|names two soils"_s}
+            << 2 << false;
+        QTest::newRow("every borehole refused")
+            << h + "A;1;x;argila\nB;1;1;\n"
+            << QString() << QStringList{u"2|A|N \"x\""_s, u"3|B|the soil is missing"_s} << 2
+            << false;
+        QTest::newRow("names alike but for control characters")
+            << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
+            << u"A\uFFFD: 100/1"_s
+            << QStringList{u"3|A\uFFFD|names of this line and line 2 differ only in control "
+                           "characters"_s}
+            << 1 << false;
+        QTest::newRow("a row of no borehole refuses the file, all reported")
+            << h + "A;1;x;argila\n;2;1;argila\nB;1;1;argila\nB;2;1;areia;9\n"
+            << QString()
+            << QStringList{u"2|A|N \"x\""_s, u"3||the row names no borehole"_s,
+                           u"5||5 fields where the header has 4"_s}
+            << 3 << false;
+        QTest::newRow("separators mixed refuse the file")
+            << h + "A;1;2,5;argila\nB;1;2.5;argila\nB;2;3.5;argila\n"
+            << QString()
+            << QStringList{u"3||\"2.5\" has a decimal point but line 2 writes a decimal comma"_s,
+                           u"4||\"3.5\" has a decimal point"_s}
+            << 2 << false;
+        QTest::newRow("at most 100 errors") <<
+            [&h] {
+                QByteArray file = h;
+                for (int i = 1; i <= 60; ++i)
+                    file += "A;" + QByteArray::number(i) + ";x;argila\nB;" + QByteArray::number(i) +
+                            ";1;?\n";
+                return file + "C;1;1;argila\n";
+            }() << u"C: 300/1"_s << QStringList{u"2|A|N \"x\""_s, u"3|B|\"?\" names none"_s}
+                                            << int(kMaxReadErrors) << true;
+    }
+
+    void csvRefusedBoreholes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, read);
+        QFETCH(QStringList, errors);
+        QFETCH(int, count);
+        QFETCH(bool, more);
+        const ReadResult result = ReadCsv(file, u"f.csv"_s);
+        QCOMPARE(describeRead(result.boreholes), read);
+        QCOMPARE(int(result.errors.size()), count);
+        QCOMPARE(result.moreErrors, more);
+        for (qsizetype i = 0; i < errors.size(); ++i) {
+            const ReadError& error = result.errors[std::size_t(i)];
+            const QStringList expected = errors[i].split(u'|');
+            QCOMPARE(error.line, expected[0].toLongLong());
+            QCOMPARE(error.borehole, expected[1]);
+            QCOMPARE(error.file, u"f.csv"_s);
+            QVERIFY2(error.message.contains(expected[2]), qPrintable(error.message));
+        }
+        QCOMPARE(bool(result.error), read.isEmpty());
+        if (result.error) {
+            QCOMPARE(result.error->message, result.errors.front().message);
+            QVERIFY(result.warnings.empty());
+        }
     }
 
     // The classification of GEOL_DESC, through a whole file.
@@ -525,7 +705,7 @@ class TestDepthFiles : public QObject {
     void blowCountTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("n");     // -1: refused, -2: not this notation
+        QTest::addColumn<double>("n"); // -1: refused, -2: not this notation
         QTest::addColumn<unsigned>("flags");
         QTest::newRow("P") << u"P"_s << 0.0 << unsigned(SamplerSank);
         QTest::newRow("P/45") << u"P/45"_s << 0.0 << unsigned(SamplerSank);
@@ -570,19 +750,20 @@ class TestDepthFiles : public QObject {
     {
         QTest::addColumn<QList<double>>("depths"); // the test depths (metre = ceil)
         QTest::addColumn<QList<double>>("ns");
-        QTest::addColumn<QString>("expected"); // per metre: N, "-" for no test, "i" interpolated, "2" lower of two
-        QTest::newRow("every metre") << QList<double>{1, 2, 3} << QList<double>{5, 6, 7} << u"5 6 7"_s;
+        QTest::addColumn<QString>(
+            "expected"); // per metre: N, "-" for no test, "i" interpolated, "2" lower of two
+        QTest::newRow("every metre")
+            << QList<double>{1, 2, 3} << QList<double>{5, 6, 7} << u"5 6 7"_s;
         QTest::newRow("every 1.5 m") << QList<double>{1, 2.5, 4, 5.5}
-                                     << QList<double>{4, 10, 16, 10}
-                                     << u"4 8i 10 16 12i 10"_s;
-        QTest::newRow("first test at 1.20 m") << QList<double>{1.2, 2.2} << QList<double>{3, 5}
-                                              << u"- 3 5"_s;
-        QTest::newRow("first test at 3 m") << QList<double>{3, 4} << QList<double>{8, 9}
-                                           << u"- - 8 9"_s;
-        QTest::newRow("a gap of 4 m") << QList<double>{1, 5} << QList<double>{2, 10}
-                                      << u"2 - 6i - 10"_s;
-        QTest::newRow("two in a metre") << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8}
-                                        << u"9 3,2 8"_s;
+                                     << QList<double>{4, 10, 16, 10} << u"4 8i 10 16 12i 10"_s;
+        QTest::newRow("first test at 1.20 m")
+            << QList<double>{1.2, 2.2} << QList<double>{3, 5} << u"- 3 5"_s;
+        QTest::newRow("first test at 3 m")
+            << QList<double>{3, 4} << QList<double>{8, 9} << u"- - 8 9"_s;
+        QTest::newRow("a gap of 4 m")
+            << QList<double>{1, 5} << QList<double>{2, 10} << u"2 - 6i - 10"_s;
+        QTest::newRow("two in a metre")
+            << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8} << u"9 3,2 8"_s;
     }
 
     void layersFromTests()
