@@ -5,6 +5,7 @@
 #include "depth/projectfile.h"
 #include "depth/readers.h"
 #include "depth/soildescription.h"
+#include "depth/soilmapping.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 #include "faults.h"
@@ -435,6 +436,16 @@ class TestDepthFiles : public QObject {
                               "a depth in metres; it is not read\n"
                               "warning 6: the ground level of borehole \"SP2\" is \"98\" here but "
                               "99 on line 5; the first is kept");
+        QTest::newRow("the guide's drilling sheet")
+            << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;N.A. (m);;\n"
+                          "SP-01;1,45;P;aterro;2,30;;\n"
+                          "SP-01;2,45;3/30;argila siltosa, mole, cinza escura;;;\n"
+                          "SP-01;4,45;7;areia fina pouco argilosa;;;\n"
+                          "SP-01;5,45;30/15;areia compacta;;;\n"
+                          "SP-01;6,45;50/5;altera\xC3\xA7\xC3\xA3o de rocha;;;\n")
+            << QStringLiteral("SP-01: 0/0[sampler_sank,no_resistance] 320/3 320/5[interpolated] "
+                              "130/7 100/60[extrapolated] (x -, y -, water 2.3, ground -)\n"
+                              "warning 6: stops at 5 m");
         QTest::newRow("English site columns")
             << QByteArray("borehole,x,y,water level,ground level,depth,n,soil\n"
                           "B1,10.5,-20,0,5.25,1,3,clay\n")
@@ -616,6 +627,31 @@ class TestDepthFiles : public QObject {
         QCOMPARE(result.errors.front().message, result.error->message);
     }
 
+    // The user's mapping comes before the rules: a description they read
+    // cannot decide, a stratum taken otherwise, the log stopped.
+    void csvSoilMap()
+    {
+        const QByteArray file("furo;prof;nspt;solo\nA;1;3;Soft clay and sand\nA;2;4;ATERRO\n"
+                              "A;3;5;areia\nA;4;50/5;cascalho grosso\n");
+        const ReadResult unmapped = ReadCsv(file, u"f.csv"_s);
+        QVERIFY(unmapped.error);
+        QCOMPARE(unmapped.error->line, 2);
+
+        SoilMap map;
+        map.set(u"soft clay and sand"_s, SoilChoice{Treatment::Soil, 310});
+        map.set(u"Aterro"_s, SoilChoice{Treatment::Soil, 300});
+        map.set(u"Cascalho  grosso"_s, SoilChoice{Treatment::StopLog, 0});
+        const ReadResult mapped = ReadCsv(file, u"f.csv"_s, map);
+        QVERIFY2(!mapped.error, qPrintable(errorOf(mapped.error)));
+        QCOMPARE(describeRead(mapped.boreholes),
+                 u"A: 310/3[soil_mapped] 300/4[soil_mapped] 100/5"_s);
+        QCOMPARE(mapped.warnings.size(), std::size_t(1));
+        QVERIFY(mapped.warnings[0].message.contains(u"stops at 3 m"_s));
+        const Layer& first = mapped.boreholes[0].layers[0];
+        QCOMPARE(first.soilText, u"Soft clay and sand"_s);
+        QCOMPARE(first.line, 2);
+    }
+
     // Every bad line is reported in one pass: a bad row refuses its borehole
     // alone, and the others are read; a row that belongs to no borehole that
     // can be trusted refuses the file.
@@ -764,6 +800,9 @@ class TestDepthFiles : public QObject {
             << QList<double>{1, 5} << QList<double>{2, 10} << u"2 - 6i - 10"_s;
         QTest::newRow("two in a metre")
             << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8} << u"9 3,2 8"_s;
+        // The higher test of a metre gives no N to the metre below either.
+        QTest::newRow("two in a metre, then a gap")
+            << QList<double>{2, 2, 4} << QList<double>{60, 3, 12} << u"- 3,2 7.5i 12"_s;
     }
 
     void layersFromTests()
