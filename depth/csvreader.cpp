@@ -7,6 +7,7 @@
 #include "depth/textinput.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -215,6 +216,7 @@ struct PendingBorehole {
     qint64 firstLine = 0;
     std::vector<Row> rows; // the good rows, in line order
     std::vector<RowError> errors;
+    std::vector<Row> unmapped; // rows whose soil text needs a mapping (metre, line, text)
     int shallowestBadMetre = kMaxLayers + 1; // of the rows with an error
     bool badRowWithoutMetre = false;         // a row whose depth is bad
     int stopMetre = kMaxLayers + 1;          // the shallowest row in rock (StopLog)
@@ -524,6 +526,8 @@ bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* ro
     case SoilAssignment::Status::Unmapped:
         break;
     }
+    if (!text.trimmed().isEmpty())
+        borehole.unmapped.push_back(*row);
     rowError(borehole, row->metre, row->line,
              text.isEmpty() ? QStringLiteral("the soil is missing")
              : detail::ParseDecimal(text, false) == 0.0
@@ -540,6 +544,7 @@ ReadResult RowReader::finish(qint64 headerLine)
         fileError(headerLine, QStringLiteral("the file has a header but no rows"));
 
     std::vector<ReadError> errors = m_fileErrors;
+    std::vector<const Row*> unmapped;
     // Names that differ only in their control characters would read alike.
     QHash<QString, qint64> firstLineOf;
     for (PendingBorehole& pending : m_boreholes) {
@@ -550,6 +555,10 @@ ReadResult RowReader::finish(qint64 headerLine)
                 errors.push_back(std::move(error.error));
         }
         pending.errors = {};
+        for (const Row& row : pending.unmapped) {
+            if (row.metre == 0 || row.metre < pending.stopMetre)
+                unmapped.push_back(&row);
+        }
         std::vector<ReadWarning> nameWarnings;
         const QString name = detail::CleanName(pending.name, QStringLiteral("borehole"), m_fileName,
                                                pending.firstLine, &nameWarnings);
@@ -578,6 +587,17 @@ ReadResult RowReader::finish(qint64 headerLine)
         m_dropped = true;
     }
     ReadResult result = std::move(m_result);
+    // The texts to map, each once (as the mapping matches them), in line order.
+    std::stable_sort(unmapped.begin(), unmapped.end(),
+                     [](const Row* a, const Row* b) { return a->line < b->line; });
+    QSet<QString> listed;
+    for (const Row* row : unmapped) {
+        const QString key = SoilMap::matchKey(row->soilText);
+        if (!listed.contains(key)) {
+            listed.insert(key);
+            result.unmappedSoils.push_back(row->soilText);
+        }
+    }
     result.errors = std::move(errors);
     result.moreErrors = m_dropped;
     if (!m_fileErrors.empty() || result.boreholes.empty()) {

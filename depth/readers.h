@@ -77,6 +77,10 @@ struct ReadResult {
     bool moreErrors = false;       // errors stopped at kMaxReadErrors
     std::optional<ReadError> error;
     ReadProjectInfo project;
+    // The soil texts that neither the mapping nor the rules read as a soil
+    // (AssignSoil gave Unmapped), each once, in file order: what the user
+    // may map before the file is read again.
+    std::vector<QString> unmappedSoils;
 };
 
 class SoilMap;

@@ -105,8 +105,8 @@ void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
             fail(QStringLiteral("borehole %1 has %2 layers")
                      .arg(borehole.name, QString::number(borehole.layers.size())));
         for (const Layer& layer : borehole.layers) {
-            // An inert layer (no test near, made ground) has no soil.
-            if ((!IsSoilCode(layer.soilCode) && !layer.isInert()) || !std::isfinite(layer.n) ||
+            // An inert layer's soil is not used (AGS4 made ground has none).
+            if ((!layer.isInert() && !IsSoilCode(layer.soilCode)) || !std::isfinite(layer.n) ||
                 layer.n < 0)
                 fail(QStringLiteral("borehole %1 has a layer %2/%3")
                          .arg(borehole.name, QString::number(layer.soilCode),
@@ -222,6 +222,12 @@ void CheckCsv(const std::uint8_t* data, std::size_t size)
 {
     const ReadResult result = ReadCsv(view(data, size), kFileName);
     checkOutcome(view(data, size), result.boreholes, result.warnings, result.error, true);
+    // Every error, of the file or of one borehole, names the file and a line.
+    for (const ReadError& error : result.errors)
+        checkMessage(view(data, size), error.line, error.file, error.message, error.toString(),
+                     "an error");
+    if (result.errors.size() > kMaxReadErrors || (result.error && result.errors.empty()))
+        fail(QStringLiteral("%1 errors listed").arg(result.errors.size()));
     if (result.error)
         return;
     const QByteArray csv = toCsv(result.boreholes);

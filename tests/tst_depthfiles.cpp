@@ -413,6 +413,11 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("A: 300/5 100/4[lower_of_two] 300/6\n"
                               "warning 4: borehole \"A\" has 2 rows for metre 2 (lines 3 and 4): "
                               "the lower N, 4 (line 4), is used");
+        // The higher N of a metre gives none to the metre below either.
+        QTest::newRow("two rows for a metre above a missing one")
+            << QByteArray("furo;prof;nspt;solo\nA;2;60;argila\nA;2,45;3;argila\nA;4;12;areia\n")
+            << QStringLiteral("A: 0/0[no_test] 300/3[lower_of_two] 300/7.5[interpolated] 100/12\n"
+                              "warning 3: 2 rows for metre 2");
         QTest::newRow("the same row twice")
             << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;1;5;argila\n")
             << QStringLiteral("A: 300/5[lower_of_two]\nwarning 3: 2 rows for metre 1 (lines 2 "
@@ -632,10 +637,16 @@ class TestDepthFiles : public QObject {
     void csvSoilMap()
     {
         const QByteArray file("furo;prof;nspt;solo\nA;1;3;Soft clay and sand\nA;2;4;ATERRO\n"
-                              "A;3;5;areia\nA;4;50/5;cascalho grosso\n");
+                              "A;3;5;areia\nA;4;50/5;cascalho grosso\nA;5;9;Firm  brown\n"
+                              "B;1;2;soft CLAY and sand\nB;2;3;argila e silte\n");
+        // Unmapped: each text that needs a mapping once, in line order (not
+        // the one below the stop the mapping sets).
         const ReadResult unmapped = ReadCsv(file, u"f.csv"_s);
         QVERIFY(unmapped.error);
         QCOMPARE(unmapped.error->line, 2);
+        QCOMPARE(
+            unmapped.unmappedSoils,
+            (std::vector<QString>{u"Soft clay and sand"_s, u"Firm  brown"_s, u"argila e silte"_s}));
 
         SoilMap map;
         map.set(u"soft clay and sand"_s, SoilChoice{Treatment::Soil, 310});
@@ -645,6 +656,9 @@ class TestDepthFiles : public QObject {
         QVERIFY2(!mapped.error, qPrintable(errorOf(mapped.error)));
         QCOMPARE(describeRead(mapped.boreholes),
                  u"A: 310/3[soil_mapped] 300/4[soil_mapped] 100/5"_s);
+        QCOMPARE(mapped.errors.size(), std::size_t(1));
+        QCOMPARE(mapped.errors[0].borehole, u"B"_s);
+        QCOMPARE(mapped.unmappedSoils, std::vector<QString>{u"argila e silte"_s});
         QCOMPARE(mapped.warnings.size(), std::size_t(1));
         QVERIFY(mapped.warnings[0].message.contains(u"stops at 3 m"_s));
         const Layer& first = mapped.boreholes[0].layers[0];
@@ -800,9 +814,6 @@ class TestDepthFiles : public QObject {
             << QList<double>{1, 5} << QList<double>{2, 10} << u"2 - 6i - 10"_s;
         QTest::newRow("two in a metre")
             << QList<double>{1, 1.5, 2, 3} << QList<double>{9, 3, 7, 8} << u"9 3,2 8"_s;
-        // The higher test of a metre gives no N to the metre below either.
-        QTest::newRow("two in a metre, then a gap")
-            << QList<double>{2, 2, 4} << QList<double>{60, 3, 12} << u"- 3,2 7.5i 12"_s;
     }
 
     void layersFromTests()
