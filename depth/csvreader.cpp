@@ -310,6 +310,22 @@ class RowReader {
     }
 
     std::optional<double> number(const QString& text, qint64 line, bool* mixed);
+    // AssignSoil, once for each text: a log repeats its few descriptions,
+    // and its layers share one copy of each (*shared).
+    SoilAssignment assignSoil(const QString& text, QString* shared)
+    {
+        constexpr qsizetype kLongestKept = 200;
+        constexpr qsizetype kMostKept = 1000;
+        if (const auto found = m_soils.constFind(text); found != m_soils.cend()) {
+            *shared = found.key();
+            return found.value();
+        }
+        *shared = text;
+        SoilAssignment soil = AssignSoil(text, m_map);
+        if (text.size() <= kLongestKept && m_soils.size() < kMostKept)
+            m_soils.insert(text, soil);
+        return soil;
+    }
     void readSite(PendingBorehole& borehole, const QStringList& fields, qint64 line, bool* mixed);
     int readDepth(PendingBorehole& borehole, const QString& text, qint64 line, bool* mixed);
     bool readN(PendingBorehole& borehole, const QString& text, Row* row, bool* mixed);
@@ -327,9 +343,10 @@ class RowReader {
     std::size_t m_kept = 0;
     bool m_dropped = false;
     std::vector<PendingBorehole> m_boreholes;
-    QHash<QString, std::size_t> m_indexOf; // by the name as the file writes it
-    qint64 m_decimalPointLine = 0;         // first line that writes a decimal point
-    qint64 m_decimalCommaLine = 0;         // first line that writes a decimal comma
+    QHash<QString, std::size_t> m_indexOf;  // by the name as the file writes it
+    qint64 m_decimalPointLine = 0;          // first line that writes a decimal point
+    qint64 m_decimalCommaLine = 0;          // first line that writes a decimal comma
+    QHash<QString, SoilAssignment> m_soils; // by the text as written
 };
 
 // Reads a number field; notes which decimal separator it uses so that one
@@ -506,8 +523,7 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
 // row that gives no layer: in rock (the log stops above it), or unmapped.
 bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* row)
 {
-    const SoilAssignment soil = AssignSoil(text, m_map);
-    row->soilText = text;
+    const SoilAssignment soil = assignSoil(text, &row->soilText);
     row->soilCode = soil.soilCode;
     row->soilFlags = soil.flags;
     if (m_windows1252 && !isAscii(text))
