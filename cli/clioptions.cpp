@@ -147,9 +147,11 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption format = valued(QLatin1StringView("format"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QString(), QStringLiteral("file"));
-    const QList<QCommandLineOption> all{help,    version,   inputFormat, pile,   diameter,
-                                        side,    perimeter, area,        method, pointN,
-                                        factors, nCap,      fs,          format, output};
+    const QCommandLineOption showLog(QStringLiteral("show-log"));
+    const QCommandLineOption soilMap = valued(QLatin1StringView("soil-map"));
+    const QList<QCommandLineOption> all{help,      version, inputFormat, pile,    diameter, side,
+                                        perimeter, area,    method,      pointN,  factors,  nCap,
+                                        fs,        format,  output,      showLog, soilMap};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))
@@ -265,6 +267,15 @@ ParsedArguments ParseArguments(const QStringList& arguments)
 
     if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
         return usage(QStringLiteral("--format pdf needs --output FILE"));
+    o.showLog = parser.isSet(showLog);
+    if (o.showLog && o.format != OutputFormat::Text)
+        return usage(QStringLiteral("--show-log writes a text table and goes with no --format "
+                                    "(--format json holds the layers as read, with the results)"));
+    if (parser.isSet(soilMap)) {
+        o.soilMapPath = parser.value(soilMap);
+        if (o.soilMapPath.isEmpty() || o.soilMapPath == QLatin1String("-"))
+            return usage(QStringLiteral("--soil-map needs a file name"));
+    }
 
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
@@ -297,7 +308,8 @@ QString HelpText()
                "  --input-format %2  format of every FILE (default: from the\n"
                "                                 extension, %3,\n"
                "                                 else from the contents)\n"
-               "Pile (required for CSV and AGS4 boreholes; overrides a project file):\n"
+               "Pile (required for CSV and AGS4 boreholes unless --show-log; overrides a\n"
+               "project file):\n"
                "  --pile %4\n"
                "  --diameter M                   circular section, diameter in m\n"
                "  --side M                       square section, side in m\n"
@@ -310,19 +322,28 @@ QString HelpText()
                "  --factors %7         Aoki-Velloso F1/F2 set (default current)\n"
                "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
                "  --fs X                         global safety factor (default 2)\n"
+               "Soils:\n"
+               "  --soil-map FILE                map descriptions or stratum codes to soils:\n"
+               "                                 a CSV of lines description;choice (a soil\n"
+               "                                 code or name, no_resistance or stop), or a\n"
+               "                                 project file whose mapping is taken\n"
                "Output:\n"
-               "  --format %8     default text, a table per borehole; pdf\n"
-               "                                 writes the report of one borehole (A4,\n"
-               "                                 numbers in the user's locale) to --output\n"
+               "  --format %8     default text, a table per borehole; json\n"
+               "                                 adds the layers as read; pdf writes the\n"
+               "                                 report of one borehole (A4, numbers in\n"
+               "                                 the user's locale) to --output\n"
+               "  --show-log                     instead of the results, each borehole's\n"
+               "                                 layers as read (soil, N, flags, line, text);\n"
+               "                                 needs no pile\n"
                "  -o, --output FILE              write the results to FILE, whole, instead of\n"
                "                                 standard output\n"
                "  -h, --help                     show this help and exit\n"
                "  --version                      show the version and exit\n"
                "\n"
                "Numbers are written with a decimal point (0.4), whatever the locale.\n"
-               "Exit status: 0 success; 1 an input file was refused or the output could not "
-               "be\n"
-               "written; 2 bad usage, including options that do not go together.\n")
+               "Exit status: 0 success; 1 an input file or a borehole was refused (the\n"
+               "others are computed) or the output could not be written; 2 bad usage,\n"
+               "including options that do not go together and a soil map with an error.\n")
         .arg(methods.join(QStringLiteral(" and ")), bars(InputFormatKeys()),
              extensions.join(QStringLiteral(", ")), bars(depth::PileCatalogue),
              bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey, bars(depth::PointNKeys),

@@ -36,6 +36,13 @@ struct CliOptions {
 
     OutputFormat format = OutputFormat::Text;
     QString outputPath; // empty: standard output
+
+    // --show-log: each borehole's layers as read, as a text table, instead
+    // of the results (no pile needed, nothing computed).
+    bool showLog = false;
+    // --soil-map: a soil-map CSV (depth/soilmapfile.h) or a project file
+    // whose mapping is taken; empty: none.
+    QString soilMapPath;
 };
 
 struct ParsedArguments {

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioutput.h"
 
+#include "depth/layerflags.h"
 #include "depth/readers.h"
 #include "depth/resultscsv.h"
+#include "depth/soils.h"
 #include "platform/version.h"
 
 #include <QLocale>
+
+#include <array>
 
 #include <charconv>
 #include <cmath>
@@ -66,6 +70,63 @@ QByteArray MethodSettingsText(const depth::MethodRow& method, const depth::Setti
         parts.append(s.nCap ? "N capped at " + ShortestNumber(*s.nCap)
                             : QByteArray("N not capped"));
     return parts.join(", ");
+}
+
+// "Borehole SP-01 (site.csv, 8 m)".
+QByteArray BoreholeHeading(const BoreholeResults& results)
+{
+    return "Borehole " + depth::WithoutControlCharacters(results.borehole->name).toUtf8() + " (" +
+           depth::WithoutControlCharacters(results.file).toUtf8() + ", " +
+           QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size())) + " m)\n";
+}
+
+// An N for reading: whole, or with at most two decimals ("7", "7.33").
+QByteArray ReadableN(double n)
+{
+    QByteArray text = QByteArray::number(n, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArray("0") : text;
+}
+
+// What a file says of a borehole's site, in one order for every output.
+struct SiteValue {
+    const char* key;   // JSON
+    const char* words; // the log table's heading
+    std::optional<double> value;
+};
+std::array<SiteValue, 5> SiteValues(const depth::BoreholeSite& site)
+{
+    return {{{"ground_level_m", "ground level", site.groundLevel},
+             {"x_m", "x", site.x},
+             {"y_m", "y", site.y},
+             {"final_depth_m", "final depth", site.finalDepth},
+             {"water_depth_m", "water depth", site.waterDepth}}};
+}
+
+bool HasProject(const depth::ReadProjectInfo* project)
+{
+    return project && (!project->name.isEmpty() || !project->client.isEmpty());
+}
+
+// A layer's soil, when it has one of the soils (an inert layer may not).
+std::optional<int> LayerSoil(const depth::Layer& layer)
+{
+    return depth::IsSoilCode(layer.soilCode) ? std::optional<int>(layer.soilCode) : std::nullopt;
+}
+
+// A layer's N, when it has one (a metre without a test near has none).
+std::optional<double> LayerN(const depth::Layer& layer)
+{
+    return (layer.flags & depth::NoTest) ? std::nullopt : std::optional<double>(layer.n);
+}
+
+QByteArray PaddedRight(const QString& text, qsizetype width)
+{
+    const QString clean = depth::WithoutControlCharacters(text);
+    return (clean + QString(std::max<qsizetype>(0, width - clean.size()), u' ')).toUtf8();
 }
 
 } // namespace
@@ -155,9 +216,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
 {
     if (m_count > 0)
         out += '\n';
-    out += "Borehole " + depth::WithoutControlCharacters(results.borehole->name).toUtf8() + " (" +
-           depth::WithoutControlCharacters(results.file).toUtf8() + ", " +
-           QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size())) + " m)\n";
+    out += BoreholeHeading(results);
     out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
     constexpr int kWidth = 11;
@@ -236,7 +295,138 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
                ", \"Pa_partial_kN\": " +
                (row.PaPartial ? ShortestNumber(*row.PaPartial) : QByteArray("null")) + "}";
     }
-    out += first ? "]\n    }" : "\n      ]\n    }";
+    out += first ? "]" : "\n      ]";
+
+    const depth::Borehole& borehole = *results.borehole;
+    out += ",\n      \"site\": {";
+    bool firstValue = true;
+    for (const SiteValue& value : SiteValues(borehole.site)) {
+        if (!value.value)
+            continue;
+        out += (firstValue ? "\"" : ", \"") + QByteArray(value.key) +
+               "\": " + ShortestNumber(*value.value);
+        firstValue = false;
+    }
+    out += '}';
+    if (HasProject(results.project)) {
+        out += ",\n      \"project\": {";
+        if (!results.project->name.isEmpty())
+            out += "\"name\": " + JsonString(results.project->name);
+        if (!results.project->client.isEmpty())
+            out += QByteArray(results.project->name.isEmpty() ? "" : ", ") +
+                   "\"client\": " + JsonString(results.project->client);
+        out += '}';
+    }
+    // Appended piece by piece: a batch writes hundreds of thousands of layers.
+    out += ",\n      \"log\": [";
+    for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+        const depth::Layer& layer = borehole.layers[i];
+        const std::optional<int> soil = LayerSoil(layer);
+        const std::optional<double> n = LayerN(layer);
+        out += i == 0 ? "\n        {\"depth_m\": " : ",\n        {\"depth_m\": ";
+        out += QByteArray::number(qsizetype(i + 1));
+        out += ", \"soil_code\": ";
+        if (soil) {
+            out += QByteArray::number(*soil);
+            out += ", \"soil_name\": ";
+            out += soilNameJson(*soil);
+        } else {
+            out += "null, \"soil_name\": null";
+        }
+        out += ", \"soil_text\": ";
+        out += layer.soilText.isEmpty() ? QByteArray("null") : JsonString(layer.soilText);
+        out += ", \"n\": ";
+        out += n ? ShortestNumber(*n) : QByteArray("null");
+        out += ", \"flags\": [";
+        bool firstFlag = true;
+        for (const depth::LayerFlagRow& row : depth::LayerFlagTable) {
+            if (!(layer.flags & row.flag))
+                continue;
+            out += firstFlag ? "\"" : ", \"";
+            out += row.key;
+            out += '"';
+            firstFlag = false;
+        }
+        out +=
+            layer.isInert() ? "], \"inert\": true, \"line\": " : "], \"inert\": false, \"line\": ";
+        if (layer.line > 0)
+            out += QByteArray::number(layer.line);
+        else
+            out += "null";
+        out += '}';
+    }
+    out += borehole.layers.empty() ? "]\n    }" : "\n      ]\n    }";
+}
+
+const QByteArray& ResultFormatter::soilNameJson(int code)
+{
+    auto found = m_soilNames.constFind(code);
+    if (found == m_soilNames.cend())
+        found = m_soilNames.insert(code, JsonString(depth::SoilName(code)));
+    return found.value();
+}
+
+void ResultFormatter::addLog(const BoreholeResults& results, QByteArray& out)
+{
+    if (m_count > 0)
+        out += '\n';
+    ++m_count;
+    out += BoreholeHeading(results);
+    if (HasProject(results.project)) {
+        QStringList parts;
+        if (!results.project->name.isEmpty())
+            parts << QStringLiteral("Project ") + results.project->name;
+        if (!results.project->client.isEmpty())
+            parts << QStringLiteral("client ") + results.project->client;
+        out += depth::WithoutControlCharacters(parts.join(QStringLiteral(", "))).toUtf8() + '\n';
+    }
+    const depth::Borehole& borehole = *results.borehole;
+    QList<QByteArray> site;
+    for (const SiteValue& value : SiteValues(borehole.site))
+        if (value.value)
+            site << value.words + QByteArray(" ") + ShortestNumber(*value.value) + " m";
+    if (!site.isEmpty())
+        out += "Site: " + site.join(", ") + '\n';
+
+    // The soil names and the flags' marks set their columns' widths.
+    struct Row {
+        QByteArray depth, code, n, line;
+        QString name, flags, text;
+    };
+    std::vector<Row> rows;
+    rows.reserve(borehole.layers.size());
+    const QString nameHeading = QStringLiteral("Soil name");
+    const QString flagsHeading = QStringLiteral("Flags");
+    qsizetype nameWidth = nameHeading.size();
+    qsizetype flagsWidth = flagsHeading.size();
+    for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+        const depth::Layer& layer = borehole.layers[i];
+        const std::optional<int> soil = LayerSoil(layer);
+        const std::optional<double> n = LayerN(layer);
+        Row row{QByteArray::number(qsizetype(i + 1)),
+                soil ? QByteArray::number(*soil) : QByteArray("-"),
+                n ? ReadableN(*n) : QByteArray("-"),
+                layer.line > 0 ? QByteArray::number(layer.line) : QByteArray("-"),
+                soil ? depth::SoilName(*soil) : QStringLiteral("-"),
+                depth::LayerFlagMarks(layer.flags).join(QStringLiteral(", ")),
+                layer.soilText};
+        nameWidth = std::max(nameWidth, row.name.size());
+        flagsWidth = std::max(flagsWidth, row.flags.size());
+        rows.push_back(std::move(row));
+    }
+    const auto line = [&](const QByteArray& depth, const QByteArray& code, const QString& name,
+                          const QByteArray& n, const QByteArray& source, const QString& flags,
+                          const QString& text) {
+        QByteArray l = Padded(depth, 6) + Padded(code, 6) + "  " + PaddedRight(name, nameWidth) +
+                       Padded(n, 7) + Padded(source, 7) + "  " + PaddedRight(flags, flagsWidth) +
+                       "  " + depth::WithoutControlCharacters(text).toUtf8();
+        while (l.endsWith(' '))
+            l.chop(1);
+        out += l + '\n';
+    };
+    line(" L (m)", "Soil", nameHeading, "N", "Line", flagsHeading, QStringLiteral("Soil text"));
+    for (const Row& row : rows)
+        line(row.depth, row.code, row.name, row.n, row.line, row.flags, row.text);
 }
 
 } // namespace tarvik::cli

@@ -8,9 +8,11 @@
 #include "depth/borehole.h"
 #include "depth/capacity.h"
 #include "depth/pile.h"
+#include "depth/readers.h"
 #include "depth/resultscsv.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -23,7 +25,8 @@ struct BoreholeResults {
     const depth::Borehole* borehole = nullptr;
     depth::Pile pile;
     depth::Settings settings;
-    const std::vector<depth::ResultRow>* rows = nullptr;
+    const std::vector<depth::ResultRow>* rows = nullptr; // nullptr for the log alone
+    const depth::ReadProjectInfo* project = nullptr;     // what the file says of the project
 };
 
 using depth::CsvField;
@@ -36,13 +39,20 @@ QByteArray JsonString(const QString& text);
 //  text  a readable table per borehole and method;
 //  csv   header borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,
 //        Pa_partial_kN and a row per borehole, method and tip depth;
-//  json  {"format": "tarvik-cli results", "version": 1, "boreholes": [...]}.
+//  json  {"format": "tarvik-cli results", "version": 1, "boreholes": [...]},
+//        each borehole with its results, its site, the file's project and
+//        its layers as read ("log").
+// addLog writes, instead of the results, the layers as read as a text
+// table (--show-log): depth, soil code and name, N, source line, the flags'
+// marks and the soil text; numbers with a point, as the text format writes
+// them.
 class ResultFormatter {
   public:
     explicit ResultFormatter(OutputFormat format) : m_format(format) {}
 
     void begin(QByteArray& out);
     void add(const BoreholeResults& results, QByteArray& out);
+    void addLog(const BoreholeResults& results, QByteArray& out);
     void end(QByteArray& out);
 
   private:
@@ -50,8 +60,12 @@ class ResultFormatter {
     void addCsv(const BoreholeResults& results, QByteArray& out);
     void addJson(const BoreholeResults& results, QByteArray& out);
 
+    // A soil's name as a JSON string, made once.
+    const QByteArray& soilNameJson(int code);
+
     OutputFormat m_format;
     int m_count = 0;
+    QHash<int, QByteArray> m_soilNames;
 };
 
 } // namespace tarvik::cli

@@ -5,6 +5,7 @@
 #include "depth/capacitytext.h"
 #include "depth/fileformats.h"
 #include "depth/readers.h"
+#include "depth/soilmapfile.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,7 @@ struct Input {
     QString readError; // why the file could not be read, once tried
     bool read = false; // whether data and readError are set
     std::vector<Borehole> boreholes;
+    depth::ReadProjectInfo project; // what the file says of the project
     Pile pile;
     Settings settings;
     bool refused = false;
@@ -112,6 +115,76 @@ class Progress {
 
 namespace {
 
+// A read's warnings and errors, in line order (what concerns the whole file
+// first), each as "file:line: message"; true when anything was refused.
+template <typename Warnings, typename Errors>
+bool WriteReadMessages(QIODevice* err, const QString& label, const Warnings& warnings,
+                       const Errors& errors, bool moreErrors)
+{
+    std::vector<std::pair<qint64, QString>> messages;
+    messages.reserve(warnings.size() + errors.size());
+    for (const depth::ReadWarning& warning : warnings)
+        messages.emplace_back(warning.line, warning.toString());
+    for (const depth::ReadError& error : errors)
+        messages.emplace_back(error.line, error.toString());
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& message : messages)
+        WriteLine(err, message.second);
+    if (moreErrors)
+        WriteLine(err, depth::ReadError{label, 0,
+                                        QStringLiteral("more errors were found; only the first "
+                                                       "%1 are shown")
+                                            .arg(depth::kMaxReadErrors)}
+                           .toString());
+    return !errors.empty() || moreErrors;
+}
+
+// The entries of the user's map over those of a project's own.
+depth::SoilMap MergedSoilMap(depth::SoilMap base, const depth::SoilMap& over)
+{
+    for (const depth::SoilMap::Entry& entry : over.entries())
+        base.set(entry.text, entry.choice);
+    return base;
+}
+
+// A project's soil cells left as text that the map names: a soil fills the
+// cell, no_resistance makes the layer inert, stop ends the log above it.
+void ApplySoilMap(depth::BoreholeRows& rows, const depth::SoilMap& map, const QString& label,
+                  QIODevice* err)
+{
+    for (std::size_t i = 0; i < rows.rows.size(); ++i) {
+        depth::LayerCell& cell = rows.rows[i];
+        if (cell.soil || cell.soilText.trimmed().isEmpty())
+            continue;
+        const std::optional<depth::SoilChoice> choice = map.find(cell.soilText);
+        if (!choice)
+            continue;
+        switch (choice->treatment) {
+        case depth::Treatment::Soil:
+            cell.soil = choice->soilCode;
+            cell.flags |= depth::SoilMapped;
+            break;
+        case depth::Treatment::NoResistance:
+            // No soil: should the flag be lost on the way, the engine refuses
+            // the layer rather than computing a soil that is not there.
+            cell.soil = 0;
+            cell.flags |= depth::SoilMapped | depth::NoResistance;
+            break;
+        case depth::Treatment::StopLog:
+            WriteLine(err,
+                      depth::ReadWarning{label, 0,
+                                         QStringLiteral("borehole %1: the log stops above "
+                                                        "layer %2, \"%3\" (the soil map "
+                                                        "says stop)")
+                                             .arg(rows.name, QString::number(i + 1), cell.soilText)}
+                          .toString());
+            rows.rows.resize(i);
+            return;
+        }
+    }
+}
+
 // "file: borehole B: words" for what the engine refused of a borehole.
 QString BoreholeRefusal(const QString& label, const Borehole& borehole, const Pile& pile,
                         const CapacityCheck& check)
@@ -162,6 +235,49 @@ bool ComputeInput(const Input& input, const CliStreams& io,
     return true;
 }
 
+// The --soil-map file: a soil-map CSV, or a project file whose mapping is
+// taken. False, with every error written, when it cannot be used.
+bool ReadSoilMapOption(const QString& path, const CliStreams& io, depth::SoilMap* map)
+{
+    QByteArray data;
+    QString reason;
+    if (!ReadWholeFile(path, &data, &reason)) {
+        WriteLine(
+            io.err,
+            depth::ReadError{path, 0, QStringLiteral("cannot be read: ") + reason}.toString());
+        return false;
+    }
+    if (depth::ChooseFileFormat(path, data) == depth::FileFormat::Project) {
+        depth::ProjectReadResult project = depth::ReadProject(data, path);
+        std::vector<depth::ReadError> errors;
+        if (project.error)
+            errors.push_back(*project.error);
+        if (WriteReadMessages(io.err, path, project.warnings, errors, false))
+            return false;
+        *map = std::move(project.project.soilMap);
+        return true;
+    }
+    depth::SoilMapReadResult read = depth::ReadSoilMapCsv(data, path);
+    if (WriteReadMessages(io.err, path, read.warnings, read.errors, read.moreErrors))
+        return false;
+    *map = std::move(read.map);
+    return true;
+}
+
+depth::ReadResult ReadWithLibrary(InputFormat format, QByteArrayView data, const QString& fileName,
+                                  const depth::SoilMap& map)
+{
+    switch (format) {
+    case InputFormat::Csv:
+        return depth::ReadCsv(data, fileName, map);
+    case InputFormat::Ags:
+        return depth::ReadAgs(data, fileName, map);
+    case InputFormat::Project:
+        break;
+    }
+    return {};
+}
+
 // The report of the one borehole the inputs hold, as a PDF.
 template <typename Usage>
 int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStreams& io,
@@ -183,9 +299,9 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
         if (!ComputeInput(input, io, &rows))
             return kExitRefused;
         QString error;
-        if (!io.writePdf(
-                {input.label, &input.boreholes.front(), input.pile, input.settings, &rows.front()},
-                options.outputPath, &error)) {
+        if (!io.writePdf({input.label, &input.boreholes.front(), input.pile, input.settings,
+                          &rows.front(), &input.project},
+                         options.outputPath, &error)) {
             WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
             return kExitRefused;
         }
@@ -222,6 +338,18 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     }
     const CliOptions& options = parsed.options;
 
+    // The soil map, before any input is read: one with an error is bad
+    // usage (an entry left out could leave a stratum to a default that the
+    // user meant to change).
+    depth::SoilMap soilMap;
+    if (!options.soilMapPath.isEmpty() && !ReadSoilMapOption(options.soilMapPath, io, &soilMap)) {
+        WriteLine(io.err, QStringLiteral("tarvik-cli: the soil map %1 cannot be used; nothing "
+                                         "was computed")
+                              .arg(options.soilMapPath));
+        return kExitUsage;
+    }
+    const BoreholeReader readBoreholes = io.readBoreholes ? io.readBoreholes : ReadWithLibrary;
+
     // The format of every file, and whether the options give the pile that
     // CSV and AGS4 boreholes need: settled before any file is read whose
     // extension tells its format. Standard input and a file with another
@@ -238,7 +366,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             ReadInput(input, io);
             input.format = depth::SniffFileFormat(input.data);
         }
-        if (!depth::FileFormatInfo(*input.format).holdsPile &&
+        if (!depth::FileFormatInfo(*input.format).holdsPile && !options.showLog &&
             (!options.pileType || !options.section))
             return usage(QStringLiteral("%1: borehole files hold no pile: give --pile and "
                                         "--diameter, --side or --perimeter with --area")
@@ -267,42 +395,70 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                               .toString());
             continue;
         }
-        depth::FileReadResult read = depth::ReadFile(*input.format, data, input.label);
-        for (const depth::ReadWarning& warning : read.warnings)
-            WriteLine(io.err, warning.toString());
-        if (read.error) {
-            refuse(input, read.error->toString());
-            continue;
-        }
-        // Work in progress in a project (a cell that does not read, a
-        // borehole of no layers) is left out with its reason; the others are
-        // computed.
-        input.boreholes.reserve(read.project.boreholes.size());
-        for (const depth::BoreholeRows& rows : read.project.boreholes) {
-            QString why;
-            if (std::optional<Borehole> borehole = depth::ComputableBorehole(rows, &why)) {
-                input.boreholes.push_back(std::move(*borehole));
-            } else {
-                WriteLine(io.err, depth::ReadError{input.label, 0,
-                                                   QStringLiteral("borehole ") + rows.name +
-                                                       QStringLiteral(" is left out: ") + why}
-                                      .toString());
-                status = kExitRefused;
+        if (*input.format != InputFormat::Project) {
+            // Every error and warning; the boreholes read go on without those
+            // refused.
+            depth::ReadResult read = readBoreholes(*input.format, data, input.label, soilMap);
+            bool refusedAny =
+                WriteReadMessages(io.err, input.label, read.warnings, read.errors, read.moreErrors);
+            if (read.error && read.errors.empty()) {
+                WriteLine(io.err, read.error->toString());
+                refusedAny = true;
             }
-        }
-        const bool leftOut = input.boreholes.size() < read.project.boreholes.size();
-        read.project.boreholes = {};
-        input.pile = read.project.pile;
-        input.settings = read.project.settings;
-        if (input.boreholes.empty() && leftOut) {
-            input.refused = true;
-            continue;
-        }
-        if (input.boreholes.empty()) {
-            refuse(
-                input,
-                depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}.toString());
-            continue;
+            if (refusedAny)
+                status = kExitRefused;
+            input.boreholes = std::move(read.boreholes);
+            input.project = std::move(read.project);
+            if (input.boreholes.empty()) {
+                if (refusedAny)
+                    input.refused = true;
+                else
+                    refuse(input,
+                           depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}
+                               .toString());
+                continue;
+            }
+        } else {
+            depth::ProjectReadResult read = depth::ReadProject(data, input.label);
+            for (const depth::ReadWarning& warning : read.warnings)
+                WriteLine(io.err, warning.toString());
+            if (read.error) {
+                refuse(input, read.error->toString());
+                continue;
+            }
+            // The project's own soil mapping, and the user's over it, for the
+            // soil cells left as text.
+            const depth::SoilMap map = MergedSoilMap(read.project.soilMap, soilMap);
+            // Work in progress (a cell that does not read, a borehole of no
+            // layers) is left out with its reason; the others are computed.
+            input.boreholes.reserve(read.project.boreholes.size());
+            for (depth::BoreholeRows& rows : read.project.boreholes) {
+                if (!map.isEmpty())
+                    ApplySoilMap(rows, map, input.label, io.err);
+                QString why;
+                if (std::optional<Borehole> borehole = depth::ComputableBorehole(rows, &why)) {
+                    input.boreholes.push_back(std::move(*borehole));
+                } else {
+                    WriteLine(io.err, depth::ReadError{input.label, 0,
+                                                       QStringLiteral("borehole ") + rows.name +
+                                                           QStringLiteral(" is left out: ") + why}
+                                          .toString());
+                    status = kExitRefused;
+                }
+            }
+            const bool leftOut = input.boreholes.size() < read.project.boreholes.size();
+            read.project.boreholes = {};
+            input.pile = read.project.pile;
+            input.settings = read.project.settings;
+            if (input.boreholes.empty() && leftOut) {
+                input.refused = true;
+                continue;
+            }
+            if (input.boreholes.empty()) {
+                refuse(input, depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}
+                                  .toString());
+                continue;
+            }
         }
         for (const Borehole& borehole : input.boreholes) {
             if (const CapacityCheck check = depth::CheckBorehole(borehole); !check.ok()) {
@@ -319,6 +475,9 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     for (Input& input : inputs) {
         if (input.refused)
             continue;
+        total += qsizetype(input.boreholes.size());
+        if (options.showLog)
+            continue; // nothing is computed
         if (options.pileType)
             input.pile.type = *options.pileType;
         if (options.section)
@@ -329,9 +488,9 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             if (!depth::FileFormatInfo(*input.format).holdsPile || optionsShapePile)
                 return usage(input.label + QStringLiteral(": ") + problem);
             refuse(input, depth::ReadError{input.label, 0, problem}.toString());
+            total -= qsizetype(input.boreholes.size());
             continue;
         }
-        total += qsizetype(input.boreholes.size());
     }
 
     // 4. Compute and write.
@@ -367,6 +526,18 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     for (Input& input : inputs) {
         if (input.refused)
             continue;
+        if (options.showLog) {
+            for (const Borehole& borehole : input.boreholes) {
+                formatter.addLog(
+                    {input.label, &borehole, input.pile, input.settings, nullptr, &input.project},
+                    buffer);
+                if (buffer.size() >= kFlushBytes)
+                    written = flush(buffer) && written;
+                progress.update(++done);
+            }
+            input.boreholes = {};
+            continue;
+        }
         // A file is written whole or not at all: one borehole the engine
         // refuses keeps the file's other boreholes out of the results too.
         if (!ComputeInput(input, io, &rows)) {
@@ -376,7 +547,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             continue;
         }
         for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
-            formatter.add({input.label, &input.boreholes[i], input.pile, input.settings, &rows[i]},
+            formatter.add({input.label, &input.boreholes[i], input.pile, input.settings, &rows[i],
+                           &input.project},
                           buffer);
             rows[i] = {};
             if (buffer.size() >= kFlushBytes)

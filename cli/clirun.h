@@ -6,8 +6,10 @@
 //
 // A run goes in four steps, so that bad usage never leaves output behind:
 //  1. parse the options (bad usage: exit 2);
-//  2. read every FILE, reporting each refused one on the error stream as
-//     "file:line: message" (exit 1 at the end, the other files go on); the
+//  2. read every FILE with the soil map (--soil-map, and a project's own),
+//     writing every warning and error on the error stream as
+//     "file:line: message", in line order; a refused borehole or file means
+//     exit 1 at the end, and the boreholes that were read go on; the
 //     engine's checks of each borehole (depth::CheckBorehole) belong here;
 //  3. put each file's pile and settings together (options over what a
 //     project file holds) and check them with the engine's depth::CheckPile
@@ -21,7 +23,10 @@
 #include "depth/borehole.h"
 #include "depth/capacity.h"
 #include "depth/pile.h"
+#include "depth/readers.h"
+#include "depth/soilmapping.h"
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -32,6 +37,10 @@ namespace tarvik::cli {
 
 struct BoreholeResults;
 
+// Reads the boreholes of a CSV or AGS4 file with the user's soil map.
+using BoreholeReader = std::function<depth::ReadResult(
+    InputFormat format, QByteArrayView data, const QString& fileName, const depth::SoilMap& map)>;
+
 struct CliStreams {
     QIODevice* in = nullptr;  // standard input, read for a FILE of "-"
     QIODevice* out = nullptr; // standard output
@@ -41,6 +50,9 @@ struct CliStreams {
     // returns false and sets the error. Unset in a build without QtGui:
     // --format pdf is then refused as bad usage.
     std::function<bool(const BoreholeResults&, const QString& path, QString* error)> writePdf;
+    // The reader of CSV and AGS4 files; unset: the depth library's (ReadCsv,
+    // ReadAgs). Tests give one that returns a result of their choosing.
+    BoreholeReader readBoreholes;
 };
 
 inline constexpr int kExitSuccess = 0;

@@ -51,9 +51,9 @@ namespace tarvik::depth {
 // of Layer::flags. LayerFlagTable (layerflags.h) gives each its key and text.
 enum LayerFlag : unsigned {
     // The N.
-    NExtrapolated = 1u << 0, // an incomplete test: blows x 300 mm / penetration
-    NInterpolated = 1u << 1, // no test in the metre: between the tests above and below
-    NoTest = 1u << 2,        // no test in the metre, none near enough: no N (inert)
+    NExtrapolated = 1u << 0,   // an incomplete test: blows x 300 mm / penetration
+    NInterpolated = 1u << 1,   // no test in the metre: between the tests above and below
+    NoTest = 1u << 2,          // no test in the metre, none near enough: no N (inert)
     LowerOfTwoTests = 1u << 3, // two tests in the metre: the lower N
     SamplerSank = 1u << 4,     // "P": the sampler sank under the rods' weight, N = 0
     // The soil.
@@ -77,8 +77,8 @@ struct Layer {
     {
     }
 
-    int soilCode = 0; // a soil code of the soil table (soils.h); any value when inert
-    double n = 0;     // blows, >= 0; 0 for NoTest
+    int soilCode = 0;   // a soil code of the soil table (soils.h); any value when inert
+    double n = 0;       // blows, >= 0; 0 for NoTest
     unsigned flags = 0; // LayerFlag bits
     qint64 line = 0;    // the line of the file it was read from (0: none)
     QString soilText;   // the description the soil was read from, when one was

@@ -22,7 +22,8 @@ struct LayerData {
     SoilGroup group = SoilGroup::Clay;
     double dqC = 0; // Decourt-Quaresma point coefficient C, kPa
     double n = 0;
-    bool inert = false; // adds no shaft resistance, is no tip, in no mean
+    bool inert = false;        // adds no shaft resistance, is no tip, in no mean
+    bool noResistance = false; // inert for bearing nothing (made ground, peat)
 };
 
 // The methods are in Method order, so that a method's row is MethodTable[m].
@@ -123,22 +124,43 @@ struct Inputs {
     const Settings* settings = nullptr;
 };
 
+// The warnings about the ground at and below a tip in layer l whose point N
+// is pointN: an N of 0 in the tip's layer or for the point, and a weaker layer just below the tip
+// (lower N, or one that bears nothing; a metre without a test says nothing).
+unsigned groundWarnings(const LayerTable& data, int m, int l, double pointN)
+{
+    const LayerData& tip = data[std::size_t(l)];
+    unsigned warnings = pointN == 0 || tip.n == 0 ? unsigned(TipNZero) : 0u;
+    if (l < m) {
+        const LayerData& below = data[std::size_t(l + 1)];
+        if (below.noResistance || (!below.inert && below.n < tip.n))
+            warnings |= WeakerBelowTip;
+    }
+    return warnings;
+}
+
 // Aoki and Velloso (1975): per layer, shaft U alpha K N / F2, point K N / F1 Ap.
 void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
 {
     const LayerTable& data = in.data;
     const int pointOffset = in.settings->pointN == PointN::Below ? 1 : 0;
     double rl = 0;
+    bool shaftCapped = false;
     for (int l = 1; l + pointOffset <= in.m; ++l) {
         const LayerData& s = data[std::size_t(l)];
-        if (!s.inert)
+        if (!s.inert) {
             rl += in.u * (s.alphaPercent / 100.0) * s.kPa * std::min(s.n, in.cap) / in.av.f2 *
                   kLayerThickness;
+            shaftCapped = shaftCapped || s.n > in.cap;
+        }
         const LayerData& p = data[std::size_t(l + pointOffset)];
         if (s.inert || p.inert)
             continue; // no tip in an inert layer, nor on one
         const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * in.ap;
-        rows.push_back(resultRow(Method::AokiVelloso, l, rl, rp, in.fs));
+        ResultRow row = resultRow(Method::AokiVelloso, l, rl, rp, in.fs);
+        row.warnings = groundWarnings(data, in.m, l, p.n) |
+                       (shaftCapped || p.n > in.cap ? unsigned(NCapped) : 0u);
+        rows.push_back(row);
     }
 }
 
@@ -184,10 +206,18 @@ void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
         const std::size_t above = std::size_t(l <= 2 ? l : l - 2);
         const std::size_t shaft = counted[above] > 0 ? above : std::size_t(l);
         const double nl = clippedSum[shaft] / counted[shaft];
+        const bool capped = std::any_of(
+            data.begin() + 1, data.begin() + std::ptrdiff_t(shaft) + 1,
+            [&type](const LayerData& layer) { return !layer.inert && layer.n > type.dqNCap; });
         const double rl = 10.0 * (nl / 3.0 + 1.0) * in.u * betaSum * kLayerThickness;
 
         ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, in.fs);
         row.PaPartial = rp / 4.0 + rl / 1.3;
+        row.warnings =
+            groundWarnings(data, m, l, np) | (capped ? unsigned(NCapped) : 0u) |
+            (l == m || (data[std::size_t(l + 1)].inert && !data[std::size_t(l + 1)].noResistance)
+                 ? unsigned(LogEndsAtTip)
+                 : 0u);
         rows.push_back(row);
     }
 }
@@ -311,6 +341,7 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
             return failure(CheckBorehole(borehole));
         if (layer.isInert()) {
             in.data[std::size_t(i)].inert = true;
+            in.data[std::size_t(i)].noResistance = (layer.flags & NoResistance) != 0;
             continue;
         }
         const std::optional<std::size_t> soil = SoilIndex(layer.soilCode);
@@ -318,8 +349,8 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
             return failure(CheckBorehole(borehole));
         const SoilCodeRow& shared = SoilCodeTable[*soil];
         const DepthSoilRow& depth = DepthSoilTable[*soil];
-        in.data[std::size_t(i)] = {shared.kPa, shared.alphaPercent, depth.group, depth.dqC,
-                                   layer.n, false};
+        in.data[std::size_t(i)] = {
+            shared.kPa, shared.alphaPercent, depth.group, depth.dqC, layer.n, false, false};
     }
     if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
         return failure(check);

@@ -111,6 +111,17 @@ struct Settings {
     bool reads(MethodSetting setting) const;
 };
 
+// What a careful engineer should know about a row: bits of
+// ResultRow::warnings. They change no value and block nothing;
+// RowWarningTable (capacitytext.h) words them.
+enum RowWarning : unsigned {
+    NCapped = 1u << 0,        // an N the row uses is above the method's cap, which was applied
+    TipNZero = 1u << 1,       // the point's N is 0
+    WeakerBelowTip = 1u << 2, // the layer below the tip is weaker (lower N, or bears nothing)
+    LogEndsAtTip =
+        1u << 3, // the method's point mean wants a layer below the tip, and the log has none
+};
+
 struct ResultRow {
     Method method = Method::AokiVelloso;
     int tipDepth = 0;                // m, 1..number of layers; none in an inert layer
@@ -119,6 +130,7 @@ struct ResultRow {
     double R = 0;                    // Rl + Rp, kN
     double Pa = 0;                   // R / FS, kN
     std::optional<double> PaPartial; // Decourt-Quaresma: Rp/4 + Rl/1.3, kN
+    unsigned warnings = 0;           // RowWarning bits
 };
 
 enum class CapacityError {

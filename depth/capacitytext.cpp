@@ -73,4 +73,31 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
     return tr("The results could not be computed.");
 }
 
+QStringList RowWarningKeys(unsigned warnings)
+{
+    QStringList keys;
+    for (const RowWarningRow& row : RowWarningTable)
+        if ((warnings & row.warning) != 0)
+            keys << QString::fromLatin1(row.key);
+    return keys;
+}
+
+QStringList RowWarningMarks(unsigned warnings)
+{
+    QStringList marks;
+    for (const RowWarningRow& row : RowWarningTable)
+        if ((warnings & row.warning) != 0)
+            marks << QCoreApplication::translate("tarvik::depth::RowWarnings", row.mark);
+    return marks;
+}
+
+QStringList RowWarningSentences(unsigned warnings)
+{
+    QStringList sentences;
+    for (const RowWarningRow& row : RowWarningTable)
+        if ((warnings & row.warning) != 0)
+            sentences << QCoreApplication::translate("tarvik::depth::RowWarnings", row.sentence);
+    return sentences;
+}
+
 } // namespace tarvik::depth

@@ -7,8 +7,12 @@
 
 #include "depth/capacity.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace tarvik::depth {
 
@@ -17,5 +21,36 @@ namespace tarvik::depth {
 // passes QLocale::c()); pile is the pile that was checked. Empty for None.
 QString CapacityErrorText(const CapacityCheck& check, const Pile& pile,
                           const QLocale& locale = QLocale());
+
+// Each row warning with its key (JSON, results CSV) and its words: a short
+// mark for a table cell and a sentence for a tooltip or a report's legend
+// (translatable, context "tarvik::depth::RowWarnings").
+struct RowWarningRow {
+    RowWarning warning;
+    const char* key;
+    const char* mark;
+    const char* sentence;
+};
+
+inline constexpr auto RowWarningTable = std::to_array<RowWarningRow>({
+    {NCapped, "n_capped", QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "N capped"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
+                       "An N this row uses is above the method's cap; the cap was applied")},
+    {TipNZero, "tip_n_zero", QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "N = 0 at tip"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "The point's N is 0")},
+    {WeakerBelowTip, "weaker_below",
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "weaker below"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
+                       "The layer below the tip is weaker: the point bears on a layer that a "
+                       "softer one lies under")},
+    {LogEndsAtTip, "log_ends", QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "log ends"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
+                       "The log ends at the tip: the point mean has no N below it")},
+});
+
+// The keys, marks and sentences of the warnings set, in table order.
+QStringList RowWarningKeys(unsigned warnings);
+QStringList RowWarningMarks(unsigned warnings);
+QStringList RowWarningSentences(unsigned warnings);
 
 } // namespace tarvik::depth

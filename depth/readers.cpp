@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/readers.h"
 
-#include "depth/textinput.h"
 #include "depth/soilmapping.h"
+#include "depth/textinput.h"
 #include "platform/decimallexer.h"
 
 #include <QLocale>
@@ -274,7 +274,8 @@ std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
     rest = rest.trimmed();
     const std::optional<double> penetration = ParseDecimal(rest, true);
     const bool sank = blowsText.compare(u"P", Qt::CaseInsensitive) == 0;
-    const std::optional<double> blows = sank ? std::optional<double>(0) : ParseDecimal(blowsText, true);
+    const std::optional<double> blows =
+        sank ? std::optional<double>(0) : ParseDecimal(blowsText, true);
     if (!penetration || !blows) {
         *why = QStringLiteral("%1 is neither an N nor blows/penetration (\"3/30\", \"30/15\", "
                               "\"50/125mm\", \"P/45\")")

@@ -99,8 +99,8 @@ class SoilMap {
 struct SoilAssignment {
     enum class Status { Soil, Inert, Stop, Unmapped };
     Status status = Status::Unmapped;
-    int soilCode = 0;   // Soil
-    unsigned flags = 0; // LayerFlag bits: how the soil was obtained
+    int soilCode = 0;    // Soil
+    unsigned flags = 0;  // LayerFlag bits: how the soil was obtained
     SoilReading reading; // the description as read (why, when Unmapped)
 };
 

@@ -3,12 +3,16 @@
 
 #include "depthui/depthtext.h"
 
+#include "depth/capacitytext.h"
 #include "depth/governing.h"
+#include "depth/layerflags.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStyle>
 
 namespace tarvik::depth {
 namespace {
@@ -114,32 +118,59 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         bold.setBold(true);
         return bold;
     }
+    const size_t row = size_t(index.row());
+    const Layer* layer = row < m_layers.size() ? &m_layers[row] : nullptr;
+    if (role == Qt::DecorationRole) {
+        // A row with warnings shows a mark on its allowable load.
+        if (c.quantity != Quantity::Pa)
+            return {};
+        const ResultRow* r = find(index.row(), c.method);
+        if (!r || r->warnings == 0)
+            return {};
+        return QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    const size_t row = size_t(index.row());
     switch (c.quantity) {
     case Quantity::Tip:
         return index.row() + 1;
     case Quantity::Soil:
-        return row < m_layers.size() ? SoilLabel(m_layers[row].soilCode) : QString();
+        if (!layer)
+            return QString();
+        if (role == Qt::ToolTipRole)
+            return LayerFlagSentences(layer->flags).join(u'\n');
+        return layer->flags & NoResistance ? LayerFlagMarks(NoResistance).join(QString())
+                                           : SoilLabel(layer->soilCode);
     case Quantity::N:
-        return row < m_layers.size() ? DecimalText(m_layers[row].n, m_locale) : QString();
+        if (!layer)
+            return QString();
+        if (role == Qt::ToolTipRole)
+            return LayerFlagSentences(layer->flags).join(u'\n');
+        return layer->flags & NoTest ? QStringLiteral("\u2014") : DecimalText(layer->n, m_locale);
     default: {
         const std::optional<double> v = value(index.row(), index.column());
         if (!v) {
             if (role == Qt::ToolTipRole && !m_note[MethodIndex(c.method)].isEmpty())
                 return m_note[MethodIndex(c.method)];
             if (role == Qt::ToolTipRole && find(index.row(), c.method) == nullptr)
-                return tr("No row: the point needs the layer below the tip");
+                return layer && layer->isInert()
+                           ? tr("No row: no tip is placed in a layer that bears nothing or "
+                                "has no test near")
+                           : tr("No row: the point needs a layer below the tip that has a test "
+                                "and bears");
             return QString();
         }
         if (role == Qt::ToolTipRole &&
             (c.quantity == Quantity::Pa || c.quantity == Quantity::PaPartial)) {
             const ResultRow* r = find(index.row(), c.method);
+            QStringList tip;
             if (r && r->PaPartial &&
                 (Governing(*r).criterion == GoverningCriterion::PartialFactors) ==
                     (c.quantity == Quantity::PaPartial))
-                return tr("Governs: the smaller of R/FS and the partial-factor value");
+                tip << tr("Governs: the smaller of R/FS and the partial-factor value");
+            if (r)
+                tip << RowWarningSentences(r->warnings);
+            return tip.join(u'\n');
         }
         return KiloNewtonText(*v, m_locale);
     }

@@ -116,37 +116,35 @@ xvfb_pid=$!
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 display=:$number
 
+# Starts a command under the private display and waits up to 10 s for a
+# visible window whose name matches the pattern; then stops the command.
+# Fails with the message when no such window appears.
+window_appears() { # pattern message command...
+    local pattern=$1 message=$2 app_pid found=""
+    shift 2
+    DISPLAY=$display "$@" >/dev/null 2>&1 &
+    app_pid=$!
+    for _ in $(seq 1 100); do
+        if DISPLAY=$display xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; then
+            found=yes
+            break
+        fi
+        sleep 0.1
+    done
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    [ -n "$found" ] || fail "$message"
+}
+
 # Without its field codes (%F): started with no file, as from the menu.
 exec_line=$(sed -n 's/^Exec=//p' "$desktop" | sed 's/ *%[fFuU]//g')
-DISPLAY=$display $exec_line >/dev/null 2>&1 &
-app_pid=$!
-found=""
-for _ in $(seq 1 100); do
-    if DISPLAY=$display xdotool search --onlyvisible --name '^Tarvik$' >/dev/null 2>&1; then
-        found=yes
-        break
-    fi
-    sleep 0.1
-done
-kill "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-[ -n "$found" ] || fail "the installed Tarvik window did not appear"
+# shellcheck disable=SC2086 # the Exec line is a command with its arguments
+window_appears '^Tarvik$' "the installed Tarvik window did not appear" $exec_line
 echo "package check: installed, started from its menu entry, window shown"
 
 # The capacity-by-depth window comes from its module, loaded when a file is
 # given on the command line (or at Ctrl+D).
 printf 'borehole,depth,n,soil\nSP-01,1,7,310\nSP-01,2,8,320\n' >"$work/check.csv"
-DISPLAY=$display /usr/bin/tarvik "$work/check.csv" >/dev/null 2>&1 &
-app_pid=$!
-found=""
-for _ in $(seq 1 100); do
-    if DISPLAY=$display xdotool search --onlyvisible --name '^check\.csv .*Capacity by depth' >/dev/null 2>&1; then
-        found=yes
-        break
-    fi
-    sleep 0.1
-done
-kill "$app_pid" 2>/dev/null || true
-wait "$app_pid" 2>/dev/null || true
-[ -n "$found" ] || fail "the installed Tarvik did not open a capacity-by-depth window"
+window_appears '^check\.csv .*Capacity by depth' \
+    "the installed Tarvik did not open a capacity-by-depth window" /usr/bin/tarvik "$work/check.csv"
 echo "package check: capacity-by-depth window opened from its module"

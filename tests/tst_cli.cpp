@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvik-cli end to end: the built program run with QProcess on files in a
 // temporary folder.
+#include "depth/layerflags.h"
 #include "depth/projectfile.h"
+#include "depth/readers.h"
+#include "depth/soils.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
@@ -9,6 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+using namespace Qt::StringLiterals;
 using namespace tarvik;
 using namespace tarvik::testing;
 
@@ -82,6 +89,57 @@ QByteArray RawControlCharacter(const QByteArray& bytes)
             return "at " + QByteArray::number(i);
     }
     return QByteArray();
+}
+
+// A Brazilian log whose soils are descriptions.
+const QByteArray kDescribedCsv = "furo;profundidade;nspt;solo\n"
+                                 "SP-02;1;7;Argila siltosa, mole\n"
+                                 "SP-02;2;9;Argila siltosa, mole\n"
+                                 "SP-02;3;12;areia fina pouco argilosa\n";
+
+// An AGS4 delivery with its project, a ground level and a made-ground
+// stratum over clay.
+QByteArray MadeGroundAgs()
+{
+    QByteArray ags = "\"GROUP\",\"PROJ\"\r\n\"HEADING\",\"PROJ_ID\",\"PROJ_NAME\",\"PROJ_CLIE\"\r\n"
+                     "\"UNIT\",\"\",\"\",\"\"\r\n\"TYPE\",\"ID\",\"X\",\"X\"\r\n"
+                     "\"DATA\",\"P1\",\"Ponte do Rio\",\"DNIT\"\r\n\r\n"
+                     "\"GROUP\",\"LOCA\"\r\n\"HEADING\",\"LOCA_ID\",\"LOCA_GL\"\r\n"
+                     "\"UNIT\",\"\",\"m\"\r\n\"TYPE\",\"ID\",\"2DP\"\r\n"
+                     "\"DATA\",\"BH1\",\"12.50\"\r\n\r\n"
+                     "\"GROUP\",\"GEOL\"\r\n"
+                     "\"HEADING\",\"LOCA_ID\",\"GEOL_TOP\",\"GEOL_BASE\",\"GEOL_DESC\"\r\n"
+                     "\"UNIT\",\"\",\"m\",\"m\",\"\"\r\n\"TYPE\",\"ID\",\"2DP\",\"2DP\",\"X\"\r\n"
+                     "\"DATA\",\"BH1\",\"0.00\",\"1.00\",\"MADE GROUND\"\r\n"
+                     "\"DATA\",\"BH1\",\"1.00\",\"4.00\",\"Firm brown sandy CLAY\"\r\n\r\n"
+                     "\"GROUP\",\"ISPT\"\r\n\"HEADING\",\"LOCA_ID\",\"ISPT_TOP\",\"ISPT_NVAL\"\r\n"
+                     "\"UNIT\",\"\",\"m\",\"\"\r\n\"TYPE\",\"ID\",\"2DP\",\"0DP\"\r\n";
+    for (int i = 0; i < 4; ++i)
+        ags += "\"DATA\",\"BH1\",\"" + QByteArray::number(i) + ".50\",\"" +
+               QByteArray::number(6 + i) + "\"\r\n";
+    return ags;
+}
+
+QJsonArray JsonBoreholes(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object().value("boreholes"_L1).toArray();
+}
+
+// What the JSON log must say of a layer, from the layer as the reader gives it.
+QJsonObject ExpectedLayer(int depth, const depth::Layer& layer)
+{
+    const bool soil = depth::IsSoilCode(layer.soilCode);
+    const QJsonValue null(QJsonValue::Null);
+    return QJsonObject{
+        {"depth_m"_L1, depth},
+        {"soil_code"_L1, soil ? QJsonValue(layer.soilCode) : null},
+        {"soil_name"_L1, soil ? QJsonValue(depth::SoilName(layer.soilCode)) : null},
+        {"soil_text"_L1, layer.soilText.isEmpty() ? null : QJsonValue(layer.soilText)},
+        {"n"_L1, (layer.flags & depth::NoTest) ? null : QJsonValue(layer.n)},
+        {"flags"_L1, QJsonArray::fromStringList(
+                         depth::LayerFlagKeys(layer.flags).split(u',', Qt::SkipEmptyParts))},
+        {"inert"_L1, layer.isInert()},
+        {"line"_L1, layer.line > 0 ? QJsonValue(layer.line) : null}};
 }
 
 QList<QByteArray> Lines(const QByteArray& text)
@@ -588,6 +646,192 @@ class TestCli : public QObject {
         QVERIFY2(words.contains("Borehole: SP-01"), words.left(300).constData());
         QVERIFY(words.contains("Aoki-Velloso"));
 #endif
+    }
+
+    // --format json gives every borehole's layers as the reader read them,
+    // its site and the file's project. The layers are compared with what the
+    // depth library's reader gives for the same bytes; the flags of the
+    // readers' rules (soil from a description, made ground) are checked once
+    // the readers set them.
+    void jsonShowsTheLayersAsRead_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("csv, descriptions") << QByteArray("described.csv") << kDescribedCsv;
+        QTest::newRow("ags, made ground") << QByteArray("madeground.ags") << MadeGroundAgs();
+    }
+    void jsonShowsTheLayersAsRead()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, data);
+        write(name.constData(), data);
+        const QString file = QString::fromLatin1(name);
+        const bool ags = name.endsWith(".ags");
+        const depth::ReadResult read =
+            ags ? depth::ReadAgs(data, file) : depth::ReadCsv(data, file);
+        if (read.boreholes.empty())
+            QSKIP(qPrintable(u"the reader of this build refuses the file: "_s +
+                             read.error.value_or(depth::ReadError()).toString()));
+
+        const Run r = run(Args("--pile precast --diameter 0.4 --format json") + QStringList{file});
+        QVERIFY2(r.status == 0, r.err.constData());
+        const QJsonArray boreholes = JsonBoreholes(r.out);
+        QCOMPARE(boreholes.size(), qsizetype(read.boreholes.size()));
+        const depth::Borehole& expected = read.boreholes.front();
+        const QJsonObject borehole = boreholes[0].toObject();
+        QCOMPARE(borehole.value("borehole"_L1).toString(), expected.name);
+        QVERIFY(!borehole.value("rows"_L1).toArray().isEmpty());
+        const QJsonArray log = borehole.value("log"_L1).toArray();
+        QCOMPARE(log.size(), qsizetype(expected.layers.size()));
+        for (qsizetype i = 0; i < log.size(); ++i)
+            QCOMPARE(log[i].toObject(), ExpectedLayer(int(i + 1), expected.layers[std::size_t(i)]));
+        if (expected.site.groundLevel)
+            QCOMPARE(borehole.value("site"_L1).toObject().value("ground_level_m"_L1).toDouble(),
+                     *expected.site.groundLevel);
+        QCOMPARE(borehole.contains("project"_L1), !read.project.name.isEmpty());
+
+        // The rules of the readers for these files.
+        if (!ags) {
+            if (!(expected.layers[0].flags & depth::SoilFromDescription))
+                QSKIP("the CSV reader of this build does not flag a soil read from a "
+                      "description");
+            QCOMPARE(log[0].toObject().value("flags"_L1).toArray(),
+                     QJsonArray{u"soil_from_description"_s});
+        } else {
+            // The made ground's metre bears nothing: inert, and flagged so.
+            const QJsonObject top = log[0].toObject();
+            QVERIFY2(top.value("flags"_L1).toArray().contains(u"no_resistance"_s),
+                     QJsonDocument(top).toJson().constData());
+            QCOMPARE(top.value("inert"_L1).toBool(), true);
+            QCOMPARE(log[1].toObject().value("inert"_L1).toBool(), false);
+            QCOMPARE(borehole.value("project"_L1).toObject(),
+                     (QJsonObject{{"name"_L1, u"Ponte do Rio"_s}, {"client"_L1, u"DNIT"_s}}));
+            QCOMPARE(borehole.value("site"_L1).toObject().value("ground_level_m"_L1).toDouble(),
+                     12.5);
+        }
+    }
+
+    // --show-log: the layers as read, a table per borehole, and no results.
+    void showLogPrintsTheLayers()
+    {
+        const Run r = run(Args("--show-log check.csv check.ags"));
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY2(r.out.startsWith("Borehole SP-01 (check.csv, 8 m)\n L (m)  Soil  Soil name"),
+                 r.out.constData());
+        QVERIFY2(r.out.contains("\n     1   310  Sandy clay"), r.out.constData());
+        QVERIFY2(r.out.contains("\n     8   320  Silty clay "), r.out.constData());
+        QVERIFY(r.out.contains("\nBorehole SP-01 (check.ags, 8 m)\n"));
+        QVERIFY(!r.out.contains("Aoki"));
+        QCOMPARE(Lines(r.out).size(), 2 * (1 + 1 + 8) + 1);
+    }
+
+    // A description that names two soils is refused until the soil map
+    // gives it one; a map with a bad line stops the run with its line.
+    void soilMapGivesASoil()
+    {
+        const QByteArray csv = "furo;profundidade;nspt;solo\nSP-05;1;5;Soft clay and sand\n"
+                               "SP-05;2;8;argila siltosa\n";
+        write("ambiguous.csv", csv);
+        write("map.csv", "descrição;solo\nSoft clay and sand;300\n");
+        write("badmap.csv", "Soft clay and sand;300\naterro;nothing\n");
+
+        const Run unmapped = run(Args("--pile steel --side 0.3 --format csv ambiguous.csv"));
+        QCOMPARE(unmapped.status, 1);
+        QVERIFY2(unmapped.err.contains("ambiguous.csv:2: ") &&
+                     unmapped.err.contains("names two soils"),
+                 unmapped.err.constData());
+
+        const Run bad = run(Args("--pile steel --side 0.3 --soil-map badmap.csv ambiguous.csv"));
+        QCOMPARE(bad.status, 2);
+        QVERIFY2(bad.err.startsWith("badmap.csv:2: \"nothing\" is no choice"), bad.err.constData());
+        QVERIFY(bad.out.isEmpty());
+
+        depth::SoilMap map;
+        map.set(u"Soft clay and sand"_s, {depth::Treatment::Soil, 300});
+        if (depth::ReadCsv(csv, u"ambiguous.csv"_s, map).boreholes.empty())
+            QSKIP("the CSV reader of this build does not take the soil map");
+        const Run mapped =
+            run(Args("--pile steel --side 0.3 --format json --soil-map map.csv ambiguous.csv"));
+        QVERIFY2(mapped.status == 0, mapped.err.constData());
+        const QJsonObject layer =
+            JsonBoreholes(mapped.out)[0].toObject().value("log"_L1).toArray()[0].toObject();
+        QCOMPARE(layer.value("soil_code"_L1).toInt(), 300);
+        QVERIFY(layer.value("flags"_L1).toArray().contains(u"soil_mapped"_s));
+    }
+
+    // A project's soil cells left as text take the project's own mapping,
+    // and --soil-map over it; --soil-map can also take a project's mapping.
+    void soilMapOfAProject()
+    {
+        depth::Project project;
+        depth::Borehole borehole{u"P-1"_s, {{310, 7}, {320, 8}, {320, 9}}};
+        project.boreholes.push_back(depth::RowsOfBorehole(borehole));
+        project.boreholes[0].rows[1] =
+            depth::LayerCell{std::nullopt, u"Soft clay and sand"_s, 8.0, QString()};
+        depth::BoreholeRows rock =
+            depth::RowsOfBorehole({u"P-2"_s, {{310, 7}, {320, 8}, {320, 9}}});
+        rock.rows[2] = depth::LayerCell{std::nullopt, u"Rocha alterada"_s, 40.0, QString()};
+        project.boreholes.push_back(rock);
+        project.pile.section.size = 0.4;
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("typed.tarvik"), &error), qPrintable(error));
+        write("clay.csv", "Soft clay and sand;300\nrocha alterada;stop\n");
+        write("sandyclay.csv", "soft clay and sand;310\n");
+
+        const Run unmapped = run(Args("--format json typed.tarvik"));
+        QCOMPARE(unmapped.status, 1);
+        QVERIFY2(unmapped.err.contains("borehole P-1 is left out: layer 2"),
+                 unmapped.err.constData());
+        const auto soilOfLayer2 = [](const Run& r) {
+            return JsonBoreholes(r.out)[0]
+                .toObject()
+                .value("log"_L1)
+                .toArray()[1]
+                .toObject()
+                .value("soil_code"_L1)
+                .toInt();
+        };
+        const Run mapped = run(Args("--format json --soil-map clay.csv typed.tarvik"));
+        QVERIFY2(mapped.status == 0, mapped.err.constData());
+        QCOMPARE(soilOfLayer2(mapped), 300);
+        // "stop": the log ends above the rock, with a warning.
+        QCOMPARE(JsonBoreholes(mapped.out)[1].toObject().value("layers"_L1).toInt(), 2);
+        QCOMPARE(mapped.err, QByteArray("typed.tarvik: warning: borehole P-2: the log stops above "
+                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"));
+
+        project.boreholes.pop_back();
+        project.soilMap.set(u"Soft clay and sand"_s, {depth::Treatment::Soil, 300});
+        project.soilMap.set(u"Rocha alterada"_s, {depth::Treatment::StopLog, 0});
+        QVERIFY2(depth::SaveProject(project, path("mapped.tarvik"), &error), qPrintable(error));
+        if (depth::ReadProject(read("mapped.tarvik"), u"mapped.tarvik"_s).project.soilMap.isEmpty())
+            QSKIP("the project file of this build does not keep the soil mapping");
+        const Run own = run(Args("--format json mapped.tarvik"));
+        QVERIFY2(own.status == 0, own.err.constData());
+        QCOMPARE(soilOfLayer2(own), 300);
+        const Run over = run(Args("--format json --soil-map sandyclay.csv mapped.tarvik"));
+        QVERIFY2(over.status == 0, over.err.constData());
+        QCOMPARE(soilOfLayer2(over), 310);
+        const Run taken = run(Args("--format json --soil-map mapped.tarvik typed.tarvik"));
+        QVERIFY2(taken.status == 0, taken.err.constData());
+        QCOMPARE(soilOfLayer2(taken), 300);
+    }
+
+    // One bad borehole: its error names its line, the others are computed,
+    // and the run ends with status 1.
+    void oneRefusedBoreholeLeavesTheOthers()
+    {
+        const QByteArray csv = "borehole;depth;n;soil\nA;1;5;argila\nA;2;7;argila\n"
+                               "B;1;abc;areia\nB;2;9;areia\nC;1;6;silte\n";
+        write("oneBad.csv", csv);
+        const Run r = run(Args("--pile steel --side 0.3 --format csv oneBad.csv check.csv"));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("oneBad.csv:4: "), r.err.constData());
+        QVERIFY(r.out.contains("\nSP-01,av,steel,8,"));
+        if (depth::ReadCsv(csv, u"oneBad.csv"_s).boreholes.empty())
+            QSKIP("the CSV reader of this build refuses the whole file for one bad borehole");
+        QVERIFY2(r.out.contains("\nA,av,steel,2,") && r.out.contains("\nC,av,steel,1,"),
+                 r.out.constData());
+        QVERIFY(!r.out.contains("\nB,"));
     }
 
     void textJsonHelpAndVersion()

@@ -5,17 +5,23 @@
 #include "cli/clioutput.h"
 #include "cli/clirun.h"
 #include "depth/capacitytext.h"
+#include "depth/layerflags.h"
+#include "platform/wholefile.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
 
+using namespace Qt::StringLiterals;
 using namespace tarvik;
 using namespace tarvik::cli;
 using depth::FactorSet;
@@ -44,6 +50,66 @@ QString RawControlCharacter(const QByteArray& bytes)
             return QStringLiteral("at %1").arg(QString::number(i));
     }
     return QString();
+}
+
+// A borehole with each kind of layer a reader gives, its site and the
+// file's project.
+depth::Borehole LoggedBorehole()
+{
+    depth::Borehole b{u"SP-02"_s, {}};
+    b.layers.emplace_back(320, 7, depth::SoilFromDescription, 2);
+    b.layers.back().soilText = u"Argila siltosa, mole"_s;
+    b.layers.emplace_back(320, 0, depth::NoTest);
+    b.layers.emplace_back(0, 12, depth::SoilFromDescription | depth::NoResistance, 4);
+    b.layers.back().soilText = u"MADE GROUND"_s;
+    b.layers.emplace_back(310, 22.0 / 3.0, depth::NInterpolated | depth::SoilMapped, 0);
+    b.layers.back().soilText = u"Soft clay and sand"_s;
+    b.site.groundLevel = 102.5;
+    b.site.x = 512000.25;
+    b.site.waterDepth = 3.2;
+    return b;
+}
+
+struct CliRun {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+    int reads = 0;      // calls of the reader
+    depth::SoilMap map; // the map the reader was given
+};
+
+// RunCli on standard input with a reader that returns read.
+CliRun RunWithReader(const QStringList& args, const depth::ReadResult& read)
+{
+    CliRun run;
+    QBuffer in;
+    in.setData("borehole,depth,n,soil\n");
+    in.open(QIODevice::ReadOnly);
+    QBuffer out;
+    QBuffer err;
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    CliStreams io;
+    io.in = &in;
+    io.out = &out;
+    io.err = &err;
+    io.readBoreholes = [&](InputFormat, QByteArrayView, const QString&, const depth::SoilMap& map) {
+        ++run.reads;
+        run.map = map;
+        return read;
+    };
+    run.status = RunCli(args, io);
+    run.out = out.data();
+    run.err = err.data();
+    return run;
+}
+
+QList<QByteArray> Lines(const QByteArray& text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 } // namespace
 
@@ -110,6 +176,13 @@ class TestCliOptions : public QObject {
         QCOMPARE(o.fs, std::optional(2.5));
         QCOMPARE(o.format, OutputFormat::Json);
         QCOMPARE(o.outputPath, QStringLiteral("out.json"));
+        QVERIFY(!o.showLog);
+        QVERIFY(o.soilMapPath.isEmpty());
+
+        const ParsedArguments log = ParseArguments(Split("--show-log --soil-map map.csv a.ags"));
+        QCOMPARE(log.action, ParsedArguments::Action::Run);
+        QVERIFY(log.options.showLog);
+        QCOMPARE(log.options.soilMapPath, u"map.csv"_s);
 
         // Nothing given: every setting left to the file or the defaults.
         const ParsedArguments bare = ParseArguments({QStringLiteral("-")});
@@ -183,6 +256,10 @@ class TestCliOptions : public QObject {
                                      << "only once";
         QTest::newRow("output dash") << "-o - x.csv"
                                      << "--output needs a file name";
+        QTest::newRow("show-log with json") << "--show-log --format json x.csv"
+                                            << "--show-log writes a text table";
+        QTest::newRow("soil map from stdin") << "--soil-map - x.csv"
+                                             << "--soil-map needs a file name";
     }
     void refusesBadUsage()
     {
@@ -198,9 +275,10 @@ class TestCliOptions : public QObject {
         QCOMPARE(ParseArguments(Split("--fs 0,5 --help")).action, ParsedArguments::Action::Help);
         QCOMPARE(ParseArguments(Split("-h")).action, ParsedArguments::Action::Help);
         QCOMPARE(ParseArguments(Split("--version")).action, ParsedArguments::Action::Version);
-        for (const char* option : {"--pile", "--diameter", "--side", "--perimeter", "--area",
-                                   "--method", "--point-n", "--factors", "--n-cap", "--fs",
-                                   "--format", "--output", "--input-format", "--version"})
+        for (const char* option :
+             {"--pile", "--diameter", "--side", "--perimeter", "--area", "--method", "--point-n",
+              "--factors", "--n-cap", "--fs", "--format", "--output", "--input-format", "--version",
+              "--show-log", "--soil-map"})
             QVERIFY2(HelpText().contains(QLatin1String(option)), option);
     }
 
@@ -473,6 +551,249 @@ class TestCliOptions : public QObject {
         QVERIFY2(text.contains("     1      24.50     205.25     229.75     114.88\n"),
                  text.constData());
         QVERIFY2(text.contains("13.69\n"), text.constData());
+    }
+
+    // The layers as read, the site and the project, besides the results;
+    // the keys of the results stay as they were.
+    void jsonCarriesTheLayersAsRead()
+    {
+        const depth::Borehole borehole = LoggedBorehole();
+        const depth::ReadProjectInfo project{u"Ponte do Rio"_s, u"DNIT"_s};
+        depth::Borehole bare{u"SP-03"_s, {{310, 7}}};
+        std::vector<depth::ResultRow> rows;
+        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
+        depth::Pile pile;
+        pile.section.size = 0.4;
+        QByteArray json;
+        ResultFormatter formatter(OutputFormat::Json);
+        formatter.begin(json);
+        formatter.add({u"site.ags"_s, &borehole, pile, depth::Settings{}, &rows, &project}, json);
+        formatter.add({u"site.csv"_s, &bare, pile, depth::Settings{}, &rows}, json);
+        formatter.end(json);
+        QJsonParseError error;
+        const QJsonArray boreholes =
+            QJsonDocument::fromJson(json, &error).object().value("boreholes"_L1).toArray();
+        QVERIFY2(error.error == QJsonParseError::NoError, json.constData());
+        const QJsonObject first = boreholes[0].toObject();
+        QCOMPARE(first.value("layers"_L1).toInt(), 4); // the depth in m, as before
+        QCOMPARE(first.value("rows"_L1).toArray().size(), 1);
+        QCOMPARE(first.value("site"_L1).toObject(), (QJsonObject{{"ground_level_m"_L1, 102.5},
+                                                                 {"x_m"_L1, 512000.25},
+                                                                 {"water_depth_m"_L1, 3.2}}));
+        QCOMPARE(first.value("project"_L1).toObject(),
+                 (QJsonObject{{"name"_L1, u"Ponte do Rio"_s}, {"client"_L1, u"DNIT"_s}}));
+        const QJsonArray log = first.value("log"_L1).toArray();
+        QCOMPARE(log.size(), 4);
+        const auto layer = [](const char* depth, QJsonValue code, QJsonValue name, QJsonValue text,
+                              QJsonValue n, QJsonArray flags, bool inert, QJsonValue line) {
+            return QJsonObject{{"depth_m"_L1, QString::fromLatin1(depth).toInt()},
+                               {"soil_code"_L1, code},
+                               {"soil_name"_L1, name},
+                               {"soil_text"_L1, text},
+                               {"n"_L1, n},
+                               {"flags"_L1, flags},
+                               {"inert"_L1, inert},
+                               {"line"_L1, line}};
+        };
+        const QJsonValue null(QJsonValue::Null);
+        QCOMPARE(log[0].toObject(), layer("1", 320, u"Silty clay"_s, u"Argila siltosa, mole"_s, 7,
+                                          {u"soil_from_description"_s}, false, 2));
+        QCOMPARE(log[1].toObject(),
+                 layer("2", 320, u"Silty clay"_s, null, null, {u"no_test"_s}, true, null));
+        QCOMPARE(log[2].toObject(),
+                 layer("3", null, null, u"MADE GROUND"_s, 12,
+                       {u"soil_from_description"_s, u"no_resistance"_s}, true, 4));
+        QCOMPARE(log[3].toObject(),
+                 layer("4", 310, u"Sandy clay"_s, u"Soft clay and sand"_s, 22.0 / 3.0,
+                       {u"interpolated"_s, u"soil_mapped"_s}, false, null));
+        // Every flag's key, as the project file writes it.
+        for (const depth::LayerFlagRow& row : depth::LayerFlagTable) {
+            depth::Borehole one{u"F"_s, {{100, 5, unsigned(row.flag)}}};
+            QByteArray out;
+            ResultFormatter f(OutputFormat::Json);
+            f.begin(out);
+            f.add({u"f.csv"_s, &one, pile, depth::Settings{}, &rows}, out);
+            f.end(out);
+            const QJsonObject o =
+                QJsonDocument::fromJson(out).object().value("boreholes"_L1).toArray()[0].toObject();
+            QCOMPARE(o.value("log"_L1).toArray()[0].toObject().value("flags"_L1).toArray(),
+                     QJsonArray{QString::fromLatin1(row.key)});
+        }
+        // No site, no project: an empty site and no project key.
+        const QJsonObject second = boreholes[1].toObject();
+        QCOMPARE(second.value("site"_L1).toObject(), QJsonObject());
+        QVERIFY(!second.contains("project"_L1));
+        QCOMPARE(second.value("log"_L1).toArray()[0].toObject().value("flags"_L1).toArray(),
+                 QJsonArray());
+    }
+
+    // --show-log: a readable table of the same, numbers with a point
+    // whatever the locale, as the text results.
+    void logTable()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const depth::Borehole borehole = LoggedBorehole();
+        const depth::ReadProjectInfo project{u"Ponte do Rio"_s, QString()};
+        QByteArray text;
+        ResultFormatter formatter(OutputFormat::Text);
+        formatter.addLog(
+            {u"site.ags"_s, &borehole, depth::Pile{}, depth::Settings{}, nullptr, &project}, text);
+        formatter.addLog({u"site.ags"_s, &borehole, depth::Pile{}, depth::Settings{}, nullptr},
+                         text);
+        const QByteArray table =
+            "Borehole SP-02 (site.ags, 4 m)\n"
+            "Project Ponte do Rio\n"
+            "Site: ground level 102.5 m, x 512000.25 m, water depth 3.2 m\n"
+            " L (m)  Soil  Soil name       N   Line  Flags                     Soil text\n"
+            "     1   320  Silty clay      7      2  described                 Argila siltosa, "
+            "mole\n"
+            "     2   320  Silty clay      -      -  no test\n"
+            "     3     -  -              12      4  described, no resistance  MADE GROUND\n"
+            "     4   310  Sandy clay   7.33      -  interpolated, mapped      Soft clay and "
+            "sand\n";
+        QCOMPARE(text, table + '\n' + QByteArray(table).replace("Project Ponte do Rio\n", ""));
+    }
+
+    // Every warning and error of a file, in line order; the boreholes read
+    // are computed; exit 1 when anything was refused.
+    void runReportsEveryErrorAndComputesTheRest_data()
+    {
+        QTest::addColumn<QStringList>("warnings"); // "line:message"
+        QTest::addColumn<QStringList>("errors");   // "line:borehole:message"
+        QTest::addColumn<QStringList>("read");     // boreholes read
+        QTest::addColumn<bool>("nothingRead");     // ReadResult::error set
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QStringList>("computed");
+        QTest::newRow("one borehole refused")
+            << QStringList{u"2:name held control characters"_s}
+            << QStringList{u"5:B:N \"x\" is not a number"_s} << QStringList{u"A"_s, u"C"_s} << false
+            << false << 1
+            << QStringList{u"<stdin>:2: warning: name held control characters"_s,
+                           u"<stdin>:5: N \"x\" is not a number"_s}
+            << QStringList{u"A"_s, u"C"_s};
+        QTest::newRow("messages merged in line order, the file's first")
+            << QStringList{u"7:location X has no SPT: skipped"_s, u"0:read as Windows-1252"_s}
+            << QStringList{u"3:B:bad depth"_s, u"9:D:bad N"_s} << QStringList{u"A"_s} << false
+            << false << 1
+            << QStringList{u"<stdin>: warning: read as Windows-1252"_s, u"<stdin>:3: bad depth"_s,
+                           u"<stdin>:7: warning: location X has no SPT: skipped"_s,
+                           u"<stdin>:9: bad N"_s}
+            << QStringList{u"A"_s};
+        QTest::newRow("warnings only")
+            << QStringList{u"4:location X has no SPT: skipped"_s} << QStringList()
+            << QStringList{u"A"_s, u"B"_s} << false << false << 0
+            << QStringList{u"<stdin>:4: warning: location X has no SPT: skipped"_s}
+            << QStringList{u"A"_s, u"B"_s};
+        QTest::newRow("nothing read")
+            << QStringList() << QStringList{u"1::no column depth"_s} << QStringList() << true
+            << false << 1 << QStringList{u"<stdin>:1: no column depth"_s} << QStringList();
+        QTest::newRow("more errors than shown")
+            << QStringList() << QStringList{u"3:B:bad"_s, u"4:C:bad"_s} << QStringList{u"A"_s}
+            << false << true << 1
+            << QStringList{u"<stdin>:3: bad"_s, u"<stdin>:4: bad"_s,
+                           u"<stdin>: more errors were found; only the first 100 are shown"_s}
+            << QStringList{u"A"_s};
+        QTest::newRow("no borehole, no error")
+            << QStringList{u"3:location X has no SPT: skipped"_s} << QStringList() << QStringList()
+            << false << false << 1
+            << QStringList{u"<stdin>:3: warning: location X has no SPT: skipped"_s,
+                           u"<stdin>: holds no borehole"_s}
+            << QStringList();
+    }
+    void runReportsEveryErrorAndComputesTheRest()
+    {
+        QFETCH(QStringList, warnings);
+        QFETCH(QStringList, errors);
+        QFETCH(QStringList, read);
+        QFETCH(bool, nothingRead);
+        QFETCH(bool, more);
+        QFETCH(int, status);
+        QFETCH(QStringList, messages);
+        QFETCH(QStringList, computed);
+        const QString file = u"<stdin>"_s;
+        depth::ReadResult result;
+        for (const QString& w : warnings)
+            result.warnings.push_back(
+                {file, w.section(u':', 0, 0).toLongLong(), w.section(u':', 1)});
+        for (const QString& e : errors)
+            result.errors.push_back({file, e.section(u':', 0, 0).toLongLong(), e.section(u':', 2),
+                                     e.section(u':', 1, 1)});
+        for (const QString& name : read)
+            result.boreholes.push_back({name, {{310, 7}, {320, 8}}});
+        if (nothingRead)
+            result.error = result.errors.front();
+        result.moreErrors = more;
+
+        const CliRun run = RunWithReader(
+            Split("--pile precast --diameter 0.4 --format csv --input-format csv -"), result);
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.reads, 1);
+        QStringList shown;
+        for (const QByteArray& line : Lines(run.err))
+            shown << QString::fromUtf8(line);
+        QCOMPARE(shown, messages);
+        QStringList names;
+        for (const QByteArray& line : Lines(run.out).mid(1)) {
+            const QString name = QString::fromUtf8(line.split(',').first());
+            if (!names.contains(name))
+                names << name;
+        }
+        QCOMPARE(names, computed);
+    }
+
+    // --show-log needs no pile and computes nothing; the project info goes
+    // with every borehole of the file.
+    void showLogNeedsNoPile()
+    {
+        depth::ReadResult result;
+        result.boreholes.push_back(LoggedBorehole());
+        result.project.name = u"Ponte"_s;
+        const CliRun run = RunWithReader(Split("--show-log --input-format ags -"), result);
+        QVERIFY2(run.status == 0, run.err.constData());
+        QVERIFY2(run.out.startsWith("Borehole SP-02 (<stdin>, 4 m)\nProject Ponte\nSite:"),
+                 run.out.constData());
+        QVERIFY(!run.out.contains("Aoki"));
+        // Without --show-log the pile is still required.
+        QCOMPARE(RunWithReader(Split("--input-format ags -"), result).status, 2);
+    }
+
+    // The soil map reaches the readers; a map with an error stops the run
+    // before anything is read, every bad line named.
+    void soilMapReachesTheReaders()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString good = dir.filePath(u"map.csv"_s);
+        const QString bad = dir.filePath(u"bad.csv"_s);
+        QVERIFY(WriteWholeFile(good, "descrição;solo\nSoft clay and sand;300\n", nullptr));
+        QVERIFY(WriteWholeFile(bad, "Soft clay and sand;300\naterro;none\nturfa\n", nullptr));
+        depth::ReadResult result;
+        result.boreholes.push_back({u"A"_s, {{310, 7}}});
+        const QStringList args = Split("--pile steel --side 0.3 --format csv --input-format csv -");
+
+        const CliRun mapped = RunWithReader(args + QStringList{u"--soil-map"_s, good}, result);
+        QVERIFY2(mapped.status == 0, mapped.err.constData());
+        QCOMPARE(mapped.map.find(u"soft clay and sand"),
+                 (depth::SoilChoice{depth::Treatment::Soil, 300}));
+
+        const CliRun refused = RunWithReader(args + QStringList{u"--soil-map"_s, bad}, result);
+        QCOMPARE(refused.status, 2);
+        QCOMPARE(refused.reads, 0);
+        QVERIFY(refused.out.isEmpty());
+        const QList<QByteArray> lines = Lines(refused.err);
+        QVERIFY2(lines.size() == 3, refused.err.constData());
+        QVERIFY2(lines[0].startsWith(QFile::encodeName(bad) + ":2: \"none\" is no choice"),
+                 refused.err.constData());
+        QVERIFY2(lines[1].startsWith(QFile::encodeName(bad) + ":3: \"turfa\" has no separator"),
+                 refused.err.constData());
+        QVERIFY(lines[2].contains("nothing was computed"));
+
+        const CliRun missing =
+            RunWithReader(args + QStringList{u"--soil-map"_s, dir.filePath(u"none.csv"_s)}, result);
+        QCOMPARE(missing.status, 2);
+        QVERIFY2(missing.err.contains("none.csv: cannot be read: "), missing.err.constData());
     }
 };
 

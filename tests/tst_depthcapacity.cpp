@@ -3,6 +3,7 @@
 #include "calc/runstate.h"
 #include "calc/soilcodes.h"
 #include "depth/capacity.h"
+#include "depth/capacitytext.h"
 #include "depth/pile.h"
 #include "fakes.h"
 
@@ -21,6 +22,8 @@ Q_DECLARE_METATYPE(tarvik::depth::Pile)
 Q_DECLARE_METATYPE(tarvik::depth::Settings)
 Q_DECLARE_METATYPE(tarvik::depth::PileType)
 Q_DECLARE_METATYPE(tarvik::depth::CapacityError)
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -273,8 +276,7 @@ class TestDepthCapacity : public QObject {
     {
         QFETCH(unsigned, flag);
         const Pile pile = circle(PileType::Precast, 0.3);
-        const Borehole withInert =
-            makeBorehole({{300, 6}, {100, 30, flag}, {210, 20}, {120, 12}});
+        const Borehole withInert = makeBorehole({{300, 6}, {100, 30, flag}, {210, 20}, {120, 12}});
         const Borehole withZero = makeBorehole({{300, 6}, {100, 0}, {210, 20}, {120, 12}});
 
         for (const PointN pointN : {PointN::Tip, PointN::Below}) {
@@ -285,12 +287,14 @@ class TestDepthCapacity : public QObject {
             QCOMPARE(inert.error, CapacityError::None);
             std::vector<int> expectedTips, tips;
             for (const ResultRow& row : zero.rows) {
-                const bool onInert = row.tipDepth == 2 || (pointN == PointN::Below && row.tipDepth == 1);
+                const bool onInert =
+                    row.tipDepth == 2 || (pointN == PointN::Below && row.tipDepth == 1);
                 if (onInert)
                     continue;
                 expectedTips.push_back(row.tipDepth);
-                const auto same = std::find_if(inert.rows.begin(), inert.rows.end(),
-                                               [&row](const ResultRow& r) { return r.tipDepth == row.tipDepth; });
+                const auto same =
+                    std::find_if(inert.rows.begin(), inert.rows.end(),
+                                 [&row](const ResultRow& r) { return r.tipDepth == row.tipDepth; });
                 QVERIFY(same != inert.rows.end());
                 QCOMPARE(same->Rl, row.Rl);
                 QCOMPARE(same->Rp, row.Rp);
@@ -312,7 +316,7 @@ class TestDepthCapacity : public QObject {
             double rl, rp;
         };
         const Expected expected[] = {
-            {1, 10 * (6.0 / 3 + 1) * u * 1, 120 * 6.0 * ap},           // N 6 alone (2 inert)
+            {1, 10 * (6.0 / 3 + 1) * u * 1, 120 * 6.0 * ap},             // N 6 alone (2 inert)
             {3, 10 * (6.0 / 3 + 1) * u * 2, 250 * (20.0 + 12) / 2 * ap}, // Nl of layer 1
             {4, 10 * (6.0 / 3 + 1) * u * 3, 400 * (20.0 + 12) / 2 * ap}, // layers 1..2: 1 only
         };
@@ -321,21 +325,65 @@ class TestDepthCapacity : public QObject {
             QCOMPARE(dq.rows[i].tipDepth, expected[i].tip);
             QVERIFY2(closeRelative(dq.rows[i].Rl, expected[i].rl, 1e-12),
                      qPrintable(QStringLiteral("tip %1: Rl %2, by hand %3")
-                                    .arg(expected[i].tip).arg(dq.rows[i].Rl).arg(expected[i].rl)));
+                                    .arg(expected[i].tip)
+                                    .arg(dq.rows[i].Rl)
+                                    .arg(expected[i].rl)));
             QVERIFY2(closeRelative(dq.rows[i].Rp, expected[i].rp, 1e-12),
                      qPrintable(QStringLiteral("tip %1: Rp %2, by hand %3")
-                                    .arg(expected[i].tip).arg(dq.rows[i].Rp).arg(expected[i].rp)));
+                                    .arg(expected[i].tip)
+                                    .arg(dq.rows[i].Rp)
+                                    .arg(expected[i].rp)));
         }
 
         // Inert layers need no soil; above a tip they all are, the shaft mean
         // takes the tip's layers.
-        const Borehole topInert = makeBorehole({{0, 0, NoTest}, {0, 0, NoTest}, {0, 9, flag}, {120, 12}});
+        const Borehole topInert =
+            makeBorehole({{0, 0, NoTest}, {0, 0, NoTest}, {0, 9, flag}, {120, 12}});
         QCOMPARE(CheckBorehole(topInert).error, CapacityError::None);
         const CapacityResult deep = ComputeCapacity(topInert, pile, dqOnly());
         QCOMPARE(deep.error, CapacityError::None);
         QCOMPARE(deep.rows.size(), 1u);
         QCOMPARE(deep.rows[0].tipDepth, 4);
         QVERIFY(closeRelative(deep.rows[0].Rl, 10 * (12.0 / 3 + 1) * u * 1, 1e-12));
+    }
+
+    // Warnings on rows: they change no value. Aoki-Velloso's cap is 50 and
+    // reads every N; Decourt-Quaresma's (50 for precast) only the shaft's.
+    void rowWarnings()
+    {
+        const Pile pile = circle(PileType::Precast, 0.3);
+        const Borehole b = makeBorehole({{300, 10}, {100, 0}, {120, 60}, {320, 8}, {100, 12}});
+        const CapacityResult result = ComputeCapacity(b, pile, Settings());
+        QCOMPARE(result.error, CapacityError::None);
+        QStringList got;
+        for (const ResultRow& row : result.rows)
+            got << QStringLiteral("%1%2:%3")
+                       .arg(QString::fromLatin1(MethodInfo(row.method).key))
+                       .arg(row.tipDepth)
+                       .arg(RowWarningKeys(row.warnings).join(u'+'));
+        QCOMPARE(got, QStringList({
+                          u"av1:weaker_below"_s,
+                          u"av2:tip_n_zero"_s,
+                          u"av3:n_capped+weaker_below"_s,
+                          u"av4:n_capped"_s,
+                          u"av5:n_capped"_s,
+                          u"dq1:weaker_below"_s,
+                          u"dq2:tip_n_zero"_s,
+                          u"dq3:weaker_below"_s,
+                          u"dq4:"_s,
+                          u"dq5:n_capped+log_ends"_s,
+                      }));
+
+        // Below the tip: made ground is weaker; a metre without a test says
+        // nothing of the ground, and for Decourt-Quaresma ends the log.
+        const CapacityResult madeGround =
+            ComputeCapacity(makeBorehole({{100, 10}, {0, 30, NoResistance}}), pile, dqOnly());
+        QCOMPARE(madeGround.rows.size(), 1u);
+        QCOMPARE(madeGround.rows[0].warnings, unsigned(WeakerBelowTip));
+        const CapacityResult untested =
+            ComputeCapacity(makeBorehole({{100, 10}, {0, 0, NoTest}, {100, 10}}), pile, dqOnly());
+        QCOMPARE(untested.rows.size(), 2u);
+        QCOMPARE(untested.rows[0].warnings, unsigned(LogEndsAtTip));
     }
 
     // Group and point coefficient of every soil, through a one-layer borehole

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "depth/capacitytext.h"
+#include "depth/layerflags.h"
 #include "depth/projectfile.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/capacitychart.h"
@@ -360,6 +362,39 @@ class TestDepthWindow : public QObject {
         const bool paBold = model.index(0, paColumn).data(Qt::FontRole).value<QFont>().bold();
         QCOMPARE(partialBold, paPartial[0] < pa[0]);
         QCOMPARE(paBold, !partialBold);
+    }
+
+    // The results table shows a row's warnings on its allowable load, a
+    // metre without a test as such, and why an inert layer has no row.
+    void resultsShowWarningsAndInertLayers()
+    {
+        const Borehole borehole(u"B"_s, {{100, 10}, {100, 0}, {0, 0, NoTest}, {120, 20}});
+        Settings settings;
+        settings.methods = MethodSet{Method::AokiVelloso};
+        const CapacityResult result = ComputeCapacity(
+            borehole, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}}, settings);
+        QCOMPARE(result.error, CapacityError::None);
+        ResultsModel model;
+        model.setResults(borehole, settings, result.rows);
+        const int pa = column(&model, ResultsModel::Quantity::Pa, Method::AokiVelloso);
+        const int n = column(&model, ResultsModel::Quantity::N, Method::AokiVelloso);
+        // Layer 1 lies above an N of 0: weaker below; layer 2 has N = 0.
+        QVERIFY(!model.index(0, pa).data(Qt::DecorationRole).isNull());
+        QVERIFY(model.index(0, pa)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(RowWarningSentences(WeakerBelowTip).constFirst()));
+        QVERIFY(model.index(1, pa)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(RowWarningSentences(TipNZero).constFirst()));
+        QVERIFY(model.index(3, pa).data(Qt::DecorationRole).isNull());
+        // Layer 3 has no test: no N shown, and no row.
+        QCOMPARE(model.index(2, n).data().toString(), u"\u2014"_s);
+        QCOMPARE(model.index(2, n).data(Qt::ToolTipRole).toString(),
+                 LayerFlagSentences(NoTest).constFirst());
+        QVERIFY(model.index(2, pa).data().toString().isEmpty());
+        QVERIFY(!model.index(2, pa).data(Qt::ToolTipRole).toString().isEmpty());
     }
 
     // Typing into cells: soils by code or name, N in the user's locale, a
