@@ -1254,6 +1254,11 @@ class TestDepthFiles : public QObject {
         QTest::newRow("ags by contents")
             << QStringLiteral("dir.ags/a") << agsData << FileFormat::Ags << -1;
         QTest::newRow("csv by default") << QStringLiteral("a.dat") << csv << FileFormat::Csv << 1;
+        // One error is all a FileReadResult holds: a borehole refused
+        // refuses the file, never leaves it out unseen.
+        QTest::newRow("csv with a borehole refused")
+            << QStringLiteral("a.csv") << csvWithRow("B,1,5,100\nC,1,x,100") << FileFormat::Csv
+            << -1;
     }
     void fileFormatChosen()
     {
