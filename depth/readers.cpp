@@ -324,21 +324,34 @@ std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
         deepest = std::max(deepest, test.metre);
     layers.resize(std::size_t(deepest));
     std::vector<bool> tested(std::size_t(deepest) + 1, false);
-    for (const TestAt& test : tests) {
+    std::vector<std::size_t> used(std::size_t(deepest) + 1); // the test each metre takes
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const TestAt& test = tests[i];
         Layer& layer = layers[std::size_t(test.metre - 1)];
         if (!tested[std::size_t(test.metre)]) {
             tested[std::size_t(test.metre)] = true;
             layer.n = test.n;
             layer.flags = test.flags;
             layer.line = test.line;
+            used[std::size_t(test.metre)] = i;
         } else if (test.n < layer.n) {
             layer.n = test.n;
             layer.flags = test.flags | LowerOfTwoTests;
             layer.line = test.line;
+            used[std::size_t(test.metre)] = i;
         } else {
             layer.flags |= LowerOfTwoTests;
         }
     }
+    // A test a metre left for a lower one gives no N to its neighbours
+    // either: the safe side holds for them too.
+    std::vector<TestAt> kept;
+    kept.reserve(tests.size());
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        if (used[std::size_t(tests[i].metre)] == i)
+            kept.push_back(tests[i]);
+    }
+    tests = std::move(kept);
     // Untested metres: the nearest tests above and below, by depth.
     std::size_t below = 0; // the first test deeper than the metre's depth
     for (int metre = 1; metre <= deepest; ++metre) {

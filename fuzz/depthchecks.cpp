@@ -133,14 +133,22 @@ QByteArray quoted(const QString& text)
     return '"' + out + '"';
 }
 
+// The rows the layers were read from: a metre without a test (interpolated or
+// not) is left out, as the file left it out, and reads back the same; an
+// inert stratum keeps its text.
 QByteArray toCsv(const std::vector<Borehole>& boreholes)
 {
     QByteArray csv = "soil,n,borehole,depth\r\n";
     for (const Borehole& borehole : boreholes) {
-        for (std::size_t i = 0; i < borehole.layers.size(); ++i)
-            csv += QByteArray::number(borehole.layers[i].soilCode) + ',' +
-                   number(borehole.layers[i].n) + ',' + quoted(borehole.name) + ',' +
+        for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
+            const Layer& layer = borehole.layers[i];
+            if (layer.flags & (NoTest | NInterpolated))
+                continue;
+            csv += (IsSoilCode(layer.soilCode) ? QByteArray::number(layer.soilCode)
+                                               : quoted(layer.soilText)) +
+                   ',' + number(layer.n) + ',' + quoted(borehole.name) + ',' +
                    QByteArray::number(i + 1) + "\r\n";
+        }
     }
     return csv;
 }
@@ -214,6 +222,12 @@ void CheckCsv(const std::uint8_t* data, std::size_t size)
 {
     const ReadResult result = ReadCsv(view(data, size), kFileName);
     checkOutcome(view(data, size), result.boreholes, result.warnings, result.error, true);
+    // Every error, of the file or of one borehole, names the file and a line.
+    for (const ReadError& error : result.errors)
+        checkMessage(view(data, size), error.line, error.file, error.message, error.toString(),
+                     "an error");
+    if (result.errors.size() > kMaxReadErrors || (result.error && result.errors.empty()))
+        fail(QStringLiteral("%1 errors listed").arg(result.errors.size()));
     if (result.error)
         return;
     const QByteArray csv = toCsv(result.boreholes);

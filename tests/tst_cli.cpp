@@ -338,7 +338,7 @@ class TestCli : public QObject {
 
     void refusedFilesAreNamedAndTheOthersComputed()
     {
-        write("bad.csv", "borehole;depth;n;soil\nB;1;5;areia\nB;2;30/15;areia\n");
+        write("bad.csv", "borehole;depth;n;soil\nB;1;5;areia\nB;2;5/45;areia\n");
         const Run r = run(Args("--pile steel --side 0.3 --format csv bad.csv check.csv "
                                "missing.csv"));
         QCOMPARE(r.status, 1);

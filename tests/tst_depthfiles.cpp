@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calc/soilcodes.h"
 #include "depth/fileformats.h"
+#include "depth/layerflags.h"
 #include "depth/projectfile.h"
 #include "depth/readers.h"
 #include "depth/soildescription.h"
+#include "depth/soilmapping.h"
 #include "depth/soils.h"
 #include "depth/textinput.h"
 #include "faults.h"
@@ -41,6 +43,33 @@ QString describe(const std::vector<Borehole>& boreholes)
         for (const Layer& layer : borehole.layers)
             layers << QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
         out << borehole.name + QStringLiteral(": ") + layers.join(u' ');
+    }
+    return out.join(u'\n');
+}
+
+// As describe(), with each layer's flags but SoilFromDescription in brackets
+// ("0/0[no_test]") and the site when a file gives one.
+QString describeRead(const std::vector<Borehole>& boreholes)
+{
+    QStringList out;
+    for (const Borehole& borehole : boreholes) {
+        QStringList layers;
+        for (const Layer& layer : borehole.layers) {
+            QString cell = QStringLiteral("%1/%2").arg(layer.soilCode).arg(layer.n, 0, 'g', 17);
+            if (const unsigned flags = layer.flags & ~unsigned(SoilFromDescription))
+                cell += u'[' + LayerFlagKeys(flags) + u']';
+            layers << cell;
+        }
+        QString line = borehole.name + QStringLiteral(": ") + layers.join(u' ');
+        const BoreholeSite& site = borehole.site;
+        const auto value = [](const std::optional<double>& v) {
+            return v ? QString::number(*v, 'g', 15) : QStringLiteral("-");
+        };
+        if (site != BoreholeSite{})
+            line += QStringLiteral(" (x %1, y %2, water %3, ground %4)")
+                        .arg(value(site.x), value(site.y), value(site.waterDepth),
+                             value(site.groundLevel));
+        out << line;
     }
     return out.join(u'\n');
 }
@@ -372,8 +401,9 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("SP, 1: 100/0 300/12");
         QTest::newRow("descriptions in the soil column")
             << QByteArray("furo;profundidade;nspt;solo\nSP1;1;4;Stiff clay with sand\n"
-                          "SP1;2;6;areia fina pouco argilosa\n")
-            << QStringLiteral("SP1: 300/4 130/6");
+                          "SP1;2;6;areia fina pouco argilosa\nSP1;3;9;silte argiloso com "
+                          "pedregulhos\n")
+            << QStringLiteral("SP1: 300/4 130/6 230/9");
         QTest::newRow("headers as offices write them, trailing ;;")
             << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;;\n"
                           "SP-01;1;3;argila siltosa;;\nSP-01;2;5;Argila siltosa, mole;;\n")
@@ -398,7 +428,7 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("A: 310/7 320/8 120/9");
         // Extra columns are ignored up to the limit of fields on a line.
         QTest::newRow("1000 fields") << [] {
-            const QByteArray extra = QByteArray(",x").repeated(kMaxFields - 4);
+            const QByteArray extra = QByteArray(",note").repeated(kMaxFields - 4);
             return "borehole,depth,n,soil" + extra + "\nA,1,7,310" + extra + '\n';
         }() << QStringLiteral("A: 310/7");
         QTest::newRow("a line of the longest length") << [] {
@@ -406,6 +436,76 @@ class TestDepthFiles : public QObject {
             return "borehole,depth,n,soil,notes\n" + row +
                    QByteArray(kMaxLineBytes - row.size(), 'x') + "\r\n";
         }() << QStringLiteral("A: 310/7");
+        // Drilling sheets as Brazilian offices type them.
+        QTest::newRow("blow counts as sheets write them")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1,45;P;argila mole\nSP1;2,45;P/45;argila\n"
+                          "SP1;3,45;0/45;argila\nSP1;4,45;3/30;argila\nSP1;5,45;30/15;areia\n"
+                          "SP1;6,45;25/12,5 cm;areia\n")
+            << QStringLiteral("SP1: 300/0[sampler_sank] 300/0[sampler_sank] 300/0[sampler_sank] "
+                              "300/3 100/60[extrapolated] 100/60[extrapolated]");
+        QTest::newRow("made ground, peat, organic clay: no resistance; gravel as sand")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;3;aterro\nSP1;2;2;Turfa preta\n"
+                          "SP1;3;5;argila org\xC3\xA2nica\nSP1;4;8;areia\nSP1;5;12;pedregulho\n")
+            << QStringLiteral("SP1: 0/3[no_resistance] 0/2[no_resistance] 0/5[no_resistance] "
+                              "100/8 100/12[stratum_as_soil]");
+        QTest::newRow("a missing metre: interpolated, the soil of the row above")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;4;argila\nSP1;3;8;areia\n")
+            << QStringLiteral("SP1: 300/4 300/6[interpolated] 100/8");
+        QTest::newRow("a gap over 2 m and no first metre: no test")
+            << QByteArray("furo;prof;nspt;solo\nSP1;2;4;argila\nSP1;6;10;areia\n")
+            << QStringLiteral("SP1: 0/0[no_test] 300/4 0/0[no_test] 300/7[interpolated] "
+                              "0/0[no_test] 100/10");
+        QTest::newRow("the metre above an interpolated one is made ground")
+            << QByteArray("furo;prof;nspt;solo\nSP1;1;2;aterro\nSP1;3;6;argila\n")
+            << QStringLiteral("SP1: 0/2[no_resistance] 0/4[interpolated,no_resistance] 300/6");
+        QTest::newRow("two rows for a metre: the lower N")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;2;7;argila\nA;2,45;4;areia\n"
+                          "A;3;6;argila\n")
+            << QStringLiteral("A: 300/5 100/4[lower_of_two] 300/6\n"
+                              "warning 4: borehole \"A\" has 2 rows for metre 2 (lines 3 and 4): "
+                              "the lower N, 4 (line 4), is used");
+        // The higher N of a metre gives none to the metre below either.
+        QTest::newRow("two rows for a metre above a missing one")
+            << QByteArray("furo;prof;nspt;solo\nA;2;60;argila\nA;2,45;3;argila\nA;4;12;areia\n")
+            << QStringLiteral("A: 0/0[no_test] 300/3[lower_of_two] 300/7.5[interpolated] 100/12\n"
+                              "warning 3: 2 rows for metre 2");
+        QTest::newRow("the same row twice")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;1;5;argila\n")
+            << QStringLiteral("A: 300/5[lower_of_two]\nwarning 3: 2 rows for metre 1 (lines 2 "
+                              "and 3): the lower N, 5 (line 2)");
+        QTest::newRow("rock: the log stops above it, rows below unread")
+            << QByteArray("furo;prof;nspt;solo\nA;1;5;argila\nA;2;12;areia\n"
+                          "A;3;50/10;altera\xC3\xA7\xC3\xA3o de rocha\n"
+                          "A;4;impenetr\xC3\xA1vel;?\nB;1;7;areia\nB;2;30/5;matac\xC3\xA3o\n")
+            << QStringLiteral("A: 300/5 100/12\nB: 100/7\n"
+                              "warning 4: the log of borehole \"A\" stops at 2 m, above "
+                              "\"altera\u00E7\u00E3o de rocha\"\n"
+                              "warning 7: the log of borehole \"B\" stops at 1 m");
+        QTest::newRow("water level, coordinates and ground level")
+            << QByteArray("Furo;Prof. (m);NSPT;Solo;Este;Norte;N.A. (m);Cota da boca\n"
+                          "SP1;1;3;argila;331200,5;7395100;2,3;\n"
+                          "SP1;2;5;argila;331200,5;7395100;;101,2\n"
+                          "SP2;1;4;areia;;;seco;\nSP2;2;4;areia;;;;99\nSP2;3;4;areia;;;;98\n")
+            << QStringLiteral("SP1: 300/3 300/5 (x 331200.5, y 7395100, water 2.3, ground 101.2)\n"
+                              "SP2: 100/4 100/4 100/4 (x -, y -, water -, ground 99)\n"
+                              "warning 4: the water level \"seco\" of borehole \"SP2\" is not "
+                              "a depth in metres; it is not read\n"
+                              "warning 6: the ground level of borehole \"SP2\" is \"98\" here but "
+                              "99 on line 5; the first is kept");
+        QTest::newRow("the guide's drilling sheet")
+            << QByteArray("Sondagem;Prof. (m);N SPT;Classifica\xC3\xA7\xC3\xA3o;N.A. (m);;\n"
+                          "SP-01;1,45;P;aterro;2,30;;\n"
+                          "SP-01;2,45;3/30;argila siltosa, mole, cinza escura;;;\n"
+                          "SP-01;4,45;7;areia fina pouco argilosa;;;\n"
+                          "SP-01;5,45;30/15;areia compacta;;;\n"
+                          "SP-01;6,45;50/5;altera\xC3\xA7\xC3\xA3o de rocha;;;\n")
+            << QStringLiteral("SP-01: 0/0[sampler_sank,no_resistance] 320/3 320/5[interpolated] "
+                              "130/7 100/60[extrapolated] (x -, y -, water 2.3, ground -)\n"
+                              "warning 6: stops at 5 m");
+        QTest::newRow("English site columns")
+            << QByteArray("borehole,x,y,water level,ground level,depth,n,soil\n"
+                          "B1,10.5,-20,0,5.25,1,3,clay\n")
+            << QStringLiteral("B1: 300/3 (x 10.5, y -20, water 0, ground 5.25)");
         QTest::newRow("100 layers") << [] {
             QByteArray file("borehole,depth,n,soil\n");
             for (int d = 100; d >= 1; --d)
@@ -420,8 +520,21 @@ class TestDepthFiles : public QObject {
         QFETCH(QString, expected);
         const ReadResult result = ReadCsv(file, QStringLiteral("in.csv"));
         QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
-        QCOMPARE(describe(result.boreholes), expected);
-        QVERIFY(result.warnings.empty());
+        QVERIFY(result.errors.empty());
+        // The boreholes, then "warning <line>: <a part of its message>" lines.
+        QStringList lines = expected.split(u'\n');
+        QStringList warnings;
+        while (!lines.isEmpty() && lines.last().startsWith(u"warning "_s))
+            warnings.prepend(lines.takeLast());
+        QCOMPARE(describeRead(result.boreholes), lines.join(u'\n'));
+        QCOMPARE(int(result.warnings.size()), int(warnings.size()));
+        for (qsizetype i = 0; i < warnings.size(); ++i) {
+            const QString line = warnings[i].section(u' ', 1, 1).chopped(1);
+            const QString what = warnings[i].section(u' ', 2);
+            QCOMPARE(result.warnings[std::size_t(i)].line, line.toLongLong());
+            QVERIFY2(result.warnings[std::size_t(i)].message.contains(what),
+                     qPrintable(result.warnings[std::size_t(i)].message));
+        }
     }
 
     // A spreadsheet in Windows saves "CSV" as Windows-1252: read as such,
@@ -433,16 +546,18 @@ class TestDepthFiles : public QObject {
                               "01;1;3;argila org\xE2nica\nSP\x96"
                               "01;1,45;3;areia\n");
         const ReadResult organic = ReadCsv(file, QStringLiteral("log.csv"));
-        QVERIFY(organic.error);
-        QVERIFY2(organic.error->toString().contains(u"org\u00E2nica"),
-                 qPrintable(organic.error->toString()));
+        QVERIFY2(!organic.error, qPrintable(errorOf(organic.error)));
+        QCOMPARE(describeRead(organic.boreholes),
+                 QStringLiteral("SP\u201301: 0/3[lower_of_two,no_resistance,recoded]"));
+        QCOMPARE(organic.boreholes[0].layers[0].soilText, QStringLiteral("argila org\u00E2nica"));
+        QCOMPARE(organic.warnings.size(), size_t(2)); // the encoding, the metre twice
 
         const QByteArray sand("Sondagem;Profundidade;NSPT;Classifica\xE7\xE3o\n"
                               "SP\x96"
                               "01;1,45;3;areia\n");
         const ReadResult read = ReadCsv(sand, QStringLiteral("log.csv"));
         QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
-        QCOMPARE(describe(read.boreholes), QStringLiteral("SP\u201301: 100/3"));
+        QCOMPARE(describeRead(read.boreholes), QStringLiteral("SP\u201301: 100/3"));
         QCOMPARE(read.warnings.size(), size_t(1));
         QVERIFY(read.warnings[0].toString().contains(QStringLiteral("Windows-1252")));
 
@@ -466,8 +581,11 @@ class TestDepthFiles : public QObject {
             << QStringLiteral("\"cota\" is an elevation, not a depth");
         QTest::newRow("column twice")
             << QByteArray("borehole;depth;n;soil;solo\n") << 1 << QStringLiteral("twice");
-        QTest::newRow("refusal") << h + "A;1;5;100\nA;2;30/15;100\n"
-                                 << 3 << QStringLiteral("\"30/15\" is a refusal");
+        QTest::newRow("blows beyond a test drive") << h + "A;1;5;100\nA;2;5/45;100\n"
+                                                   << 3 << QStringLiteral("N \"5/45\": 5 blows");
+        QTest::newRow("N of no known notation")
+            << h + "A;1;impenetr\xC3\xA1vel;100\n"
+            << 2 << QStringLiteral("N \"impenetr\u00E1vel\" is not a number (nor blows");
         QTest::newRow("negative N") << h + "A;1;-1;100\n" << 2 << QStringLiteral("negative");
         QTest::newRow("N not a number") << h + "A;1;1e3;100\n"
                                         << 2 << QStringLiteral("not a number");
@@ -479,14 +597,11 @@ class TestDepthFiles : public QObject {
             << 3 << QStringLiteral("neither a whole metre nor the end of a test");
         QTest::newRow("depth 0") << h + "A;0;1;100\n" << 2 << QStringLiteral("above 1 m");
         QTest::newRow("depth 101") << h + "A;101;1;100\n" << 2 << QStringLiteral("below 100 m");
-        QTest::newRow("depth repeated") << h + "A;1;1;100\nB;1;1;100\nA;1,0;2;100\n"
-                                        << 4 << QStringLiteral("depth 1 m twice (also on line 2)");
-        QTest::newRow("depth missing") << h + "A;1;1;100\nA;2;1;100\nA;4;1;100\n"
-                                       << 4 << QStringLiteral("no row for depth 3 m");
         QTest::newRow("code 0") << h + "A;1;1;0\n" << 2 << QStringLiteral("code 0");
-        QTest::newRow("stratum outside the soils")
-            << h + "A;1;1;peat\n"
-            << 2 << QStringLiteral("\"peat\" is not one of the 15 soils: peat");
+        QTest::newRow("rock from the first metre")
+            << h + "A;1;1;rocha\nA;2;1;100\n"
+            << 2
+            << QStringLiteral("borehole \"A\" stops at 0 m, in \"rocha\", above its first test");
         QTest::newRow("description of two soils")
             << h + "A;1;1;100\nA;2;1;Soft clay and sand\n"
             << 3
@@ -494,7 +609,8 @@ class TestDepthFiles : public QObject {
         QTest::newRow("unknown soil")
             << h + "A;1;1;Firm brown\n"
             << 2 << QStringLiteral("\"Firm brown\" names none of the 15 soils");
-        QTest::newRow("no name") << h + ";1;1;100\n" << 2 << QStringLiteral("no name");
+        QTest::newRow("no name") << h + "A;1;1;100\n;2;1;100\n"
+                                 << 3 << QStringLiteral("the row names no borehole");
         QTest::newRow("field count")
             << QByteArray("borehole,depth,n,soil\nA,1,2,5,100\n") << 2
             << QStringLiteral("5 fields where the header has 4 (a decimal comma");
@@ -504,8 +620,8 @@ class TestDepthFiles : public QObject {
         QTest::newRow("comma then point") << h + "A;1;2,5;100\nA;2;2.5;100\n"
                                           << 3 << QStringLiteral("line 2 writes a decimal comma");
         QTest::newRow("Windows-1252 read as such")
-            << h + "A;1;1;100\nS\xE3o;2;1;100\n"
-            << 3 << QStringLiteral("borehole \"S\u00E3o\" has no row");
+            << h + "A;1;1;S\xE3o Paulo\n"
+            << 2 << QStringLiteral("\"S\u00E3o Paulo\" names none of the 15 soils");
         QTest::newRow("open quote") << h + "\"A;1;1;100\n" << 2 << QStringLiteral("not closed");
         QTest::newRow("header only") << h << 1 << QStringLiteral("no rows");
         QTest::newRow("a results CSV")
@@ -541,17 +657,11 @@ class TestDepthFiles : public QObject {
             << QByteArray("borehole;depth;n;soil\rA;1;1;100\rA;2;x;100\r") << 3
             << QStringLiteral("N \"x\" is not a number");
         // A % in a name stays text in the message.
-        QTest::newRow("name with %1") << h + "X%1;1;1;100\nX%1;1;2;100\n"
-                                      << 3
-                                      << QStringLiteral("borehole \"X%1\" has depth 1 m twice "
-                                                        "(also on line 2)");
+        QTest::newRow("name with %1") << h + "X%1;1;1;rocha\n"
+                                      << 2 << QStringLiteral("borehole \"X%1\" stops at 0 m");
         QTest::newRow("control characters in a refused value")
             << h + "A;1;1;\x1b[2Jpeat\n"
             << 2 << QStringLiteral("\"\uFFFD[2Jpeat\" names none of the 15 soils");
-        QTest::newRow("names alike but for control characters")
-            << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
-            << 3
-            << QStringLiteral("names of this line and line 2 differ only in control characters");
     }
 
     void csvErrors()
@@ -569,6 +679,126 @@ class TestDepthFiles : public QObject {
                                       : QStringLiteral("site/furos.csv: ")),
                  qPrintable(text));
         QVERIFY2(text.contains(what), qPrintable(text));
+        QVERIFY(result.warnings.empty());
+        QCOMPARE(result.errors.front().message, result.error->message);
+    }
+
+    // The user's mapping comes before the rules: a description they read
+    // cannot decide, a stratum taken otherwise, the log stopped.
+    void csvSoilMap()
+    {
+        const QByteArray file("furo;prof;nspt;solo\nA;1;3;Soft clay and sand\nA;2;4;ATERRO\n"
+                              "A;3;5;areia\nA;4;50/5;cascalho grosso\nA;5;9;Firm  brown\n"
+                              "B;1;2;soft CLAY and sand\nB;2;3;argila e silte\n");
+        // Unmapped: each text that needs a mapping once, in line order (not
+        // the one below the stop the mapping sets).
+        const ReadResult unmapped = ReadCsv(file, u"f.csv"_s);
+        QVERIFY(unmapped.error);
+        QCOMPARE(unmapped.error->line, 2);
+        QCOMPARE(
+            unmapped.unmappedSoils,
+            (std::vector<QString>{u"Soft clay and sand"_s, u"Firm  brown"_s, u"argila e silte"_s}));
+
+        SoilMap map;
+        map.set(u"soft clay and sand"_s, SoilChoice{Treatment::Soil, 310});
+        map.set(u"Aterro"_s, SoilChoice{Treatment::Soil, 300});
+        map.set(u"Cascalho  grosso"_s, SoilChoice{Treatment::StopLog, 0});
+        const ReadResult mapped = ReadCsv(file, u"f.csv"_s, map);
+        QVERIFY2(!mapped.error, qPrintable(errorOf(mapped.error)));
+        QCOMPARE(describeRead(mapped.boreholes),
+                 u"A: 310/3[soil_mapped] 300/4[soil_mapped] 100/5"_s);
+        QCOMPARE(mapped.errors.size(), std::size_t(1));
+        QCOMPARE(mapped.errors[0].borehole, u"B"_s);
+        QCOMPARE(mapped.unmappedSoils, std::vector<QString>{u"argila e silte"_s});
+        QCOMPARE(mapped.warnings.size(), std::size_t(1));
+        QVERIFY(mapped.warnings[0].message.contains(u"stops at 3 m"_s));
+        const Layer& first = mapped.boreholes[0].layers[0];
+        QCOMPARE(first.soilText, u"Soft clay and sand"_s);
+        QCOMPARE(first.line, 2);
+    }
+
+    // Every bad line is reported in one pass: a bad row refuses its borehole
+    // alone, and the others are read; a row that belongs to no borehole that
+    // can be trusted refuses the file.
+    void csvRefusedBoreholes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("read"); // describeRead; empty: nothing read
+        QTest::addColumn<QStringList>(
+            "errors");                  // "line|borehole|a part of the message", the first ones
+        QTest::addColumn<int>("count"); // of errors
+        QTest::addColumn<bool>("more");
+        const QByteArray h = "furo;prof;nspt;solo\n";
+        QTest::newRow("bad lines of two boreholes, the third read")
+            << h + "A;1;3;argila\nB;1;x;areia\nC;1;4;argila\nA;2;5/45;argila\n"
+                   "B;2;2;Soft clay and sand\nA;3;4;Firm brown\nC;2;6;areia\nB;2,5;1;areia\n"
+            << u"C: 300/4 100/6"_s
+            << QStringList{u"3|B|N \"x\" is not a number"_s, u"5|A|N \"5/45\": 5 blows"_s,
+                           u"6|B|names two soils (clay, sand)"_s,
+                           u"7|A|\"Firm brown\" names none of the 15 soils"_s,
+                           u"9|B|\"2,5\" is neither a whole metre"_s}
+            << 5 << false;
+        QTest::newRow("one row, two faults")
+            << h + "A;1;-2;turfa e areia\nB;1;1;areia\n"
+            << u"B: 100/1"_s << QStringList{u"2|A|N \"-2\" is negative"_s, u"2|A|names two soils"_s}
+            << 2 << false;
+        QTest::newRow("every borehole refused")
+            << h + "A;1;x;argila\nB;1;1;\n"
+            << QString() << QStringList{u"2|A|N \"x\""_s, u"3|B|the soil is missing"_s} << 2
+            << false;
+        QTest::newRow("names alike but for control characters")
+            << h + "A\x01;1;1;100\nA\x02;1;1;100\n"
+            << u"A\uFFFD: 100/1"_s
+            << QStringList{u"3|A\uFFFD|names of this line and line 2 differ only in control "
+                           "characters"_s}
+            << 1 << false;
+        QTest::newRow("a row of no borehole refuses the file, all reported")
+            << h + "A;1;x;argila\n;2;1;argila\nB;1;1;argila\nB;2;1;areia;9\n"
+            << QString()
+            << QStringList{u"2|A|N \"x\""_s, u"3||the row names no borehole"_s,
+                           u"5||5 fields where the header has 4"_s}
+            << 3 << false;
+        QTest::newRow("separators mixed refuse the file")
+            << h + "A;1;2,5;argila\nB;1;2.5;argila\nB;2;3.5;argila\n"
+            << QString()
+            << QStringList{u"3||\"2.5\" has a decimal point but line 2 writes a decimal comma"_s,
+                           u"4||\"3.5\" has a decimal point"_s}
+            << 2 << false;
+        QTest::newRow("at most 100 errors") <<
+            [&h] {
+                QByteArray file = h;
+                for (int i = 1; i <= 60; ++i)
+                    file += "A;" + QByteArray::number(i) + ";x;argila\nB;" + QByteArray::number(i) +
+                            ";1;?\n";
+                return file + "C;1;1;argila\n";
+            }() << u"C: 300/1"_s << QStringList{u"2|A|N \"x\""_s, u"3|B|\"?\" names none"_s}
+                                            << int(kMaxReadErrors) << true;
+    }
+
+    void csvRefusedBoreholes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, read);
+        QFETCH(QStringList, errors);
+        QFETCH(int, count);
+        QFETCH(bool, more);
+        const ReadResult result = ReadCsv(file, u"f.csv"_s);
+        QCOMPARE(describeRead(result.boreholes), read);
+        QCOMPARE(int(result.errors.size()), count);
+        QCOMPARE(result.moreErrors, more);
+        for (qsizetype i = 0; i < errors.size(); ++i) {
+            const ReadError& error = result.errors[std::size_t(i)];
+            const QStringList expected = errors[i].split(u'|');
+            QCOMPARE(error.line, expected[0].toLongLong());
+            QCOMPARE(error.borehole, expected[1]);
+            QCOMPARE(error.file, u"f.csv"_s);
+            QVERIFY2(error.message.contains(expected[2]), qPrintable(error.message));
+        }
+        QCOMPARE(bool(result.error), read.isEmpty());
+        if (result.error) {
+            QCOMPARE(result.error->message, result.errors.front().message);
+            QVERIFY(result.warnings.empty());
+        }
     }
 
     // The classification of GEOL_DESC, through a whole file.
@@ -1319,6 +1549,11 @@ class TestDepthFiles : public QObject {
         QTest::newRow("ags by contents")
             << QStringLiteral("dir.ags/a") << agsData << FileFormat::Ags << -1;
         QTest::newRow("csv by default") << QStringLiteral("a.dat") << csv << FileFormat::Csv << 1;
+        // One error is all a FileReadResult holds: a borehole refused
+        // refuses the file, never leaves it out unseen.
+        QTest::newRow("csv with a borehole refused")
+            << QStringLiteral("a.csv") << csvWithRow("B,1,5,100\nC,1,x,100") << FileFormat::Csv
+            << -1;
     }
     void fileFormatChosen()
     {
