@@ -10,16 +10,9 @@ namespace tarvik::depth {
 
 namespace {
 
-// A FileReadResult holds one error: a file of which a reader refused some
-// boreholes is refused whole here, rather than read without them and their
-// errors unseen. A caller that shows every error reads with ReadCsv/ReadAgs.
 FileReadResult fromBoreholes(ReadResult read)
 {
     FileReadResult result;
-    if (!read.error && !read.errors.empty()) {
-        result.error = read.errors.front();
-        return result;
-    }
     result.project.boreholes.reserve(read.boreholes.size());
     for (const Borehole& borehole : read.boreholes)
         result.project.boreholes.push_back(RowsOfBorehole(borehole));

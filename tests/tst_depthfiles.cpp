@@ -1533,7 +1533,7 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<FileFormat>("format");
-        QTest::addColumn<int>("boreholes"); // -1: refused
+        QTest::addColumn<int>("boreholes"); // -1: refused, -2: one borehole refused
         const QByteArray csv = csvWithRow("B,1,5,100");
         const QByteArray project = ProjectToJson(sampleProject());
         const QByteArray agsData =
@@ -1549,11 +1549,10 @@ class TestDepthFiles : public QObject {
         QTest::newRow("ags by contents")
             << QStringLiteral("dir.ags/a") << agsData << FileFormat::Ags << -1;
         QTest::newRow("csv by default") << QStringLiteral("a.dat") << csv << FileFormat::Csv << 1;
-        // One error is all a FileReadResult holds: a borehole refused
-        // refuses the file, never leaves it out unseen.
+        // A borehole refused leaves the others, and its error is kept.
         QTest::newRow("csv with a borehole refused")
             << QStringLiteral("a.csv") << csvWithRow("B,1,5,100\nC,1,x,100") << FileFormat::Csv
-            << -1;
+            << -2;
     }
     void fileFormatChosen()
     {
@@ -1563,9 +1562,14 @@ class TestDepthFiles : public QObject {
         QFETCH(int, boreholes);
         QCOMPARE(ChooseFileFormat(name, data), format);
         const FileReadResult read = ReadFile(format, data, name);
-        QCOMPARE(read.error.has_value(), boreholes < 0);
+        QCOMPARE(read.error.has_value(), boreholes == -1);
         if (boreholes >= 0)
             QCOMPARE(int(read.project.boreholes.size()), boreholes);
+        if (boreholes == -2) {
+            QCOMPARE(read.errors.size(), 1u);
+            QCOMPARE(read.errors[0].borehole, u"C"_s);
+            QVERIFY(!read.project.boreholes.empty());
+        }
         QCOMPARE(FileFormatInfo(format).holdsPile, format == FileFormat::Project);
     }
 
