@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Wall time and peak memory of tarvik-cli on a generated AGS4 file of 10,000
-# boreholes of 30 m (both methods, CSV out), against the goals of 2 s and
+# boreholes of 30 m (both methods, CSV out), against the goals of 1 s and
 # 200 MB. The file is generated with awk from a fixed seed: every borehole has
 # strata of 1 to 5 m with one of eight descriptions and an SPT test in every
 # metre (top at i - 0.5 m for layer i).
@@ -24,7 +24,7 @@ RUNS=${RUNS:-5}
 BUILD_DIR=${BUILD_DIR:-build/bench}
 SKIP_BUILD=${SKIP_BUILD:-0}
 FORMAT=${FORMAT:-csv}
-GOAL_S=2
+GOAL_S=1
 GOAL_MB=200
 
 # /usr/bin/time comes with the packages of scripts/setup.sh.
@@ -93,7 +93,7 @@ sort -g -k 1,1 "$work/runs.txt" | awk -v gs="$GOAL_S" -v gm="$GOAL_MB" '
     { t[NR] = $1; if ($2 > m) m = $2 }
     END {
         med = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2
-        printf "median wall %.2f s (goal < %d s: %s), peak RSS %.1f MiB (goal < %d MB: %s)\n",
+        printf "median wall %.2f s (goal < %g s: %s), peak RSS %.1f MiB (goal < %d MB: %s)\n",
                med, gs, med < gs ? "met" : "MISSED", m / 1024, gm,
                m * 1024 < gm * 1000 * 1000 ? "met" : "MISSED"
     }'
