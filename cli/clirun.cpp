@@ -148,28 +148,33 @@ depth::SoilMap MergedSoilMap(depth::SoilMap base, const depth::SoilMap& over)
     return base;
 }
 
-// A project's soil cells left as text that the map names: a soil fills the
-// cell, no_resistance makes the layer inert, stop ends the log above it.
+// A project's soil cells whose text (a description, or a text that did not
+// read) the map names: a soil fills the cell, no_resistance makes the layer
+// inert, stop ends the log above it.
 void ApplySoilMap(depth::BoreholeRows& rows, const depth::SoilMap& map, const QString& label,
                   QIODevice* err)
 {
     for (std::size_t i = 0; i < rows.rows.size(); ++i) {
         depth::LayerCell& cell = rows.rows[i];
-        if (cell.soil || cell.soilText.trimmed().isEmpty())
+        // A cell keeps the text its soil was read from (or that did not
+        // read); a soil typed by code or name has none, and is not mapped.
+        if (cell.soilText.trimmed().isEmpty())
             continue;
         const std::optional<depth::SoilChoice> choice = map.find(cell.soilText);
         if (!choice)
             continue;
+        // The map overrides how the soil was read before, and those flags.
+        const unsigned kept = cell.flags & ~(depth::kSoilFlags & ~depth::TextRecoded);
         switch (choice->treatment) {
         case depth::Treatment::Soil:
             cell.soil = choice->soilCode;
-            cell.flags |= depth::SoilMapped;
+            cell.flags = kept | depth::SoilMapped;
             break;
         case depth::Treatment::NoResistance:
             // No soil: should the flag be lost on the way, the engine refuses
             // the layer rather than computing a soil that is not there.
             cell.soil = 0;
-            cell.flags |= depth::SoilMapped | depth::NoResistance;
+            cell.flags = kept | depth::SoilMapped | depth::NoResistance;
             break;
         case depth::Treatment::StopLog:
             WriteLine(err,

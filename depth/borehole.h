@@ -64,6 +64,13 @@ enum LayerFlag : unsigned {
     TextRecoded = 1u << 12,        // read from text that was not UTF-8 (Windows-1252)
 };
 
+// The flags that say how a layer's N was obtained, and how its soil was: a
+// value typed by hand, or mapped anew, clears its own.
+inline constexpr unsigned kNFlags =
+    NExtrapolated | NInterpolated | NoTest | LowerOfTwoTests | SamplerSank;
+inline constexpr unsigned kSoilFlags =
+    SoilFromDescription | SoilMapped | StratumAsSoil | NoResistance | TextRecoded;
+
 // An inert layer adds no shaft resistance, is no tip (and no point layer) and
 // is left out of every mean N; its soil and N are not used.
 inline constexpr unsigned kInertLayer = NoTest | NoResistance;

@@ -188,10 +188,6 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
     }
 }
 
-// The LayerFlag bits that say how a soil was obtained.
-constexpr unsigned kSoilFlags =
-    SoilFromDescription | SoilMapped | StratumAsSoil | NoResistance | TextRecoded;
-
 // A row as read: one test, the metre it belongs to and the soil there.
 struct Row {
     int metre = 0;

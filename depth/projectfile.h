@@ -42,13 +42,6 @@ struct LayerCell {
     bool operator==(const LayerCell&) const = default;
 };
 
-// The flags that say how a layer's N was obtained, and how its soil was: a
-// value typed by hand clears its own.
-inline constexpr unsigned kNFlags =
-    NExtrapolated | NInterpolated | NoTest | LowerOfTwoTests | SamplerSank;
-inline constexpr unsigned kSoilFlags =
-    SoilFromDescription | SoilMapped | StratumAsSoil | NoResistance | TextRecoded;
-
 // A borehole as the user left it: work in progress may hold cells that do
 // not read, or no layers at all.
 struct BoreholeRows {

@@ -768,6 +768,9 @@ class TestCli : public QObject {
         project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.boreholes[0].rows[1] =
             depth::LayerCell{std::nullopt, u"Soft clay and sand"_s, 8.0, QString()};
+        project.boreholes[0].rows[0] =
+            depth::LayerCell{std::nullopt, u"MADE GROUND"_s, 7.0, QString(),
+                             depth::NoResistance | depth::SoilFromDescription};
         depth::BoreholeRows rock =
             depth::RowsOfBorehole({u"P-2"_s, {{310, 7}, {320, 8}, {320, 9}}});
         rock.rows[2] = depth::LayerCell{std::nullopt, u"Rocha alterada"_s, 40.0, QString()};
@@ -794,6 +797,17 @@ class TestCli : public QObject {
         const Run mapped = run(Args("--format json --soil-map clay.csv typed.tarvik"));
         QVERIFY2(mapped.status == 0, mapped.err.constData());
         QCOMPARE(soilOfLayer2(mapped), 300);
+        const auto layer1 = [](const Run& r) {
+            return JsonBoreholes(r.out)[0].toObject().value("log"_L1).toArray()[0].toObject();
+        };
+        QCOMPARE(layer1(mapped).value("inert"_L1), QJsonValue(true));
+        // A map names a description read before: it overrides how it was read.
+        write("madeground.csv", "Soft clay and sand;300\nrocha alterada;stop\nmade ground;310\n");
+        const Run remapped = run(Args("--format json --soil-map madeground.csv typed.tarvik"));
+        QVERIFY2(remapped.status == 0, remapped.err.constData());
+        QCOMPARE(layer1(remapped).value("inert"_L1), QJsonValue(false));
+        QCOMPARE(layer1(remapped).value("soil_code"_L1).toInt(), 310);
+        QCOMPARE(layer1(remapped).value("flags"_L1).toArray(), QJsonArray({u"soil_mapped"_s}));
         // "stop": the log ends above the rock, with a warning.
         QCOMPARE(JsonBoreholes(mapped.out)[1].toObject().value("layers"_L1).toInt(), 2);
         QCOMPARE(mapped.err, QByteArray("typed.tarvik: warning: borehole P-2: the log stops above "
