@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/capacitytext.h"
 
+#include "depth/tabletexts.h"
+
 #include "depth/soils.h"
 
 #include <QCoreApplication>
@@ -75,29 +77,20 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
 
 QStringList RowWarningKeys(unsigned warnings)
 {
-    QStringList keys;
-    for (const RowWarningRow& row : RowWarningTable)
-        if ((warnings & row.warning) != 0)
-            keys << QString::fromLatin1(row.key);
-    return keys;
+    return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::key,
+                      nullptr);
 }
 
 QStringList RowWarningMarks(unsigned warnings)
 {
-    QStringList marks;
-    for (const RowWarningRow& row : RowWarningTable)
-        if ((warnings & row.warning) != 0)
-            marks << QCoreApplication::translate("tarvik::depth::RowWarnings", row.mark);
-    return marks;
+    return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::mark,
+                      "tarvik::depth::RowWarnings");
 }
 
 QStringList RowWarningSentences(unsigned warnings)
 {
-    QStringList sentences;
-    for (const RowWarningRow& row : RowWarningTable)
-        if ((warnings & row.warning) != 0)
-            sentences << QCoreApplication::translate("tarvik::depth::RowWarnings", row.sentence);
-    return sentences;
+    return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::sentence,
+                      "tarvik::depth::RowWarnings");
 }
 
 } // namespace tarvik::depth

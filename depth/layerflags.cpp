@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/layerflags.h"
 
+#include "depth/tabletexts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -8,20 +10,14 @@ namespace tarvik::depth {
 
 namespace {
 
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::LayerFlags", text);
-}
+constexpr const char* kContext = "tarvik::depth::LayerFlags";
 
 } // namespace
 
 QString LayerFlagKeys(unsigned flags)
 {
-    QStringList keys;
-    for (const LayerFlagRow& row : LayerFlagTable)
-        if ((flags & row.flag) != 0)
-            keys << QString::fromLatin1(row.key);
-    return keys.join(u',');
+    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::key, nullptr)
+        .join(u',');
 }
 
 std::optional<unsigned> LayerFlagsOfKeys(const QString& keys)
@@ -45,20 +41,13 @@ std::optional<unsigned> LayerFlagsOfKeys(const QString& keys)
 
 QStringList LayerFlagMarks(unsigned flags)
 {
-    QStringList marks;
-    for (const LayerFlagRow& row : LayerFlagTable)
-        if ((flags & row.flag) != 0)
-            marks << translated(row.mark);
-    return marks;
+    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::mark, kContext);
 }
 
 QStringList LayerFlagSentences(unsigned flags)
 {
-    QStringList sentences;
-    for (const LayerFlagRow& row : LayerFlagTable)
-        if ((flags & row.flag) != 0)
-            sentences << translated(row.sentence);
-    return sentences;
+    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::sentence,
+                      kContext);
 }
 
 } // namespace tarvik::depth
