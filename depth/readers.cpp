@@ -371,7 +371,8 @@ std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
             continue;
         const double t = b.depth > a.depth ? (depth - a.depth) / (b.depth - a.depth) : 0.0;
         layer.n = a.n + (b.n - a.n) * t;
-        layer.flags = NInterpolated;
+        // Between an estimate and a test it is an estimate too.
+        layer.flags = NInterpolated | ((a.flags | b.flags) & NExtrapolated);
         layer.line = 0;
     }
     return layers;

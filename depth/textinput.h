@@ -118,7 +118,8 @@ inline constexpr double kInterpolationReach = 2.0;
 // soils are left to the caller). A metre with one test takes its N; with two
 // or more, the lowest (LowerOfTwoTests: the safe side); without one, the
 // straight line between the nearest tests above and below at depth = metre
-// when each lies within kInterpolationReach (NInterpolated), else no N
+// when each lies within kInterpolationReach (NInterpolated, and
+// NExtrapolated too when one of the two was an incomplete test), else no N
 // (NoTest: an inert layer). The metres above the first test have no test
 // above them, so they are NoTest. tests may be in any order and is consumed.
 std::vector<Layer> LayersFromTests(std::vector<TestAt> tests);

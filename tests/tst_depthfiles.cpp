@@ -893,6 +893,17 @@ class TestDepthFiles : public QObject {
         QCOMPARE(got.join(u' '), expected);
     }
 
+    // A metre between a test and an incomplete one is an estimate as well.
+    void interpolatedTowardsAnIncompleteTest()
+    {
+        const std::vector<Layer> layers = detail::LayersFromTests(
+            {detail::TestAt{1, 1, 10, 0, 5}, detail::TestAt{3, 3, 60, NExtrapolated, 6}});
+        QCOMPARE(layers.size(), 3u);
+        QCOMPARE(layers[1].n, 35.0);
+        QCOMPARE(layers[1].flags, unsigned(NInterpolated | NExtrapolated));
+        QCOMPARE(layers[0].flags, 0u);
+    }
+
     void agsClassification_data()
     {
         QTest::addColumn<QString>("description");
@@ -1085,7 +1096,7 @@ class TestDepthFiles : public QObject {
                         u"\"DATA\",\"BH1\",\"0.30\",\"2.00\",\"Firm brown sandy CLAY\""_s,
                         u"\"DATA\",\"BH1\",\"2.00\",\"4.00\",\"Medium dense silty SAND\""_s},
                        bh1, full)
-            << u"BH1: 310/7 310/82.3333i 120/120x 120/9"_s << QString();
+            << u"BH1: 310/7 310/82.3333xi 120/120x 120/9"_s << QString();
     }
 
     void agsDeliveries()
