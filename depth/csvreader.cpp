@@ -295,9 +295,11 @@ class RowReader {
         else
             borehole.badRowWithoutMetre = true;
         if (keep())
-            borehole.errors.push_back(
-                RowError{metre, ReadError{m_fileName, line, WithoutControlCharacters(message),
-                                          WithoutControlCharacters(borehole.name)}});
+            borehole.errors.push_back(RowError{
+                metre, ReadError{m_fileName, line,
+                                 WithoutControlCharacters(QStringLiteral("borehole %1: %2")
+                                                              .arg(Quoted(borehole.name), message)),
+                                 WithoutControlCharacters(borehole.name)}});
     }
     void warn(qint64 line, const QString& message)
     {
