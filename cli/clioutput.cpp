@@ -109,7 +109,7 @@ std::array<SiteValue, 5> SiteValues(const depth::BoreholeSite& site)
              {"water_depth_m", "water depth", site.waterDepth}}};
 }
 
-bool HasProject(const depth::ReadProjectInfo* project)
+bool HasProject(const depth::ProjectInfo* project)
 {
     return project && (!project->name.isEmpty() || !project->client.isEmpty());
 }

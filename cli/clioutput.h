@@ -26,7 +26,7 @@ struct BoreholeResults {
     depth::Pile pile;
     depth::Settings settings;
     const std::vector<depth::ResultRow>* rows = nullptr; // nullptr for the log alone
-    const depth::ReadProjectInfo* project = nullptr;     // what the file says of the project
+    const depth::ProjectInfo* project = nullptr;         // what the file says of the project
 };
 
 using depth::CsvField;

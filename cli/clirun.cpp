@@ -38,7 +38,7 @@ struct Input {
     QString readError; // why the file could not be read, once tried
     bool read = false; // whether data and readError are set
     std::vector<Borehole> boreholes;
-    depth::ReadProjectInfo project; // what the file says of the project
+    depth::ProjectInfo project; // what the file says of the project
     Pile pile;
     Settings settings;
     bool refused = false;
@@ -431,6 +431,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                 refuse(input, read.error->toString());
                 continue;
             }
+            input.project = read.project.info;
             // The project's own soil mapping, and the user's over it, for the
             // soil cells left as text.
             const depth::SoilMap map = MergedSoilMap(read.project.soilMap, soilMap);

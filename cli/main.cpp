@@ -26,6 +26,8 @@ bool writePdf(const tarvik::cli::BoreholeResults& results, const QString& path, 
 {
     tarvik::depth::DepthReport report;
     report.projectName = QFileInfo(results.file).fileName();
+    if (results.project)
+        report.info = *results.project;
     report.borehole = *results.borehole;
     report.pile = results.pile;
     report.settings = results.settings;

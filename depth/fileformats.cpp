@@ -23,7 +23,7 @@ FileReadResult fromBoreholes(ReadResult read)
     if (result.error && result.errors.empty())
         result.errors.push_back(*result.error);
     result.unmappedSoils = std::move(read.unmappedSoils);
-    result.info = std::move(read.project);
+    result.project.info = std::move(read.project);
     return result;
 }
 

@@ -34,7 +34,6 @@ struct FileReadResult {
     bool moreErrors = false;            // there were more than errors holds
     std::optional<ReadError> error;     // nothing was read: the first of errors
     std::vector<QString> unmappedSoils; // soil texts that need a mapping
-    ReadProjectInfo info;               // what a borehole file says of its project
 };
 
 struct FileFormatRow {

@@ -148,7 +148,7 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
 
 int ProjectVersionNeeded(const Project& project)
 {
-    if (!project.soilMap.isEmpty())
+    if (!project.soilMap.isEmpty() || !project.info.isEmpty())
         return 3;
     int needed = project.targetLoad ? 2 : 1;
     for (const BoreholeRows& borehole : project.boreholes) {
@@ -202,6 +202,15 @@ class Reader {
         }
         if (v >= 3 && root.contains(QStringLiteral("soil_map")))
             project.soilMap = readSoilMap(array(root, QStringLiteral("soil_map"), {}));
+        if (v >= 3 && root.contains(QStringLiteral("project"))) {
+            const QJsonObject info = object(root, QStringLiteral("project"));
+            for (const auto& [key, field] :
+                 {std::pair{QStringLiteral("name"), &ProjectInfo::name},
+                  std::pair{QStringLiteral("client"), &ProjectInfo::client}}) {
+                if (info.contains(key))
+                    project.info.*field = text(info, key, QStringLiteral("project"));
+            }
+        }
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
         project.boreholes.reserve(size_t(boreholes.size()));
         QSet<QString> names;
@@ -590,6 +599,14 @@ QByteArray ProjectToJson(const Project& project)
     };
     if (project.targetLoad)
         root.insert(QStringLiteral("target_load"), *project.targetLoad);
+    if (!project.info.isEmpty()) {
+        QJsonObject info;
+        if (!project.info.name.isEmpty())
+            info.insert(QStringLiteral("name"), project.info.name);
+        if (!project.info.client.isEmpty())
+            info.insert(QStringLiteral("client"), project.info.client);
+        root.insert(QStringLiteral("project"), info);
+    }
     if (!project.soilMap.isEmpty()) {
         QJsonArray entries;
         for (const SoilMap::Entry& entry : project.soilMap.entries())

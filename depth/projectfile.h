@@ -73,6 +73,7 @@ struct Project {
     Settings settings;
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
     SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
+    ProjectInfo info;                 // name and client, as a borehole file gave them (version 3)
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell

@@ -58,11 +58,14 @@ struct ReadWarning {
 // were found.
 inline constexpr std::size_t kMaxReadErrors = 100;
 
-// What the files say of the project as a whole (AGS4 PROJ); none of it enters
-// the methods.
-struct ReadProjectInfo {
+// What the files say of the project as a whole (AGS4 PROJ, a project file);
+// none of it enters the methods.
+struct ProjectInfo {
     QString name;
     QString client;
+
+    bool isEmpty() const { return name.isEmpty() && client.isEmpty(); }
+    bool operator==(const ProjectInfo&) const = default;
 };
 
 // A file's boreholes as read. A borehole with an error is refused alone: its
@@ -76,7 +79,7 @@ struct ReadResult {
     std::vector<ReadError> errors; // every error found, in line order, at most kMaxReadErrors
     bool moreErrors = false;       // errors stopped at kMaxReadErrors
     std::optional<ReadError> error;
-    ReadProjectInfo project;
+    ProjectInfo project;
     // The soil texts that neither the mapping nor the rules read as a soil
     // (AssignSoil gave Unmapped), each once, in file order: what the user
     // may map before the file is read again.

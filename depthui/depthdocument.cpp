@@ -287,6 +287,7 @@ Project DepthDocument::project() const
     if (m_panel.target.on && m_panel.target.kN > 0)
         project.targetLoad = m_panel.target.kN;
     project.soilMap = m_soilMap;
+    project.info = m_info;
     return project;
 }
 
@@ -316,6 +317,7 @@ void DepthDocument::setProject(const Project& project)
     m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad}
                                         : TargetLoad{false, m_panel.target.kN};
     m_soilMap = project.soilMap;
+    m_info = project.info;
     emit boreholesReset();
     emit panelChanged();
     emit soilMapChanged();
@@ -403,6 +405,7 @@ DepthReport DepthDocument::report(const QString& projectName) const
 {
     DepthReport report;
     report.projectName = projectName;
+    report.info = m_info;
     report.borehole = m_computed;
     if (BoreholeModel* model = currentBorehole())
         report.borehole.name = model->name();

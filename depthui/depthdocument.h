@@ -94,6 +94,9 @@ class DepthDocument : public QObject {
     // reads by the new mapping and did not before; applied by the undo
     // command.
     const SoilMap& soilMap() const { return m_soilMap; }
+    // The project's name and client, as the file it was opened from gave
+    // them (an AGS4 PROJ group); an import keeps the project's own.
+    const ProjectInfo& info() const { return m_info; }
     void setSoilMap(const SoilMap& map, const QString& undoText = QString());
     void applySoilMap(const SoilMap& map);
 
@@ -182,6 +185,7 @@ class DepthDocument : public QObject {
     int m_current = -1;
     PanelState m_panel;
     SoilMap m_soilMap;
+    ProjectInfo m_info;
     QString m_pendingInput;
     QString m_filePath;
     QString m_importedFrom;

@@ -180,6 +180,14 @@ QString DepthReportHtml(const DepthReport& report)
         QStringLiteral("<p>%1: %2<br>%3: %4<br>%5: %6</p>")
             .arg(html(tr("Project")), html(report.projectName), html(tr("Borehole")),
                  html(report.borehole.name), html(tr("Date")), report.date.toString(Qt::ISODate));
+    if (!report.info.isEmpty()) {
+        QStringList lines;
+        if (!report.info.name.isEmpty())
+            lines << html(tr("Site investigation: %1").arg(report.info.name));
+        if (!report.info.client.isEmpty())
+            lines << html(tr("Client: %1").arg(report.info.client));
+        out += QStringLiteral("<p>%1</p>").arg(lines.join(QStringLiteral("<br>")));
+    }
 
     out += QStringLiteral("<h2>%1</h2><p>").arg(html(tr("Pile and methods")));
     out += SettingsLines(report.pile, report.settings, locale)

@@ -6,6 +6,7 @@
 // report.
 
 #include "depth/capacity.h"
+#include "depth/readers.h"
 
 #include <QColor>
 #include <QDate>
@@ -67,6 +68,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
 
 struct DepthReport {
     QString projectName;  // the project file's name, or "Untitled"
+    ProjectInfo info;     // the project's name and client, as a borehole file gave them
     Borehole borehole;    // the layers the results come from
     QString inputProblem; // a cell that could not be read, when results stop above it
     QString errorText;    // why there are no results, when there are none

@@ -555,8 +555,14 @@ void DepthWindow::showCurrentBorehole()
     if (m_name->text() != name)
         m_name->setText(name);
     m_name->setModified(false);
-    const QStringList site =
-        model ? SiteLines(model->rows().site, m_document->locale()) : QStringList();
+    // What the file said of the project, then of this borehole's site.
+    QStringList site;
+    if (const ProjectInfo& info = m_document->info(); !info.name.isEmpty())
+        site << tr("Site investigation: %1").arg(info.name);
+    if (const ProjectInfo& info = m_document->info(); !info.client.isEmpty())
+        site << tr("Client: %1").arg(info.client);
+    if (model)
+        site << SiteLines(model->rows().site, m_document->locale());
     m_site->setText(site.join(QStringLiteral("; ")));
     m_site->setVisible(!site.isEmpty());
     m_table->setAccessibleName(tr("Layers of borehole %1").arg(name));

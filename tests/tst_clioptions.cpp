@@ -562,7 +562,7 @@ class TestCliOptions : public QObject {
     void jsonCarriesTheLayersAsRead()
     {
         const depth::Borehole borehole = LoggedBorehole();
-        const depth::ReadProjectInfo project{u"Ponte do Rio"_s, u"DNIT"_s};
+        const depth::ProjectInfo project{u"Ponte do Rio"_s, u"DNIT"_s};
         depth::Borehole bare{u"SP-03"_s, {{310, 7}}};
         std::vector<depth::ResultRow> rows;
         rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
@@ -637,7 +637,7 @@ class TestCliOptions : public QObject {
     {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         const depth::Borehole borehole = LoggedBorehole();
-        const depth::ReadProjectInfo project{u"Ponte do Rio"_s, QString()};
+        const depth::ProjectInfo project{u"Ponte do Rio"_s, QString()};
         QByteArray text;
         ResultFormatter formatter(OutputFormat::Text);
         formatter.addLog(

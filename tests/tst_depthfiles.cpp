@@ -196,8 +196,9 @@ bool sameProject(const Project& a, const Project& b)
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
     return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
-           a.pile.type == b.pile.type && s.shape == t.shape && s.size == t.size &&
-           s.perimeter == t.perimeter && s.area == t.area && sameSettings(a.settings, b.settings);
+           a.info == b.info && a.pile.type == b.pile.type && s.shape == t.shape &&
+           s.size == t.size && s.perimeter == t.perimeter && s.area == t.area &&
+           sameSettings(a.settings, b.settings);
 }
 
 Project sampleProject()
@@ -1694,6 +1695,7 @@ class TestDepthFiles : public QObject {
         project.soilMap.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::Soil, 300});
         project.soilMap.set(QStringLiteral("aterro"), SoilChoice{Treatment::NoResistance, 0});
         project.soilMap.set(QStringLiteral("Rocha sã"), SoilChoice{Treatment::StopLog, 0});
+        project.info = ProjectInfo{QStringLiteral("Ponte do Rio"), QStringLiteral("DNIT")};
         QCOMPARE(ProjectVersionNeeded(project), 3);
         const QByteArray json = ProjectToJson(project);
         QVERIFY(json.contains("\"version\": 3"));
@@ -1720,6 +1722,7 @@ class TestDepthFiles : public QObject {
                      p.soilMap.set(QStringLiteral("fill"), SoilChoice{Treatment::NoResistance, 0});
                  }),
                  3);
+        QCOMPARE(versionWith([](Project& p) { p.info.client = QStringLiteral("DNIT"); }), 3);
         QCOMPARE(versionWith([](Project& p) { p.boreholes[0].rows[0].line = 9; }), 1);
         QByteArray old = ProjectToJson(sampleProject());
         old.replace("\"n\": 7", "\"n\": 7, \"flags\": \"whatever\"");

@@ -1337,13 +1337,17 @@ class TestDepthWindow : public QObject {
                                 BoreholeSite{12.5, 512000.25, 7400000.5, 4.45, 1.2}};
         Project project;
         project.boreholes.push_back(RowsOfBorehole(borehole));
+        project.info = ProjectInfo{QStringLiteral("Ponte do Rio"), QStringLiteral("DNIT")};
         m_window->setProject(project);
         const DepthReport report = m_window->report();
         QCOMPARE(report.borehole.site, borehole.site);
+        QCOMPARE(report.info, project.info);
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("boreholeSite"))->text(),
-                 QStringLiteral("Ground level: 12.5 m; Coordinates: x 512000.25 m, y 7400000.5 m; "
+                 QStringLiteral("Site investigation: Ponte do Rio; Client: DNIT; "
+                                "Ground level: 12.5 m; Coordinates: x 512000.25 m, y 7400000.5 m; "
                                 "Final depth: 4.45 m; Water: 1.2 m below ground level"));
         const QString html = DepthReportHtml(report);
+        QVERIFY(html.contains(QStringLiteral("Site investigation: Ponte do Rio<br>Client: DNIT")));
         // Numbered in the flag table's order: extrapolated 1, interpolated 2,
         // no test 3, described 4, mapped 5, no resistance 6.
         QVERIFY2(html.contains(QStringLiteral("4.5 <sup>2</sup>")), qPrintable(html));
