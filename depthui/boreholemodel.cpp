@@ -3,6 +3,7 @@
 
 #include "depth/layerflags.h"
 #include "depth/soils.h"
+#include "depthui/applycommand.h"
 #include "depthui/depthtext.h"
 
 #include <QApplication>
@@ -15,21 +16,7 @@ namespace {
 
 // Every table edit is a before/after pair of the whole borehole: a hundred
 // rows at most, and the model turns the pair into row-level signals.
-class BoreholeCommand : public QUndoCommand {
-  public:
-    BoreholeCommand(BoreholeModel& model, BoreholeRows before, BoreholeRows after,
-                    const QString& text)
-        : QUndoCommand(text), m_model(model), m_before(std::move(before)), m_after(std::move(after))
-    {
-    }
-    void undo() override { m_model.apply(m_before); }
-    void redo() override { m_model.apply(m_after); }
-
-  private:
-    BoreholeModel& m_model;
-    BoreholeRows m_before;
-    BoreholeRows m_after;
-};
+using BoreholeCommand = ApplyCommand<BoreholeModel, BoreholeRows, &BoreholeModel::apply>;
 
 // The words that mark a metre without a test, and a stratum that bears
 // nothing, as the table shows them and as they may be typed or pasted back.

@@ -43,8 +43,7 @@ void BoreholeListCommand::take()
 
 PanelCommand::PanelCommand(DepthDocument& document, PanelState before, PanelState after, int field,
                            const QString& text)
-    : QUndoCommand(text), m_document(document), m_before(std::move(before)),
-      m_after(std::move(after)), m_field(field)
+    : ApplyCommand(document, std::move(before), std::move(after), text), m_field(field)
 {
 }
 

@@ -39,6 +39,16 @@ struct Run {
 // clay; 8, 7, 9 silty sand; 16, 19, 25 silty clay.
 const int kSoils[] = {310, 320, 120, 120, 120, 320, 320, 320};
 const int kN[] = {7, 8, 8, 7, 9, 16, 19, 25};
+
+// The sample log (kSoils, kN) as a borehole.
+depth::Borehole SampleBorehole(const QString& name)
+{
+    depth::Borehole borehole;
+    borehole.name = name;
+    for (int i = 0; i < 8; ++i)
+        borehole.layers.push_back({kSoils[i], double(kN[i])});
+    return borehole;
+}
 const double kRp[] = {205.2507, 147.4454, 536.1651, 469.1445,
                       603.1858, 294.8908, 350.1829, 460.7669};
 const double kRl[] = {24.6301, 54.1192, 107.7357, 154.6501, 214.9687, 273.9469, 343.9835, 436.1368};
@@ -269,10 +279,7 @@ class TestCli : public QObject {
     void projectWorkInProgress()
     {
         depth::Project project;
-        depth::Borehole borehole;
-        borehole.name = QStringLiteral("P-1");
-        for (int i = 0; i < 8; ++i)
-            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        depth::Borehole borehole = SampleBorehole(QStringLiteral("P-1"));
         project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         depth::BoreholeRows draft = depth::RowsOfBorehole(borehole);
         draft.name = QStringLiteral("P-2");
@@ -299,10 +306,7 @@ class TestCli : public QObject {
     void projectFileSettingsGiveWayToOptions()
     {
         depth::Project project;
-        depth::Borehole borehole;
-        borehole.name = QStringLiteral("P-1");
-        for (int i = 0; i < 8; ++i)
-            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        depth::Borehole borehole = SampleBorehole(QStringLiteral("P-1"));
         project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.type = depth::PileType::Precast;
         project.pile.section.size = 0.4;
@@ -411,10 +415,7 @@ class TestCli : public QObject {
     void aValueOutOfRangeIsNamed()
     {
         depth::Project project;
-        depth::Borehole borehole;
-        borehole.name = QStringLiteral("P-1");
-        for (int i = 0; i < 8; ++i)
-            borehole.layers.push_back({kSoils[i], double(kN[i])});
+        depth::Borehole borehole = SampleBorehole(QStringLiteral("P-1"));
         borehole.layers[6].n = 1e308;
         project.boreholes.push_back(depth::RowsOfBorehole(borehole));
         project.pile.section.size = 0.4;
