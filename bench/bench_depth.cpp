@@ -24,7 +24,7 @@ void BM_CapacityByDepth(benchmark::State& bm)
 {
     using namespace tarvik::depth;
     const Borehole borehole = fortyMetres();
-    const Pile pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+    const Pile pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
     const Settings settings; // both methods, point N at the tip, cap 50
     for (auto _ : bm) {
         CapacityResult result = ComputeCapacity(borehole, pile, settings);

@@ -56,7 +56,7 @@ void BM_KeystrokeIn40mBorehole(benchmark::State& bm)
     for (int i = 1; i <= 40; ++i)
         borehole.layers.push_back({codes[size_t(i % codes.size())], double(2 + i * 3 / 2)});
     project.boreholes.push_back(RowsOfBorehole(borehole));
-    project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+    project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
     window.setProject(project);
     QCoreApplication::processEvents();
 
@@ -87,7 +87,7 @@ void BM_OpenImportCloseBigProject(benchmark::State& bm)
     const QString path = dir.filePath(QStringLiteral("big.tarvik"));
     {
         Project project;
-        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
         const std::vector<int> codes{310, 320, 120, 200, 100, 230, 300, 132};
         for (int b = 0; b < count; ++b) {
             Borehole borehole;

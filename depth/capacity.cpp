@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/capacity.h"
 
+#include "depth/governing.h"
 #include "depth/soils.h"
 
 #include <algorithm>
@@ -96,8 +97,8 @@ CapacityResult failure(const CapacityCheck& check)
     return failure(check.error, check.errorLayer, check.errorValue);
 }
 
-// One row: R = Rl + Rp and Pa = R / FS.
-ResultRow resultRow(Method method, int tipDepth, double rl, double rp, double fs)
+// One row: R = Rl + Rp; computeRows adds the allowable loads.
+ResultRow resultRow(Method method, int tipDepth, double rl, double rp)
 {
     ResultRow row;
     row.method = method;
@@ -105,7 +106,6 @@ ResultRow resultRow(Method method, int tipDepth, double rl, double rp, double fs
     row.Rl = rl;
     row.Rp = rp;
     row.R = rl + rp;
-    row.Pa = row.R / fs;
     return row;
 }
 
@@ -122,6 +122,7 @@ struct Inputs {
     AvFactors av;
     const PileTypeRow* type = nullptr;
     const Settings* settings = nullptr;
+    const Pile* pile = nullptr;
 };
 
 // The warnings about the ground at and below a tip in layer l whose point N
@@ -157,7 +158,7 @@ void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
         if (s.inert || p.inert)
             continue; // no tip in an inert layer, nor on one
         const double rp = p.kPa * std::min(p.n, in.cap) / in.av.f1 * in.ap;
-        ResultRow row = resultRow(Method::AokiVelloso, l, rl, rp, in.fs);
+        ResultRow row = resultRow(Method::AokiVelloso, l, rl, rp);
         row.warnings = groundWarnings(data, in.m, l, p.n) |
                        (shaftCapped || p.n > in.cap ? unsigned(NCapped) : 0u);
         rows.push_back(row);
@@ -211,8 +212,7 @@ void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
             [&type](const LayerData& layer) { return !layer.inert && layer.n > type.dqNCap; });
         const double rl = 10.0 * (nl / 3.0 + 1.0) * in.u * betaSum * kLayerThickness;
 
-        ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp, in.fs);
-        row.PaPartial = rp / 4.0 + rl / 1.3;
+        ResultRow row = resultRow(Method::DecourtQuaresma, l, rl, rp);
         row.warnings =
             groundWarnings(data, m, l, np) | (capped ? unsigned(NCapped) : 0u) |
             (l == m || (data[std::size_t(l + 1)].inert && !data[std::size_t(l + 1)].noResistance)
@@ -236,6 +236,8 @@ std::vector<ResultRow> computeRows(const Inputs& in)
     for (const MethodRow& method : MethodTable)
         if (in.settings->methods.contains(method.method))
             kMethodRows[MethodIndex(method.method)](in, rows);
+    for (ResultRow& row : rows)
+        ApplyLoadCriteria(row, *in.pile, *in.settings);
     return rows;
 }
 
@@ -251,7 +253,8 @@ bool inRange(const std::vector<ResultRow>& rows)
 {
     return resistancesInRange(rows) &&
            std::all_of(rows.begin(), rows.end(), [](const ResultRow& row) {
-               return std::isfinite(row.Pa) && (!row.PaPartial || std::isfinite(*row.PaPartial));
+               return std::isfinite(row.Pa) && (!row.PaPartial || std::isfinite(*row.PaPartial)) &&
+                      (!row.PaBoredLimit || std::isfinite(*row.PaBoredLimit));
            });
 }
 
@@ -319,6 +322,8 @@ CapacityCheck CheckPile(const Pile& pile, const Settings& settings)
     // A setting matters only when a method to compute reads it.
     if (settings.reads(ReadsNCap) && settings.nCap && !positiveFinite(*settings.nCap))
         return refusal(CapacityError::BadNCap, 0, *settings.nCap);
+    if (pile.structuralLoad && !positiveFinite(*pile.structuralLoad))
+        return refusal(CapacityError::BadStructuralLoad, 0, *pile.structuralLoad);
     if (settings.reads(ReadsFactors)) {
         const AvFactors av = aokiVellosoFactors(pile, settings.factors);
         if (av.error != CapacityError::None)
@@ -335,6 +340,7 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
     Inputs in;
     in.m = int(borehole.layers.size());
     in.settings = &settings;
+    in.pile = &pile;
     for (int i = 1; i <= in.m; ++i) {
         const Layer& layer = borehole.layers[std::size_t(i - 1)];
         if (!std::isfinite(layer.n) || layer.n < 0)

@@ -106,6 +106,9 @@ struct Settings {
     std::optional<double> nCap = 50.0;      // ReadsNCap; nullopt: no cap
     double fs = 2.0;                        // global safety factor, > 0
     MethodSet methods = MethodSet::all();   // the methods to compute, at least one
+    // The base cleaning of bored piles is specified and checked: the 1.25 Rl
+    // limit of NBR 6122 does not apply (governing.h).
+    bool baseCleaningDeclared = false;
 
     // Whether a method to compute reads the setting (a MethodSetting).
     bool reads(MethodSetting setting) const;
@@ -124,13 +127,15 @@ enum RowWarning : unsigned {
 
 struct ResultRow {
     Method method = Method::AokiVelloso;
-    int tipDepth = 0;                // m, 1..number of layers; none in an inert layer
-    double Rl = 0;                   // shaft resistance, kN
-    double Rp = 0;                   // point resistance, kN
-    double R = 0;                    // Rl + Rp, kN
-    double Pa = 0;                   // R / FS, kN
-    std::optional<double> PaPartial; // Decourt-Quaresma: Rp/4 + Rl/1.3, kN
-    unsigned warnings = 0;           // RowWarning bits
+    int tipDepth = 0;                   // m, 1..number of layers; none in an inert layer
+    double Rl = 0;                      // shaft resistance, kN
+    double Rp = 0;                      // point resistance, kN
+    double R = 0;                       // Rl + Rp, kN
+    double Pa = 0;                      // R / FS, kN
+    std::optional<double> PaPartial;    // the method's partial factors (Decourt: Rp/4 + Rl/1.3), kN
+    unsigned warnings = 0;              // RowWarning bits
+    std::optional<double> PaBoredLimit; // bored piles: 1.25 Rl (NBR 6122), kN
+    std::optional<double> PaStructural; // the pile's structural working load, kN
 };
 
 enum class CapacityError {
@@ -142,6 +147,7 @@ enum class CapacityError {
     BadSection,         // a size, perimeter or area that is not > 0
     BadSafetyFactor,    // FS not > 0
     BadNCap,            // a cap that is not > 0
+    BadStructuralLoad,  // a structural working load that is not > 0 (errorValue)
     NoMethod,           // no method to compute
     FactorSetLacksType, // the 1975 set has no pair for this pile type
     PrecastNeedsDiameter, // precast, current factors, U and Ap only

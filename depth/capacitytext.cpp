@@ -53,6 +53,8 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
         return tr("No method is chosen: choose at least one.");
     case CapacityError::BadNCap:
         return tr("The N cap must be above 0.");
+    case CapacityError::BadStructuralLoad:
+        return tr("The structural working load must be above 0 kN.");
     case CapacityError::FactorSetLacksType:
         return tr("The 1975 factors have no pair for %1 piles: choose the current factors, or a "
                   "%2 pile.")

@@ -5,11 +5,40 @@
 
 namespace tarvik::depth {
 
+std::optional<PartialFactors> PartialFactorsOf(Method method, PileType /*type*/)
+{
+    switch (method) {
+    case Method::DecourtQuaresma:
+        return PartialFactors{4.0, 1.3}; // Decourt (1996)
+    case Method::AokiVelloso:
+        break;
+    }
+    return std::nullopt;
+}
+
+void ApplyLoadCriteria(ResultRow& row, const Pile& pile, const Settings& settings)
+{
+    row.Pa = row.R / settings.fs;
+    row.PaPartial.reset();
+    if (const std::optional<PartialFactors> f = PartialFactorsOf(row.method, pile.type))
+        row.PaPartial = row.Rp / f->point + row.Rl / f->shaft;
+    row.PaBoredLimit.reset();
+    if (PileTypeInfo(pile.type).boredLimit && !settings.baseCleaningDeclared)
+        row.PaBoredLimit = kBoredLimitPerRl * row.Rl;
+    row.PaStructural = pile.structuralLoad;
+}
+
 GoverningLoad Governing(const ResultRow& row)
 {
-    if (row.PaPartial && *row.PaPartial < row.Pa)
-        return {*row.PaPartial, GoverningCriterion::PartialFactors};
-    return {row.Pa, GoverningCriterion::GlobalFactor};
+    GoverningLoad g{row.Pa, GoverningCriterion::GlobalFactor};
+    const auto consider = [&g](const std::optional<double>& value, GoverningCriterion c) {
+        if (value && *value < g.allowable)
+            g = {*value, c};
+    };
+    consider(row.PaPartial, GoverningCriterion::PartialFactors);
+    consider(row.PaBoredLimit, GoverningCriterion::BoredLimit);
+    consider(row.PaStructural, GoverningCriterion::Structural);
+    return g;
 }
 
 TargetReach ReachOfTarget(const std::vector<ResultRow>& rows, Method method, double target)

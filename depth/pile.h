@@ -37,6 +37,9 @@ struct PileSection {
 struct Pile {
     PileType type = PileType::Precast;
     PileSection section;
+    // The pile's structural working load (kN), from the producer's catalogue
+    // or the structural design; nullopt: not known, not checked.
+    std::optional<double> structuralLoad;
 };
 
 // One pile type of the catalogue: everything the methods need to know about it.
@@ -61,6 +64,11 @@ struct PileTypeRow {
     PerSoilGroup dqBeta;
     double dqNCap;
 
+    // A bored pile ("escavada") for NBR 6122 (ABNT 2010, item 8.2.1.2, kept
+    // in the 2019 edition): its allowable load is at most 1.25 Rl unless the
+    // base cleaning is specified and checked.
+    bool boredLimit;
+
     constexpr bool hasPairOf1975() const { return f1Of1975 > 0; }
 };
 
@@ -73,7 +81,7 @@ inline constexpr double kF2PerF1 = 2.0;
 // beta and the caps.
 inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
     // type, key, name, F1, F1 size divisor, 1975 F1/F2,
-    // DQ alpha and beta (clays, intermediate, sands), DQ N cap
+    // DQ alpha and beta (clays, intermediate, sands), DQ N cap, bored limit
     {PileType::Precast,
      "precast",
      "Precast concrete",
@@ -83,7 +91,8 @@ inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
      kPrecastF2,
      {1.0, 1.0, 1.0},
      {1.0, 1.0, 1.0},
-     50},
+     50,
+     false},
     {PileType::Steel,
      "steel",
      "Steel",
@@ -93,7 +102,8 @@ inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
      kPrecastF2,
      {1.0, 1.0, 1.0},
      {1.0, 1.0, 1.0},
-     50},
+     50,
+     false},
     {PileType::Franki,
      "franki",
      "Franki",
@@ -103,8 +113,19 @@ inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
      kFrankiF2,
      {1.0, 1.0, 1.0},
      {1.0, 1.0, 1.0},
-     50},
-    {PileType::Bored, "bored", "Bored", 3.0, 0, 0, 0, {0.85, 0.60, 0.50}, {0.80, 0.65, 0.50}, 15},
+     50,
+     false},
+    {PileType::Bored,
+     "bored",
+     "Bored",
+     3.0,
+     0,
+     0,
+     0,
+     {0.85, 0.60, 0.50},
+     {0.80, 0.65, 0.50},
+     15,
+     true},
     {PileType::Cfa,
      "cfa",
      "Continuous flight auger (CFA)",
@@ -114,9 +135,10 @@ inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
      0,
      {0.30, 0.30, 0.30},
      {1.0, 1.0, 1.0},
-     15},
-    {PileType::Root, "root", "Root", 2.0, 0, 0, 0, {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5}, 15},
-    {PileType::Omega, "omega", "Omega", 2.0, 0, 0, 0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50},
+     15,
+     true},
+    {PileType::Root, "root", "Root", 2.0, 0, 0, 0, {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5}, 15, false},
+    {PileType::Omega, "omega", "Omega", 2.0, 0, 0, 0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50, false},
 });
 
 constexpr PileType ValueOf(const PileTypeRow& row)

@@ -435,7 +435,7 @@ class TestCliOptions : public QObject {
         const QString name = QStringLiteral("SP\x1b[2J\x07\x7f\u009b1");
         depth::Borehole borehole{name, {{310, 7}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
+        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
         depth::Pile pile;
         pile.section.size = 0.4;
         const BoreholeResults results{QStringLiteral("site\x1b[31m.csv"), &borehole, pile,
@@ -494,9 +494,9 @@ class TestCliOptions : public QObject {
     {
         depth::Borehole borehole{QStringLiteral("SP, 1"), {{310, 7}, {320, 8}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
+        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
         rows.push_back({depth::Method::DecourtQuaresma, 2, 10, 20, 30, 15, 13.692307692307692,
-                        depth::NCapped | depth::LogEndsAtTip});
+                        depth::NCapped | depth::LogEndsAtTip, {}, {}});
         depth::Pile pile;
         pile.type = PileType::Precast;
         pile.section.size = 0.4;
@@ -565,7 +565,7 @@ class TestCliOptions : public QObject {
         const depth::ProjectInfo project{u"Ponte do Rio"_s, u"DNIT"_s};
         depth::Borehole bare{u"SP-03"_s, {{310, 7}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}});
+        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
         depth::Pile pile;
         pile.section.size = 0.4;
         QByteArray json;

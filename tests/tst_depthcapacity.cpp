@@ -38,12 +38,12 @@ Borehole makeBorehole(std::initializer_list<Layer> layers)
 
 Pile circle(PileType type, double d)
 {
-    return Pile{type, PileSection{SectionShape::Circle, d, 0, 0}};
+    return Pile{type, PileSection{SectionShape::Circle, d, 0, 0}, {}};
 }
 
 Pile direct(PileType type, double u, double ap, double size = 0)
 {
-    return Pile{type, PileSection{SectionShape::Direct, size, u, ap}};
+    return Pile{type, PileSection{SectionShape::Direct, size, u, ap}, {}};
 }
 
 Settings avOnly()
@@ -119,7 +119,7 @@ class TestDepthCapacity : public QObject {
         QTest::newRow("precast D 0.5")
             << circle(PileType::Precast, 0.5) << current << 1.625 << 3.25;
         QTest::newRow("precast square 0.4")
-            << Pile{PileType::Precast, {SectionShape::Square, 0.4, 0, 0}} << current << 1.5 << 3.0;
+            << Pile{PileType::Precast, {SectionShape::Square, 0.4, 0, 0}, {}} << current << 1.5 << 3.0;
         QTest::newRow("precast U/Ap with side 0.24")
             << direct(PileType::Precast, 0.96, 0.0576, 0.24) << current << 1.3 << 2.6;
         QTest::newRow("steel") << circle(PileType::Steel, 0.5) << current << 1.75 << 3.5;
@@ -536,7 +536,7 @@ class TestDepthCapacity : public QObject {
                                          << def << CapacityError::BadN << 2;
 
         const auto section = [](SectionShape shape, double size, double u, double ap) {
-            return Pile{PileType::Steel, PileSection{shape, size, u, ap}};
+            return Pile{PileType::Steel, PileSection{shape, size, u, ap}, {}};
         };
         QTest::newRow("diameter 0") << ok << section(SectionShape::Circle, 0, 1, 1) << def
                                     << CapacityError::BadSection << 0;

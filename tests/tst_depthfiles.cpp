@@ -1436,7 +1436,7 @@ class TestDepthFiles : public QObject {
         QCOMPARE(result.project.pile.section.shape, SectionShape::Square);
         QVERIFY(sameProject(result.project, [] {
             Project p;
-            p.pile = Pile{PileType::Steel, PileSection{SectionShape::Square, 0.3, 0, 0}};
+            p.pile = Pile{PileType::Steel, PileSection{SectionShape::Square, 0.3, 0, 0}, {}};
             p.boreholes.push_back(RowsOfBorehole(Borehole{QStringLiteral("A"), {{100, 4}}}));
             return p;
         }()));

@@ -344,7 +344,7 @@ class TestDepthWindow : public QObject {
         std::vector<ResultRow> rows;
         for (qsizetype i = 0; i < pa.size(); ++i)
             rows.push_back(
-                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i]});
+                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
         Settings settings;
         settings.methods.remove(Method::AokiVelloso);
         QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
@@ -376,7 +376,7 @@ class TestDepthWindow : public QObject {
         Settings settings;
         settings.methods = MethodSet{Method::AokiVelloso};
         const CapacityResult result = ComputeCapacity(
-            borehole, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}}, settings);
+            borehole, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}}, settings);
         QCOMPARE(result.error, CapacityError::None);
         ResultsModel model;
         model.setResults(borehole, settings, result.rows);
@@ -398,7 +398,7 @@ class TestDepthWindow : public QObject {
         above.layers[3].n = 60;
         model.setResults(above, settings,
                          ComputeCapacity(above,
-                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}},
+                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
                                          settings)
                              .rows);
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().contains(u"50"_s));
@@ -1462,7 +1462,7 @@ class TestDepthWindow : public QObject {
     static Project threeBoreholes()
     {
         Project project;
-        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}};
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
         const int codes[] = {310, 320, 120, 120, 120, 320, 320, 320};
         const double n[] = {7, 8, 8, 7, 9, 16, 19, 25};
         for (int b = 0; b < 3; ++b) {
