@@ -41,31 +41,46 @@ GoverningLoad Governing(const ResultRow& row)
     return g;
 }
 
-TargetReach ReachOfTarget(const std::vector<ResultRow>& rows, Method method, double target)
+TargetReach ReachOfTarget(std::vector<DepthLoad> loads, double target, int hold)
 {
-    std::vector<const ResultRow*> ofMethod;
-    for (const ResultRow& row : rows) {
-        if (row.method == method)
-            ofMethod.push_back(&row);
-    }
-    std::sort(ofMethod.begin(), ofMethod.end(),
-              [](const ResultRow* a, const ResultRow* b) { return a->tipDepth < b->tipDepth; });
+    std::sort(loads.begin(), loads.end(),
+              [](const DepthLoad& a, const DepthLoad& b) { return a.tipDepth < b.tipDepth; });
     TargetReach reach;
-    for (const ResultRow* row : ofMethod) {
-        const bool reaches = Governing(*row).allowable >= target;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const DepthLoad& at = loads[i];
+        const bool reaches = at.load >= target;
+        if (reaches && !reach.recommended) {
+            bool holds = true;
+            for (std::size_t k = i + 1;
+                 holds && k < loads.size() && loads[k].tipDepth <= at.tipDepth + hold; ++k)
+                holds = loads[k].load >= target;
+            if (holds)
+                reach.recommended = at.tipDepth;
+        }
         if (!reach.first) {
             if (reaches)
-                reach.first = row->tipDepth;
+                reach.first = at.tipDepth;
             continue;
         }
         if (reaches)
             continue;
-        if (!reach.fallsBack.empty() && reach.fallsBack.back().second == row->tipDepth - 1)
-            reach.fallsBack.back().second = row->tipDepth;
+        if (!reach.fallsBack.empty() && reach.fallsBack.back().second == at.tipDepth - 1)
+            reach.fallsBack.back().second = at.tipDepth;
         else
-            reach.fallsBack.push_back({row->tipDepth, row->tipDepth});
+            reach.fallsBack.push_back({at.tipDepth, at.tipDepth});
     }
     return reach;
+}
+
+TargetReach ReachOfTarget(const std::vector<ResultRow>& rows, Method method, double target,
+                          int hold)
+{
+    std::vector<DepthLoad> loads;
+    for (const ResultRow& row : rows) {
+        if (row.method == method)
+            loads.push_back({row.tipDepth, Governing(row).allowable});
+    }
+    return ReachOfTarget(std::move(loads), target, hold);
 }
 
 } // namespace tarvik::depth

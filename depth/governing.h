@@ -46,13 +46,29 @@ struct GoverningLoad {
 // row has; on a tie, the first in GoverningCriterion order.
 GoverningLoad Governing(const ResultRow& row);
 
+// The hold depth of the recommended length (m): by default the governing
+// load must stay at or above the target for every tip down to 2 m below.
+inline constexpr int kDefaultHoldDepth = 2;
+
 // Where a method's governing allowable load meets a target: the shortest tip
-// depth that reaches it, and the deeper runs of depths where it falls below
-// the target again ({from, to} in m, inclusive).
+// depth that reaches it; the recommended depth, the shortest one that reaches
+// it and stays at or above it for every deeper tip down to hold metres below
+// (or the deepest tip there is); and the deeper runs of depths where it falls
+// below the target again ({from, to} in m, inclusive).
 struct TargetReach {
     std::optional<int> first;
+    std::optional<int> recommended;
     std::vector<std::pair<int, int>> fallsBack;
 };
-TargetReach ReachOfTarget(const std::vector<ResultRow>& rows, Method method, double target);
+// One tip depth (m) and its governing allowable load (kN).
+struct DepthLoad {
+    int tipDepth;
+    double load;
+};
+// loads in any order, one per depth.
+TargetReach ReachOfTarget(std::vector<DepthLoad> loads, double target,
+                          int hold = kDefaultHoldDepth);
+TargetReach ReachOfTarget(const std::vector<ResultRow>& rows, Method method, double target,
+                          int hold = kDefaultHoldDepth);
 
 } // namespace tarvik::depth
