@@ -211,7 +211,7 @@ std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method meth
 }
 
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
-                       const QLocale& locale)
+                       const QLocale& locale, int hold)
 {
     QStringList parts;
     const QString load = DecimalText(target, locale);
@@ -223,23 +223,44 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
         const Method method = row.method;
         if (!settings.methods.contains(method))
             continue;
-        const TargetReach reach = ReachOfTarget(rows, method, target);
+        const TargetReach reach = ReachOfTarget(rows, method, target, hold);
         if (reach.first) {
             QString part = (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
                                   : tr("%1 at %3 m").arg(MethodName(method)))
                                .arg(*reach.first);
-            // Deeper down the load may fall below the target again.
-            for (size_t i = 0; i < reach.fallsBack.size(); ++i) {
-                const auto [from, to] = reach.fallsBack[i];
-                if (i == 0) {
-                    part += from == to
-                                ? tr(", but not again at %1 m").arg(from)
-                                : tr(", but not again between %1 and %2 m").arg(from).arg(to);
+            // The dips above the recommended depth are why it is deeper than
+            // the first; deeper ones come after it.
+            bool before = true;
+            bool anyBefore = false;
+            bool anyAfter = false;
+            for (const auto& [from, to] : reach.fallsBack) {
+                if (before && reach.recommended && from > *reach.recommended) {
+                    before = false;
+                    if (*reach.recommended != *reach.first)
+                        part += tr(", recommended %1 m").arg(*reach.recommended);
+                }
+                if (before) {
+                    part += anyBefore ? (from == to ? tr(" and at %1 m").arg(from)
+                                                    : tr(" and between %1 and %2 m").arg(from).arg(to))
+                                      : (from == to ? tr(", falls below at %1 m").arg(from)
+                                                    : tr(", falls below between %1 and %2 m")
+                                                          .arg(from)
+                                                          .arg(to));
+                    anyBefore = true;
                 } else {
-                    part += from == to ? tr(" nor at %1 m").arg(from)
-                                       : tr(" nor between %1 and %2 m").arg(from).arg(to);
+                    part += anyAfter ? (from == to ? tr(" nor at %1 m").arg(from)
+                                                   : tr(" nor between %1 and %2 m").arg(from).arg(to))
+                                     : (from == to ? tr(", but not again at %1 m").arg(from)
+                                                   : tr(", but not again between %1 and %2 m")
+                                                         .arg(from)
+                                                         .arg(to));
+                    anyAfter = true;
                 }
             }
+            if (before && reach.recommended && *reach.recommended != *reach.first)
+                part += tr(", recommended %1 m").arg(*reach.recommended);
+            if (!reach.recommended)
+                part += tr(", and no tip keeps it for the %1 m below").arg(hold);
             parts << part;
         } else {
             parts << (first ? tr("%1 does not reach %2 kN within %3 m")
