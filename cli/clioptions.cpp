@@ -154,9 +154,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption target = valued(depth::kTargetKey.option);
     const QCommandLineOption holdDepth = valued(depth::kHoldDepthKey.option);
     const QList<QCommandLineOption> all{
-        help,    version, inputFormat, pile,    diameter,     side,           perimeter,
-        area,    method,  pointN,      factors, nCap,         fs,             format,
-        output,  showLog, soilMap,     baseCleaning, structuralLoad, target, holdDepth};
+        help,   version, inputFormat, pile,         diameter,       side,   perimeter,
+        area,   method,  pointN,      factors,      nCap,           fs,     format,
+        output, showLog, soilMap,     baseCleaning, structuralLoad, target, holdDepth};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))

@@ -132,8 +132,7 @@ QByteArray ReachText(const depth::TargetReach& reach, int hold)
         return "not reached";
     QByteArray text = "first " + QByteArray::number(*reach.first) + " m, ";
     text += reach.recommended ? "recommended " + QByteArray::number(*reach.recommended) + " m"
-                              : "no tip keeps it for the " + QByteArray::number(hold) +
-                                    " m below";
+                              : "no tip keeps it for the " + QByteArray::number(hold) + " m below";
     QList<QByteArray> dips;
     for (const auto& [from, to] : reach.fallsBack)
         dips << (from == to ? "at " + QByteArray::number(from) + " m"
@@ -256,18 +255,17 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     out += BoreholeHeading(results);
     out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
-    out += "Structural working load: " +
-           (results.pile.structuralLoad ? ShortestNumber(*results.pile.structuralLoad) + " kN"
-                                        : QByteArray("not known, not checked"));
+    out += "Structural working load: " + (results.pile.structuralLoad
+                                              ? ShortestNumber(*results.pile.structuralLoad) + " kN"
+                                              : QByteArray("not known, not checked"));
     if (depth::PileTypeInfo(results.pile.type).boredLimit)
         out += results.settings.baseCleaningDeclared
                    ? "; base cleaning declared: the 1.25 Rl limit does not apply"
                    : "; bored pile: Pa at most 1.25 Rl (NBR 6122)";
     out += '\n';
     if (results.target)
-        out += "Target " + ShortestNumber(*results.target) +
-               " kN, kept for the " + QByteArray::number(results.holdDepth) +
-               " m below the recommended tip\n";
+        out += "Target " + ShortestNumber(*results.target) + " kN, kept for the " +
+               QByteArray::number(results.holdDepth) + " m below the recommended tip\n";
     constexpr int kWidth = 11;
     constexpr int kPartialWidth = 17;
     constexpr int kGoverningWidth = 16;
@@ -295,8 +293,8 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                    Padded(Fixed2(row.Rp), kWidth) + Padded(Fixed2(row.R), kWidth) +
                    Padded(Fixed2(row.Pa), kWidth);
             if (method.fillsPartial)
-                out += Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"),
-                              kPartialWidth);
+                out +=
+                    Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), kPartialWidth);
             const depth::GoverningLoad governing = depth::Governing(row);
             out += Padded(Fixed2(governing.allowable), kGoverningWidth) + "  " +
                    depth::GoverningCriterionTable[std::size_t(governing.criterion)].word;
@@ -368,8 +366,8 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
                (row.PaStructural ? ShortestNumber(*row.PaStructural) : QByteArray("null"));
         const depth::GoverningLoad governing = depth::Governing(row);
         out += ", \"Pa_governing_kN\": " + ShortestNumber(governing.allowable) +
-               ", \"governing_criterion\": \"" +
-               depth::GoverningCriterionKey(governing.criterion) + "\", \"warnings\": [";
+               ", \"governing_criterion\": \"" + depth::GoverningCriterionKey(governing.criterion) +
+               "\", \"warnings\": [";
         bool firstWarning = true;
         for (const QString& warning : depth::RowWarningKeys(row.warnings)) {
             out += (firstWarning ? "\"" : ", \"") + warning.toLatin1() + '"';
@@ -380,14 +378,13 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
     out += first ? "]" : "\n      ]";
     if (results.target) {
         out += ",\n      \"target\": {\"load_kN\": " + ShortestNumber(*results.target) +
-               ", \"hold_depth_m\": " + QByteArray::number(results.holdDepth) +
-               ", \"methods\": [";
+               ", \"hold_depth_m\": " + QByteArray::number(results.holdDepth) + ", \"methods\": [";
         bool firstReach = true;
         for (const depth::MethodRow& method : depth::MethodTable) {
             if (!s.methods.contains(method.method))
                 continue;
-            out += (firstReach ? "{\"method\": \"" : ", {\"method\": \"") +
-                   QByteArray(method.key) + "\", " +
+            out += (firstReach ? "{\"method\": \"" : ", {\"method\": \"") + QByteArray(method.key) +
+                   "\", " +
                    ReachJson(depth::ReachOfTarget(*results.rows, method.method, *results.target,
                                                   results.holdDepth)) +
                    '}';

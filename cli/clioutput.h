@@ -30,7 +30,7 @@ struct BoreholeResults {
     const depth::ProjectInfo* project = nullptr;         // what the file says of the project
     // A target load (kN): each method's first and recommended depth for it,
     // the recommended one keeping it down to holdDepth m below.
-    std::optional<double> target;
+    std::optional<double> target = std::nullopt;
     int holdDepth = depth::kDefaultHoldDepth;
 };
 

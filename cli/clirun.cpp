@@ -562,8 +562,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             continue;
         }
         for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
-            BoreholeResults results{input.label,   &input.boreholes[i], input.pile,
-                                    input.settings, &rows[i],           &input.project};
+            BoreholeResults results{input.label, &input.boreholes[i], input.pile, input.settings,
+                                    &rows[i],    &input.project};
             results.target = options.target;
             results.holdDepth = input.holdDepth;
             formatter.add(results, buffer);

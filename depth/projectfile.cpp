@@ -347,8 +347,8 @@ class Reader {
         if (version >= 4 && object.contains(QString(kBaseCleaningKey.file))) {
             const QJsonValue declared = object.value(QString(kBaseCleaningKey.file));
             if (!declared.isBool())
-                throw Refusal{QStringLiteral("%1.%2 is not true or false")
-                                  .arg(path, kBaseCleaningKey.file)};
+                throw Refusal{
+                    QStringLiteral("%1.%2 is not true or false").arg(path, kBaseCleaningKey.file)};
             settings.baseCleaningDeclared = declared.toBool();
         }
         if (object.contains(QString(kPointNKey.file))) {

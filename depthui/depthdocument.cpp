@@ -316,9 +316,8 @@ void DepthDocument::setProject(const Project& project)
     if (!(project.pile.section.size > 0) && project.pile.section.shape != SectionShape::Direct)
         m_panel.pile.section = PileSection{project.pile.section.shape, 0.4, 0, 0};
     m_panel.settings = project.settings;
-    m_panel.target = project.targetLoad
-                         ? TargetLoad{true, *project.targetLoad, project.holdDepth}
-                         : TargetLoad{false, m_panel.target.kN, project.holdDepth};
+    m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad, project.holdDepth}
+                                        : TargetLoad{false, m_panel.target.kN, project.holdDepth};
     m_soilMap = project.soilMap;
     m_info = project.info;
     emit boreholesReset();

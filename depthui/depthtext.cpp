@@ -240,20 +240,21 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
                         part += tr(", recommended %1 m").arg(*reach.recommended);
                 }
                 if (before) {
-                    part += anyBefore ? (from == to ? tr(" and at %1 m").arg(from)
-                                                    : tr(" and between %1 and %2 m").arg(from).arg(to))
-                                      : (from == to ? tr(", falls below at %1 m").arg(from)
-                                                    : tr(", falls below between %1 and %2 m")
-                                                          .arg(from)
-                                                          .arg(to));
+                    part += anyBefore
+                                ? (from == to ? tr(" and at %1 m").arg(from)
+                                              : tr(" and between %1 and %2 m").arg(from).arg(to))
+                                : (from == to
+                                       ? tr(", falls below at %1 m").arg(from)
+                                       : tr(", falls below between %1 and %2 m").arg(from).arg(to));
                     anyBefore = true;
                 } else {
-                    part += anyAfter ? (from == to ? tr(" nor at %1 m").arg(from)
-                                                   : tr(" nor between %1 and %2 m").arg(from).arg(to))
-                                     : (from == to ? tr(", but not again at %1 m").arg(from)
-                                                   : tr(", but not again between %1 and %2 m")
-                                                         .arg(from)
-                                                         .arg(to));
+                    part +=
+                        anyAfter
+                            ? (from == to ? tr(" nor at %1 m").arg(from)
+                                          : tr(" nor between %1 and %2 m").arg(from).arg(to))
+                            : (from == to
+                                   ? tr(", but not again at %1 m").arg(from)
+                                   : tr(", but not again between %1 and %2 m").arg(from).arg(to));
                     anyAfter = true;
                 }
             }

@@ -744,11 +744,10 @@ void DepthWindow::showResults()
     m_results->setResults(doc.computed(), doc.settings(), result.rows);
     m_chart->setResults(result.rows, doc.settings(), target, deepest, hold);
     m_message->setText(doc.message());
-    m_targetText->setText(target && m_pilePanel->targetReads() && !result.rows.empty()
-                              ? TargetSentence(result.rows, doc.settings(), *target, locale(),
-                                               hold) +
-                                    u'.'
-                              : QString());
+    m_targetText->setText(
+        target && m_pilePanel->targetReads() && !result.rows.empty()
+            ? TargetSentence(result.rows, doc.settings(), *target, locale(), hold) + u'.'
+            : QString());
 }
 
 void DepthWindow::setNumberLocale(const QLocale& locale)

@@ -207,10 +207,9 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
 
 QList<QWidget*> PilePanel::tabChain() const
 {
-    return {m_type,   m_shape,   m_size,         m_perimeter,  m_area,
-            m_fs,     m_methods, m_pointN,       m_factors,    m_capOn,
-            m_cap,    m_baseCleaning, m_structural, m_targetOn, m_target,
-            m_hold};
+    return {m_type,       m_shape,    m_size,    m_perimeter, m_area, m_fs,
+            m_methods,    m_pointN,   m_factors, m_capOn,     m_cap,  m_baseCleaning,
+            m_structural, m_targetOn, m_target,  m_hold};
 }
 
 bool PilePanel::targetReads() const
@@ -236,19 +235,19 @@ void PilePanel::panelEdited(QObject* field)
 {
     if (m_updating)
         return;
-    const int id = field == m_type        ? 1
-                   : field == m_shape     ? 2
-                   : field == m_size      ? 3
-                   : field == m_perimeter ? 4
-                   : field == m_area      ? 5
-                   : field == m_fs        ? 6
-                   : field == m_methods   ? 7
-                   : field == m_pointN    ? 8
-                   : field == m_factors   ? 9
-                   : field == m_capOn     ? 10
-                   : field == m_cap       ? 11
-                   : field == m_targetOn  ? 12
-                   : field == m_target    ? 13
+    const int id = field == m_type           ? 1
+                   : field == m_shape        ? 2
+                   : field == m_size         ? 3
+                   : field == m_perimeter    ? 4
+                   : field == m_area         ? 5
+                   : field == m_fs           ? 6
+                   : field == m_methods      ? 7
+                   : field == m_pointN       ? 8
+                   : field == m_factors      ? 9
+                   : field == m_capOn        ? 10
+                   : field == m_cap          ? 11
+                   : field == m_targetOn     ? 12
+                   : field == m_target       ? 13
                    : field == m_baseCleaning ? 14
                    : field == m_structural   ? 15
                                              : 16;

@@ -8,12 +8,12 @@
 #include "depth/layerflags.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 
 namespace tarvik::depth {
 namespace {
