@@ -201,6 +201,8 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
         if (auto* edit = spin->findChild<QLineEdit*>())
             connect(edit, &QLineEdit::textChanged, this, &PilePanel::updatePending);
     }
+    if (auto* edit = m_hold->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &PilePanel::updatePending);
     connect(&m_document, &DepthDocument::panelChanged, this, &PilePanel::showPanel);
     showPanel();
 }
@@ -214,7 +216,7 @@ QList<QWidget*> PilePanel::tabChain() const
 
 bool PilePanel::targetReads() const
 {
-    return m_target->hasAcceptableInput();
+    return m_target->hasAcceptableInput() && m_hold->hasAcceptableInput();
 }
 
 std::optional<double> PilePanel::structuralLoad(QString* why) const

@@ -31,7 +31,8 @@ class PilePanel : public QGroupBox {
 
     // The controls in tab order.
     QList<QWidget*> tabChain() const;
-    // Whether the target load reads as a number (it may be half typed).
+    // Whether the target load and its hold depth read as numbers (they may
+    // be half typed).
     bool targetReads() const;
     // The structural working load as typed, read with the document's locale:
     // nullopt and *why empty when blank (not known); nullopt and *why set

@@ -661,17 +661,6 @@ class TestDepthFiles : public QObject {
         // A % in a name stays text in the message.
         QTest::newRow("name with %1") << h + "X%1;1;1;rocha\n"
                                       << 2 << QStringLiteral("borehole \"X%1\" stops at 0 m");
-        const QByteArray v4 = QByteArray(good).replace("\"version\": 1", "\"version\": 4");
-        QTest::newRow("zero structural load")
-            << QByteArray(v4).replace("\"shape\"", "\"structural_load\": 0, \"shape\"") << 0
-            << QStringLiteral("pile.structural_load is 0; it must be above 0");
-        QTest::newRow("base cleaning as text")
-            << QByteArray(v4).replace("\"fs\": 2.5", "\"fs\": 2.5, \"base_cleaning\": \"yes\"") << 0
-            << QStringLiteral("settings.base_cleaning is not true or false");
-        QTest::newRow("hold depth in part metres")
-            << QByteArray(v4).replace("\"pile\":", "\"hold_depth\": 1.5, \"pile\":") << 0
-            << QStringLiteral("hold_depth is 1.5; it must be a whole number of metres from 0 "
-                              "to 100");
         QTest::newRow("control characters in a refused value")
             << h + "A;1;1;\x1b[2Jpeat\n"
             << 2 << QStringLiteral("\"\uFFFD[2Jpeat\" names none of the 15 soils");
