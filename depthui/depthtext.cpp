@@ -317,6 +317,16 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
         lines << tr("%1 N cap: %2")
                      .arg(MethodNames(settings.methods, ReadsNCap),
                           settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
+    // The criteria of the governing allowable load that the user sets.
+    if (PileTypeInfo(pile.type).boredLimit)
+        lines << (settings.baseCleaningDeclared
+                      ? tr("Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
+                           "does not apply)")
+                      : tr("Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
+                           "6122)"));
+    lines << (pile.structuralLoad ? tr("Structural working load: %1 kN")
+                                        .arg(DecimalText(*pile.structuralLoad, locale))
+                                  : tr("Structural working load: not known, not checked"));
     return lines;
 }
 
