@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -225,7 +226,7 @@ std::optional<double> PilePanel::structuralLoad(QString* why) const
     const QString text = m_structural->text();
     if (text.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<double> load = ParseDecimal(text, m_document.locale(), why);
+    const std::optional<double> load = ParseDecimal(text, m_structural->locale(), why);
     if (load && !(*load > 0)) {
         *why = tr("it must be above 0");
         return std::nullopt;
@@ -300,6 +301,18 @@ void PilePanel::panelEdited(QObject* field)
         m_document.setSettings(settings, id);
     else
         m_document.setTarget(target, id);
+}
+
+void PilePanel::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    // The structural load is written anew with the new decimal separator,
+    // as the spin boxes are.
+    if (event->type() == QEvent::LocaleChange && m_structural) {
+        const std::optional<double> load = m_document.pile().structuralLoad;
+        m_structural->setText(load ? DecimalText(*load, m_structural->locale()) : QString());
+        updatePending();
+    }
 }
 
 void PilePanel::updatePending()
@@ -405,7 +418,7 @@ void PilePanel::showPanel()
     const bool resetStructural = structuralLoad(&why) != pile.structuralLoad || !why.isEmpty();
     if (resetStructural)
         m_structural->setText(pile.structuralLoad
-                                  ? DecimalText(*pile.structuralLoad, m_document.locale())
+                                  ? DecimalText(*pile.structuralLoad, m_structural->locale())
                                   : QString());
     m_targetOn->setChecked(target.on);
     setSpin(m_target, target.kN);

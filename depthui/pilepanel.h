@@ -34,7 +34,7 @@ class PilePanel : public QGroupBox {
     // Whether the target load and its hold depth read as numbers (they may
     // be half typed).
     bool targetReads() const;
-    // The structural working load as typed, read with the document's locale:
+    // The structural working load as typed, read with the panel's locale:
     // nullopt and *why empty when blank (not known); nullopt and *why set
     // when it does not read as a load above 0.
     std::optional<double> structuralLoad(QString* why) const;
@@ -42,6 +42,9 @@ class PilePanel : public QGroupBox {
   signals:
     // A number was typed that does or does not read yet.
     void inputChanged();
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     void panelEdited(QObject* field);

@@ -193,6 +193,18 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         return {};
     switch (c.quantity) {
     case Quantity::Tip:
+        if (role == Qt::ToolTipRole) {
+            if (index.row() == m_targetRow)
+                return tr("Recommended length for the target: every method's governing load "
+                          "reaches it here and keeps it down to %n m below (or the end of the "
+                          "log)",
+                          nullptr, m_hold);
+            if (index.row() == m_firstTargetRow)
+                return tr("First tip that reaches the target; a deeper tip within %n m falls "
+                          "below it",
+                          nullptr, m_hold);
+            return QString();
+        }
         return index.row() + 1;
     case Quantity::Soil:
         if (!layer)

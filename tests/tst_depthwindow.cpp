@@ -944,6 +944,15 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->document().project().holdDepth, 4);
         m_window->undoStack().undo();
         QCOMPARE(hold->value(), kDefaultHoldDepth);
+
+        // Under a comma locale the load is shown, and read, with a comma.
+        QTest::keyClicks(structural, QStringLiteral("12.5"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(12.5));
+        m_window->setNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(structural->text(), QStringLiteral("12,5"));
+        QCOMPARE(results->rowCount(), 8);
+        QTest::keyClicks(structural, QStringLiteral("5"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(12.55));
     }
 
     // Every control can be reached and named: mnemonics, tab order and
