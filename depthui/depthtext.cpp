@@ -25,6 +25,28 @@ QString tr(const char* text)
     return QCoreApplication::translate("tarvik::depth::DepthText", text);
 }
 
+// The words of runs of depths: the first run's, at one depth or between
+// two, then the others'.
+struct RunWords {
+    QString firstAt;
+    QString firstBetween;
+    QString nextAt;
+    QString nextBetween;
+};
+
+QString runsText(const std::vector<std::pair<int, int>>& runs, const RunWords& words)
+{
+    QString text;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto [from, to] = runs[i];
+        if (from == to)
+            text += (i == 0 ? words.firstAt : words.nextAt).arg(from);
+        else
+            text += (i == 0 ? words.firstBetween : words.nextBetween).arg(from).arg(to);
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, QString* why)
@@ -230,36 +252,19 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
                                .arg(*reach.first);
             // The dips above the recommended depth are why it is deeper than
             // the first; deeper ones come after it.
-            bool before = true;
-            bool anyBefore = false;
-            bool anyAfter = false;
-            for (const auto& [from, to] : reach.fallsBack) {
-                if (before && reach.recommended && from > *reach.recommended) {
-                    before = false;
-                    if (*reach.recommended != *reach.first)
-                        part += tr(", recommended %1 m").arg(*reach.recommended);
-                }
-                if (before) {
-                    part += anyBefore
-                                ? (from == to ? tr(" and at %1 m").arg(from)
-                                              : tr(" and between %1 and %2 m").arg(from).arg(to))
-                                : (from == to
-                                       ? tr(", falls below at %1 m").arg(from)
-                                       : tr(", falls below between %1 and %2 m").arg(from).arg(to));
-                    anyBefore = true;
-                } else {
-                    part +=
-                        anyAfter
-                            ? (from == to ? tr(" nor at %1 m").arg(from)
-                                          : tr(" nor between %1 and %2 m").arg(from).arg(to))
-                            : (from == to
-                                   ? tr(", but not again at %1 m").arg(from)
-                                   : tr(", but not again between %1 and %2 m").arg(from).arg(to));
-                    anyAfter = true;
-                }
-            }
-            if (before && reach.recommended && *reach.recommended != *reach.first)
+            std::vector<std::pair<int, int>> before;
+            std::vector<std::pair<int, int>> after;
+            for (const std::pair<int, int>& run : reach.fallsBack)
+                (reach.recommended && run.first > *reach.recommended ? after : before)
+                    .push_back(run);
+            part += runsText(before,
+                             {tr(", falls below at %1 m"), tr(", falls below between %1 and %2 m"),
+                              tr(" and at %1 m"), tr(" and between %1 and %2 m")});
+            if (reach.recommended && *reach.recommended != *reach.first)
                 part += tr(", recommended %1 m").arg(*reach.recommended);
+            part += runsText(after, {tr(", but not again at %1 m"),
+                                     tr(", but not again between %1 and %2 m"), tr(" nor at %1 m"),
+                                     tr(" nor between %1 and %2 m")});
             if (!reach.recommended)
                 part += tr(", and no tip keeps it for the %1 m below").arg(hold);
             parts << part;

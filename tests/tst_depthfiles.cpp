@@ -218,6 +218,30 @@ Project sampleProject()
     return project;
 }
 
+// The version the sample project needs once changed.
+int versionWith(const std::function<void(Project&)>& change)
+{
+    Project p = sampleProject();
+    change(p);
+    return ProjectVersionNeeded(p);
+}
+
+// Why a project's JSON does not read back as that project, whole and
+// without warnings, and write the same bytes again; empty when it does.
+QString readBackProblem(const Project& project, const QByteArray& json)
+{
+    const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+    if (back.error)
+        return back.error->toString();
+    if (!back.warnings.empty())
+        return back.warnings.front().toString();
+    if (!sameProject(back.project, project))
+        return QStringLiteral("another project");
+    if (ProjectToJson(back.project) != json)
+        return QStringLiteral("other bytes");
+    return QString();
+}
+
 } // namespace
 
 class TestDepthFiles : public QObject {
@@ -1723,11 +1747,6 @@ class TestDepthFiles : public QObject {
         QCOMPARE(ProjectToJson(back.project), json);
 
         // Each addition alone needs version 3; an older file reads as before.
-        const auto versionWith = [](const std::function<void(Project&)>& change) {
-            Project p = sampleProject();
-            change(p);
-            return ProjectVersionNeeded(p);
-        };
         QCOMPARE(versionWith([](Project& p) { p.boreholes[0].rows[0].flags = NInterpolated; }), 3);
         QCOMPARE(versionWith([](Project& p) { p.boreholes[1].site.waterDepth = 0; }), 3);
         QCOMPARE(versionWith([](Project& p) {
@@ -1760,17 +1779,9 @@ class TestDepthFiles : public QObject {
         QVERIFY(json.contains("\"structural_load\": 1250.5"));
         QVERIFY(json.contains("\"base_cleaning\": true"));
         QVERIFY(json.contains("\"hold_depth\": 3"));
-        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
-        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
-        QVERIFY(back.warnings.empty());
-        QVERIFY(sameProject(back.project, project));
-        QCOMPARE(ProjectToJson(back.project), json);
+        const QString problem = readBackProblem(project, json);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
-        const auto versionWith = [](const std::function<void(Project&)>& change) {
-            Project p = sampleProject();
-            change(p);
-            return ProjectVersionNeeded(p);
-        };
         QCOMPARE(versionWith([](Project& p) { p.pile.structuralLoad = 300; }), 4);
         QCOMPARE(versionWith([](Project& p) { p.settings.baseCleaningDeclared = true; }), 4);
         QCOMPARE(versionWith([](Project& p) { p.holdDepth = 0; }), 4);
