@@ -117,4 +117,28 @@ SiteResult ComputeSite(const std::vector<const std::vector<ResultRow>*>& borehol
     return site;
 }
 
+TargetReach SiteReach(const SiteResult& site, double target, int hold)
+{
+    std::vector<DepthLoad> loads;
+    loads.reserve(site.governing.size());
+    for (const SiteGoverning& g : site.governing)
+        loads.push_back({g.tipDepth, g.load});
+    return ReachOfTarget(std::move(loads), target, hold);
+}
+
+const char* CriterionKey(GoverningCriterion criterion)
+{
+    switch (criterion) {
+    case GoverningCriterion::GlobalFactor:
+        return "global_factor";
+    case GoverningCriterion::PartialFactors:
+        return "partial_factors";
+    case GoverningCriterion::BoredLimit:
+        return "bored_limit";
+    case GoverningCriterion::Structural:
+        return "structural";
+    }
+    return "";
+}
+
 } // namespace tarvik::depth

@@ -57,4 +57,11 @@ struct SiteResult {
 SiteResult ComputeSite(const std::vector<const std::vector<ResultRow>*>& boreholeRows,
                        const Pile& pile, const Settings& settings);
 
+// Where the site's governing allowable load meets a target (ReachOfTarget).
+TargetReach SiteReach(const SiteResult& site, double target, int hold = kDefaultHoldDepth);
+
+// A criterion's key in the command line's output and the exports:
+// "global_factor", "partial_factors", "bored_limit", "structural".
+const char* CriterionKey(GoverningCriterion criterion);
+
 } // namespace tarvik::depth
