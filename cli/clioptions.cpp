@@ -151,10 +151,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption soilMap = valued(QLatin1StringView("soil-map"));
     const QCommandLineOption site(QStringLiteral("site"));
     const QCommandLineOption boreholes = valued(QLatin1StringView("boreholes"));
-    const QList<QCommandLineOption> all{help,    version, inputFormat, pile,      diameter,
-                                        side,    perimeter, area,      method,    pointN,
-                                        factors, nCap,    fs,          format,    output,
-                                        showLog, soilMap, site,        boreholes};
+    const QList<QCommandLineOption> all{
+        help,    version, inputFormat, pile,   diameter, side,    perimeter, area, method,   pointN,
+        factors, nCap,    fs,          format, output,   showLog, soilMap,   site, boreholes};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))

@@ -66,14 +66,15 @@ void Json(const depth::SiteResult& site, const QStringList& boreholes,
                "\", \"tip_depth_m\": " + QByteArray::number(r.tipDepth) +
                ", \"n_boreholes\": " + QByteArray::number(r.n) +
                ", \"R_mean_kN\": " + ShortestNumber(r.Rmean) +
-               ", \"R_min_kN\": " + ShortestNumber(r.Rmin) + ", \"xi1\": " +
-               ShortestNumber(r.xi.xi1) + ", \"xi2\": " + ShortestNumber(r.xi.xi2) +
-               ", \"Rk_kN\": " + ShortestNumber(r.Rk) + ", \"Pa_kN\": " +
-               ShortestNumber(r.criteria.Pa) + ", \"Rd_kN\": " + ShortestNumber(r.Rd) +
-               ", \"governing_criterion\": \"" + depth::CriterionKey(r.governing.criterion) +
+               ", \"R_min_kN\": " + ShortestNumber(r.Rmin) +
+               ", \"xi1\": " + ShortestNumber(r.xi.xi1) + ", \"xi2\": " + ShortestNumber(r.xi.xi2) +
+               ", \"Rk_kN\": " + ShortestNumber(r.Rk) +
+               ", \"Pa_kN\": " + ShortestNumber(r.criteria.Pa) +
+               ", \"Rd_kN\": " + ShortestNumber(r.Rd) + ", \"governing_criterion\": \"" +
+               depth::CriterionKey(r.governing.criterion) +
                "\", \"governing_kN\": " + ShortestNumber(r.governing.allowable) +
-               ", \"Rlk_kN\": " + ShortestNumber(r.Rlk) + ", \"Rpk_kN\": " +
-               ShortestNumber(r.Rpk) + "}";
+               ", \"Rlk_kN\": " + ShortestNumber(r.Rlk) + ", \"Rpk_kN\": " + ShortestNumber(r.Rpk) +
+               "}";
     }
     out += site.rows.empty() ? "],\n  \"governing\": [" : "\n  ],\n  \"governing\": [";
     for (std::size_t i = 0; i < site.governing.size(); ++i) {
