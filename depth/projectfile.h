@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -74,14 +75,18 @@ struct Project {
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
     SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
     ProjectInfo info;                 // name and client, as a borehole file gave them (version 3)
+    // The boreholes that form the site (depth/site.h), by name, in project
+    // order (version 4); empty: every borehole.
+    QStringList siteBoreholes;
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell
 // that does not read, a borehole without layers, a target load), 3 when it
 // holds what version 3 added (layer flags, a soil with the description it was
-// read from, a borehole's site, a soil mapping).
+// read from, a borehole's site, a soil mapping), 4 when it chooses the
+// boreholes of its site.
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 3; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 4; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;
