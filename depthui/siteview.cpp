@@ -428,6 +428,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_view->setAlternatingRowColors(true);
     m_view->setWordWrap(false);
     m_view->setTabKeyNavigation(false);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     auto* tableLabel = new QLabel(tr("Characteristic values per method and tip &depth"));
     tableLabel->setBuddy(m_view);
     auto* tableBox = new QWidget;
@@ -498,15 +499,18 @@ void SiteView::refresh()
     if (!site.message.isEmpty()) {
         lines << site.message;
     } else {
-        lines << tr("Site of %n borehole(s): %1.", nullptr, int(site.boreholes.size()))
-                     .arg(site.boreholes.join(QStringLiteral(", ")));
+        lines << (site.boreholes.size() == 1
+                      ? tr("Site of one borehole: %1.").arg(site.boreholes.front())
+                      : tr("Site of %1 boreholes: %2.")
+                            .arg(QString::number(site.boreholes.size()),
+                                 site.boreholes.join(QStringLiteral(", "))));
         lines << tr("Rk = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth "
                     "(NBR 6122); Pa = Rk / FS with FS %1; Rd = Rk / %2. The site's governing "
                     "load is the smallest over the methods.")
                      .arg(DecimalText(settings.fs, locale), DecimalText(kGammaM, locale));
         if (shownTarget) {
             const TargetReach reach = SiteReach(site.result, *shownTarget, kDefaultHoldDepth);
-            const QString kN = KiloNewtonText(*shownTarget, locale);
+            const QString kN = DecimalText(*shownTarget, locale);
             if (!reach.first) {
                 lines << tr("The site's governing load does not reach %1 kN at any depth.").arg(kN);
             } else if (!reach.recommended) {
