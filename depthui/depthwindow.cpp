@@ -372,7 +372,7 @@ void DepthWindow::createWidgets()
     // The current borehole's results, and the site of the chosen boreholes.
     m_resultTabs = new QTabWidget;
     m_resultTabs->setObjectName(QStringLiteral("resultTabs"));
-    m_resultTabs->addTab(rightBox, tr("&Borehole"));
+    m_resultTabs->addTab(rightBox, tr("Borehole"));
     m_siteView = new SiteView(*m_document);
     m_resultTabs->addTab(m_siteView, tr("S&ite"));
     main->addWidget(m_resultTabs);

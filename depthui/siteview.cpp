@@ -412,7 +412,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     QFont bold = m_warning->font();
     bold.setBold(true);
     m_warning->setFont(bold);
-    m_choose = new QPushButton(tr("C&hoose Boreholes…"));
+    m_choose = new QPushButton(tr("Pic&k Boreholes…"));
     m_choose->setObjectName(QStringLiteral("chooseSiteBoreholes"));
     connect(m_choose, &QPushButton::clicked, this, [this] { chooseBoreholes(); });
 
