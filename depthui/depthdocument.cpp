@@ -558,6 +558,28 @@ DocumentSite DepthDocument::computeSite() const
         site.message = tr("No site values: %1 does not read as a number yet.").arg(m_pendingInput);
         return site;
     }
+    // As for one borehole: the methods that do not read the F1/F2 factors
+    // keep their values when the factor set lacks the pile type.
+    Settings settings = m_panel.settings;
+    if (CheckPile(m_panel.pile, settings).error == CapacityError::FactorSetLacksType) {
+        Settings others = settings;
+        for (const MethodRow& row : MethodTable) {
+            if (row.reads & ReadsFactors)
+                others.methods.remove(row.method);
+        }
+        if (!others.methods.isEmpty()) {
+            site.note = tr("No %1 site values: %2")
+                            .arg(MethodNames(settings.methods, ReadsFactors),
+                                 CapacityErrorText(CheckPile(m_panel.pile, settings), m_panel.pile,
+                                                   m_locale));
+            settings = others;
+        }
+    }
+    if (const CapacityCheck check = CheckPile(m_panel.pile, settings); !check.ok()) {
+        site.message =
+            tr("No site values: %1").arg(CapacityErrorText(check, m_panel.pile, m_locale));
+        return site;
+    }
     std::vector<std::vector<ResultRow>> all;
     for (int i = 0; i < boreholeCount(); ++i) {
         if (!isInSite(i))
@@ -577,13 +599,8 @@ DocumentSite DepthDocument::computeSite() const
             site.leftOut << tr("%1 (no layers)").arg(model->name());
             continue;
         }
-        CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);
+        CapacityResult result = ComputeCapacity(borehole, m_panel.pile, settings);
         if (result.error != CapacityError::None) {
-            // The pile or the settings: the same for every borehole.
-            if (CheckPile(m_panel.pile, m_panel.settings).error != CapacityError::None) {
-                site.message = tr("No site values: %1").arg(errorText(result, m_locale));
-                return DocumentSite{{}, {}, {}, {}, site.message};
-            }
             site.leftOut << tr("%1 (%2)").arg(model->name(), errorText(result, m_locale));
             continue;
         }
@@ -599,7 +616,7 @@ DocumentSite DepthDocument::computeSite() const
     pointers.reserve(all.size());
     for (const std::vector<ResultRow>& rows : all)
         pointers.push_back(&rows);
-    site.result = ComputeSite(pointers, m_panel.pile, m_panel.settings);
+    site.result = ComputeSite(pointers, m_panel.pile, settings);
     // Each borehole's governing curve, by the rule of the site's.
     site.curves.reserve(all.size());
     for (const std::vector<ResultRow>* rows : pointers) {

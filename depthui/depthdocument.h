@@ -45,6 +45,7 @@ struct DocumentSite {
     std::vector<std::vector<DepthLoad>> curves;
     QStringList leftOut; // chosen boreholes that cannot be computed, with why
     QString message;     // why there are no values, or empty
+    QString note;        // why a method has no values while others have, or empty
 };
 
 // One project of the capacity-by-depth window: its boreholes, the pile, the

@@ -536,6 +536,8 @@ void SiteView::refresh()
             }
         }
     }
+    if (!site.note.isEmpty())
+        lines << site.note;
     if (!site.leftOut.isEmpty())
         lines << tr("Left out, as they cannot be computed: %1.")
                      .arg(site.leftOut.join(QStringLiteral("; ")));

@@ -224,6 +224,13 @@ class TestCli : public QObject {
         write("check.ags", CheckAgs());
         write("check.txt", CheckCsv());
         write("check.dat", CheckAgs());
+        // Three boreholes of the sample log, the third ending at 6 m.
+        QByteArray csv = "borehole,depth,n,soil\n";
+        for (const auto& [name, count] : {std::pair{"S1", 8}, {"S2", 8}, {"S3", 6}})
+            for (int i = 0; i < count; ++i)
+                csv += QByteArray(name) + ',' + QByteArray::number(i + 1) + ',' +
+                       QByteArray::number(kN[i]) + ',' + QByteArray::number(kSoils[i]) + '\n';
+        write("site3.csv", csv);
     }
 
     void computesThePublishedCheck_data()
@@ -301,12 +308,6 @@ class TestCli : public QObject {
         QFETCH(double, xi1At6);
         QFETCH(double, xi1At8);
         QFETCH(bool, warns);
-        QByteArray csv = "borehole,depth,n,soil\n";
-        for (const auto& [name, count] : {std::pair{"S1", 8}, {"S2", 8}, {"S3", 6}})
-            for (int i = 0; i < count; ++i)
-                csv += QByteArray(name) + ',' + QByteArray::number(i + 1) + ',' +
-                       QByteArray::number(kN[i]) + ',' + QByteArray::number(kSoils[i]) + '\n';
-        write("site3.csv", csv);
         const Run r = run(Args("--site --method av --pile precast --diameter 0.4 --format csv "
                                "site3.csv") +
                           extra.split(u' ', Qt::SkipEmptyParts));

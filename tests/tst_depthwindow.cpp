@@ -913,6 +913,18 @@ class TestDepthWindow : public QObject {
         QVERIFY(!m_window->document().isInSite(1));
         QCOMPARE(cell(8, SiteTableModel::NColumn), u"1"_s);
         QCOMPARE(m_window->project().siteBoreholes, project.siteBoreholes);
+
+        // The 1975 factors lack bored piles: Aoki-Velloso gives no site
+        // values, Decourt-Quaresma keeps its own, as for one borehole.
+        project.pile.type = PileType::Bored;
+        project.settings.methods = MethodSet::all();
+        project.settings.factors = FactorSet::Aoki1975;
+        m_window->setProject(project);
+        const DocumentSite& bored = m_window->document().site();
+        QVERIFY(!bored.result.rows.empty());
+        for (const SiteRow& row : bored.result.rows)
+            QCOMPARE(row.method, Method::DecourtQuaresma);
+        QVERIFY2(site->summary().contains(u"1975"_s), qPrintable(site->summary()));
     }
 
     // Every control can be reached and named: mnemonics, tab order and
