@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -456,10 +457,35 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
 
 void SiteView::documentChanged()
 {
-    // Computed only while shown; a hidden view catches up when shown.
+    // Computed only while shown, once for a burst of changes (a new project
+    // changes the boreholes, the panel and the mapping at once); a hidden
+    // view catches up when shown.
     m_stale = true;
-    if (isVisible())
+    if (!isVisible() || m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_scheduled = false;
+        refreshIfStale();
+    });
+}
+
+void SiteView::refreshIfStale()
+{
+    if (m_stale && isVisible())
         refresh();
+}
+
+SiteTableModel* SiteView::table()
+{
+    refreshIfStale();
+    return m_model;
+}
+
+SiteChartView* SiteView::chart()
+{
+    refreshIfStale();
+    return m_chart;
 }
 
 void SiteView::showEvent(QShowEvent* event)
@@ -479,8 +505,9 @@ SiteBoreholesDialog* SiteView::chooseBoreholes()
     return dialog;
 }
 
-QString SiteView::summary() const
+QString SiteView::summary()
 {
+    refreshIfStale();
     return m_summary->text();
 }
 

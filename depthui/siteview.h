@@ -117,10 +117,13 @@ class SiteView : public QWidget {
   public:
     explicit SiteView(DepthDocument& document, QWidget* parent = nullptr);
 
-    QString summary() const;
-    SiteTableModel* table() const { return m_model; }
+    // What is shown, brought up to date first when the document changed
+    // and the view is visible (it otherwise catches up on the next turn of
+    // the event loop, once for a burst of changes).
+    QString summary();
+    SiteTableModel* table();
+    SiteChartView* chart();
     QTableView* tableView() const { return m_view; }
-    SiteChartView* chart() const { return m_chart; }
     QPushButton* chooseButton() const { return m_choose; }
     // Opens the choice of boreholes (not modal to the tests: it is opened,
     // and applies on accept).
@@ -134,7 +137,10 @@ class SiteView : public QWidget {
     void refresh();
 
     DepthDocument& m_document;
+    void refreshIfStale();
+
     bool m_stale = true;
+    bool m_scheduled = false;
     QLabel* m_summary = nullptr;
     QLabel* m_warning = nullptr;
     QPushButton* m_choose = nullptr;

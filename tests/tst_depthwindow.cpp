@@ -849,13 +849,13 @@ class TestDepthWindow : public QObject {
         SiteView* site = m_window->siteView();
         m_window->resultTabs()->setCurrentWidget(site);
         QVERIFY(site->isVisible());
-        SiteTableModel* table = site->table();
-        const auto cell = [table](int depth, int column) {
-            return table->index(depth - 1, column).data().toString();
+        // Each look asks the view, which brings itself up to date.
+        const auto cell = [site](int depth, int column) {
+            return site->table()->index(depth - 1, column).data().toString();
         };
         const QLocale locale = m_window->document().locale();
         // The logs agree: Rk = R / xi1, n = 3 at 6 m and n = 2 at 8 m.
-        QCOMPARE(table->rowCount(), 8);
+        QCOMPARE(site->table()->rowCount(), 8);
         QCOMPARE(cell(6, SiteTableModel::NColumn), u"3"_s);
         QCOMPARE(cell(6, SiteTableModel::RkColumn),
                  KiloNewtonText((kRl[5] + kRp[5]) / 1.33, locale));
@@ -883,7 +883,7 @@ class TestDepthWindow : public QObject {
         low.fs = 1.5;
         m_window->document().setSettings(low, 6);
         auto* warning = site->findChild<QLabel*>(u"siteWarning"_s);
-        QVERIFY(warning->isVisible());
+        QTRY_VERIFY(warning->isVisible()); // on the next turn of the event loop
         QVERIFY2(warning->text().contains(u"below 2"_s), qPrintable(warning->text()));
         m_window->document().setTarget(TargetLoad{true, 300}, 12);
         QVERIFY2(site->summary().contains(u"Recommended site length"_s),
