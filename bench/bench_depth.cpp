@@ -3,6 +3,7 @@
 // both methods (Aoki-Velloso and Decourt-Quaresma).
 #include "calc/soilcodes.h"
 #include "depth/capacity.h"
+#include "depth/site.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +34,30 @@ void BM_CapacityByDepth(benchmark::State& bm)
     }
 }
 BENCHMARK(BM_CapacityByDepth);
+
+// The site's characteristic values over n boreholes of 40 m (their rows
+// computed once, outside the timing).
+void BM_Site(benchmark::State& bm)
+{
+    using namespace tarvik::depth;
+    const Pile pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
+    const Settings settings;
+    std::vector<std::vector<ResultRow>> rows;
+    for (int i = 0; i < bm.range(0); ++i) {
+        Borehole borehole = fortyMetres();
+        borehole.layers.resize(std::size_t(20 + i % 21)); // 20 to 40 m
+        rows.push_back(ComputeCapacity(borehole, pile, settings).rows);
+    }
+    std::vector<const std::vector<ResultRow>*> pointers;
+    for (const auto& r : rows)
+        pointers.push_back(&r);
+    for (auto _ : bm) {
+        SiteResult site = ComputeSite(pointers, pile, settings);
+        benchmark::DoNotOptimize(site.rows.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Site)->Arg(3)->Arg(100)->Arg(10000);
 
 } // namespace
 

@@ -153,10 +153,12 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption structuralLoad = valued(depth::kStructuralLoadKey.option);
     const QCommandLineOption target = valued(depth::kTargetKey.option);
     const QCommandLineOption holdDepth = valued(depth::kHoldDepthKey.option);
+    const QCommandLineOption site(QStringLiteral("site"));
+    const QCommandLineOption boreholes = valued(QLatin1StringView("boreholes"));
     const QList<QCommandLineOption> all{
-        help,   version, inputFormat, pile,         diameter,       side,   perimeter,
-        area,   method,  pointN,      factors,      nCap,           fs,     format,
-        output, showLog, soilMap,     baseCleaning, structuralLoad, target, holdDepth};
+        help,    version,      inputFormat,    pile,   diameter,  side,   perimeter, area,
+        method,  pointN,       factors,        nCap,   fs,        format, output,    showLog,
+        soilMap, baseCleaning, structuralLoad, target, holdDepth, site,   boreholes};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))
@@ -310,6 +312,21 @@ ParsedArguments ParseArguments(const QStringList& arguments)
             return usage(QStringLiteral("--soil-map needs a file name"));
     }
 
+    o.site = parser.isSet(site);
+    if (o.site && (o.showLog || o.format == OutputFormat::Pdf))
+        return usage(QStringLiteral("--site writes text, CSV or JSON and goes with neither "
+                                    "--show-log nor --format pdf"));
+    if (parser.isSet(boreholes)) {
+        if (!o.site)
+            return usage(QStringLiteral("--boreholes chooses the boreholes of --site: give "
+                                        "--site too"));
+        for (const QString& name : parser.value(boreholes).split(u','))
+            if (!name.trimmed().isEmpty() && !o.siteBoreholes.contains(name.trimmed()))
+                o.siteBoreholes << name.trimmed();
+        if (o.siteBoreholes.isEmpty())
+            return usage(QStringLiteral("--boreholes needs borehole names, separated by commas"));
+    }
+
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
         return usage(QStringLiteral("no input file: give one or more FILEs, or - for standard "
@@ -378,6 +395,12 @@ QString HelpText()
                "                                 adds the layers as read; pdf writes the\n"
                "                                 report of one borehole (A4, numbers in\n"
                "                                 the user's locale) to --output\n"
+               "  --site                         instead of each borehole's results, the\n"
+               "                                 site's characteristic values (NBR 6122)\n"
+               "                                 over the boreholes of every FILE, by\n"
+               "                                 method and tip depth\n"
+               "  --boreholes NAME,NAME          with --site: only these boreholes form the\n"
+               "                                 site (default all)\n"
                "  --show-log                     instead of the results, each borehole's\n"
                "                                 layers as read (soil, N, flags, line, text);\n"
                "                                 needs no pile\n"

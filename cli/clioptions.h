@@ -51,6 +51,12 @@ struct CliOptions {
     // --soil-map: a soil-map CSV (depth/soilmapfile.h) or a project file
     // whose mapping is taken; empty: none.
     QString soilMapPath;
+
+    // --site: the characteristic values of the site formed by the boreholes
+    // of every input (depth/site.h) instead of each borehole's results;
+    // --boreholes NAME,NAME: only those boreholes form the site.
+    bool site = false;
+    QStringList siteBoreholes; // empty: all
 };
 
 struct ParsedArguments {

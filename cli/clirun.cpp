@@ -2,9 +2,11 @@
 #include "cli/clirun.h"
 
 #include "cli/clioutput.h"
+#include "cli/siteoutput.h"
 #include "depth/capacitytext.h"
 #include "depth/fileformats.h"
 #include "depth/readers.h"
+#include "depth/site.h"
 #include "depth/soilmapfile.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
@@ -317,6 +319,93 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
     return status;
 }
 
+// Whether two inputs give their boreholes the same pile and settings.
+bool SameSetup(const Input& a, const Input& b)
+{
+    const depth::PileSection& s = a.pile.section;
+    const depth::PileSection& t = b.pile.section;
+    const Settings& x = a.settings;
+    const Settings& y = b.settings;
+    return a.pile.type == b.pile.type && s.shape == t.shape && s.size == t.size &&
+           s.perimeter == t.perimeter && s.area == t.area &&
+           a.pile.structuralLoad == b.pile.structuralLoad && x.pointN == y.pointN &&
+           x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs && x.methods == y.methods &&
+           x.baseCleaningDeclared == y.baseCleaningDeclared;
+}
+
+// --site: the characteristic values over the boreholes of every input (or
+// those --boreholes names), written whole.
+template <typename Usage>
+int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliStreams& io,
+              int status, const Usage& usage)
+{
+    const Input* first = nullptr;
+    QStringList missing = options.siteBoreholes;
+    for (const Input& input : inputs) {
+        if (input.refused)
+            continue;
+        if (first && !SameSetup(*first, input))
+            return usage(QStringLiteral("--site needs one pile and one set of settings for "
+                                        "every borehole; %1 and %2 differ (give them as "
+                                        "options)")
+                             .arg(first->label, input.label));
+        if (!first)
+            first = &input;
+        for (const Borehole& borehole : input.boreholes)
+            missing.removeAll(borehole.name);
+    }
+    if (!missing.isEmpty())
+        return usage(QStringLiteral("--boreholes names %1, which no input holds")
+                         .arg(missing.join(QStringLiteral(", "))));
+    if (!first)
+        return status == kExitSuccess ? kExitRefused : status;
+
+    std::vector<std::vector<depth::ResultRow>> all;
+    QStringList names;
+    for (Input& input : inputs) {
+        if (input.refused)
+            continue;
+        std::vector<std::vector<depth::ResultRow>> rows;
+        if (!ComputeInput(input, io, &rows)) {
+            status = kExitRefused;
+            continue;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QString& name = input.boreholes[i].name;
+            if (!options.siteBoreholes.isEmpty() && !options.siteBoreholes.contains(name))
+                continue;
+            names << name;
+            all.push_back(std::move(rows[i]));
+        }
+    }
+    if (all.empty())
+        return kExitRefused;
+    if (first->settings.fs < 2.0)
+        WriteLine(io.err, QStringLiteral("tarvik-cli: warning: FS %1 is below 2, the factor "
+                                         "NBR 6122 gives for semi-empirical methods")
+                              .arg(QString::fromLatin1(ShortestNumber(first->settings.fs))));
+    std::vector<const std::vector<depth::ResultRow>*> pointers;
+    pointers.reserve(all.size());
+    for (const std::vector<depth::ResultRow>& rows : all)
+        pointers.push_back(&rows);
+    const depth::SiteResult site = depth::ComputeSite(pointers, first->pile, first->settings);
+    const QByteArray text = SiteOutput(options.format, site, names, first->settings);
+    if (!options.outputPath.isEmpty()) {
+        QString reason;
+        if (!WriteWholeFile(options.outputPath, text, &reason)) {
+            WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2; any earlier file "
+                                             "there is unchanged")
+                                  .arg(options.outputPath, reason));
+            return kExitRefused;
+        }
+    } else if (io.out->write(text) != text.size()) {
+        WriteLine(io.err,
+                  QStringLiteral("tarvik-cli: cannot write the results: ") + io.out->errorString());
+        return kExitRefused;
+    }
+    return status;
+}
+
 } // namespace
 
 int RunCli(const QStringList& arguments, const CliStreams& io)
@@ -511,6 +600,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     // 4. Compute and write.
     if (options.format == OutputFormat::Pdf)
         return WritePdf(inputs, options, io, total, status, usage);
+    if (options.site)
+        return WriteSite(inputs, options, io, status, usage);
     // With --output the results go to a new file that replaces the old one only
     // once it is whole; without, to standard output as they come.
     const bool toFile = !options.outputPath.isEmpty();

@@ -59,7 +59,10 @@
 //    is specified and checked (the 1.25 Rl limit then does not apply; left
 //    out: false);
 //  - "hold_depth", the whole metres below the recommended tip down to which
-//    the target load must hold (0 or more; left out: 2).
+//    the target load must hold (0 or more; left out: 2);
+//  - "site_boreholes", the names of the boreholes that form the site (left
+//    out: every borehole); a name that is no borehole of the file is left out
+//    with a warning.
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -157,7 +160,7 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
 int ProjectVersionNeeded(const Project& project)
 {
     if (project.pile.structuralLoad || project.settings.baseCleaningDeclared ||
-        project.holdDepth != kDefaultHoldDepth)
+        project.holdDepth != kDefaultHoldDepth || !project.siteBoreholes.isEmpty())
         return 4;
     if (!project.soilMap.isEmpty() || !project.info.isEmpty())
         return 3;
@@ -265,6 +268,14 @@ class Reader {
                     : QStringLiteral("%1.name %2 is also the name of an earlier borehole; it is "
                                      "renamed %3")
                           .arg(path, Quoted(given), Quoted(borehole.name))});
+        }
+        if (v >= 4 && root.contains(QStringLiteral("site_boreholes"))) {
+            const QSet<QString> chosen =
+                readSiteBoreholes(array(root, QStringLiteral("site_boreholes"), {}), names);
+            for (const BoreholeRows& borehole : project.boreholes) {
+                if (chosen.contains(borehole.name))
+                    project.siteBoreholes << borehole.name;
+            }
         }
         return project;
     }
@@ -424,6 +435,28 @@ class Reader {
             map.set(from, *choice);
         }
         return map;
+    }
+
+    // The site's boreholes in project order; names of no borehole are left
+    // out with a warning.
+    QSet<QString> readSiteBoreholes(const QJsonArray& entries, const QSet<QString>& names)
+    {
+        QSet<QString> chosen;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (!entries[i].isString())
+                throw Refusal{
+                    QStringLiteral("site_boreholes[%1] is not a text").arg(QString::number(i))};
+            const QString name = entries[i].toString().trimmed();
+            if (names.contains(name))
+                chosen.insert(name);
+            else
+                m_warnings->push_back(ReadWarning{
+                    m_fileName, 0,
+                    QStringLiteral("site_boreholes[%1] %2 is no borehole of the project; it is "
+                                   "left out of the site")
+                        .arg(QString::number(i), Quoted(WithoutControlCharacters(name)))});
+        }
+        return chosen;
     }
 
     static BoreholeSite readSite(const QJsonObject& object, const QString& path)
@@ -643,6 +676,9 @@ QByteArray ProjectToJson(const Project& project)
             info.insert(QStringLiteral("client"), project.info.client);
         root.insert(QStringLiteral("project"), info);
     }
+    if (!project.siteBoreholes.isEmpty())
+        root.insert(QStringLiteral("site_boreholes"),
+                    QJsonArray::fromStringList(project.siteBoreholes));
     if (!project.soilMap.isEmpty()) {
         QJsonArray entries;
         for (const SoilMap::Entry& entry : project.soilMap.entries())

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -79,6 +80,9 @@ struct Project {
     // (version 4, as are the pile's structural load and the declared base
     // cleaning).
     int holdDepth = kDefaultHoldDepth;
+    // The boreholes that form the site (depth/site.h), by name, in project
+    // order (version 4); empty: every borehole.
+    QStringList siteBoreholes;
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell
@@ -86,7 +90,7 @@ struct Project {
 // holds what version 3 added (layer flags, a soil with the description it was
 // read from, a borehole's site, a soil mapping), 4 when it holds what version
 // 4 added (a structural working load, the base cleaning declared, a hold depth
-// other than the default).
+// other than the default, a choice of the site's boreholes).
 int ProjectVersionNeeded(const Project& project);
 inline constexpr int kProjectFileVersion = 4; // the newest version this build reads and writes
 

@@ -57,4 +57,7 @@ struct SiteResult {
 SiteResult ComputeSite(const std::vector<const std::vector<ResultRow>*>& boreholeRows,
                        const Pile& pile, const Settings& settings);
 
+// Where the site's governing allowable load meets a target (ReachOfTarget).
+TargetReach SiteReach(const SiteResult& site, double target, int hold = kDefaultHoldDepth);
+
 } // namespace tarvik::depth

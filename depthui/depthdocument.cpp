@@ -4,6 +4,7 @@
 #include "depth/capacitytext.h"
 #include "depth/fileformats.h"
 
+#include "depthui/applycommand.h"
 #include "depthui/boreholemodel.h"
 #include "depthui/depthcommands.h"
 
@@ -15,12 +16,23 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
+#include <map>
+
 namespace tarvik::depth {
 
 DepthDocument::DepthDocument(QObject* parent) : QObject(parent)
 {
     connect(&m_undo, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modifiedChanged(!clean); });
+    // The site follows every borehole, the pile, the settings and the soil
+    // mapping.
+    connect(this, &DepthDocument::boreholeChanged, this, &DepthDocument::invalidateSite);
+    connect(this, &DepthDocument::boreholesInserted, this, &DepthDocument::invalidateSite);
+    connect(this, &DepthDocument::boreholesRemoved, this, &DepthDocument::invalidateSite);
+    connect(this, &DepthDocument::boreholesReset, this, &DepthDocument::invalidateSite);
+    connect(this, &DepthDocument::panelChanged, this, &DepthDocument::invalidateSite);
+    connect(this, &DepthDocument::soilMapChanged, this, &DepthDocument::invalidateSite);
     setProject(Project{});
 }
 
@@ -274,6 +286,7 @@ void DepthDocument::setPendingInput(const QString& what, const QString& why)
         return;
     m_pendingInput = what;
     m_pendingWhy = what.isEmpty() ? QString() : why;
+    invalidateSite();
     recompute();
 }
 
@@ -290,6 +303,13 @@ Project DepthDocument::project() const
     project.holdDepth = m_panel.target.holdDepth;
     project.soilMap = m_soilMap;
     project.info = m_info;
+    if (std::any_of(m_siteExcluded.begin(), m_siteExcluded.end(),
+                    [this](const QPointer<BoreholeModel>& m) { return m_boreholes.contains(m); })) {
+        for (int i = 0; i < boreholeCount(); ++i) {
+            if (isInSite(i))
+                project.siteBoreholes << m_boreholes[i]->name();
+        }
+    }
     return project;
 }
 
@@ -320,6 +340,13 @@ void DepthDocument::setProject(const Project& project)
                                         : TargetLoad{false, m_panel.target.kN, project.holdDepth};
     m_soilMap = project.soilMap;
     m_info = project.info;
+    m_siteExcluded.clear();
+    if (!project.siteBoreholes.isEmpty()) {
+        for (BoreholeModel* model : std::as_const(m_boreholes)) {
+            if (!project.siteBoreholes.contains(model->name()))
+                m_siteExcluded << model;
+        }
+    }
     emit boreholesReset();
     emit panelChanged();
     emit soilMapChanged();
@@ -333,6 +360,7 @@ void DepthDocument::setLocale(const QLocale& locale)
     m_locale = locale;
     for (BoreholeModel* model : m_boreholes)
         model->setLocale(locale);
+    invalidateSite();
     recompute();
 }
 
@@ -477,6 +505,147 @@ std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem
         text += ResultsCsvRows(model->name(), m_panel.pile.type, result.rows);
     }
     return text;
+}
+
+bool DepthDocument::isInSite(int index) const
+{
+    const BoreholeModel* model = borehole(index);
+    return model && !m_siteExcluded.contains(model);
+}
+
+bool DepthDocument::setSiteBoreholes(const QList<bool>& inSite)
+{
+    if (inSite.size() != boreholeCount() || !inSite.contains(true))
+        return false;
+    SiteExclusion excluded;
+    for (int i = 0; i < boreholeCount(); ++i) {
+        if (!inSite[i])
+            excluded << m_boreholes[i];
+    }
+    // Boreholes removed from the project (kept by the undo stack) stay left
+    // out should an undo bring them back.
+    for (const QPointer<BoreholeModel>& model : std::as_const(m_siteExcluded)) {
+        if (model && !m_boreholes.contains(model.data()))
+            excluded << model;
+    }
+    if (excluded == m_siteExcluded)
+        return true;
+    emit aboutToChange();
+    m_undo.push(new ApplyCommand<DepthDocument, SiteExclusion, &DepthDocument::applySiteExclusion>(
+        *this, m_siteExcluded, excluded, tr("Choose the boreholes of the site")));
+    return true;
+}
+
+void DepthDocument::applySiteExclusion(const SiteExclusion& excluded)
+{
+    m_siteExcluded = excluded;
+    invalidateSite();
+}
+
+void DepthDocument::invalidateSite()
+{
+    m_site.reset();
+    emit siteChanged();
+}
+
+const DocumentSite& DepthDocument::site() const
+{
+    if (!m_site)
+        m_site = computeSite();
+    return *m_site;
+}
+
+DocumentSite DepthDocument::computeSite() const
+{
+    DocumentSite site;
+    if (!m_pendingInput.isEmpty()) {
+        site.message = tr("No site values: %1 does not read as a number yet.").arg(m_pendingInput);
+        return site;
+    }
+    // As for one borehole: the methods that do not read the F1/F2 factors
+    // keep their values when the factor set lacks the pile type.
+    Settings settings = m_panel.settings;
+    if (CheckPile(m_panel.pile, settings).error == CapacityError::FactorSetLacksType) {
+        Settings others = settings;
+        for (const MethodRow& row : MethodTable) {
+            if (row.reads & ReadsFactors)
+                others.methods.remove(row.method);
+        }
+        if (!others.methods.isEmpty()) {
+            site.note = tr("No %1 site values: %2")
+                            .arg(MethodNames(settings.methods, ReadsFactors),
+                                 CapacityErrorText(CheckPile(m_panel.pile, settings), m_panel.pile,
+                                                   m_locale));
+            settings = others;
+        }
+    }
+    if (const CapacityCheck check = CheckPile(m_panel.pile, settings); !check.ok()) {
+        site.message =
+            tr("No site values: %1").arg(CapacityErrorText(check, m_panel.pile, m_locale));
+        return site;
+    }
+    std::vector<std::vector<ResultRow>> all;
+    for (int i = 0; i < boreholeCount(); ++i) {
+        if (!isInSite(i))
+            continue;
+        const BoreholeModel* model = m_boreholes[i];
+        CellProblem cell;
+        const Borehole borehole = model->readableLayers(&cell);
+        if (cell.row >= 0) {
+            site.leftOut << tr("%1 (layer %2, %3: %4)")
+                                .arg(model->name(), QString::number(cell.row + 1),
+                                     cell.column == BoreholeModel::SoilColumn ? tr("soil")
+                                                                              : tr("N"),
+                                     cell.reason);
+            continue;
+        }
+        if (borehole.layers.empty()) {
+            site.leftOut << tr("%1 (no layers)").arg(model->name());
+            continue;
+        }
+        CapacityResult result = ComputeCapacity(borehole, m_panel.pile, settings);
+        if (result.error != CapacityError::None) {
+            site.leftOut << tr("%1 (%2)").arg(model->name(), errorText(result, m_locale));
+            continue;
+        }
+        site.boreholes << model->name();
+        all.push_back(std::move(result.rows));
+    }
+    if (all.empty()) {
+        if (site.message.isEmpty())
+            site.message = tr("No site values: no borehole of the site can be computed.");
+        return site;
+    }
+    std::vector<const std::vector<ResultRow>*> pointers;
+    pointers.reserve(all.size());
+    for (const std::vector<ResultRow>& rows : all)
+        pointers.push_back(&rows);
+    site.result = ComputeSite(pointers, m_panel.pile, settings);
+    // Each borehole's governing curve, by the rule of the site's.
+    site.curves.reserve(all.size());
+    for (const std::vector<ResultRow>* rows : pointers) {
+        // A borehole's own governing loads: from its rows, without the
+        // site's factors.
+        std::vector<DepthLoad> curve;
+        std::map<int, double> smallest;
+        std::map<int, int> methods;
+        for (const ResultRow& row : *rows) {
+            const double load = Governing(row).allowable;
+            auto [it, inserted] = smallest.emplace(row.tipDepth, load);
+            if (!inserted)
+                it->second = std::min(it->second, load);
+            ++methods[row.tipDepth];
+        }
+        int methodCount = 0;
+        for (const auto& [depth, count] : methods)
+            methodCount = std::max(methodCount, count);
+        for (const auto& [depth, load] : smallest) {
+            if (methods[depth] == methodCount)
+                curve.push_back({depth, load});
+        }
+        site.curves.push_back(std::move(curve));
+    }
+    return site;
 }
 
 } // namespace tarvik::depth

@@ -5,11 +5,13 @@
 #include "depth/fileformats.h"
 #include "depth/governing.h"
 #include "depth/projectfile.h"
+#include "depth/site.h"
 #include "depthui/depthreport.h"
 
 #include <QList>
 #include <QLocale>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QUndoStack>
 
@@ -35,6 +37,18 @@ struct PanelState {
     Pile pile;
     Settings settings;
     TargetLoad target;
+};
+
+// The site of the chosen boreholes (depth/site.h) as the window shows it.
+struct DocumentSite {
+    SiteResult result;
+    QStringList boreholes; // those in it, in project order
+    // Each of them: its governing allowable load by depth, the smallest over
+    // the methods at depths where every method has a row.
+    std::vector<std::vector<DepthLoad>> curves;
+    QStringList leftOut; // chosen boreholes that cannot be computed, with why
+    QString message;     // why there are no values, or empty
+    QString note;        // why a method has no values while others have, or empty
 };
 
 // One project of the capacity-by-depth window: its boreholes, the pile, the
@@ -102,6 +116,19 @@ class DepthDocument : public QObject {
     const ProjectInfo& info() const { return m_info; }
     void setSoilMap(const SoilMap& map, const QString& undoText = QString());
     void applySoilMap(const SoilMap& map);
+
+    // The boreholes that form the site: every one unless the user chose.
+    bool isInSite(int index) const;
+    // Undoable: one flag per borehole; at least one must be on, else
+    // nothing changes and false is returned.
+    bool setSiteBoreholes(const QList<bool>& inSite);
+    // The boreholes left out of the site; applied by the undo command.
+    using SiteExclusion = QList<QPointer<BoreholeModel>>;
+    void applySiteExclusion(const SiteExclusion& excluded);
+    // The site's values, computed when first asked for after a change
+    // (siteChanged), so that a project of many boreholes computes them only
+    // while they are shown.
+    const DocumentSite& site() const;
 
     // A number of the panel that is half typed (its accessible name), or
     // empty: no results are shown while one is, with why it does not read
@@ -174,6 +201,7 @@ class DepthDocument : public QObject {
     void soilMapChanged();
     void resultChanged();
     void modifiedChanged(bool modified);
+    void siteChanged(); // anything the site's values or its boreholes depend on
 
   private:
     BoreholeModel* createModel(BoreholeRows rows);
@@ -183,6 +211,8 @@ class DepthDocument : public QObject {
     void boreholeEdited(BoreholeModel* model);
     void showBorehole(int index); // current, without asking the views to commit
     void reportProgress(int done, int total) const;
+    void invalidateSite();
+    DocumentSite computeSite() const;
 
     QUndoStack m_undo;
     QList<BoreholeModel*> m_boreholes;
@@ -202,6 +232,8 @@ class DepthDocument : public QObject {
     QString m_message;
     QString m_avNote;
     std::function<void(int, int)> m_progress;
+    SiteExclusion m_siteExcluded;
+    mutable std::optional<DocumentSite> m_site;
 };
 
 } // namespace tarvik::depth

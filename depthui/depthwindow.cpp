@@ -15,6 +15,7 @@
 #include "depthui/frozencolumnsview.h"
 #include "depthui/pilepanel.h"
 #include "depthui/resultsmodel.h"
+#include "depthui/siteview.h"
 #include "depthui/soildelegate.h"
 #include "platform/messageservice.h"
 #include "platform/wholefile.h"
@@ -34,10 +35,12 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
@@ -366,7 +369,13 @@ void DepthWindow::createWidgets()
     pileLayout->addWidget(m_navigatorBox, 1);
     pileColumn->setMaximumWidth(pilePanel->sizeHint().width() + 20);
     main->addWidget(pileColumn);
-    main->addWidget(rightBox);
+    // The current borehole's results, and the site of the chosen boreholes.
+    m_resultTabs = new QTabWidget;
+    m_resultTabs->setObjectName(QStringLiteral("resultTabs"));
+    m_resultTabs->addTab(rightBox, tr("Borehole"));
+    m_siteView = new SiteView(*m_document);
+    m_resultTabs->addTab(m_siteView, tr("S&ite"));
+    main->addWidget(m_resultTabs);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
     main->setStretchFactor(2, 6);
@@ -375,7 +384,8 @@ void DepthWindow::createWidgets()
     setCentralWidget(main);
     // Borehole list, new borehole, name, layers and their buttons, the pile
     // panel, the results.
-    chain << m_pilePanel->tabChain() << m_resultsView;
+    chain << m_pilePanel->tabChain() << m_resultsView << m_siteView->chooseButton()
+          << m_siteView->tableView();
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     main->restoreState(DepthSettings::splitterState());

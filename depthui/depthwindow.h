@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListView;
 class QMenu;
+class QTabWidget;
 class QTableView;
 
 namespace tarvik {
@@ -31,6 +32,7 @@ class DepthDocument;
 class PilePanel;
 class DepthPrompts;
 class ResultsModel;
+class SiteView;
 
 // The capacity-by-depth window: shows a DepthDocument (the boreholes of one
 // project, the pile and method settings, the results of the current borehole
@@ -79,6 +81,8 @@ class DepthWindow : public QMainWindow {
     QTableView* resultsView() const { return m_resultsView; }
     ResultsModel* results() const { return m_results; }
     CapacityChartView* chartView() const { return m_chart; }
+    QTabWidget* resultTabs() const { return m_resultTabs; }
+    SiteView* siteView() const { return m_siteView; }
     const CapacityResult& lastResult() const;
     QString messageLine() const;
     QString targetLine() const;
@@ -163,6 +167,8 @@ class DepthWindow : public QMainWindow {
     QTableView* m_resultsView = nullptr;
     ResultsModel* m_results = nullptr;
     CapacityChartView* m_chart = nullptr;
+    QTabWidget* m_resultTabs = nullptr;
+    SiteView* m_siteView = nullptr;
 
     QAction* m_newAct = nullptr;
     QAction* m_openAct = nullptr;

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -222,6 +224,13 @@ class TestCli : public QObject {
         write("check.ags", CheckAgs());
         write("check.txt", CheckCsv());
         write("check.dat", CheckAgs());
+        // Three boreholes of the sample log, the third ending at 6 m.
+        QByteArray csv = "borehole,depth,n,soil\n";
+        for (const auto& [name, count] : {std::pair{"S1", 8}, {"S2", 8}, {"S3", 6}})
+            for (int i = 0; i < count; ++i)
+                csv += QByteArray(name) + ',' + QByteArray::number(i + 1) + ',' +
+                       QByteArray::number(kN[i]) + ',' + QByteArray::number(kSoils[i]) + '\n';
+        write("site3.csv", csv);
     }
 
     void computesThePublishedCheck_data()
@@ -277,6 +286,88 @@ class TestCli : public QObject {
             QCOMPARE(f[3].toInt(), i + 1);
             QVERIFY(!f[8].isEmpty());
         }
+    }
+
+    // --site: three boreholes of the sample log, the third ending at 6 m, so
+    // that 6 m is reached by three (n = 3) and 8 m by two (n = 2). The logs
+    // agree, so R mean = R min = the sample's R and Rk = R / xi1.
+    void siteCharacteristicValues_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<double>("fs");
+        QTest::addColumn<int>("nAt6");
+        QTest::addColumn<int>("nAt8");
+        QTest::addColumn<double>("xi1At6");
+        QTest::addColumn<double>("xi1At8");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("all three") << QString() << 2.0 << 3 << 2 << 1.33 << 1.35 << false;
+        QTest::newRow("two chosen, FS below 2")
+            << u"--boreholes S1,S3 --fs 1.8"_s << 1.8 << 2 << 1 << 1.35 << 1.42 << true;
+    }
+    void siteCharacteristicValues()
+    {
+        QFETCH(QString, extra);
+        QFETCH(double, fs);
+        QFETCH(int, nAt6);
+        QFETCH(int, nAt8);
+        QFETCH(double, xi1At6);
+        QFETCH(double, xi1At8);
+        QFETCH(bool, warns);
+        const Run r = run(Args("--site --method av --pile precast --diameter 0.4 --format csv "
+                               "site3.csv") +
+                          extra.split(u' ', Qt::SkipEmptyParts));
+        QVERIFY2(r.status == 0, r.err.constData());
+        QCOMPARE(r.err.contains("warning: FS 1.8 is below 2"), warns);
+        const QList<QByteArray> lines = Lines(r.out);
+        QCOMPARE(lines.size(), 1 + 8);
+        QCOMPARE(lines[0], QByteArray("method,tip_depth_m,n_boreholes,R_mean_kN,R_min_kN,xi1,xi2,"
+                                      "Rk_kN,Pa_kN,Rd_kN,governing_criterion,governing_kN"));
+        for (const auto& [depth, n, xi1] : {std::tuple{6, nAt6, xi1At6}, {8, nAt8, xi1At8}}) {
+            const QList<QByteArray> f = lines[depth].split(',');
+            QCOMPARE(f.size(), 12);
+            QCOMPARE(f[0], QByteArray("av"));
+            QCOMPARE(f[1].toInt(), depth);
+            QCOMPARE(f[2].toInt(), n);
+            const double R = kRl[depth - 1] + kRp[depth - 1];
+            QVERIFY2(qAbs(f[3].toDouble() - R) < 1e-4, f[3].constData());
+            QCOMPARE(f[5].toDouble(), xi1);
+            const double Rk = f[7].toDouble();
+            QVERIFY2(qAbs(Rk - R / xi1) < 1e-4, f[7].constData());
+            QCOMPARE(f[8].toDouble(), Rk / fs);
+            QCOMPARE(f[9].toDouble(), Rk / 1.4);
+            QCOMPARE(f[10], QByteArray("global"));
+        }
+
+        const Run json = run(Args("--site --method av --pile precast --diameter 0.4 --format json "
+                                  "site3.csv") +
+                             extra.split(u' ', Qt::SkipEmptyParts));
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(root.value("rows"_L1).toArray().size(), 8);
+        QCOMPARE(root.value("governing"_L1).toArray().size(), 8);
+        QCOMPARE(root.value("fs"_L1).toDouble(), fs);
+    }
+
+    void siteUsageErrors_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QByteArray>("message");
+        QTest::newRow("unknown borehole")
+            << u"--site --boreholes S1,S9 --pile precast --diameter 0.4 site3.csv"_s
+            << QByteArray("--boreholes names S9, which no input holds");
+        QTest::newRow("boreholes without site")
+            << u"--boreholes S1 --pile precast --diameter 0.4 site3.csv"_s
+            << QByteArray("give --site too");
+        QTest::newRow("site with show-log")
+            << u"--site --show-log site3.csv"_s << QByteArray("--site writes text");
+    }
+    void siteUsageErrors()
+    {
+        QFETCH(QString, args);
+        QFETCH(QByteArray, message);
+        const Run r = run(args.split(u' '));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), r.err.constData());
+        QVERIFY(r.out.isEmpty());
     }
 
     // A project saved with work in progress: the boreholes that cannot be

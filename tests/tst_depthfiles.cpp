@@ -196,10 +196,10 @@ bool sameProject(const Project& a, const Project& b)
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
     return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
-           a.info == b.info && a.pile.type == b.pile.type && s.shape == t.shape &&
-           s.size == t.size && s.perimeter == t.perimeter && s.area == t.area &&
-           a.pile.structuralLoad == b.pile.structuralLoad && a.holdDepth == b.holdDepth &&
-           sameSettings(a.settings, b.settings);
+           a.info == b.info && a.siteBoreholes == b.siteBoreholes && a.pile.type == b.pile.type &&
+           s.shape == t.shape && s.size == t.size && s.perimeter == t.perimeter &&
+           s.area == t.area && a.pile.structuralLoad == b.pile.structuralLoad &&
+           a.holdDepth == b.holdDepth && sameSettings(a.settings, b.settings);
 }
 
 Project sampleProject()
@@ -1474,9 +1474,13 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("what");
         const QByteArray good = ProjectToJson(sampleProject());
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 5") << 0
-            << QStringLiteral("newer version of Tarvik (file version 5; this version reads "
-                              "version 4)");
+            << QByteArray(good).replace(
+                   "\"version\": 1", "\"version\": " + QByteArray::number(kProjectFileVersion + 1))
+            << 0
+            << QStringLiteral("newer version of Tarvik (file version %1; this version reads "
+                              "version %2)")
+                   .arg(kProjectFileVersion + 1)
+                   .arg(kProjectFileVersion);
         QTest::newRow("version 1 without layers")
             << QByteArray(good).replace("[\n                {\n                    \"n\": 0,\n"
                                         "                    \"soil\": 100\n                }\n"
@@ -1799,6 +1803,43 @@ class TestDepthFiles : public QObject {
         QVERIFY(!oldBack.project.settings.baseCleaningDeclared);
         QCOMPARE(oldBack.project.holdDepth, kDefaultHoldDepth);
         QCOMPARE(oldBack.project.targetLoad, std::optional<double>(900));
+    }
+
+    // The boreholes chosen for the site: version 4, written only when some
+    // are chosen; a name of no borehole is left out with a warning.
+    void siteSelectionRoundTrip()
+    {
+        Project project = sampleProject();
+        project.boreholes.push_back(RowsOfBorehole(Borehole{u"SP-03"_s, {{100, 4}}}));
+        QVERIFY(!ProjectToJson(project).contains("site_boreholes"));
+        project.siteBoreholes = QStringList{u"SP-01 São José"_s, u"SP-03"_s};
+        QCOMPARE(ProjectVersionNeeded(project), 4);
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 4"));
+        const ProjectReadResult back = ReadProject(json, u"p.tarvik"_s);
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QVERIFY(back.warnings.empty());
+        QVERIFY(sameProject(back.project, project));
+
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(SaveProject(project, dir.filePath(u"site.tarvik"_s), &error), qPrintable(error));
+
+        // Out of order, repeated and unknown names.
+        QByteArray edited = json;
+        edited.replace("\"site_boreholes\": [",
+                       "\"site_boreholes\": [\"SP-03\", \"nowhere\", \"SP-03\", ");
+        const ProjectReadResult mended = ReadProject(edited, u"p.tarvik"_s);
+        QVERIFY2(!mended.error, qPrintable(errorOf(mended.error)));
+        QCOMPARE(mended.project.siteBoreholes, project.siteBoreholes);
+        QCOMPARE(mended.warnings.size(), 1u);
+        QVERIFY2(mended.warnings.front().message.contains(u"\"nowhere\" is no borehole"_s),
+                 qPrintable(mended.warnings.front().message));
+
+        // A version 3 file knows no site key: every borehole.
+        QByteArray older = json;
+        older.replace("\"version\": 4", "\"version\": 3");
+        QVERIFY(ReadProject(older, QString()).project.siteBoreholes.isEmpty());
     }
 
     // Names the program can mend are mended, not refused: a repeated or

@@ -13,6 +13,7 @@
 #include "depthui/depthwindow.h"
 #include "depthui/importsummary.h"
 #include "depthui/resultsmodel.h"
+#include "depthui/siteview.h"
 #include "fakes.h"
 #include "faults.h"
 #include "modalwatchdog.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
@@ -38,6 +40,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -953,6 +956,104 @@ class TestDepthWindow : public QObject {
         QCOMPARE(results->rowCount(), 8);
         QTest::keyClicks(structural, QStringLiteral("5"));
         QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(12.55));
+    }
+
+    // The site tab: three boreholes of the published log, the third ending
+    // at 6 m; it follows the document (pile, FS, the choice of boreholes,
+    // undo) and the choice is saved with the project.
+    void siteView()
+    {
+        Project project;
+        project.pile = Pile{PileType::Precast, {SectionShape::Circle, 0.40, 0, 0}, {}};
+        project.settings.methods = MethodSet{Method::AokiVelloso};
+        const int codes[] = {310, 320, 120, 120, 120, 320, 320, 320};
+        const double n[] = {7, 8, 8, 7, 9, 16, 19, 25};
+        for (int b = 0; b < 3; ++b) {
+            Borehole borehole{QStringLiteral("SP%1").arg(b + 1), {}};
+            for (int i = 0; i < (b == 2 ? 6 : 8); ++i)
+                borehole.layers.push_back({codes[i], n[i]});
+            project.boreholes.push_back(RowsOfBorehole(borehole));
+        }
+        m_window->setProject(project);
+        SiteView* site = m_window->siteView();
+        m_window->resultTabs()->setCurrentWidget(site);
+        QVERIFY(site->isVisible());
+        // Each look asks the view, which brings itself up to date.
+        const auto cell = [site](int depth, int column) {
+            return site->table()->index(depth - 1, column).data().toString();
+        };
+        const QLocale locale = m_window->document().locale();
+        // The logs agree: Rk = R / xi1, n = 3 at 6 m and n = 2 at 8 m.
+        QCOMPARE(site->table()->rowCount(), 8);
+        QCOMPARE(cell(6, SiteTableModel::NColumn), u"3"_s);
+        QCOMPARE(cell(6, SiteTableModel::RkColumn),
+                 KiloNewtonText((kRl[5] + kRp[5]) / 1.33, locale));
+        QCOMPARE(cell(8, SiteTableModel::NColumn), u"2"_s);
+        QCOMPARE(cell(8, SiteTableModel::Xi1Column), locale.toString(1.35, 'f', 2));
+        QCOMPARE(cell(8, SiteTableModel::RkColumn),
+                 KiloNewtonText((kRl[7] + kRp[7]) / 1.35, locale));
+        QCOMPARE(cell(8, SiteTableModel::RdColumn),
+                 KiloNewtonText((kRl[7] + kRp[7]) / 1.35 / 1.4, locale));
+        QCOMPARE(site->chart()->sitePoints().size(), 8);
+        QCOMPARE(site->chart()->boreholeCurveCount(), 3);
+        QCOMPARE(site->chart()->bandHigh().size(), 8);
+        QVERIFY(site->summary().contains(u"SP1, SP2, SP3"_s));
+        QVERIFY(!site->findChild<QLabel*>(u"siteWarning"_s)->isVisible());
+
+        // No stale values: a new pile, FS below 2, a target.
+        Pile bigger = m_window->document().pile();
+        bigger.section.size = 0.5;
+        m_window->document().setPile(bigger, 1);
+        QVERIFY(cell(8, SiteTableModel::RkColumn) !=
+                KiloNewtonText((kRl[7] + kRp[7]) / 1.35, locale));
+        QCOMPARE(cell(8, SiteTableModel::RkColumn),
+                 KiloNewtonText(m_window->document().site().result.rows.back().Rk, locale));
+        Settings low = m_window->document().settings();
+        low.fs = 1.5;
+        m_window->document().setSettings(low, 6);
+        auto* warning = site->findChild<QLabel*>(u"siteWarning"_s);
+        QTRY_VERIFY(warning->isVisible()); // on the next turn of the event loop
+        QVERIFY2(warning->text().contains(u"below 2"_s), qPrintable(warning->text()));
+        m_window->document().setTarget(TargetLoad{true, 300}, 12);
+        QVERIFY2(site->summary().contains(u"Recommended site length"_s),
+                 qPrintable(site->summary()));
+        m_window->undoStack().undo();
+        m_window->undoStack().undo();
+        m_window->undoStack().undo();
+
+        // The choice of boreholes: one undoable step, saved by name.
+        SiteBoreholesDialog* dialog = site->chooseBoreholes();
+        QCOMPARE(dialog->list()->count(), 3);
+        dialog->list()->item(2)->setCheckState(Qt::Unchecked);
+        dialog->accept();
+        QCOMPARE(cell(6, SiteTableModel::NColumn), u"2"_s);
+        QCOMPARE(m_window->project().siteBoreholes, (QStringList{u"SP1"_s, u"SP2"_s}));
+        m_window->undoStack().undo();
+        QCOMPARE(cell(6, SiteTableModel::NColumn), u"3"_s);
+        QVERIFY(m_window->project().siteBoreholes.isEmpty());
+        m_window->undoStack().redo();
+        // A renamed borehole stays out of the site.
+        QCOMPARE(m_window->document().renameBorehole(2, u"SP9"_s), DepthDocument::Rename::Done);
+        QVERIFY(!m_window->document().isInSite(2));
+
+        project.siteBoreholes = QStringList{u"SP1"_s, u"SP3"_s};
+        m_window->setProject(project);
+        QVERIFY(m_window->document().isInSite(0));
+        QVERIFY(!m_window->document().isInSite(1));
+        QCOMPARE(cell(8, SiteTableModel::NColumn), u"1"_s);
+        QCOMPARE(m_window->project().siteBoreholes, project.siteBoreholes);
+
+        // The 1975 factors lack bored piles: Aoki-Velloso gives no site
+        // values, Decourt-Quaresma keeps its own, as for one borehole.
+        project.pile.type = PileType::Bored;
+        project.settings.methods = MethodSet::all();
+        project.settings.factors = FactorSet::Aoki1975;
+        m_window->setProject(project);
+        const DocumentSite& bored = m_window->document().site();
+        QVERIFY(!bored.result.rows.empty());
+        for (const SiteRow& row : bored.result.rows)
+            QCOMPARE(row.method, Method::DecourtQuaresma);
+        QVERIFY2(site->summary().contains(u"1975"_s), qPrintable(site->summary()));
     }
 
     // Every control can be reached and named: mnemonics, tab order and
