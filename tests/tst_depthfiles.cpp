@@ -1442,6 +1442,31 @@ class TestDepthFiles : public QObject {
         }()));
     }
 
+    // The report's title block: each field of version 4 alone raises the
+    // version to 4 and reads back; a version 3 file keeps only name and client.
+    void titleBlockFields()
+    {
+        Project project = sampleProject();
+        for (const ProjectInfoKey& key : ProjectInfoKeys) {
+            Project one = sampleProject();
+            one.info.*key.field = QStringLiteral("x ") + QString::fromLatin1(key.key);
+            QCOMPARE(ProjectVersionNeeded(one), key.version);
+            project.info.*key.field = QStringLiteral("Valor é %1").arg(QString::fromLatin1(key.key));
+        }
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 4"));
+        QVERIFY(json.contains("\"job_number\": \"Valor é job_number\""));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QCOMPARE(back.project.info, project.info);
+
+        QByteArray old = json;
+        old.replace("\"version\": 4", "\"version\": 3");
+        const ProjectReadResult oldBack = ReadProject(old, QStringLiteral("p.tarvik"));
+        QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
+        QCOMPARE(oldBack.project.info, (ProjectInfo{project.info.name, project.info.client}));
+    }
+
     void projectErrors_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -1449,9 +1474,9 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("what");
         const QByteArray good = ProjectToJson(sampleProject());
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 4") << 0
-            << QStringLiteral("newer version of Tarvik (file version 4; this version reads "
-                              "version 3)");
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 5") << 0
+            << QStringLiteral("newer version of Tarvik (file version 5; this version reads "
+                              "version 4)");
         QTest::newRow("version 1 without layers")
             << QByteArray(good).replace("[\n                {\n                    \"n\": 0,\n"
                                         "                    \"soil\": 100\n                }\n"
