@@ -48,7 +48,7 @@ struct ReportInput {
     depth::Pile pile;
     depth::Settings settings;
     const depth::ProjectInfo* project = nullptr;
-    std::optional<double> target; // kN, a project file's
+    std::optional<double> target;                     // kN, a project file's
     std::vector<std::pair<QString, QString>> leftOut; // borehole name, why
 };
 

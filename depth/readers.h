@@ -62,9 +62,7 @@ inline constexpr std::size_t kMaxReadErrors = 100;
 // and the report's title block; none of it enters the methods.
 struct ProjectInfo {
     ProjectInfo() = default;
-    ProjectInfo(QString name, QString client) : name(std::move(name)), client(std::move(client))
-    {
-    }
+    ProjectInfo(QString name, QString client) : name(std::move(name)), client(std::move(client)) {}
 
     QString name;
     QString client;

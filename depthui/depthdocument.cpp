@@ -439,10 +439,10 @@ ProjectReport DepthDocument::report(const QString& projectName, bool allBorehole
         if (borehole.layers.empty()) {
             if (shown)
                 report.leftOut.push_back(
-                    {model->name(), cell.row >= 0 ? tr("layer %1: %2")
-                                                        .arg(QString::number(cell.row + 1),
-                                                             cell.reason)
-                                                  : tr("it has no layers.")});
+                    {model->name(),
+                     cell.row >= 0
+                         ? tr("layer %1: %2").arg(QString::number(cell.row + 1), cell.reason)
+                         : tr("it has no layers.")});
             continue;
         }
         const CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);

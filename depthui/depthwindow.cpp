@@ -208,11 +208,11 @@ void DepthWindow::createActions()
         addAction(nullptr, tr("Export &PDF Report…"), QStringLiteral("actExportPdf"),
                   tr("Write the design report of the project or of the current borehole"),
                   QKeySequence(Qt::CTRL | Qt::Key_P), &DepthWindow::exportPdfTriggered);
-    m_propertiesAct = addAction(nullptr, tr("Project P&roperties…"),
-                                QStringLiteral("actProjectProperties"),
-                                tr("Edit the project's title block: client, job number, site, "
-                                   "engineer, checker, revision and date"),
-                                QKeySequence(), &DepthWindow::projectPropertiesTriggered);
+    m_propertiesAct =
+        addAction(nullptr, tr("Project P&roperties…"), QStringLiteral("actProjectProperties"),
+                  tr("Edit the project's title block: client, job number, site, "
+                     "engineer, checker, revision and date"),
+                  QKeySequence(), &DepthWindow::projectPropertiesTriggered);
     m_closeAct =
         addAction(nullptr, tr("C&lose"), QStringLiteral("actClose"), tr("Close this window"),
                   QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);

@@ -100,9 +100,9 @@ ReportTexts ReportTextsFor(const QLocale& language)
     t.notComputed = tr("not computed");
     t.warnings = tr("Warnings");
     t.noWarnings = tr("None.");
-    t.flagWarning = tr("%1: %2 (%3 layers).");
+    t.flagWarning = tr("%1, at %2 m: %3.");
     t.leftOutWarning = tr("Borehole %1 is left out of this report: %2");
-    t.criterionWarning = tr("%1: at the recommended length the %2 governs (%3).");
+    t.criterionWarning = tr("%1: at the recommended length the governing criterion is %2 (%3).");
     t.fsWarning = tr("The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
                      "semi-empirical methods.");
     t.siteMissing = tr("The site's characteristic values are not computed: %1");
@@ -158,7 +158,7 @@ ReportTexts ReportTextsFor(const QLocale& language)
 
 struct Column {
     QString header;
-    double weight;              // share of the page width
+    double weight; // share of the page width
     Qt::Alignment align = Qt::AlignRight;
 };
 
@@ -522,9 +522,9 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(plot);
     for (double d = 0; d <= depthMax + 1e-9; d += depthStep)
-        painter.drawText(QRectF(area.left(), y(d) - line / 2, plot.left() - area.left() - line / 3,
-                                line),
-                         Qt::AlignRight | Qt::AlignVCenter, DecimalText(d, locale));
+        painter.drawText(
+            QRectF(area.left(), y(d) - line / 2, plot.left() - area.left() - line / 3, line),
+            Qt::AlignRight | Qt::AlignVCenter, DecimalText(d, locale));
     for (double l = 0; l <= loadMax + 1e-9; l += loadStep)
         painter.drawText(QRectF(x(l) - 4 * line, plot.top() - 1.2 * line, 8 * line, line),
                          Qt::AlignCenter, DecimalText(l, locale));
@@ -533,8 +533,7 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
     painter.save();
     painter.translate(area.left() + 0.1 * line, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                     t.depth);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, t.depth);
     painter.restore();
     // Legend.
     double lx = plot.left();
@@ -581,10 +580,7 @@ class ReportBuilder {
         return std::move(m_blocks);
     }
 
-    QString projectTitle() const
-    {
-        return r.info.name.isEmpty() ? r.projectName : r.info.name;
-    }
+    QString projectTitle() const { return r.info.name.isEmpty() ? r.projectName : r.info.name; }
 
   private:
     void add(Block::Kind kind, const QString& text)
@@ -620,10 +616,10 @@ class ReportBuilder {
         const QString dateText =
             r.info.date.isEmpty() ? r.locale.toString(r.date, QLocale::ShortFormat) : r.info.date;
         const std::vector<std::pair<QString, QString>> fields = {
-            {t.project, projectTitle()},   {t.client, r.info.client},
-            {t.jobNumber, r.info.jobNumber}, {t.revision, r.info.revision},
+            {t.project, projectTitle()},         {t.client, r.info.client},
+            {t.jobNumber, r.info.jobNumber},     {t.revision, r.info.revision},
             {t.siteAddress, r.info.siteAddress}, {t.date, dateText},
-            {t.engineer, r.info.engineer}, {t.checker, r.info.checker},
+            {t.engineer, r.info.engineer},       {t.checker, r.info.checker},
         };
         const QFont label = m_fonts.small;
         const QFont value = m_fonts.body;
@@ -773,25 +769,32 @@ class ReportBuilder {
                 lines << u"• "_s + b.borehole.name + u": "_s + b.errorText;
             if (!b.inputProblem.isEmpty())
                 lines << u"• "_s + b.borehole.name + u": "_s + b.inputProblem;
+            // Each flag with the depths of the layers that carry it (the
+            // first eight).
             for (const LayerFlagRow& row : LayerFlagTable) {
-                int count = 0;
-                for (const Layer& layer : b.borehole.layers)
-                    count += (layer.flags & row.flag) ? 1 : 0;
-                if (count > 0)
-                    lines << u"• "_s + t.flagWarning.arg(b.borehole.name,
-                                                           LayerFlagSentences(row.flag).value(0),
-                                                           QString::number(count));
+                QStringList depths;
+                for (size_t i = 0; i < b.borehole.layers.size(); ++i)
+                    if (b.borehole.layers[i].flags & row.flag)
+                        depths << QString::number(i + 1);
+                if (depths.isEmpty())
+                    continue;
+                if (depths.size() > 8) {
+                    depths.resize(8);
+                    depths << u"…"_s;
+                }
+                lines << u"• "_s + t.flagWarning.arg(b.borehole.name, depths.join(u", "_s),
+                                                     LayerFlagSentences(row.flag).value(0));
             }
             if (r.target) {
                 const Answer a = answer(GoverningByDepth(b.rows));
                 if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
                     lines << u"• "_s + t.criterionWarning.arg(b.borehole.name,
-                                                                criterionName(a.at->criterion),
-                                                                MethodName(a.at->method));
+                                                              criterionName(a.at->criterion),
+                                                              MethodName(a.at->method));
                 if (a.first && a.recommended && *a.first != *a.recommended)
                     lines << u"• "_s + t.reachDiffers.arg(b.borehole.name,
-                                                           QString::number(*a.first),
-                                                           QString::number(*a.recommended));
+                                                          QString::number(*a.first),
+                                                          QString::number(*a.recommended));
             }
         }
         if (r.target && r.site && !r.site->governing.empty()) {
@@ -799,10 +802,10 @@ class ReportBuilder {
             const QString site = t.siteRow.arg(r.siteBoreholes);
             if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
                 lines << u"• "_s + t.criterionWarning.arg(site, criterionName(a.at->criterion),
-                                                           MethodName(a.at->method));
+                                                          MethodName(a.at->method));
             if (a.first && a.recommended && *a.first != *a.recommended)
                 lines << u"• "_s + t.reachDiffers.arg(site, QString::number(*a.first),
-                                                       QString::number(*a.recommended));
+                                                      QString::number(*a.recommended));
         }
         return lines;
     }
@@ -826,9 +829,17 @@ class ReportBuilder {
             t.siteIntro.arg(QString::number(r.siteBoreholes), DecimalText(kGammaM, r.locale)));
         for (const MethodRow& method : MethodTable) {
             Table table;
-            table.columns = {{t.tip, 0.9},   {t.n, 0.6},  {t.rMean, 1.2},    {t.rMin, 1.2},
-                             {t.xi1, 0.8},   {t.xi2, 0.8}, {t.rk, 1.2},      {t.pa, 1.2},
-                             {t.rd, 1.2},    {t.governing, 1.2}, {t.criterion, 1.9, Qt::AlignLeft}};
+            table.columns = {{t.tip, 0.9},
+                             {t.n, 0.6},
+                             {t.rMean, 1.2},
+                             {t.rMin, 1.2},
+                             {t.xi1, 0.8},
+                             {t.xi2, 0.8},
+                             {t.rk, 1.2},
+                             {t.pa, 1.2},
+                             {t.rd, 1.2},
+                             {t.governing, 1.2},
+                             {t.criterion, 1.9, Qt::AlignLeft}};
             for (const SiteRow& row : r.site->rows) {
                 if (row.method != method.method)
                     continue;
@@ -848,10 +859,11 @@ class ReportBuilder {
         const ProjectReport* report = &r;
         const ReportTexts* texts = &t;
         const QFont font = m_fonts.small;
-        addCustom(Block::Chart, m_width * 0.75, [report, texts, font](QPainter& p, const QRectF& a) {
-            p.setFont(font);
-            PaintSiteChart(p, a, *report, *texts);
-        });
+        addCustom(Block::Chart, m_width * 0.75,
+                  [report, texts, font](QPainter& p, const QRectF& a) {
+                      p.setFont(font);
+                      PaintSiteChart(p, a, *report, *texts);
+                  });
     }
 
     void boreholeSection(const ReportBorehole& b)
@@ -917,27 +929,32 @@ class ReportBuilder {
             for (const auto& [warning, letter] : warningNotes)
                 if (warnings & warning)
                     letters << QString(letter);
-            return letters.isEmpty() ? QString()
-                                     : QStringLiteral(" [%1]").arg(letters.join(u','));
+            return letters.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(letters.join(u','));
         };
         const auto optional = [this](const std::optional<double>& v) {
             return v ? kN(*v) : QStringLiteral("–");
         };
         for (const MethodRow& method : MethodTable) {
             Table table;
-            table.columns = {{t.tip, 0.8},       {t.soilAtTip, 2.4, Qt::AlignLeft},
-                             {t.rl, 1.1},        {t.rp, 1.1},
-                             {t.r, 1.1},         {t.paGlobal, 1.1},
-                             {t.paPartial, 1.1}, {t.paBored, 1.1},
-                             {t.paStructural, 1.2}, {t.governing, 1.3},
+            table.columns = {{t.tip, 0.8},
+                             {t.soilAtTip, 2.4, Qt::AlignLeft},
+                             {t.rl, 1.1},
+                             {t.rp, 1.1},
+                             {t.r, 1.1},
+                             {t.paGlobal, 1.1},
+                             {t.paPartial, 1.1},
+                             {t.paBored, 1.1},
+                             {t.paStructural, 1.2},
+                             {t.governing, 1.3},
                              {t.criterion, 1.8, Qt::AlignLeft}};
             for (const ResultRow& row : b.rows) {
                 if (row.method != method.method)
                     continue;
                 const GoverningLoad g = Governing(row);
-                const QString soil = row.tipDepth >= 1 && size_t(row.tipDepth) <= b.borehole.layers.size()
-                                         ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)])
-                                         : QString();
+                const QString soil =
+                    row.tipDepth >= 1 && size_t(row.tipDepth) <= b.borehole.layers.size()
+                        ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)])
+                        : QString();
                 table.rows.push_back({QString::number(row.tipDepth), soil, kN(row.Rl), kN(row.Rp),
                                       kN(row.R), kN(row.Pa), optional(row.PaPartial),
                                       optional(row.PaBoredLimit), optional(row.PaStructural),
@@ -967,8 +984,7 @@ class ReportBuilder {
             PaintCapacityChart(p, a, *rows, report->settings, report->target, report->locale);
         });
         if (r.target)
-            add(Block::Paragraph,
-                TargetSentence(b.rows, r.settings, *r.target, r.locale) + u'.');
+            add(Block::Paragraph, TargetSentence(b.rows, r.settings, *r.target, r.locale) + u'.');
     }
 
     void sourcesSection()
@@ -1031,13 +1047,12 @@ std::vector<BoreholeGoverning> GoverningByDepth(const std::vector<ResultRow>& ro
     for (const ResultRow& row : rows) {
         methods.insert(row.method);
         const GoverningLoad g = Governing(row);
-        auto [it, added] =
-            byDepth.try_emplace(row.tipDepth, 0, BoreholeGoverning{row.tipDepth, g.allowable,
-                                                                   row.method, g.criterion});
+        auto [it, added] = byDepth.try_emplace(
+            row.tipDepth, 0, BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion});
         ++it->second.first;
         if (!added && g.allowable < it->second.second.load)
-            it->second.second = BoreholeGoverning{row.tipDepth, g.allowable, row.method,
-                                                  g.criterion};
+            it->second.second =
+                BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion};
     }
     int count = 0;
     for (const MethodRow& m : MethodTable)
@@ -1079,8 +1094,9 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
         QString header = builder.projectTitle();
         if (!report.info.jobNumber.isEmpty())
             header = texts.runningHeader.arg(header, report.info.jobNumber);
-        const QString revision =
-            report.info.revision.isEmpty() ? QString() : texts.revision + u' ' + report.info.revision;
+        const QString revision = report.info.revision.isEmpty()
+                                     ? QString()
+                                     : texts.revision + u' ' + report.info.revision;
         for (size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
@@ -1096,9 +1112,9 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
                              QPointF(full.right(), bottom.top() - 0.3 * line));
             painter.setPen(QColor(60, 60, 60));
             painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, revision);
-            painter.drawText(bottom, Qt::AlignRight | Qt::AlignVCenter,
-                             texts.pageOfPages.arg(QString::number(i + 1),
-                                                   QString::number(pages.size())));
+            painter.drawText(
+                bottom, Qt::AlignRight | Qt::AlignVCenter,
+                texts.pageOfPages.arg(QString::number(i + 1), QString::number(pages.size())));
             for (const Placed& placed : pages[i]) {
                 painter.save();
                 placed.paint(painter, placed.rect);

@@ -51,7 +51,7 @@ struct ProjectReport {
     // the project's, whichever are shown); nullopt or no rows: no site
     // section but its reason.
     std::optional<SiteResult> site;
-    int siteBoreholes = 0; // how many boreholes the site was computed from
+    int siteBoreholes = 0;             // how many boreholes the site was computed from
     QDate date = QDate::currentDate(); // when info.date is empty
     // The report's language: its texts and the format of its numbers.
     QLocale locale;

@@ -630,10 +630,15 @@ class TestCli : public QObject {
 
         write("two.csv",
               CheckCsv() + CheckCsv().mid(CheckCsv().indexOf('\n') + 1).replace("SP-01", "SP-02"));
+        // Every borehole of one file; two files are refused.
         const Run two = run(Args("--pile precast --diameter 0.4 --format pdf -o two.pdf two.csv"));
-        QCOMPARE(two.status, 2);
-        QVERIFY2(two.err.contains("one borehole"), two.err.constData());
-        QVERIFY(!QFile::exists(path("two.pdf")));
+        QVERIFY2(two.status == 0, two.err.constData());
+        QVERIFY(read("two.pdf").startsWith("%PDF-"));
+        const Run files =
+            run(Args("--pile precast --diameter 0.4 --format pdf -o files.pdf check.csv two.csv"));
+        QCOMPARE(files.status, 2);
+        QVERIFY2(files.err.contains("one file"), files.err.constData());
+        QVERIFY(!QFile::exists(path("files.pdf")));
         const Run stdoutPdf = run(Args("--pile precast --diameter 0.4 --format pdf check.csv"));
         QCOMPARE(stdoutPdf.status, 2);
 
@@ -644,8 +649,14 @@ class TestCli : public QObject {
         text.start(pdftotext, {path("report.pdf"), QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QByteArray words = text.readAllStandardOutput();
-        QVERIFY2(words.contains("Borehole: SP-01"), words.left(300).constData());
+        QVERIFY2(words.contains("Borehole SP-01"), words.left(300).constData());
         QVERIFY(words.contains("Aoki-Velloso"));
+        QProcess twoText;
+        twoText.start(pdftotext, {path("two.pdf"), QStringLiteral("-")});
+        QVERIFY(twoText.waitForFinished(30000));
+        const QByteArray twoWords = twoText.readAllStandardOutput();
+        QVERIFY(twoWords.contains("Borehole SP-01"));
+        QVERIFY(twoWords.contains("Borehole SP-02"));
 #endif
     }
 

@@ -1451,7 +1451,8 @@ class TestDepthFiles : public QObject {
             Project one = sampleProject();
             one.info.*key.field = QStringLiteral("x ") + QString::fromLatin1(key.key);
             QCOMPARE(ProjectVersionNeeded(one), key.version);
-            project.info.*key.field = QStringLiteral("Valor é %1").arg(QString::fromLatin1(key.key));
+            project.info.*key.field =
+                QStringLiteral("Valor é %1").arg(QString::fromLatin1(key.key));
         }
         const QByteArray json = ProjectToJson(project);
         QVERIFY(json.contains("\"version\": 4"));

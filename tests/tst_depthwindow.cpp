@@ -343,8 +343,8 @@ class TestDepthWindow : public QObject {
         QFETCH(QString, sentence);
         std::vector<ResultRow> rows;
         for (qsizetype i = 0; i < pa.size(); ++i)
-            rows.push_back(
-                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
+            rows.push_back(ResultRow{
+                Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
         Settings settings;
         settings.methods.remove(Method::AokiVelloso);
         QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
@@ -396,11 +396,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().isEmpty());
         Borehole above = borehole;
         above.layers[3].n = 60;
-        model.setResults(above, settings,
-                         ComputeCapacity(above,
-                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
-                                         settings)
-                             .rows);
+        model.setResults(
+            above, settings,
+            ComputeCapacity(above, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
+                            settings)
+                .rows);
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().contains(u"50"_s));
         // Layer 3 has no test: no N shown, and no row.
         QCOMPARE(model.index(2, n).data().toString(), u"\u2014"_s);
