@@ -10,6 +10,7 @@
 #include "depthui/depthsettings.h"
 #include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
+#include "depthui/projectproperties.h"
 #include "depthui/importsummary.h"
 #include "depthui/resultsmodel.h"
 #include "fakes.h"
@@ -343,8 +344,8 @@ class TestDepthWindow : public QObject {
         QFETCH(QString, sentence);
         std::vector<ResultRow> rows;
         for (qsizetype i = 0; i < pa.size(); ++i)
-            rows.push_back(ResultRow{
-                Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
+            rows.push_back(
+                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
         Settings settings;
         settings.methods.remove(Method::AokiVelloso);
         QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
@@ -396,11 +397,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().isEmpty());
         Borehole above = borehole;
         above.layers[3].n = 60;
-        model.setResults(
-            above, settings,
-            ComputeCapacity(above, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
-                            settings)
-                .rows);
+        model.setResults(above, settings,
+                         ComputeCapacity(above,
+                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
+                                         settings)
+                             .rows);
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().contains(u"50"_s));
         // Layer 3 has no test: no N shown, and no row.
         QCOMPARE(model.index(2, n).data().toString(), u"\u2014"_s);
@@ -1382,6 +1383,44 @@ class TestDepthWindow : public QObject {
                                     QStringLiteral("Final depth: 4.45 m"),
                                     QStringLiteral("Water: 1.2 m below ground level")})
             QVERIFY2(text.contains(line), qPrintable(line));
+    }
+
+    // The project properties fill the report's title block: edited in a
+    // dialog of labelled fields, applied as one undoable change, saved with
+    // the project.
+    void projectProperties()
+    {
+        ProjectInfo info{u"Ponte do Rio"_s, u"DNIT"_s};
+        info.jobNumber = u"J-77"_s;
+        info.engineer = u"Ana Souza"_s;
+        ProjectPropertiesDialog dialog(info);
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), qsizetype(8));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                QVERIFY(label->text().contains(u'&'));
+                QVERIFY(!label->buddy()->accessibleName().isEmpty());
+            }
+        }
+        dialog.findChild<QLineEdit*>(u"propertyChecker"_s)->setText(u"  Rui Lima "_s);
+        dialog.findChild<QLineEdit*>(u"propertyRevision"_s)->setText(u"B"_s);
+        const ProjectInfo edited = dialog.info();
+        QCOMPARE(edited.checker, u"Rui Lima"_s);
+        QCOMPARE(edited.jobNumber, u"J-77"_s);
+
+        DepthDocument& document = m_window->document();
+        const ProjectInfo before = document.info();
+        const int steps = m_window->undoStack().count();
+        document.setInfo(edited);
+        QCOMPARE(document.info(), edited);
+        QCOMPARE(m_window->undoStack().count(), steps + 1);
+        QVERIFY(m_window->isWindowModified());
+        m_window->undoStack().undo();
+        QCOMPARE(document.info(), before);
+        m_window->undoStack().redo();
+        QCOMPARE(document.info(), edited);
+        QCOMPARE(document.project().info, edited);
+        QCOMPARE(m_window->report().info, edited);
     }
 
     void unsavedChangesPrompt()
