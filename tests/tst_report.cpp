@@ -7,6 +7,7 @@
 #include "depth/sources.h"
 #include "depthui/projectreport.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -264,6 +265,27 @@ class TestReport : public QObject {
             QVERIFY(!lines.isEmpty());
             QVERIFY2(!headings.contains(lines.back()),
                      qPrintable(u"page %1 ends with %2"_s.arg(page).arg(lines.back())));
+        }
+    }
+
+    // The guide lists every source of the table with its authors, year and
+    // title, as the report does.
+    void guideListsTheSources()
+    {
+        QFile guide(QStringLiteral(TARVIK_GUIDE_PATH));
+        QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.errorString()));
+        const QString text = QString::fromUtf8(guide.readAll()).simplified();
+        const auto str = [](std::string_view v) {
+            return QString::fromUtf8(v.data(), qsizetype(v.size()));
+        };
+        for (const SourceRow& source : Sources) {
+            const QString cited = str(source.authors).startsWith(u"Associação"_s)
+                                      ? u"ABNT ("_s + str(source.year).left(4)
+                                      : str(source.authors) + u" ("_s + str(source.year) + u')';
+            QVERIFY2(text.contains(cited), qPrintable(cited));
+            if (!source.title.empty())
+                QVERIFY2(text.contains(str(source.title).remove(u"NBR 6122: "_s)),
+                         source.title.data());
         }
     }
 
