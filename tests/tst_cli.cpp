@@ -657,6 +657,36 @@ class TestCli : public QObject {
         const QByteArray twoWords = twoText.readAllStandardOutput();
         QVERIFY(twoWords.contains("Borehole SP-01"));
         QVERIFY(twoWords.contains("Borehole SP-02"));
+
+        // A project: its title block, the site section and every borehole;
+        // one that cannot be computed is left out with its reason.
+        depth::Project project;
+        project.pile =
+            depth::Pile{depth::PileType::Precast, {depth::SectionShape::Circle, 0.4, 0, 0}, {}};
+        project.targetLoad = 300;
+        project.info = depth::ProjectInfo{QStringLiteral("Cais Sul"), QStringLiteral("Docas")};
+        project.info.jobNumber = QStringLiteral("J-9");
+        project.info.engineer = QStringLiteral("Ana Souza");
+        for (const char* name : {"SP-01", "SP-02", "SP-03"}) {
+            project.boreholes.push_back(
+                depth::RowsOfBorehole(SampleBorehole(QString::fromLatin1(name))));
+        }
+        project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("SP-04"), {}, {}});
+        write("site.tarvik", depth::ProjectToJson(project));
+        const Run site = run(Args("--format pdf -o site.pdf site.tarvik"));
+        QCOMPARE(site.status, 1); // SP-04 is left out
+        QVERIFY2(site.err.contains("SP-04"), site.err.constData());
+        QProcess siteText;
+        siteText.start(pdftotext, {path("site.pdf"), QStringLiteral("-")});
+        QVERIFY(siteText.waitForFinished(30000));
+        const QString siteWords = QString::fromUtf8(siteText.readAllStandardOutput()).simplified();
+        for (const char* expected :
+             {"Cais Sul", "Docas", "J-9", "Ana Souza", "Summary", "Site: characteristic values",
+              "Borehole SP-01", "Borehole SP-02", "Borehole SP-03", "Borehole SP-04 is left out",
+              "Target load: 300 kN"})
+            QVERIFY2(siteWords.contains(QString::fromLatin1(expected)), expected);
+        QVERIFY(siteWords.indexOf(QStringLiteral("Summary")) <
+                siteWords.indexOf(QStringLiteral("Borehole SP-01")));
 #endif
     }
 

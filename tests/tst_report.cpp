@@ -6,6 +6,9 @@
 #include "depth/capacity.h"
 #include "depth/sources.h"
 #include "depthui/projectreport.h"
+#include "platform/wholefile.h"
+
+#include "faults.h"
 
 #include <QFile>
 #include <QProcess>
@@ -287,6 +290,30 @@ class TestReport : public QObject {
                 QVERIFY2(text.contains(str(source.title).remove(u"NBR 6122: "_s)),
                          source.title.data());
         }
+    }
+
+    // A report that cannot be written whole is not written at all: an
+    // earlier file stays as it was, and the error names the path and the
+    // system's reason.
+    void writeFailureKeepsTheOldFile()
+    {
+        const QString path = m_dir.filePath(u"limited.pdf"_s);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old report");
+        }
+        QString error;
+        {
+            tarvik::testing::FileSizeLimit limit(4096); // the report is far larger
+            QVERIFY(limit.isActive());
+            QVERIFY(!WriteProjectReportPdf(ThreeBoreholeReport(), path, &error));
+        }
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(tarvik::SystemErrorText(EFBIG)), qPrintable(error));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old report"));
     }
 
     // The governing load of a borehole at a depth is the smallest of its
