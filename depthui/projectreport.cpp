@@ -95,7 +95,7 @@ ReportTexts ReportTextsFor(const QLocale& language)
     t.governingLoad = tr("Governing allowable load (kN)");
     t.method = tr("Method");
     t.criterion = tr("Criterion");
-    t.siteRow = tr("Site (%1 boreholes)");
+    t.siteRow = tr("Site (boreholes: %1)");
     t.notReached = tr("not reached");
     t.notComputed = tr("not computed");
     t.warnings = tr("Warnings");
@@ -171,7 +171,18 @@ struct Table {
 using Painter = std::function<void(QPainter&, const QRectF&)>;
 
 struct Block {
-    enum Kind { Title, Heading, Subheading, Paragraph, Small, TableBlock, Chart, Custom, Break };
+    enum Kind {
+        Title,
+        Heading,
+        Subheading,
+        Paragraph,
+        Line,
+        Small,
+        TableBlock,
+        Chart,
+        Custom,
+        Break
+    };
     Kind kind = Paragraph;
     QString text;
     Table table;
@@ -306,6 +317,8 @@ class Layout {
             return 0.3 * line;
         case Block::Title:
             return 0.8 * line;
+        case Block::Line: // a line of a list
+            return 0.15 * line;
         default:
             return 0.6 * line;
         }
@@ -696,8 +709,12 @@ class ReportBuilder {
             summaryTable();
         }
         add(Block::Subheading, t.warnings);
-        QStringList warnings = warningLines();
-        add(Block::Paragraph, warnings.isEmpty() ? t.noWarnings : warnings.join(u'\n'));
+        // One block per warning, so that a long list runs onto the next page.
+        const QStringList warnings = warningLines();
+        if (warnings.isEmpty())
+            add(Block::Paragraph, t.noWarnings);
+        for (const QString& warning : warnings)
+            add(Block::Line, warning);
     }
 
     struct Answer {

@@ -199,7 +199,7 @@ class TestReport : public QObject {
         const qsizetype site = all.indexOf(u"Site: characteristic values"_s);
         QVERIFY(summary >= 0);
         QVERIFY(m_texts.front().contains(u"Summary"_s));
-        QVERIFY(m_texts.front().contains(u"Site (3 boreholes)"_s));
+        QVERIFY(m_texts.front().contains(u"Site (boreholes: 3)"_s));
         QVERIFY(site > summary);
         qsizetype last = site;
         for (const QString& name : {u"BH-A"_s, u"BH-B"_s, u"BH-LONG"_s}) {
