@@ -1423,6 +1423,37 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->report().info, edited);
     }
 
+    // The report shows every borehole or the current one; its site section
+    // and title block are there either way.
+    void reportOfAllOrCurrentBorehole()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Project project;
+        for (const QString& name : {u"SP-A"_s, u"SP-B"_s})
+            project.boreholes.push_back(RowsOfBorehole(
+                Borehole{name, {{300, 4}, {300, 6}, {120, 9}, {120, 12}, {120, 15}}}));
+        project.info = ProjectInfo{u"Ponte"_s, u"DNIT"_s};
+        project.info.jobNumber = u"J-5"_s;
+        m_window->setProject(project);
+        m_window->document().setCurrentIndex(1);
+        QTemporaryDir dir;
+        for (const bool all : {true, false}) {
+            const QString path = dir.filePath(all ? u"all.pdf"_s : u"current.pdf"_s);
+            QVERIFY2(m_window->exportPdf(path, all), qPrintable(m_messages->texts().join(u'\n')));
+            QProcess process;
+            process.start(pdftotext, {path, QStringLiteral("-")});
+            QVERIFY(process.waitForFinished(30000));
+            const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+            QVERIFY(text.contains(u"Page 1 of"_s));
+            QVERIFY(text.contains(u"Ponte · Job J-5"_s));
+            QVERIFY(text.contains(u"Site: characteristic values"_s));
+            QCOMPARE(text.contains(u"Borehole SP-A"_s), all);
+            QVERIFY(text.contains(u"Borehole SP-B"_s));
+        }
+    }
+
     void unsavedChangesPrompt()
     {
         QTemporaryDir dir;
