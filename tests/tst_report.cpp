@@ -316,6 +316,20 @@ class TestReport : public QObject {
         QCOMPARE(old.readAll(), QByteArray("old report"));
     }
 
+    // Numbers follow the report's locale: a decimal comma in Portuguese.
+    void numbersInTheReportsLocale()
+    {
+        ProjectReport report = ThreeBoreholeReport();
+        report.locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+        const QString path = m_dir.filePath(u"pt.pdf"_s);
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
+        const QString first = PageTexts(path, 1).front();
+        QVERIFY2(first.contains(u"D = 0,4 m"_s), qPrintable(first));
+        QVERIFY(first.contains(QRegularExpression(u"BH-A\\s+10\\s+10\\s+\\d+,\\d\\d"_s)));
+        QVERIFY(!first.contains(QRegularExpression(u"\\d\\.\\d\\d\\b"_s)));
+    }
+
     // The governing load of a borehole at a depth is the smallest of its
     // methods' there, at depths where every method has a row.
     void governingByDepth()
