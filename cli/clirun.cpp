@@ -43,6 +43,7 @@ struct Input {
     Settings settings;
     std::optional<double> target;                     // a project file's target load
     std::vector<std::pair<QString, QString>> leftOut; // a project's boreholes left out, and why
+    int holdDepth = depth::kDefaultHoldDepth; // a project file's, or the default
     bool refused = false;
 };
 
@@ -65,6 +66,8 @@ Settings ApplyOptions(Settings settings, const CliOptions& o)
         settings.nCap = *o.nCap;
     if (o.fs)
         settings.fs = *o.fs;
+    if (o.baseCleaning)
+        settings.baseCleaningDeclared = true;
     return settings;
 }
 
@@ -305,7 +308,8 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
         return kExitRefused;
     QString error;
     if (!io.writePdf({input.label, &input.boreholes, &rows, input.pile, input.settings,
-                      &input.project, input.target, input.leftOut},
+                      &input.project, options.target ? options.target : input.target,
+                      input.holdDepth, input.leftOut},
                      options.outputPath, &error)) {
         WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
         return kExitRefused;
@@ -457,6 +461,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             input.pile = read.project.pile;
             input.settings = read.project.settings;
             input.target = read.project.targetLoad;
+            input.holdDepth = read.project.holdDepth;
             if (input.boreholes.empty() && leftOut) {
                 input.refused = true;
                 continue;
@@ -477,7 +482,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
 
     // 3. Pile and settings: the options over what a project file holds.
     const bool optionsShapePile = options.pileType || options.section || options.factors ||
-                                  options.methods || options.nCap || options.fs;
+                                  options.methods || options.nCap || options.fs ||
+                                  options.structuralLoad;
     qsizetype total = 0;
     for (Input& input : inputs) {
         if (input.refused)
@@ -489,6 +495,10 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             input.pile.type = *options.pileType;
         if (options.section)
             input.pile.section = *options.section;
+        if (options.structuralLoad)
+            input.pile.structuralLoad = *options.structuralLoad;
+        if (options.holdDepth)
+            input.holdDepth = *options.holdDepth;
         input.settings = ApplyOptions(input.settings, options);
         if (const CapacityCheck check = depth::CheckPile(input.pile, input.settings); !check.ok()) {
             const QString problem = depth::CapacityErrorText(check, input.pile, QLocale::c());
@@ -554,9 +564,11 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             continue;
         }
         for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
-            formatter.add({input.label, &input.boreholes[i], input.pile, input.settings, &rows[i],
-                           &input.project},
-                          buffer);
+            BoreholeResults results{input.label, &input.boreholes[i], input.pile, input.settings,
+                                    &rows[i],    &input.project};
+            results.target = options.target;
+            results.holdDepth = input.holdDepth;
+            formatter.add(results, buffer);
             rows[i] = {};
             if (buffer.size() >= kFlushBytes)
                 written = flush(buffer) && written;

@@ -22,6 +22,7 @@
 #include "cli/clioptions.h"
 #include "depth/borehole.h"
 #include "depth/capacity.h"
+#include "depth/governing.h"
 #include "depth/pile.h"
 #include "depth/readers.h"
 #include "depth/soilmapping.h"
@@ -48,7 +49,8 @@ struct ReportInput {
     depth::Pile pile;
     depth::Settings settings;
     const depth::ProjectInfo* project = nullptr;
-    std::optional<double> target;                     // kN, a project file's
+    std::optional<double> target;                     // kN: --target, else a project file's
+    int holdDepth = depth::kDefaultHoldDepth;         // m, of the recommended length
     std::vector<std::pair<QString, QString>> leftOut; // borehole name, why
 };
 

@@ -31,6 +31,7 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
     report.pile = input.pile;
     report.settings = input.settings;
     report.target = input.target;
+    report.hold = input.holdDepth;
     report.locale = QLocale::system();
     std::vector<const std::vector<ResultRow>*> site;
     for (size_t i = 0; i < input.boreholes->size(); ++i) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "depth/governing.h"
 #include "depth/readers.h"
 #include "depth/soilmapping.h"
 
@@ -75,6 +76,10 @@ struct Project {
     SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
     ProjectInfo info; // name and client, as a borehole file gave them (version 3); the
                       // title block's other fields (version 4)
+    // The hold depth of the recommended length (governing.h), m, 0 or more
+    // (version 4, as are the pile's structural load and the declared base
+    // cleaning).
+    int holdDepth = kDefaultHoldDepth;
 };
 
 // The project file's key of each ProjectInfo field, and the version that
@@ -99,7 +104,9 @@ inline constexpr ProjectInfoKey ProjectInfoKeys[] = {
 // that does not read, a borehole without layers, a target load), 3 when it
 // holds what version 3 added (layer flags, a soil with the description it was
 // read from, a borehole's site, a soil mapping, the project's name or
-// client), 4 when it holds a title-block field of version 4.
+// client), 4 when it holds what version 4 added (a structural working load,
+// the base cleaning declared, a hold depth other than the default, a
+// title-block field of version 4).
 int ProjectVersionNeeded(const Project& project);
 inline constexpr int kProjectFileVersion = 4; // the newest version this build reads and writes
 
