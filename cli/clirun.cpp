@@ -43,7 +43,7 @@ struct Input {
     Settings settings;
     std::optional<double> target;                     // a project file's target load
     std::vector<std::pair<QString, QString>> leftOut; // a project's boreholes left out, and why
-    int holdDepth = depth::kDefaultHoldDepth; // a project file's, or the default
+    int holdDepth = depth::kDefaultHoldDepth;         // a project file's, or the default
     bool refused = false;
 };
 

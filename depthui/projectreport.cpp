@@ -56,7 +56,7 @@ struct ReportTexts {
     QString boreholeHeading, log, depth, soil, nBlows, results, soilAtTip, rl, rp, r, paGlobal,
         paPartial, paBored, paStructural, chart;
     QString conventions, sources;
-    QString criterionNames[4];
+    QString criterionNames[GoverningCriterionTable.size()];
     QString cannotWrite; // %1 path, %2 reason
 };
 
@@ -145,10 +145,10 @@ ReportTexts ReportTextsFor(const QLocale& language)
     t.chart = tr("%1: governing allowable load against depth");
     t.conventions = tr("Conventions and sources");
     t.sources = tr("Sources");
-    t.criterionNames[int(GoverningCriterion::GlobalFactor)] = tr("R/FS");
-    t.criterionNames[int(GoverningCriterion::PartialFactors)] = tr("partial factors");
-    t.criterionNames[int(GoverningCriterion::BoredLimit)] = tr("bored-pile limit 1.25 Rl");
-    t.criterionNames[int(GoverningCriterion::Structural)] = tr("structural load");
+    // The criteria's words of the criterion table, as every table names them.
+    for (const GoverningCriterionRow& row : GoverningCriterionTable)
+        t.criterionNames[int(row.criterion)] =
+            QCoreApplication::translate("tarvik::depth::Governing", row.word);
     t.cannotWrite = tr("Could not write %1: %2");
     return t;
 }
