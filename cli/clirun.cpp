@@ -43,7 +43,9 @@ struct Input {
     depth::ProjectInfo project; // what the file says of the project
     Pile pile;
     Settings settings;
-    int holdDepth = depth::kDefaultHoldDepth; // a project file's, or the default
+    std::optional<double> target;                     // a project file's target load
+    std::vector<std::pair<QString, QString>> leftOut; // a project's boreholes left out, and why
+    int holdDepth = depth::kDefaultHoldDepth;         // a project file's, or the default
     bool refused = false;
 };
 
@@ -288,33 +290,31 @@ depth::ReadResult ReadWithLibrary(InputFormat format, QByteArrayView data, const
     return {};
 }
 
-// The report of the one borehole the inputs hold, as a PDF.
+// The report of the one file the inputs name (every borehole of it), as a PDF.
 template <typename Usage>
 int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStreams& io,
              qsizetype total, int status, const Usage& usage)
 {
     if (!io.writePdf)
         return usage(QStringLiteral("this tarvik-cli was built without PDF output"));
-    if (total != 1) {
-        if (total == 0)
-            return status == kExitSuccess ? kExitRefused : status;
-        return usage(QStringLiteral("--format pdf writes the report of one borehole; the files "
-                                    "hold %1")
-                         .arg(total));
-    }
-    for (Input& input : inputs) {
-        if (input.refused)
-            continue;
-        std::vector<std::vector<depth::ResultRow>> rows;
-        if (!ComputeInput(input, io, &rows))
-            return kExitRefused;
-        QString error;
-        if (!io.writePdf({input.label, &input.boreholes.front(), input.pile, input.settings,
-                          &rows.front(), &input.project},
-                         options.outputPath, &error)) {
-            WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
-            return kExitRefused;
-        }
+    if (inputs.size() != 1)
+        return usage(QStringLiteral("--format pdf writes the report of one file; %1 are given")
+                         .arg(inputs.size()));
+    if (total == 0)
+        return status == kExitSuccess ? kExitRefused : status;
+    Input& input = inputs.front();
+    if (input.refused)
+        return status;
+    std::vector<std::vector<depth::ResultRow>> rows;
+    if (!ComputeInput(input, io, &rows))
+        return kExitRefused;
+    QString error;
+    if (!io.writePdf({input.label, &input.boreholes, &rows, input.pile, input.settings,
+                      &input.project, options.target ? options.target : input.target,
+                      input.holdDepth, input.leftOut},
+                     options.outputPath, &error)) {
+        WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
+        return kExitRefused;
     }
     return status;
 }
@@ -541,6 +541,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                                                        QStringLiteral("borehole ") + rows.name +
                                                            QStringLiteral(" is left out: ") + why}
                                           .toString());
+                    input.leftOut.emplace_back(rows.name, why);
                     status = kExitRefused;
                 }
             }
@@ -548,6 +549,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             read.project.boreholes = {};
             input.pile = read.project.pile;
             input.settings = read.project.settings;
+            input.target = read.project.targetLoad;
             input.holdDepth = read.project.holdDepth;
             if (input.boreholes.empty() && leftOut) {
                 input.refused = true;

@@ -22,6 +22,7 @@
 #include "cli/clioptions.h"
 #include "depth/borehole.h"
 #include "depth/capacity.h"
+#include "depth/governing.h"
 #include "depth/pile.h"
 #include "depth/readers.h"
 #include "depth/soilmapping.h"
@@ -32,10 +33,26 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace tarvik::cli {
 
-struct BoreholeResults;
+// What the PDF report of one file holds: its boreholes, each one's results,
+// the pile and settings, what the file says of the project and the boreholes
+// of a project file left out, with why.
+struct ReportInput {
+    QString file; // as named on the command line
+    const std::vector<depth::Borehole>* boreholes = nullptr;
+    const std::vector<std::vector<depth::ResultRow>>* rows = nullptr; // one per borehole
+    depth::Pile pile;
+    depth::Settings settings;
+    const depth::ProjectInfo* project = nullptr;
+    std::optional<double> target;                     // kN: --target, else a project file's
+    int holdDepth = depth::kDefaultHoldDepth;         // m, of the recommended length
+    std::vector<std::pair<QString, QString>> leftOut; // borehole name, why
+};
 
 // Reads the boreholes of a CSV or AGS4 file with the user's soil map.
 using BoreholeReader = std::function<depth::ReadResult(
@@ -46,10 +63,10 @@ struct CliStreams {
     QIODevice* out = nullptr; // standard output
     QIODevice* err = nullptr; // standard error
     bool progress = false;    // whether to show progress on err (a terminal)
-    // Writes the PDF report of one borehole to a path, whole; on failure
-    // returns false and sets the error. Unset in a build without QtGui:
-    // --format pdf is then refused as bad usage.
-    std::function<bool(const BoreholeResults&, const QString& path, QString* error)> writePdf;
+    // Writes the PDF report of one file (every borehole) to a path, whole;
+    // on failure returns false and sets the error. Unset in a build without
+    // QtGui: --format pdf is then refused as bad usage.
+    std::function<bool(const ReportInput&, const QString& path, QString* error)> writePdf;
     // The reader of CSV and AGS4 files; unset: the depth library's (ReadCsv,
     // ReadAgs). Tests give one that returns a result of their choosing.
     BoreholeReader readBoreholes;

@@ -8,8 +8,7 @@
 #include <QFile>
 
 #ifdef TARVIK_CLI_PDF
-#include "cli/clioutput.h"
-#include "depthui/depthreport.h"
+#include "depthui/projectreport.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,18 +21,28 @@
 namespace {
 
 #ifdef TARVIK_CLI_PDF
-bool writePdf(const tarvik::cli::BoreholeResults& results, const QString& path, QString* error)
+bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QString* error)
 {
-    tarvik::depth::DepthReport report;
-    report.projectName = QFileInfo(results.file).fileName();
-    if (results.project)
-        report.info = *results.project;
-    report.borehole = *results.borehole;
-    report.pile = results.pile;
-    report.settings = results.settings;
-    report.rows = *results.rows;
+    using namespace tarvik::depth;
+    ProjectReport report;
+    report.projectName = QFileInfo(input.file).fileName();
+    if (input.project)
+        report.info = *input.project;
+    report.pile = input.pile;
+    report.settings = input.settings;
+    report.target = input.target;
+    report.hold = input.holdDepth;
     report.locale = QLocale::system();
-    return tarvik::depth::WriteDepthReportPdf(report, path, error);
+    std::vector<const std::vector<ResultRow>*> site;
+    for (size_t i = 0; i < input.boreholes->size(); ++i) {
+        report.boreholes.push_back({(*input.boreholes)[i], (*input.rows)[i], {}, {}});
+        site.push_back(&(*input.rows)[i]);
+    }
+    for (const auto& [name, why] : input.leftOut)
+        report.leftOut.push_back({name, why});
+    report.siteBoreholes = int(site.size());
+    report.site = ComputeSite(site, report.pile, report.settings);
+    return WriteProjectReportPdf(report, path, error);
 }
 #endif
 

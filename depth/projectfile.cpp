@@ -52,6 +52,7 @@
 //  - the project's "soil_map": a list of { "text": "LONDON CLAY",
 //    "as": "310" }, "as" a soil code, "no_resistance" or "stop"
 //    (soilmapping.h).
+//  - the project's "project": { "name": ..., "client": ... } (an AGS4 PROJ).
 // Version 4 adds the criteria of the governing allowable load (governing.h):
 //  - the pile's "structural_load", its structural working load in kN (above
 //    0; left out: not known, not checked);
@@ -63,6 +64,9 @@
 //  - "site_boreholes", the names of the boreholes that form the site (left
 //    out: every borehole); a name that is no borehole of the file is left out
 //    with a warning.
+//  - the report's title block in "project": "job_number", "site_address",
+//    "engineer", "checker", "revision" and "date" (text as it is to be
+//    printed), each left out when empty.
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -162,6 +166,9 @@ int ProjectVersionNeeded(const Project& project)
     if (project.pile.structuralLoad || project.settings.baseCleaningDeclared ||
         project.holdDepth != kDefaultHoldDepth || !project.siteBoreholes.isEmpty())
         return 4;
+    for (const ProjectInfoKey& key : ProjectInfoKeys)
+        if (key.version == 4 && !(project.info.*key.field).isEmpty())
+            return 4;
     if (!project.soilMap.isEmpty() || !project.info.isEmpty())
         return 3;
     int needed = project.targetLoad ? 2 : 1;
@@ -228,11 +235,10 @@ class Reader {
             project.soilMap = readSoilMap(array(root, QStringLiteral("soil_map"), {}));
         if (v >= 3 && root.contains(QStringLiteral("project"))) {
             const QJsonObject info = object(root, QStringLiteral("project"));
-            for (const auto& [key, field] :
-                 {std::pair{QStringLiteral("name"), &ProjectInfo::name},
-                  std::pair{QStringLiteral("client"), &ProjectInfo::client}}) {
-                if (info.contains(key))
-                    project.info.*field = text(info, key, QStringLiteral("project"));
+            for (const ProjectInfoKey& key : ProjectInfoKeys) {
+                const QString name = QString::fromLatin1(key.key);
+                if (v >= key.version && info.contains(name))
+                    project.info.*key.field = text(info, name, QStringLiteral("project"));
             }
         }
         const QJsonArray boreholes = array(root, QStringLiteral("boreholes"), {});
@@ -670,10 +676,9 @@ QByteArray ProjectToJson(const Project& project)
         root.insert(QString(kHoldDepthKey.file), project.holdDepth);
     if (!project.info.isEmpty()) {
         QJsonObject info;
-        if (!project.info.name.isEmpty())
-            info.insert(QStringLiteral("name"), project.info.name);
-        if (!project.info.client.isEmpty())
-            info.insert(QStringLiteral("client"), project.info.client);
+        for (const ProjectInfoKey& key : ProjectInfoKeys)
+            if (!(project.info.*key.field).isEmpty())
+                info.insert(QString::fromLatin1(key.key), project.info.*key.field);
         root.insert(QStringLiteral("project"), info);
     }
     if (!project.siteBoreholes.isEmpty())

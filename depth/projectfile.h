@@ -75,7 +75,8 @@ struct Project {
     Settings settings;
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
     SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
-    ProjectInfo info;                 // name and client, as a borehole file gave them (version 3)
+    ProjectInfo info; // name and client, as a borehole file gave them (version 3); the
+                      // title block's other fields (version 4)
     // The hold depth of the recommended length (governing.h), m, 0 or more
     // (version 4, as are the pile's structural load and the declared base
     // cleaning).
@@ -85,12 +86,31 @@ struct Project {
     QStringList siteBoreholes;
 };
 
+// The project file's key of each ProjectInfo field, and the version that
+// added it.
+struct ProjectInfoKey {
+    const char* key;
+    QString ProjectInfo::*field;
+    int version;
+};
+inline constexpr ProjectInfoKey ProjectInfoKeys[] = {
+    {"name", &ProjectInfo::name, 3},
+    {"client", &ProjectInfo::client, 3},
+    {"job_number", &ProjectInfo::jobNumber, 4},
+    {"site_address", &ProjectInfo::siteAddress, 4},
+    {"engineer", &ProjectInfo::engineer, 4},
+    {"checker", &ProjectInfo::checker, 4},
+    {"revision", &ProjectInfo::revision, 4},
+    {"date", &ProjectInfo::date, 4},
+};
+
 // The version a project needs: 1 unless it holds what version 2 added (a cell
 // that does not read, a borehole without layers, a target load), 3 when it
 // holds what version 3 added (layer flags, a soil with the description it was
-// read from, a borehole's site, a soil mapping), 4 when it holds what version
-// 4 added (a structural working load, the base cleaning declared, a hold depth
-// other than the default, a choice of the site's boreholes).
+// read from, a borehole's site, a soil mapping, the project's name or
+// client), 4 when it holds what version 4 added (a structural working load,
+// the base cleaning declared, a hold depth other than the default, a choice
+// of the site's boreholes, a title-block field of version 4).
 int ProjectVersionNeeded(const Project& project);
 inline constexpr int kProjectFileVersion = 4; // the newest version this build reads and writes
 

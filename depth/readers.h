@@ -58,13 +58,24 @@ struct ReadWarning {
 // were found.
 inline constexpr std::size_t kMaxReadErrors = 100;
 
-// What the files say of the project as a whole (AGS4 PROJ, a project file);
-// none of it enters the methods.
+// What the files say of the project as a whole (AGS4 PROJ, a project file)
+// and the report's title block; none of it enters the methods.
 struct ProjectInfo {
+    ProjectInfo() = default;
+    ProjectInfo(QString name, QString client) : name(std::move(name)), client(std::move(client)) {}
+
     QString name;
     QString client;
+    // The title block's other fields, as the user typed them (a project file
+    // of version 4).
+    QString jobNumber;
+    QString siteAddress;
+    QString engineer;
+    QString checker;
+    QString revision;
+    QString date; // as it is to be printed; empty: the day the report is written
 
-    bool isEmpty() const { return name.isEmpty() && client.isEmpty(); }
+    bool isEmpty() const { return *this == ProjectInfo(); }
     bool operator==(const ProjectInfo&) const = default;
 };
 

@@ -45,4 +45,7 @@ class PanelCommand : public ApplyCommand<DepthDocument, PanelState, &DepthDocume
 // A change of the project's soil mapping.
 using SoilMapCommand = ApplyCommand<DepthDocument, SoilMap, &DepthDocument::applySoilMap>;
 
+// A change of the project's properties (its name, client and title block).
+using InfoCommand = ApplyCommand<DepthDocument, ProjectInfo, &DepthDocument::applyInfo>;
+
 } // namespace tarvik::depth

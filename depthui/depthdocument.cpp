@@ -280,6 +280,19 @@ void DepthDocument::applySoilMap(const SoilMap& map)
     recompute();
 }
 
+void DepthDocument::setInfo(const ProjectInfo& info)
+{
+    if (info == m_info)
+        return;
+    m_undo.push(new InfoCommand(*this, m_info, info, tr("Change project properties")));
+}
+
+void DepthDocument::applyInfo(const ProjectInfo& info)
+{
+    m_info = info;
+    emit infoChanged();
+}
+
 void DepthDocument::setPendingInput(const QString& what, const QString& why)
 {
     if (what == m_pendingInput && why == m_pendingWhy)
@@ -348,6 +361,7 @@ void DepthDocument::setProject(const Project& project)
         }
     }
     emit boreholesReset();
+    emit infoChanged();
     emit panelChanged();
     emit soilMapChanged();
     emit currentChanged(m_current);
@@ -433,26 +447,59 @@ void DepthDocument::recompute()
     emit resultChanged();
 }
 
-DepthReport DepthDocument::report(const QString& projectName) const
+ProjectReport DepthDocument::report(const QString& projectName, bool allBoreholes) const
 {
-    DepthReport report;
+    ProjectReport report;
     report.projectName = projectName;
     report.info = m_info;
-    report.borehole = m_computed;
-    if (BoreholeModel* model = currentBorehole())
-        report.borehole.name = model->name();
-    report.inputProblem =
-        m_inputProblem.isEmpty()
-            ? QString()
-            : m_inputProblem + u' ' + tr("The results come from the layers above it only.");
-    report.errorText =
-        m_result.error == CapacityError::None ? QString() : errorText(m_result, m_locale);
     report.pile = m_panel.pile;
     report.settings = m_panel.settings;
-    report.rows = m_result.rows;
     if (m_panel.target.on && m_panel.target.kN > 0)
         report.target = m_panel.target.kN;
+    report.hold = m_panel.target.holdDepth;
     report.locale = m_locale;
+
+    // The site is the document's (the boreholes chosen for it); those shown
+    // are all of them or the current one. A borehole with a cell that does not
+    // read is shown with the results of the layers above it, and is not part
+    // of the site.
+    for (int i = 0; i < boreholeCount(); ++i) {
+        const BoreholeModel* model = m_boreholes[i];
+        const bool shown = allBoreholes || i == m_current;
+        CellProblem cell;
+        Borehole borehole = model->readableLayers(&cell);
+        borehole.name = model->name();
+        if (borehole.layers.empty()) {
+            if (shown)
+                report.leftOut.push_back(
+                    {model->name(),
+                     cell.row >= 0
+                         ? tr("layer %1: %2").arg(QString::number(cell.row + 1), cell.reason)
+                         : tr("it has no layers.")});
+            continue;
+        }
+        const CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);
+        if (result.error != CapacityError::None) {
+            if (shown)
+                report.leftOut.push_back({model->name(), errorText(result, m_locale)});
+            continue;
+        }
+        if (!shown)
+            continue;
+        ReportBorehole entry;
+        entry.borehole = std::move(borehole);
+        entry.rows = result.rows;
+        if (cell.row >= 0)
+            entry.inputProblem =
+                tr("Layer %1, %2: %3. The results come from the layers above it only.")
+                    .arg(QString::number(cell.row + 1),
+                         cell.column == BoreholeModel::SoilColumn ? tr("soil") : tr("N"),
+                         cell.reason);
+        report.boreholes.push_back(std::move(entry));
+    }
+    const DocumentSite& documentSite = site();
+    report.siteBoreholes = int(documentSite.boreholes.size());
+    report.site = documentSite.result;
     return report;
 }
 

@@ -6,7 +6,7 @@
 #include "depth/governing.h"
 #include "depth/projectfile.h"
 #include "depth/site.h"
-#include "depthui/depthreport.h"
+#include "depthui/projectreport.h"
 
 #include <QList>
 #include <QLocale>
@@ -114,6 +114,10 @@ class DepthDocument : public QObject {
     // The project's name and client, as the file it was opened from gave
     // them (an AGS4 PROJ group); an import keeps the project's own.
     const ProjectInfo& info() const { return m_info; }
+    // Undoable: the project's name, client and the report's title block
+    // (the Project Properties dialog); applied by the undo command.
+    void setInfo(const ProjectInfo& info);
+    void applyInfo(const ProjectInfo& info);
     void setSoilMap(const SoilMap& map, const QString& undoText = QString());
     void applySoilMap(const SoilMap& map);
 
@@ -176,7 +180,10 @@ class DepthDocument : public QObject {
     // are blank while the others' are not (the 1975 factors lack the pile
     // type), or empty.
     QString aokiVellosoNote() const { return m_avNote; }
-    DepthReport report(const QString& projectName) const;
+    // The design report of every borehole (allBoreholes) or of the current
+    // one; the site's characteristic values come from every borehole that
+    // can be computed whole.
+    ProjectReport report(const QString& projectName, bool allBoreholes) const;
     void recompute();
 
     // Engine errors in words.
@@ -199,6 +206,7 @@ class DepthDocument : public QObject {
     void currentChanged(int index);
     void panelChanged();
     void soilMapChanged();
+    void infoChanged();
     void resultChanged();
     void modifiedChanged(bool modified);
     void siteChanged(); // anything the site's values or its boreholes depend on

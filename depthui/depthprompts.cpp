@@ -78,4 +78,17 @@ std::optional<SoilMap> DesktopDepthPrompts::reviewImport(QWidget* parent,
     return dialog.chosen();
 }
 
+std::optional<bool> DesktopDepthPrompts::chooseReportBoreholes(QWidget* parent,
+                                                               const QString& current, int count)
+{
+    const QStringList items{tr("All %1 boreholes").arg(count),
+                            tr("The current borehole (%1)").arg(current)};
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(parent, tr("Export PDF Report"),
+                                                 tr("The report shows:"), items, 0, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return items.indexOf(chosen) == 0;
+}
+
 } // namespace tarvik::depth

@@ -47,6 +47,17 @@ class DepthPrompts {
     // index, -1 for all of them, nullopt for none.
     virtual std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                               const QStringList& names) = 0;
+    // Which boreholes the PDF report shows: every one of the project (true)
+    // or the current one (false); nullopt to write nothing. Asked only when
+    // the project has several. By default, every one.
+    virtual std::optional<bool> chooseReportBoreholes(QWidget* parent, const QString& current,
+                                                      int count)
+    {
+        Q_UNUSED(parent);
+        Q_UNUSED(current);
+        Q_UNUSED(count);
+        return true;
+    }
     // What a borehole file gave, before it is imported (ImportSummary): the
     // mapping of the soil texts the user chose (maybe none), or nullopt to
     // import nothing. By default, imports without a mapping.
@@ -68,6 +79,8 @@ class DesktopDepthPrompts : public DepthPrompts {
     std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                       const QStringList& names) override;
     std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary) override;
+    std::optional<bool> chooseReportBoreholes(QWidget* parent, const QString& current,
+                                              int count) override;
 };
 
 } // namespace tarvik::depth

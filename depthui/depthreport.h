@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The capacity-by-depth report as a PDF, and the chart it holds. QtGui only:
-// the window and the command line (on the offscreen platform) write the same
-// report.
+// The capacity-by-depth chart of the report (projectreport.h) and the
+// colours the window's chart shares with it. QtGui only.
 
 #include "depth/capacity.h"
-#include "depth/readers.h"
 
 #include <QColor>
-#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -65,26 +62,5 @@ struct ChartColors {
 void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector<ResultRow>& rows,
                         const Settings& settings, std::optional<double> target,
                         const QLocale& locale, const ChartColors& colors = ChartColors());
-
-struct DepthReport {
-    QString projectName;  // the project file's name, or "Untitled"
-    ProjectInfo info;     // the project's name and client, as a borehole file gave them
-    Borehole borehole;    // the layers the results come from
-    QString inputProblem; // a cell that could not be read, when results stop above it
-    QString errorText;    // why there are no results, when there are none
-    Pile pile;
-    Settings settings;
-    std::vector<ResultRow> rows;
-    std::optional<double> target; // kN
-    QDate date = QDate::currentDate();
-    QLocale locale;
-};
-
-// The report as HTML (for QTextDocument; the chart is the image "chart.png").
-QString DepthReportHtml(const DepthReport& report);
-
-// Writes the report as an A4 PDF, whole or not at all. On failure returns
-// false and sets *errorText to the path and reason.
-bool WriteDepthReportPdf(const DepthReport& report, const QString& path, QString* errorText);
 
 } // namespace tarvik::depth

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/depthwindow.h"
 
+#include "depthui/projectproperties.h"
+
 #include "depthui/depthsettings.h"
 
 #include "depth/capacitytext.h"
@@ -110,6 +112,7 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
             showCurrentBorehole();
     });
     connect(doc, &DepthDocument::resultChanged, this, &DepthWindow::showResults);
+    connect(doc, &DepthDocument::infoChanged, this, &DepthWindow::showCurrentBorehole);
     connect(doc, &DepthDocument::modifiedChanged, this, &DepthWindow::updateTitle);
     connect(&doc->undoStack(), &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
 
@@ -206,8 +209,13 @@ void DepthWindow::createActions()
                   QKeySequence(Qt::CTRL | Qt::Key_E), &DepthWindow::exportCsvTriggered);
     m_exportPdfAct =
         addAction(nullptr, tr("Export &PDF Report…"), QStringLiteral("actExportPdf"),
-                  tr("Write a PDF report of the current borehole"),
+                  tr("Write the design report of the project or of the current borehole"),
                   QKeySequence(Qt::CTRL | Qt::Key_P), &DepthWindow::exportPdfTriggered);
+    m_propertiesAct =
+        addAction(nullptr, tr("Project P&roperties…"), QStringLiteral("actProjectProperties"),
+                  tr("Edit the project's title block: client, job number, site, "
+                     "engineer, checker, revision and date"),
+                  QKeySequence(), &DepthWindow::projectPropertiesTriggered);
     m_closeAct =
         addAction(nullptr, tr("C&lose"), QStringLiteral("actClose"), tr("Close this window"),
                   QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);
@@ -271,6 +279,8 @@ void DepthWindow::createMenus()
     file->addAction(m_importAct);
     file->addAction(m_exportCsvAct);
     file->addAction(m_exportPdfAct);
+    file->addSeparator();
+    file->addAction(m_propertiesAct);
     file->addSeparator();
     file->addAction(m_closeAct);
 
@@ -1044,16 +1054,16 @@ bool DepthWindow::exportCsv(const QString& path)
     return true;
 }
 
-DepthReport DepthWindow::report() const
+ProjectReport DepthWindow::report(bool allBoreholes) const
 {
-    return m_document->report(projectName());
+    return m_document->report(projectName(), allBoreholes);
 }
 
-bool DepthWindow::exportPdf(const QString& path)
+bool DepthWindow::exportPdf(const QString& path, bool allBoreholes)
 {
     commitEdits();
     QString error;
-    if (!WriteDepthReportPdf(report(), path, &error)) {
+    if (!WriteProjectReportPdf(report(allBoreholes), path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
         return false;
     }
@@ -1114,8 +1124,20 @@ void DepthWindow::exportCsvTriggered()
 
 void DepthWindow::exportPdfTriggered()
 {
-    const QString name = currentBorehole() ? currentBorehole()->name() : tr("report");
+    const QString current = currentBorehole() ? currentBorehole()->name() : QString();
     commitEdits();
+    bool all = true;
+    if (m_document->boreholeCount() > 1) {
+        const std::optional<bool> chosen =
+            m_prompts.chooseReportBoreholes(this, current, m_document->boreholeCount());
+        if (!chosen)
+            return;
+        all = *chosen;
+    }
+    QString name = all ? projectName() : current;
+    if (name.isEmpty())
+        name = tr("report");
+    name = QFileInfo(name).completeBaseName().isEmpty() ? name : QFileInfo(name).completeBaseName();
     const QString dir = m_document->filePath().isEmpty() ? QDir::homePath()
                                                          : QFileInfo(m_document->filePath()).path();
     QString path =
@@ -1125,7 +1147,15 @@ void DepthWindow::exportPdfTriggered()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    exportPdf(path);
+    exportPdf(path, all);
+}
+
+void DepthWindow::projectPropertiesTriggered()
+{
+    commitEdits();
+    ProjectPropertiesDialog dialog(m_document->info(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        m_document->setInfo(dialog.info());
 }
 
 void DepthWindow::addRecentFile(const QString& path)

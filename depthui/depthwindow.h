@@ -65,7 +65,8 @@ class DepthWindow : public QMainWindow {
     bool saveAs();
     bool saveTo(const QString& path);
     bool exportCsv(const QString& path);
-    bool exportPdf(const QString& path);
+    // The design report of every borehole, or of the current one.
+    bool exportPdf(const QString& path, bool allBoreholes = true);
 
     // State, for the tests and the benchmark.
     DepthDocument& document() { return *m_document; }
@@ -87,7 +88,7 @@ class DepthWindow : public QMainWindow {
     QString messageLine() const;
     QString targetLine() const;
     Project project() const;
-    DepthReport report() const; // of the current borehole
+    ProjectReport report(bool allBoreholes = true) const;
     void setProject(const Project& project);
 
     // The size of a window without a remembered geometry: 1280×800 or less,
@@ -149,6 +150,7 @@ class DepthWindow : public QMainWindow {
     void importTriggered();
     void exportCsvTriggered();
     void exportPdfTriggered();
+    void projectPropertiesTriggered();
 
     MessageService& m_messages;
     DepthPrompts& m_prompts;
@@ -177,6 +179,7 @@ class DepthWindow : public QMainWindow {
     QAction* m_importAct = nullptr;
     QAction* m_exportCsvAct = nullptr;
     QAction* m_exportPdfAct = nullptr;
+    QAction* m_propertiesAct = nullptr;
     QAction* m_closeAct = nullptr;
     QAction* m_helpAct = nullptr;
     QAction* m_undoAct = nullptr;

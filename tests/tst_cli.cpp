@@ -839,10 +839,15 @@ class TestCli : public QObject {
 
         write("two.csv",
               CheckCsv() + CheckCsv().mid(CheckCsv().indexOf('\n') + 1).replace("SP-01", "SP-02"));
+        // Every borehole of one file; two files are refused.
         const Run two = run(Args("--pile precast --diameter 0.4 --format pdf -o two.pdf two.csv"));
-        QCOMPARE(two.status, 2);
-        QVERIFY2(two.err.contains("one borehole"), two.err.constData());
-        QVERIFY(!QFile::exists(path("two.pdf")));
+        QVERIFY2(two.status == 0, two.err.constData());
+        QVERIFY(read("two.pdf").startsWith("%PDF-"));
+        const Run files =
+            run(Args("--pile precast --diameter 0.4 --format pdf -o files.pdf check.csv two.csv"));
+        QCOMPARE(files.status, 2);
+        QVERIFY2(files.err.contains("one file"), files.err.constData());
+        QVERIFY(!QFile::exists(path("files.pdf")));
         const Run stdoutPdf = run(Args("--pile precast --diameter 0.4 --format pdf check.csv"));
         QCOMPARE(stdoutPdf.status, 2);
 
@@ -853,8 +858,44 @@ class TestCli : public QObject {
         text.start(pdftotext, {path("report.pdf"), QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         const QByteArray words = text.readAllStandardOutput();
-        QVERIFY2(words.contains("Borehole: SP-01"), words.left(300).constData());
+        QVERIFY2(words.contains("Borehole SP-01"), words.left(300).constData());
         QVERIFY(words.contains("Aoki-Velloso"));
+        QProcess twoText;
+        twoText.start(pdftotext, {path("two.pdf"), QStringLiteral("-")});
+        QVERIFY(twoText.waitForFinished(30000));
+        const QByteArray twoWords = twoText.readAllStandardOutput();
+        QVERIFY(twoWords.contains("Borehole SP-01"));
+        QVERIFY(twoWords.contains("Borehole SP-02"));
+
+        // A project: its title block, the site section and every borehole;
+        // one that cannot be computed is left out with its reason.
+        depth::Project project;
+        project.pile =
+            depth::Pile{depth::PileType::Precast, {depth::SectionShape::Circle, 0.4, 0, 0}, {}};
+        project.targetLoad = 300;
+        project.info = depth::ProjectInfo{QStringLiteral("Cais Sul"), QStringLiteral("Docas")};
+        project.info.jobNumber = QStringLiteral("J-9");
+        project.info.engineer = QStringLiteral("Ana Souza");
+        for (const char* name : {"SP-01", "SP-02", "SP-03"}) {
+            project.boreholes.push_back(
+                depth::RowsOfBorehole(SampleBorehole(QString::fromLatin1(name))));
+        }
+        project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("SP-04"), {}, {}});
+        write("site.tarvik", depth::ProjectToJson(project));
+        const Run site = run(Args("--format pdf -o site.pdf site.tarvik"));
+        QCOMPARE(site.status, 1); // SP-04 is left out
+        QVERIFY2(site.err.contains("SP-04"), site.err.constData());
+        QProcess siteText;
+        siteText.start(pdftotext, {path("site.pdf"), QStringLiteral("-")});
+        QVERIFY(siteText.waitForFinished(30000));
+        const QString siteWords = QString::fromUtf8(siteText.readAllStandardOutput()).simplified();
+        for (const char* expected :
+             {"Cais Sul", "Docas", "J-9", "Ana Souza", "Summary", "Site: characteristic values",
+              "Borehole SP-01", "Borehole SP-02", "Borehole SP-03", "Borehole SP-04 is left out",
+              "Target load: 300 kN"})
+            QVERIFY2(siteWords.contains(QString::fromLatin1(expected)), expected);
+        QVERIFY(siteWords.indexOf(QStringLiteral("Summary")) <
+                siteWords.indexOf(QStringLiteral("Borehole SP-01")));
 #endif
     }
 

@@ -1467,6 +1467,32 @@ class TestDepthFiles : public QObject {
         }()));
     }
 
+    // The report's title block: each field of version 4 alone raises the
+    // version to 4 and reads back; a version 3 file keeps only name and client.
+    void titleBlockFields()
+    {
+        Project project = sampleProject();
+        for (const ProjectInfoKey& key : ProjectInfoKeys) {
+            Project one = sampleProject();
+            one.info.*key.field = QStringLiteral("x ") + QString::fromLatin1(key.key);
+            QCOMPARE(ProjectVersionNeeded(one), key.version);
+            project.info.*key.field =
+                QStringLiteral("Valor é %1").arg(QString::fromLatin1(key.key));
+        }
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 4"));
+        QVERIFY(json.contains("\"job_number\": \"Valor é job_number\""));
+        const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+        QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
+        QCOMPARE(back.project.info, project.info);
+
+        QByteArray old = json;
+        old.replace("\"version\": 4", "\"version\": 3");
+        const ProjectReadResult oldBack = ReadProject(old, QStringLiteral("p.tarvik"));
+        QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
+        QCOMPARE(oldBack.project.info, (ProjectInfo{project.info.name, project.info.client}));
+    }
+
     void projectErrors_data()
     {
         QTest::addColumn<QByteArray>("file");

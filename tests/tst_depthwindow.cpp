@@ -11,6 +11,7 @@
 #include "depthui/depthsettings.h"
 #include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
+#include "depthui/projectproperties.h"
 #include "depthui/importsummary.h"
 #include "depthui/resultsmodel.h"
 #include "depthui/siteview.h"
@@ -1572,28 +1573,14 @@ class TestDepthWindow : public QObject {
         project.boreholes.push_back(RowsOfBorehole(borehole));
         project.info = ProjectInfo{QStringLiteral("Ponte do Rio"), QStringLiteral("DNIT")};
         m_window->setProject(project);
-        const DepthReport report = m_window->report();
-        QCOMPARE(report.borehole.site, borehole.site);
+        const ProjectReport report = m_window->report();
+        QCOMPARE(report.boreholes.size(), size_t(1));
+        QCOMPARE(report.boreholes.front().borehole.site, borehole.site);
         QCOMPARE(report.info, project.info);
         QCOMPARE(m_window->findChild<QLabel*>(QStringLiteral("boreholeSite"))->text(),
                  QStringLiteral("Site investigation: Ponte do Rio; Client: DNIT; "
                                 "Ground level: 12.5 m; Coordinates: x 512000.25 m, y 7400000.5 m; "
                                 "Final depth: 4.45 m; Water: 1.2 m below ground level"));
-        const QString html = DepthReportHtml(report);
-        QVERIFY(html.contains(QStringLiteral("Site investigation: Ponte do Rio<br>Client: DNIT")));
-        // Numbered in the flag table's order: extrapolated 1, interpolated 2,
-        // no test 3, described 4, mapped 5, no resistance 6.
-        QVERIFY2(html.contains(QStringLiteral("4.5 <sup>2</sup>")), qPrintable(html));
-        QVERIFY(html.contains(QStringLiteral("MADE GROUND – no resistance <sup>4,6</sup>")));
-        QVERIFY(html.contains(QStringLiteral("no test <sup>3</sup>")));
-        QVERIFY(html.contains(QStringLiteral("30 <sup>1</sup>")));
-        QVERIFY(!html.contains(QStringLiteral("<sup>7</sup>")));
-        // Row warnings get letters: Decourt-Quaresma's point mean finds no
-        // test below the tips at 2 m (no test at 3 m) and 5 m (the end).
-        QVERIFY(html.contains(QStringLiteral(" <sup>a</sup></td>")));
-        QVERIFY(html.contains(QStringLiteral("<sup>a</sup> ") +
-                              RowWarningSentences(LogEndsAtTip).value(0).toHtmlEscaped()));
-        QVERIFY(!html.contains(QStringLiteral("<sup>b</sup>")));
 
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QTemporaryDir dir;
@@ -1606,6 +1593,19 @@ class TestDepthWindow : public QObject {
         QVERIFY(process.waitForFinished(30000));
         QCOMPARE(process.exitCode(), 0);
         const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+        QVERIFY(text.contains(QStringLiteral("Ponte do Rio")));
+        QVERIFY(text.contains(QStringLiteral("DNIT")));
+        // Numbered in the flag table's order: extrapolated 1, interpolated 2,
+        // no test 3, described 4, mapped 5, no resistance 6.
+        QVERIFY2(text.contains(QStringLiteral("4.5 [2]")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("MADE GROUND – no resistance [4,6]")));
+        QVERIFY(text.contains(QStringLiteral("no test [3]")));
+        QVERIFY(text.contains(QStringLiteral("30 [1]")));
+        QVERIFY(!text.contains(QStringLiteral("[7]")));
+        // Row warnings get letters: Decourt-Quaresma's point mean finds no
+        // test below the tips at 2 m (no test at 3 m) and 5 m (the end).
+        QVERIFY(text.contains(QStringLiteral("[a] ") + RowWarningSentences(LogEndsAtTip).value(0)));
+        QVERIFY(!text.contains(QStringLiteral("[b]")));
         for (const unsigned flag : {NExtrapolated, NInterpolated, NoTest, SoilFromDescription,
                                     SoilMapped, NoResistance}) {
             QVERIFY2(text.contains(LayerFlagSentences(flag).value(0)),
@@ -1616,6 +1616,75 @@ class TestDepthWindow : public QObject {
                                     QStringLiteral("Final depth: 4.45 m"),
                                     QStringLiteral("Water: 1.2 m below ground level")})
             QVERIFY2(text.contains(line), qPrintable(line));
+    }
+
+    // The project properties fill the report's title block: edited in a
+    // dialog of labelled fields, applied as one undoable change, saved with
+    // the project.
+    void projectProperties()
+    {
+        ProjectInfo info{u"Ponte do Rio"_s, u"DNIT"_s};
+        info.jobNumber = u"J-77"_s;
+        info.engineer = u"Ana Souza"_s;
+        ProjectPropertiesDialog dialog(info);
+        const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), qsizetype(8));
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                QVERIFY(label->text().contains(u'&'));
+                QVERIFY(!label->buddy()->accessibleName().isEmpty());
+            }
+        }
+        dialog.findChild<QLineEdit*>(u"propertyChecker"_s)->setText(u"  Rui Lima "_s);
+        dialog.findChild<QLineEdit*>(u"propertyRevision"_s)->setText(u"B"_s);
+        const ProjectInfo edited = dialog.info();
+        QCOMPARE(edited.checker, u"Rui Lima"_s);
+        QCOMPARE(edited.jobNumber, u"J-77"_s);
+
+        DepthDocument& document = m_window->document();
+        const ProjectInfo before = document.info();
+        const int steps = m_window->undoStack().count();
+        document.setInfo(edited);
+        QCOMPARE(document.info(), edited);
+        QCOMPARE(m_window->undoStack().count(), steps + 1);
+        QVERIFY(m_window->isWindowModified());
+        m_window->undoStack().undo();
+        QCOMPARE(document.info(), before);
+        m_window->undoStack().redo();
+        QCOMPARE(document.info(), edited);
+        QCOMPARE(document.project().info, edited);
+        QCOMPARE(m_window->report().info, edited);
+    }
+
+    // The report shows every borehole or the current one; its site section
+    // and title block are there either way.
+    void reportOfAllOrCurrentBorehole()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        Project project;
+        for (const QString& name : {u"SP-A"_s, u"SP-B"_s})
+            project.boreholes.push_back(RowsOfBorehole(
+                Borehole{name, {{300, 4}, {300, 6}, {120, 9}, {120, 12}, {120, 15}}}));
+        project.info = ProjectInfo{u"Ponte"_s, u"DNIT"_s};
+        project.info.jobNumber = u"J-5"_s;
+        m_window->setProject(project);
+        m_window->document().setCurrentIndex(1);
+        QTemporaryDir dir;
+        for (const bool all : {true, false}) {
+            const QString path = dir.filePath(all ? u"all.pdf"_s : u"current.pdf"_s);
+            QVERIFY2(m_window->exportPdf(path, all), qPrintable(m_messages->texts().join(u'\n')));
+            QProcess process;
+            process.start(pdftotext, {path, QStringLiteral("-")});
+            QVERIFY(process.waitForFinished(30000));
+            const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+            QVERIFY(text.contains(u"Page 1 of"_s));
+            QVERIFY(text.contains(u"Ponte · Job J-5"_s));
+            QVERIFY(text.contains(u"Site: characteristic values"_s));
+            QCOMPARE(text.contains(u"Borehole SP-A"_s), all);
+            QVERIFY(text.contains(u"Borehole SP-B"_s));
+        }
     }
 
     void unsavedChangesPrompt()
@@ -1729,23 +1798,25 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->boreholeView()->model(), model);
         QCOMPARE(m_window->findChild<QLineEdit*>(QStringLiteral("boreholeName"))->text(),
                  model->name());
-        const DepthReport report = m_window->report();
-        QCOMPARE(report.borehole.name, model->name());
+        const ProjectReport report = m_window->report(false);
         const std::optional<Borehole> borehole = ComputableBorehole(model->rows());
         if (!borehole) {
             QVERIFY(m_window->lastResult().rows.empty());
             return;
         }
+        QCOMPARE(report.boreholes.size(), size_t(1));
+        QCOMPARE(report.boreholes.front().borehole.name, model->name());
+        const std::vector<ResultRow>& reportRows = report.boreholes.front().rows;
         const CapacityResult expected = ComputeCapacity(*borehole, m_window->document().pile(),
                                                         m_window->document().settings());
         QCOMPARE(m_window->lastResult().rows.size(), expected.rows.size());
-        QCOMPARE(report.rows.size(), expected.rows.size());
+        QCOMPARE(reportRows.size(), expected.rows.size());
         QCOMPARE(m_window->results()->rowCount(), int(borehole->layers.size()));
         const QList<QPointF> line = m_window->chartView()->linePoints(Method::AokiVelloso);
         QCOMPARE(line.size(), qsizetype(borehole->layers.size()));
         for (size_t i = 0; i < expected.rows.size(); ++i) {
             QCOMPARE(m_window->lastResult().rows[i].R, expected.rows[i].R);
-            QCOMPARE(report.rows[i].R, expected.rows[i].R);
+            QCOMPARE(reportRows[i].R, expected.rows[i].R);
             if (expected.rows[i].method == Method::AokiVelloso)
                 QCOMPARE(line[expected.rows[i].tipDepth - 1].x(), expected.rows[i].Pa);
         }

@@ -1,0 +1,1162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthui/projectreport.h"
+
+#include "depth/capacitytext.h"
+#include "depth/layerflags.h"
+#include "depth/sources.h"
+#include "depthui/depthreport.h"
+#include "depthui/depthtext.h"
+#include "platform/wholefile.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace tarvik::depth {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("tarvik::depth::ProjectReport", text);
+}
+
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Every text of the report, built once per report for its language: the one
+// place a translator for the report's language is asked.
+struct ReportTexts {
+    QString documentTitle, untitled;
+    QString project, client, jobNumber, siteAddress, engineer, checker, revision, date;
+    QString signature, nameAndDate;
+    QString runningHeader; // %1 project, %2 job number
+    QString pageOfPages;   // %1 of %2
+    QString summary, pileLine, methodsLine, targetLine, noTarget, holdLine;
+    QString borehole, firstReached, recommended, governingLoad, method, criterion;
+    QString siteRow, notReached, notComputed, warnings, noWarnings;
+    QString flagWarning, leftOutWarning, criterionWarning, fsWarning, siteMissing;
+    QString reachDiffers;
+    QString siteHeading, siteIntro, tip, n, rMean, rMin, xi1, xi2, rk, pa, rd, governing;
+    QString siteChart, siteChartLegendSite, siteChartLegendBand, siteChartLegendBoreholes;
+    QString boreholeHeading, log, depth, soil, nBlows, results, soilAtTip, rl, rp, r, paGlobal,
+        paPartial, paBored, paStructural, chart;
+    QString conventions, sources;
+    QString criterionNames[GoverningCriterionTable.size()];
+    QString cannotWrite; // %1 path, %2 reason
+};
+
+ReportTexts ReportTextsFor(const QLocale& language)
+{
+    Q_UNUSED(language); // the texts follow the application's translator for now
+    ReportTexts t;
+    t.documentTitle = tr("Pile capacity by depth: design report");
+    t.untitled = tr("Untitled");
+    t.project = tr("Project");
+    t.client = tr("Client");
+    t.jobNumber = tr("Job number");
+    t.siteAddress = tr("Site address");
+    t.engineer = tr("Engineer");
+    t.checker = tr("Checker");
+    t.revision = tr("Revision");
+    t.date = tr("Date");
+    t.signature = tr("Signature");
+    t.nameAndDate = tr("%1: %2");
+    t.runningHeader = tr("%1 · Job %2");
+    t.pageOfPages = tr("Page %1 of %2");
+    t.summary = tr("Summary");
+    t.pileLine = tr("Pile: %1");
+    t.methodsLine = tr("Methods: %1; factor of safety FS = %2");
+    t.targetLine = tr("Target load: %1 kN");
+    t.noTarget = tr("No target load is set: no length is recommended.");
+    t.holdLine =
+        tr("The recommended length is the shortest tip depth at which the governing allowable "
+           "load reaches the target and stays at or above it for every deeper tip down to %1 m "
+           "below (or the end of the log). A borehole's governing load at a depth is the "
+           "smallest of its methods'; the site's is the smallest over the methods of its "
+           "characteristic values (the safe side).");
+    t.borehole = tr("Borehole");
+    t.firstReached = tr("First reached (m)");
+    t.recommended = tr("Recommended length (m)");
+    t.governingLoad = tr("Governing allowable load (kN)");
+    t.method = tr("Method");
+    t.criterion = tr("Criterion");
+    t.siteRow = tr("Site (boreholes: %1)");
+    t.notReached = tr("not reached");
+    t.notComputed = tr("not computed");
+    t.warnings = tr("Warnings");
+    t.noWarnings = tr("None.");
+    t.flagWarning = tr("%1, at %2 m: %3.");
+    t.leftOutWarning = tr("Borehole %1 is left out of this report: %2");
+    t.criterionWarning = tr("%1: at the recommended length the governing criterion is %2 (%3).");
+    t.fsWarning = tr("The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
+                     "semi-empirical methods.");
+    t.siteMissing = tr("The site's characteristic values are not computed: %1");
+    t.reachDiffers = tr("%1: the target is first reached at %2 m but the governing load falls "
+                        "below it again deeper; %3 m is recommended.");
+    t.siteHeading = tr("Site: characteristic values");
+    t.siteIntro =
+        tr("For each method and tip depth, from the %1 boreholes computed: n boreholes reach "
+           "the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; "
+           "Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic "
+           "shaft and point values the same way; the smallest governs. Loads in kN.");
+    t.tip = tr("Tip (m)");
+    t.n = tr("n");
+    t.rMean = tr("R mean");
+    t.rMin = tr("R min");
+    t.xi1 = tr("ξ1");
+    t.xi2 = tr("ξ2");
+    t.rk = tr("Rc,k");
+    t.pa = tr("Rc,k/FS");
+    t.rd = tr("Rc,d");
+    t.governing = tr("Governing");
+    t.siteChart = tr("Site: governing allowable load against depth");
+    t.siteChartLegendSite = tr("Site");
+    t.siteChartLegendBand = tr("Borehole range");
+    t.siteChartLegendBoreholes = tr("Boreholes");
+    t.boreholeHeading = tr("Borehole %1");
+    t.log = tr("%1: log as read");
+    t.depth = tr("Depth (m)");
+    t.soil = tr("Soil");
+    t.nBlows = tr("N");
+    t.results = tr("%1: %2 (kN)");
+    t.soilAtTip = tr("Soil at tip");
+    t.rl = tr("Rl");
+    t.rp = tr("Rp");
+    t.r = tr("R");
+    t.paGlobal = tr("R/FS");
+    t.paPartial = tr("Partial");
+    t.paBored = tr("1.25 Rl");
+    t.paStructural = tr("Structural");
+    t.chart = tr("%1: governing allowable load against depth");
+    t.conventions = tr("Conventions and sources");
+    t.sources = tr("Sources");
+    // The criteria's words of the criterion table, as every table names them.
+    for (const GoverningCriterionRow& row : GoverningCriterionTable)
+        t.criterionNames[int(row.criterion)] =
+            QCoreApplication::translate("tarvik::depth::Governing", row.word);
+    t.cannotWrite = tr("Could not write %1: %2");
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// Blocks and their layout.
+
+struct Column {
+    QString header;
+    double weight; // share of the page width
+    Qt::Alignment align = Qt::AlignRight;
+};
+
+struct Table {
+    std::vector<Column> columns;
+    std::vector<QStringList> rows;
+    std::vector<bool> strong; // rows in bold, when set
+};
+
+using Painter = std::function<void(QPainter&, const QRectF&)>;
+
+struct Block {
+    enum Kind {
+        Title,
+        Heading,
+        Subheading,
+        Paragraph,
+        Line,
+        Small,
+        TableBlock,
+        Chart,
+        Custom,
+        Break
+    };
+    Kind kind = Paragraph;
+    QString text;
+    Table table;
+    Painter paint;
+    double height = 0; // Chart and Custom: their height
+};
+
+struct Fonts {
+    QFont title, heading, subheading, body, small, tableHead, table;
+};
+
+// A piece placed on a page.
+struct Placed {
+    QRectF rect;
+    Painter paint;
+};
+
+class Layout {
+  public:
+    Layout(const Fonts& fonts, QPaintDevice* device, const QRectF& body)
+        : m_fonts(fonts), m_device(device), m_body(body)
+    {
+    }
+
+    std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks)
+    {
+        m_pages.assign(1, {});
+        m_y = m_body.top();
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const Block& block = blocks[i];
+            if (block.kind == Block::Break) {
+                if (m_y > m_body.top())
+                    newPage();
+                continue;
+            }
+            if (block.kind == Block::TableBlock) {
+                placeTable(block.table);
+                continue;
+            }
+            // A heading is kept with the first piece of what follows it.
+            const double need = keepHeight(blocks, i);
+            if (m_y > m_body.top() && m_y + need > m_body.bottom())
+                newPage();
+            place(height(block), painterOf(block));
+            m_y += gapAfter(block);
+        }
+        return m_pages;
+    }
+
+  private:
+    static bool isHeading(const Block& b)
+    {
+        return b.kind == Block::Heading || b.kind == Block::Subheading;
+    }
+
+    // The height that must fit for block i to stay on this page: itself,
+    // and for a heading the first piece of the next block.
+    double keepHeight(const std::vector<Block>& blocks, size_t i)
+    {
+        const Block& block = blocks[i];
+        double need = height(block);
+        if (!isHeading(block) || i + 1 >= blocks.size())
+            return need;
+        need += gapAfter(block);
+        const Block& next = blocks[i + 1];
+        if (next.kind == Block::TableBlock) {
+            const Table& t = next.table;
+            need += rowHeight(t, headerCells(t), m_fonts.tableHead);
+            if (!t.rows.empty())
+                need += rowHeight(t, t.rows.front(), m_fonts.table);
+            return need;
+        }
+        return need + keepHeight(blocks, i + 1);
+    }
+
+    void newPage()
+    {
+        m_pages.emplace_back();
+        m_y = m_body.top();
+    }
+
+    void place(double h, Painter paint)
+    {
+        m_pages.back().push_back({QRectF(m_body.left(), m_y, m_body.width(), h), std::move(paint)});
+        m_y += h;
+    }
+
+    const QFont& fontOf(const Block& b) const
+    {
+        switch (b.kind) {
+        case Block::Title:
+            return m_fonts.title;
+        case Block::Heading:
+            return m_fonts.heading;
+        case Block::Subheading:
+            return m_fonts.subheading;
+        case Block::Small:
+            return m_fonts.small;
+        default:
+            return m_fonts.body;
+        }
+    }
+
+    double textHeight(const QFont& font, double width, const QString& text) const
+    {
+        const QFontMetricsF fm(font, m_device);
+        return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
+    }
+
+    double lineHeight(const QFont& font) const { return QFontMetricsF(font, m_device).height(); }
+
+    double height(const Block& b) const
+    {
+        switch (b.kind) {
+        case Block::Chart:
+        case Block::Custom:
+            return b.height;
+        case Block::Heading:
+        case Block::Subheading:
+            return 0.6 * lineHeight(fontOf(b)) + textHeight(fontOf(b), m_body.width(), b.text);
+        default:
+            return textHeight(fontOf(b), m_body.width(), b.text);
+        }
+    }
+
+    double gapAfter(const Block& b) const
+    {
+        const double line = lineHeight(m_fonts.body);
+        switch (b.kind) {
+        case Block::Heading:
+        case Block::Subheading:
+            return 0.3 * line;
+        case Block::Title:
+            return 0.8 * line;
+        case Block::Line: // a line of a list
+            return 0.15 * line;
+        default:
+            return 0.6 * line;
+        }
+    }
+
+    Painter painterOf(const Block& b) const
+    {
+        if (b.kind == Block::Chart || b.kind == Block::Custom)
+            return b.paint;
+        const QFont font = fontOf(b);
+        const QString text = b.text;
+        const bool heading = isHeading(b);
+        const double pad = heading ? 0.6 * lineHeight(font) : 0;
+        return [font, text, pad](QPainter& p, const QRectF& r) {
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(0, pad, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                       text);
+        };
+    }
+
+    static QStringList headerCells(const Table& t)
+    {
+        QStringList cells;
+        for (const Column& c : t.columns)
+            cells << c.header;
+        return cells;
+    }
+
+    std::vector<double> columnWidths(const Table& t) const
+    {
+        double total = 0;
+        for (const Column& c : t.columns)
+            total += c.weight;
+        std::vector<double> widths;
+        for (const Column& c : t.columns)
+            widths.push_back(m_body.width() * c.weight / total);
+        return widths;
+    }
+
+    double cellPad(const QFont& font) const { return 0.25 * lineHeight(font); }
+
+    double rowHeight(const Table& t, const QStringList& cells, const QFont& font) const
+    {
+        const std::vector<double> widths = columnWidths(t);
+        const double pad = cellPad(font);
+        double h = lineHeight(font);
+        for (qsizetype c = 0; c < cells.size() && size_t(c) < widths.size(); ++c)
+            h = std::max(h, textHeight(font, widths[size_t(c)] - 2 * pad, cells[c]));
+        return h + 2 * pad;
+    }
+
+    Painter rowPainter(const Table& t, const QStringList& cells, const QFont& font,
+                       bool header) const
+    {
+        const std::vector<double> widths = columnWidths(t);
+        std::vector<Qt::Alignment> aligns;
+        for (const Column& c : t.columns)
+            aligns.push_back(c.align);
+        const double pad = cellPad(font);
+        return [widths, aligns, cells, font, header, pad](QPainter& p, const QRectF& r) {
+            if (header)
+                p.fillRect(r, QColor(232, 236, 240));
+            p.setFont(font);
+            double x = r.left();
+            for (size_t c = 0; c < widths.size(); ++c) {
+                const QRectF cell(x, r.top(), widths[c], r.height());
+                p.setPen(QPen(QColor(150, 150, 150), 0));
+                p.drawRect(cell);
+                p.setPen(Qt::black);
+                if (qsizetype(c) < cells.size())
+                    p.drawText(cell.adjusted(pad, pad, -pad, -pad),
+                               Qt::TextWordWrap | Qt::AlignTop |
+                                   (header ? Qt::AlignHCenter : aligns[c]),
+                               cells[qsizetype(c)]);
+                x += widths[c];
+            }
+        };
+    }
+
+    // A table: its header, then its rows; a row that does not fit goes to
+    // the next page under the header again; the header never ends a page.
+    void placeTable(const Table& t)
+    {
+        const QStringList head = headerCells(t);
+        const double headH = rowHeight(t, head, m_fonts.tableHead);
+        QFont bold = m_fonts.table;
+        bold.setBold(true);
+        bool headerShown = false;
+        for (size_t i = 0; i < t.rows.size(); ++i) {
+            const bool strong = i < t.strong.size() && t.strong[i];
+            const QFont& font = strong ? bold : m_fonts.table;
+            const double h = rowHeight(t, t.rows[i], font);
+            if (!headerShown || m_y + h > m_body.bottom()) {
+                if (headerShown || (m_y > m_body.top() && m_y + headH + h > m_body.bottom()))
+                    newPage();
+                place(headH, rowPainter(t, head, m_fonts.tableHead, true));
+                headerShown = true;
+            }
+            place(h, rowPainter(t, t.rows[i], font, false));
+        }
+        if (!headerShown)
+            place(headH, rowPainter(t, head, m_fonts.tableHead, true));
+        m_y += 0.6 * lineHeight(m_fonts.body);
+    }
+
+    Fonts m_fonts;
+    QPaintDevice* m_device;
+    QRectF m_body;
+    double m_y = 0;
+    std::vector<std::vector<Placed>> m_pages;
+};
+
+// ---------------------------------------------------------------------------
+// Content.
+
+QString numberText(double value, const QLocale& locale, int decimals)
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+double tickStep(double span, int ticks)
+{
+    if (span <= 0)
+        return 1;
+    const double raw = span / ticks;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= m * power)
+            return m * power;
+    return 10 * power;
+}
+
+// The site's chart: its governing curve, each borehole's governing curve
+// faintly and the band between the smallest and largest borehole values.
+void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& report,
+                    const ReportTexts& t)
+{
+    const QLocale& locale = report.locale;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    std::vector<std::vector<BoreholeGoverning>> curves;
+    std::map<int, std::pair<double, double>> band; // depth: min, max
+    double maxLoad = report.target.value_or(0);
+    int deepest = 1;
+    for (const ReportBorehole& b : report.boreholes) {
+        curves.push_back(GoverningByDepth(b.rows));
+        for (const BoreholeGoverning& g : curves.back()) {
+            auto [it, added] = band.try_emplace(g.tipDepth, g.load, g.load);
+            if (!added) {
+                it->second.first = std::min(it->second.first, g.load);
+                it->second.second = std::max(it->second.second, g.load);
+            }
+            maxLoad = std::max(maxLoad, g.load);
+            deepest = std::max(deepest, g.tipDepth);
+        }
+    }
+    const std::vector<SiteGoverning>& site = report.site->governing;
+    for (const SiteGoverning& g : site) {
+        maxLoad = std::max(maxLoad, g.load);
+        deepest = std::max(deepest, g.tipDepth);
+    }
+    const double loadStep = tickStep(maxLoad > 0 ? maxLoad : 100, 5);
+    const double loadMax = std::max(loadStep, std::ceil(maxLoad / loadStep) * loadStep);
+    const double depthStep = std::max(1.0, tickStep(deepest, 10));
+    const double depthMax = std::ceil(deepest / depthStep) * depthStep;
+    const QFontMetricsF fm(painter.font());
+    const double line = fm.height();
+    const QRectF plot = area.adjusted(fm.horizontalAdvance(QStringLiteral("000 m")) + line,
+                                      3.2 * line, -line, -2.4 * line);
+    auto x = [&](double load) { return plot.left() + plot.width() * load / loadMax; };
+    auto y = [&](double depth) { return plot.top() + plot.height() * depth / depthMax; };
+
+    painter.setPen(QPen(QColor(210, 210, 210), 0));
+    for (double d = 0; d <= depthMax + 1e-9; d += depthStep)
+        painter.drawLine(QPointF(plot.left(), y(d)), QPointF(plot.right(), y(d)));
+    for (double l = 0; l <= loadMax + 1e-9; l += loadStep)
+        painter.drawLine(QPointF(x(l), plot.top()), QPointF(x(l), plot.bottom()));
+    // The band.
+    if (!band.empty()) {
+        QPainterPath path;
+        bool first = true;
+        for (const auto& [depth, range] : band) {
+            const QPointF p(x(range.first), y(depth));
+            first ? path.moveTo(p) : path.lineTo(p);
+            first = false;
+        }
+        for (auto it = band.rbegin(); it != band.rend(); ++it)
+            path.lineTo(QPointF(x(it->second.second), y(it->first)));
+        path.closeSubpath();
+        painter.fillPath(path, QColor(31, 95, 139, 45));
+    }
+    const auto drawCurve = [&](const auto& points, const QPen& pen) {
+        QPainterPath path;
+        bool first = true;
+        for (const auto& g : points) {
+            const QPointF p(x(g.load), y(g.tipDepth));
+            first ? path.moveTo(p) : path.lineTo(p);
+            first = false;
+        }
+        painter.setPen(pen);
+        painter.drawPath(path);
+    };
+    for (const auto& curve : curves)
+        drawCurve(curve, QPen(QColor(150, 150, 150), std::max(1.0, line * 0.05)));
+    drawCurve(site, QPen(QColor(31, 95, 139), std::max(1.5, line * 0.14)));
+    QPen targetPen(QColor(200, 30, 30), std::max(1.0, line * 0.08));
+    targetPen.setStyle(Qt::DashLine);
+    if (report.target) {
+        painter.setPen(targetPen);
+        painter.drawLine(QPointF(x(*report.target), plot.top()),
+                         QPointF(x(*report.target), plot.bottom()));
+    }
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawRect(plot);
+    for (double d = 0; d <= depthMax + 1e-9; d += depthStep)
+        painter.drawText(
+            QRectF(area.left(), y(d) - line / 2, plot.left() - area.left() - line / 3, line),
+            Qt::AlignRight | Qt::AlignVCenter, DecimalText(d, locale));
+    for (double l = 0; l <= loadMax + 1e-9; l += loadStep)
+        painter.drawText(QRectF(x(l) - 4 * line, plot.top() - 1.2 * line, 8 * line, line),
+                         Qt::AlignCenter, DecimalText(l, locale));
+    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
+                     t.governingLoad);
+    painter.save();
+    painter.translate(area.left() + 0.1 * line, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter, t.depth);
+    painter.restore();
+    // Legend.
+    double lx = plot.left();
+    const double ly = plot.bottom() + 1.2 * line;
+    const auto legend = [&](const QString& text, const std::function<void(const QRectF&)>& mark) {
+        mark(QRectF(lx, ly - 0.4 * line, 2 * line, 0.8 * line));
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(lx + 2.4 * line, ly + fm.ascent() / 2 - 1), text);
+        lx += 3 * line + fm.horizontalAdvance(text) + line;
+    };
+    legend(t.siteChartLegendSite, [&](const QRectF& r) {
+        painter.setPen(QPen(QColor(31, 95, 139), std::max(1.5, line * 0.14)));
+        painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    });
+    legend(t.siteChartLegendBoreholes, [&](const QRectF& r) {
+        painter.setPen(QPen(QColor(150, 150, 150), std::max(1.0, line * 0.05)));
+        painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+    });
+    legend(t.siteChartLegendBand,
+           [&](const QRectF& r) { painter.fillRect(r, QColor(31, 95, 139, 45)); });
+    if (report.target)
+        legend(t.targetLine.arg(DecimalText(*report.target, locale)), [&](const QRectF& r) {
+            painter.setPen(targetPen);
+            painter.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
+        });
+    painter.restore();
+}
+
+class ReportBuilder {
+  public:
+    ReportBuilder(const ProjectReport& report, const ReportTexts& texts, const Fonts& fonts,
+                  QPaintDevice* device, double width)
+        : r(report), t(texts), m_fonts(fonts), m_device(device), m_width(width)
+    {
+    }
+
+    std::vector<Block> build()
+    {
+        titlePage();
+        siteSection();
+        for (const ReportBorehole& b : r.boreholes)
+            boreholeSection(b);
+        sourcesSection();
+        return std::move(m_blocks);
+    }
+
+    QString projectTitle() const { return r.info.name.isEmpty() ? r.projectName : r.info.name; }
+
+  private:
+    void add(Block::Kind kind, const QString& text)
+    {
+        Block b;
+        b.kind = kind;
+        b.text = text;
+        m_blocks.push_back(std::move(b));
+    }
+    void addTable(Table table)
+    {
+        Block b;
+        b.kind = Block::TableBlock;
+        b.table = std::move(table);
+        m_blocks.push_back(std::move(b));
+    }
+    void addCustom(Block::Kind kind, double height, Painter paint)
+    {
+        Block b;
+        b.kind = kind;
+        b.height = height;
+        b.paint = std::move(paint);
+        m_blocks.push_back(std::move(b));
+    }
+
+    QString criterionName(GoverningCriterion c) const { return t.criterionNames[int(c)]; }
+    QString kN(double v) const { return KiloNewtonText(v, r.locale); }
+
+    // The title block: the project's fields in a framed grid, and a line for
+    // each signature.
+    void titleBlock()
+    {
+        const QString dateText =
+            r.info.date.isEmpty() ? r.locale.toString(r.date, QLocale::ShortFormat) : r.info.date;
+        const std::vector<std::pair<QString, QString>> fields = {
+            {t.project, projectTitle()},         {t.client, r.info.client},
+            {t.jobNumber, r.info.jobNumber},     {t.revision, r.info.revision},
+            {t.siteAddress, r.info.siteAddress}, {t.date, dateText},
+            {t.engineer, r.info.engineer},       {t.checker, r.info.checker},
+        };
+        const QFont label = m_fonts.small;
+        const QFont value = m_fonts.body;
+        const double labelH = QFontMetricsF(label, m_device).height();
+        const double valueW = m_width / 2 - labelH;
+        std::vector<double> rowHeights;
+        for (size_t i = 0; i < fields.size(); i += 2) {
+            double h = 0;
+            for (size_t j = i; j < i + 2; ++j)
+                h = std::max(h, QFontMetricsF(value, m_device)
+                                    .boundingRect(QRectF(0, 0, valueW, 1e6), Qt::TextWordWrap,
+                                                  fields[j].second.isEmpty() ? QStringLiteral("x")
+                                                                             : fields[j].second)
+                                    .height());
+            rowHeights.push_back(labelH * 1.5 + h);
+        }
+        double total = 0;
+        for (double h : rowHeights)
+            total += h;
+        const double signH = 4 * labelH;
+        const QString signature = t.signature;
+        const QString engineer = t.engineer;
+        const QString checker = t.checker;
+        addCustom(Block::Custom, total + signH, [=, this](QPainter& p, const QRectF& area) {
+            double y = area.top();
+            p.setPen(QPen(QColor(120, 120, 120), 0));
+            p.drawRect(QRectF(area.left(), area.top(), area.width(), total));
+            for (size_t row = 0; row < rowHeights.size(); ++row) {
+                for (int col = 0; col < 2; ++col) {
+                    const auto& [name, text] = fields[row * 2 + size_t(col)];
+                    const QRectF cell(area.left() + col * area.width() / 2, y, area.width() / 2,
+                                      rowHeights[row]);
+                    p.setPen(QPen(QColor(120, 120, 120), 0));
+                    p.drawRect(cell);
+                    p.setFont(label);
+                    p.setPen(QColor(90, 90, 90));
+                    p.drawText(cell.adjusted(labelH / 2, labelH / 4, -labelH / 2, 0),
+                               Qt::AlignLeft | Qt::AlignTop, name);
+                    p.setFont(value);
+                    p.setPen(Qt::black);
+                    p.drawText(cell.adjusted(labelH / 2, labelH * 1.25, -labelH / 2, 0),
+                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+                }
+                y += rowHeights[row];
+            }
+            // Signature lines.
+            p.setFont(label);
+            const double lineY = area.top() + total + 2.6 * labelH;
+            for (int col = 0; col < 2; ++col) {
+                const double x0 = area.left() + col * area.width() / 2 + labelH;
+                const double x1 = x0 + area.width() / 2 - 3 * labelH;
+                p.setPen(QPen(Qt::black, 0));
+                p.drawLine(QPointF(x0, lineY), QPointF(x1, lineY));
+                p.setPen(QColor(90, 90, 90));
+                p.drawText(QRectF(x0, lineY + labelH * 0.1, x1 - x0, labelH),
+                           Qt::AlignLeft | Qt::AlignTop,
+                           t.nameAndDate.arg(signature, col == 0 ? engineer : checker));
+            }
+        });
+    }
+
+    void titlePage()
+    {
+        add(Block::Title, t.documentTitle);
+        titleBlock();
+        add(Block::Heading, t.summary);
+        const QStringList settings = SettingsLines(r.pile, r.settings, r.locale);
+        add(Block::Paragraph, settings.join(u'\n'));
+        if (!r.target) {
+            add(Block::Paragraph, t.noTarget);
+        } else {
+            add(Block::Paragraph, t.targetLine.arg(DecimalText(*r.target, r.locale)) + u'\n' +
+                                      t.holdLine.arg(r.hold));
+            summaryTable();
+        }
+        add(Block::Subheading, t.warnings);
+        // One block per warning, so that a long list runs onto the next page.
+        const QStringList warnings = warningLines();
+        if (warnings.isEmpty())
+            add(Block::Paragraph, t.noWarnings);
+        for (const QString& warning : warnings)
+            add(Block::Line, warning);
+    }
+
+    struct Answer {
+        std::optional<int> first, recommended;
+        std::optional<BoreholeGoverning> at;
+    };
+
+    template <typename Points> Answer answer(const Points& points) const
+    {
+        Answer a;
+        std::vector<DepthLoad> loads;
+        for (const auto& g : points)
+            loads.push_back({g.tipDepth, g.load});
+        const TargetReach reach = ReachOfTarget(loads, *r.target, r.hold);
+        a.first = reach.first;
+        a.recommended = reach.recommended;
+        if (reach.recommended)
+            for (const auto& g : points)
+                if (g.tipDepth == *reach.recommended)
+                    a.at = BoreholeGoverning{g.tipDepth, g.load, g.method, g.criterion};
+        return a;
+    }
+
+    QStringList answerCells(const QString& name, const Answer& a) const
+    {
+        const auto depth = [&](std::optional<int> d) {
+            return d ? QString::number(*d) : t.notReached;
+        };
+        QStringList cells{name, depth(a.first), depth(a.recommended)};
+        if (a.at)
+            cells << kN(a.at->load) << MethodName(a.at->method) << criterionName(a.at->criterion);
+        else
+            cells << QString() << QString() << QString();
+        return cells;
+    }
+
+    void summaryTable()
+    {
+        Table table;
+        table.columns = {{t.borehole, 2.2, Qt::AlignLeft},
+                         {t.firstReached, 1.3},
+                         {t.recommended, 1.5},
+                         {t.governingLoad, 1.6},
+                         {t.method, 1.8, Qt::AlignLeft},
+                         {t.criterion, 2.0, Qt::AlignLeft}};
+        for (const ReportBorehole& b : r.boreholes) {
+            table.rows.push_back(answerCells(b.borehole.name, answer(GoverningByDepth(b.rows))));
+            table.strong.push_back(false);
+        }
+        if (r.site && !r.site->governing.empty()) {
+            table.rows.push_back(
+                answerCells(t.siteRow.arg(r.siteBoreholes), answer(r.site->governing)));
+            table.strong.push_back(true);
+        }
+        addTable(std::move(table));
+    }
+
+    QStringList warningLines() const
+    {
+        QStringList lines;
+        if (r.settings.fs < 2.0)
+            lines << u"• "_s + t.fsWarning.arg(DecimalText(r.settings.fs, r.locale));
+        for (const LeftOutBorehole& b : r.leftOut)
+            lines << u"• "_s + t.leftOutWarning.arg(b.name, b.reason);
+        if (!r.site || r.site->governing.empty())
+            lines << u"• "_s + t.siteMissing.arg(siteReason());
+        for (const ReportBorehole& b : r.boreholes) {
+            if (!b.errorText.isEmpty())
+                lines << u"• "_s + b.borehole.name + u": "_s + b.errorText;
+            if (!b.inputProblem.isEmpty())
+                lines << u"• "_s + b.borehole.name + u": "_s + b.inputProblem;
+            // Each flag with the depths of the layers that carry it (the
+            // first eight).
+            for (const LayerFlagRow& row : LayerFlagTable) {
+                QStringList depths;
+                for (size_t i = 0; i < b.borehole.layers.size(); ++i)
+                    if (b.borehole.layers[i].flags & row.flag)
+                        depths << QString::number(i + 1);
+                if (depths.isEmpty())
+                    continue;
+                if (depths.size() > 8) {
+                    depths.resize(8);
+                    depths << u"…"_s;
+                }
+                lines << u"• "_s + t.flagWarning.arg(b.borehole.name, depths.join(u", "_s),
+                                                     LayerFlagSentences(row.flag).value(0));
+            }
+            if (r.target) {
+                const Answer a = answer(GoverningByDepth(b.rows));
+                if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
+                    lines << u"• "_s + t.criterionWarning.arg(b.borehole.name,
+                                                              criterionName(a.at->criterion),
+                                                              MethodName(a.at->method));
+                if (a.first && a.recommended && *a.first != *a.recommended)
+                    lines << u"• "_s + t.reachDiffers.arg(b.borehole.name,
+                                                          QString::number(*a.first),
+                                                          QString::number(*a.recommended));
+            }
+        }
+        if (r.target && r.site && !r.site->governing.empty()) {
+            const Answer a = answer(r.site->governing);
+            const QString site = t.siteRow.arg(r.siteBoreholes);
+            if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
+                lines << u"• "_s + t.criterionWarning.arg(site, criterionName(a.at->criterion),
+                                                          MethodName(a.at->method));
+            if (a.first && a.recommended && *a.first != *a.recommended)
+                lines << u"• "_s + t.reachDiffers.arg(site, QString::number(*a.first),
+                                                      QString::number(*a.recommended));
+        }
+        return lines;
+    }
+
+    QString siteReason() const
+    {
+        if (r.siteBoreholes == 0)
+            return tr("no borehole could be computed.");
+        return tr("the site's computation gave no values for these boreholes.");
+    }
+
+    void siteSection()
+    {
+        m_blocks.push_back(Block{Block::Break, {}, {}, {}, 0});
+        add(Block::Heading, t.siteHeading);
+        if (!r.site || r.site->rows.empty()) {
+            add(Block::Paragraph, t.siteMissing.arg(siteReason()));
+            return;
+        }
+        add(Block::Paragraph,
+            t.siteIntro.arg(QString::number(r.siteBoreholes), DecimalText(kGammaM, r.locale)));
+        for (const MethodRow& method : MethodTable) {
+            Table table;
+            table.columns = {{t.tip, 0.9},
+                             {t.n, 0.6},
+                             {t.rMean, 1.2},
+                             {t.rMin, 1.2},
+                             {t.xi1, 0.8},
+                             {t.xi2, 0.8},
+                             {t.rk, 1.2},
+                             {t.pa, 1.2},
+                             {t.rd, 1.2},
+                             {t.governing, 1.2},
+                             {t.criterion, 1.9, Qt::AlignLeft}};
+            for (const SiteRow& row : r.site->rows) {
+                if (row.method != method.method)
+                    continue;
+                table.rows.push_back({QString::number(row.tipDepth), QString::number(row.n),
+                                      kN(row.Rmean), kN(row.Rmin),
+                                      numberText(row.xi.xi1, r.locale, 2),
+                                      numberText(row.xi.xi2, r.locale, 2), kN(row.Rk),
+                                      kN(row.criteria.Pa), kN(row.Rd), kN(row.governing.allowable),
+                                      criterionName(row.governing.criterion)});
+            }
+            if (table.rows.empty())
+                continue;
+            add(Block::Subheading, MethodName(method.method));
+            addTable(std::move(table));
+        }
+        add(Block::Subheading, t.siteChart);
+        const ProjectReport* report = &r;
+        const ReportTexts* texts = &t;
+        const QFont font = m_fonts.small;
+        addCustom(Block::Chart, m_width * 0.75,
+                  [report, texts, font](QPainter& p, const QRectF& a) {
+                      p.setFont(font);
+                      PaintSiteChart(p, a, *report, *texts);
+                  });
+    }
+
+    void boreholeSection(const ReportBorehole& b)
+    {
+        m_blocks.push_back(Block{Block::Break, {}, {}, {}, 0});
+        const QString& name = b.borehole.name;
+        add(Block::Heading, t.boreholeHeading.arg(name));
+        if (const QStringList site = SiteLines(b.borehole.site, r.locale); !site.isEmpty())
+            add(Block::Paragraph, site.join(u'\n'));
+        if (!b.inputProblem.isEmpty())
+            add(Block::Paragraph, b.inputProblem);
+
+        // The log as read: each flag the layers carry gets a number, in the
+        // order of the flag table; a value carries the numbers of its flags.
+        unsigned used = 0;
+        for (const Layer& layer : b.borehole.layers)
+            used |= layer.flags;
+        std::vector<std::pair<unsigned, int>> notes;
+        for (const LayerFlagRow& row : LayerFlagTable)
+            if (used & row.flag)
+                notes.emplace_back(unsigned(row.flag), int(notes.size()) + 1);
+        const auto marks = [&notes](unsigned flags) {
+            QStringList numbers;
+            for (const auto& [flag, number] : notes)
+                if (flags & flag)
+                    numbers << QString::number(number);
+            return numbers.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(numbers.join(u','));
+        };
+        Table log;
+        log.columns = {{t.depth, 1}, {t.soil, 5, Qt::AlignLeft}, {t.nBlows, 1.4}};
+        for (size_t i = 0; i < b.borehole.layers.size(); ++i) {
+            const Layer& layer = b.borehole.layers[i];
+            log.rows.push_back({QString::number(i + 1),
+                                LayerSoilText(layer) + marks(layer.flags & kSoilFlags),
+                                LayerNText(layer, r.locale) + marks(layer.flags & kNFlags)});
+        }
+        add(Block::Subheading, t.log.arg(name));
+        addTable(std::move(log));
+        if (!notes.empty()) {
+            QStringList lines;
+            for (const auto& [flag, number] : notes)
+                lines << QStringLiteral("[%1] %2").arg(QString::number(number),
+                                                       LayerFlagSentences(flag).value(0));
+            add(Block::Small, lines.join(u'\n'));
+        }
+
+        if (!b.errorText.isEmpty()) {
+            add(Block::Paragraph, b.errorText);
+            return;
+        }
+        // Each warning the rows carry gets a letter; a row's governing load
+        // carries the letters of its warnings.
+        unsigned warned = 0;
+        for (const ResultRow& row : b.rows)
+            warned |= row.warnings;
+        std::vector<std::pair<unsigned, QChar>> warningNotes;
+        for (const RowWarningRow& row : RowWarningTable)
+            if (warned & row.warning)
+                warningNotes.emplace_back(unsigned(row.warning),
+                                          QChar(u'a' + char16_t(warningNotes.size())));
+        const auto warningMarks = [&warningNotes](unsigned warnings) {
+            QStringList letters;
+            for (const auto& [warning, letter] : warningNotes)
+                if (warnings & warning)
+                    letters << QString(letter);
+            return letters.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(letters.join(u','));
+        };
+        const auto optional = [this](const std::optional<double>& v) {
+            return v ? kN(*v) : QStringLiteral("–");
+        };
+        for (const MethodRow& method : MethodTable) {
+            Table table;
+            table.columns = {{t.tip, 0.8},
+                             {t.soilAtTip, 2.4, Qt::AlignLeft},
+                             {t.rl, 1.1},
+                             {t.rp, 1.1},
+                             {t.r, 1.1},
+                             {t.paGlobal, 1.1},
+                             {t.paPartial, 1.1},
+                             {t.paBored, 1.1},
+                             {t.paStructural, 1.2},
+                             {t.governing, 1.3},
+                             {t.criterion, 1.8, Qt::AlignLeft}};
+            for (const ResultRow& row : b.rows) {
+                if (row.method != method.method)
+                    continue;
+                const GoverningLoad g = Governing(row);
+                const QString soil =
+                    row.tipDepth >= 1 && size_t(row.tipDepth) <= b.borehole.layers.size()
+                        ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)])
+                        : QString();
+                table.rows.push_back({QString::number(row.tipDepth), soil, kN(row.Rl), kN(row.Rp),
+                                      kN(row.R), kN(row.Pa), optional(row.PaPartial),
+                                      optional(row.PaBoredLimit), optional(row.PaStructural),
+                                      kN(g.allowable) + warningMarks(row.warnings),
+                                      criterionName(g.criterion)});
+            }
+            if (table.rows.empty())
+                continue;
+            add(Block::Subheading, t.results.arg(name, MethodName(method.method)));
+            addTable(std::move(table));
+        }
+        if (!warningNotes.empty()) {
+            QStringList lines;
+            for (const auto& [warning, letter] : warningNotes)
+                lines << QStringLiteral("[%1] %2").arg(QString(letter),
+                                                       RowWarningSentences(warning).value(0));
+            add(Block::Small, lines.join(u'\n'));
+        }
+        if (b.rows.empty())
+            return;
+        add(Block::Subheading, t.chart.arg(name));
+        const std::vector<ResultRow>* rows = &b.rows;
+        const ProjectReport* report = &r;
+        const QFont font = m_fonts.small;
+        addCustom(Block::Chart, m_width * 0.7, [rows, report, font](QPainter& p, const QRectF& a) {
+            p.setFont(font);
+            PaintCapacityChart(p, a, *rows, report->settings, report->target, report->locale);
+        });
+        if (r.target)
+            add(Block::Paragraph, TargetSentence(b.rows, r.settings, *r.target, r.locale) + u'.');
+    }
+
+    void sourcesSection()
+    {
+        add(Block::Heading, t.conventions);
+        for (const QString& para : ConventionLines())
+            add(Block::Paragraph, para);
+        add(Block::Subheading, t.sources);
+        for (const SourceRow& s : Sources) {
+            QString text = utf8(s.authors) + u" ("_s + utf8(s.year) + u")."_s;
+            if (!s.title.empty())
+                text += u' ' + utf8(s.title) + u'.';
+            if (!s.publication.empty())
+                text += u' ' + utf8(s.publication) + u'.';
+            text += u" — "_s + utf8(s.usedFor) + u'.';
+            add(Block::Small, text);
+        }
+    }
+
+    const ProjectReport& r;
+    const ReportTexts& t;
+    Fonts m_fonts;
+    QPaintDevice* m_device;
+    double m_width;
+    std::vector<Block> m_blocks;
+};
+
+Fonts ReportFonts()
+{
+    // Whatever family the machine gives by default; only the sizes are set.
+    Fonts f;
+    QFont base;
+    base.setStyleHint(QFont::SansSerif);
+    f.body = base;
+    f.body.setPointSizeF(9);
+    f.small = base;
+    f.small.setPointSizeF(7.5);
+    f.table = base;
+    f.table.setPointSizeF(7.5);
+    f.tableHead = f.table;
+    f.tableHead.setBold(true);
+    f.title = base;
+    f.title.setPointSizeF(15);
+    f.title.setBold(true);
+    f.heading = base;
+    f.heading.setPointSizeF(12.5);
+    f.heading.setBold(true);
+    f.subheading = base;
+    f.subheading.setPointSizeF(10);
+    f.subheading.setBold(true);
+    return f;
+}
+
+} // namespace
+
+std::vector<BoreholeGoverning> GoverningByDepth(const std::vector<ResultRow>& rows)
+{
+    std::map<int, std::pair<int, BoreholeGoverning>> byDepth; // depth: methods seen, smallest
+    MethodSet methods;
+    for (const ResultRow& row : rows) {
+        methods.insert(row.method);
+        const GoverningLoad g = Governing(row);
+        auto [it, added] = byDepth.try_emplace(
+            row.tipDepth, 0, BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion});
+        ++it->second.first;
+        if (!added && g.allowable < it->second.second.load)
+            it->second.second =
+                BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion};
+    }
+    int count = 0;
+    for (const MethodRow& m : MethodTable)
+        count += methods.contains(m.method) ? 1 : 0;
+    std::vector<BoreholeGoverning> out;
+    for (const auto& [depth, entry] : byDepth)
+        if (entry.first == count)
+            out.push_back(entry.second);
+    return out;
+}
+
+QByteArray ProjectReportPdf(const ProjectReport& report)
+{
+    const ReportTexts texts = ReportTextsFor(report.locale);
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(18, 14, 18, 14), QPageLayout::Millimeter);
+        writer.setResolution(300);
+        const QString title = report.info.name.isEmpty() ? report.projectName : report.info.name;
+        writer.setTitle(texts.documentTitle + u": "_s + title);
+        writer.setCreator(QStringLiteral("Tarvik"));
+
+        QPainter painter(&writer);
+        const Fonts fonts = ReportFonts();
+        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+        const QRectF full(0, 0, page.width(), page.height());
+        const double line = QFontMetricsF(fonts.small, &writer).height();
+        const QRectF body = full.adjusted(0, 2.2 * line, 0, -2.2 * line);
+
+        ReportBuilder builder(report, texts, fonts, &writer, body.width());
+        const std::vector<Block> blocks = builder.build();
+        Layout layout(fonts, &writer, body);
+        const std::vector<std::vector<Placed>> pages = layout.paginate(blocks);
+
+        QString header = builder.projectTitle();
+        if (!report.info.jobNumber.isEmpty())
+            header = texts.runningHeader.arg(header, report.info.jobNumber);
+        const QString revision = report.info.revision.isEmpty()
+                                     ? QString()
+                                     : texts.revision + u' ' + report.info.revision;
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.setFont(fonts.small);
+            painter.setPen(QColor(60, 60, 60));
+            const QRectF top(full.left(), full.top(), full.width(), line);
+            painter.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, header);
+            painter.drawText(top, Qt::AlignRight | Qt::AlignVCenter, texts.documentTitle);
+            painter.setPen(QPen(QColor(150, 150, 150), 0));
+            painter.drawLine(QPointF(full.left(), 1.3 * line), QPointF(full.right(), 1.3 * line));
+            const QRectF bottom(full.left(), full.bottom() - line, full.width(), line);
+            painter.drawLine(QPointF(full.left(), bottom.top() - 0.3 * line),
+                             QPointF(full.right(), bottom.top() - 0.3 * line));
+            painter.setPen(QColor(60, 60, 60));
+            painter.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, revision);
+            painter.drawText(
+                bottom, Qt::AlignRight | Qt::AlignVCenter,
+                texts.pageOfPages.arg(QString::number(i + 1), QString::number(pages.size())));
+            for (const Placed& placed : pages[i]) {
+                painter.save();
+                placed.paint(painter, placed.rect);
+                painter.restore();
+            }
+        }
+        painter.end();
+    }
+    buffer.close();
+    return pdf;
+}
+
+bool WriteProjectReportPdf(const ProjectReport& report, const QString& path, QString* errorText)
+{
+    // Composed in memory, then written whole: a failed write leaves any
+    // earlier file as it was.
+    const QByteArray pdf = ProjectReportPdf(report);
+    QString reason;
+    if (!WriteWholeFile(path, pdf, &reason)) {
+        if (errorText)
+            *errorText = ReportTextsFor(report.locale)
+                             .cannotWrite.arg(QFileInfo(path).absoluteFilePath(), reason);
+        return false;
+    }
+    return true;
+}
+
+} // namespace tarvik::depth

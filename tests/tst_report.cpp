@@ -1,0 +1,363 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design report as a PDF, read back with poppler's pdfinfo and pdftotext:
+// the title block, page x of y on every page, the summary before the
+// boreholes, the site section, a table that runs onto the next page under
+// its header again, and no heading left at the foot of a page.
+#include "depth/capacity.h"
+#include "depth/sources.h"
+#include "depthui/projectreport.h"
+#include "platform/wholefile.h"
+
+#include "faults.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using namespace tarvik::depth;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A site of three boreholes; the third is 100 m long (the most a borehole
+// holds), so its tables run
+// over several pages.
+Borehole MakeBorehole(const QString& name, int layers, int shift)
+{
+    std::vector<Layer> out;
+    for (int i = 1; i <= layers; ++i) {
+        const int soil = i <= 4 ? 300 : (i <= 9 ? 210 : 100); // clay, then silt, then sand
+        out.push_back(Layer{soil, double(std::min(4 + (i * 3 + shift) / 2, 45)), 0, 0});
+    }
+    if (layers > 3)
+        out[2].flags = NInterpolated;
+    return Borehole{name, out};
+}
+
+// The site's values built by hand from the boreholes' rows with the ξ of
+// n = 1 to 3 that every source agrees on: what the report must show, not how
+// the site is computed.
+SiteResult HandBuiltSite(const std::vector<std::vector<ResultRow>>& boreholes, double fs)
+{
+    const double xi1[] = {1.42, 1.35, 1.33};
+    const double xi2[] = {1.42, 1.27, 1.23};
+    SiteResult site;
+    std::map<std::pair<int, int>, std::vector<double>> byKey; // method, depth: R
+    for (const std::vector<ResultRow>& rows : boreholes)
+        for (const ResultRow& r : rows)
+            byKey[{int(MethodIndex(r.method)), r.tipDepth}].push_back(r.R);
+    std::map<int, SiteGoverning> governing;
+    std::map<int, int> methodsAt;
+    for (const auto& [key, values] : byKey) {
+        SiteRow row;
+        row.method = MethodTable[size_t(key.first)].method;
+        row.tipDepth = key.second;
+        row.n = int(values.size());
+        double sum = 0;
+        row.Rmin = values.front();
+        for (double v : values) {
+            sum += v;
+            row.Rmin = std::min(row.Rmin, v);
+        }
+        row.Rmean = sum / row.n;
+        row.xi = {xi1[row.n - 1], xi2[row.n - 1]};
+        row.Rk = std::min(row.Rmean / row.xi.xi1, row.Rmin / row.xi.xi2);
+        row.Rd = row.Rk / kGammaM;
+        row.criteria.R = row.Rk;
+        row.criteria.Pa = row.Rk / fs;
+        row.governing = {row.criteria.Pa, GoverningCriterion::GlobalFactor};
+        site.rows.push_back(row);
+        ++methodsAt[row.tipDepth];
+        auto [it, added] = governing.try_emplace(
+            row.tipDepth, SiteGoverning{row.tipDepth, row.governing.allowable, row.method,
+                                        GoverningCriterion::GlobalFactor});
+        if (!added && row.governing.allowable < it->second.load)
+            it->second = SiteGoverning{row.tipDepth, row.governing.allowable, row.method,
+                                       GoverningCriterion::GlobalFactor};
+    }
+    for (const auto& [depth, g] : governing)
+        if (methodsAt[depth] == int(MethodTable.size()))
+            site.governing.push_back(g);
+    return site;
+}
+
+ProjectReport ThreeBoreholeReport()
+{
+    ProjectReport report;
+    report.projectName = u"quay.tarvik"_s;
+    report.info.name = u"Cais Norte"_s;
+    report.info.client = u"Porto de Exemplo S.A."_s;
+    report.info.jobNumber = u"J-2041"_s;
+    report.info.siteAddress = u"Av. do Porto 100, Santos"_s;
+    report.info.engineer = u"A. Engenheira"_s;
+    report.info.checker = u"B. Verificador"_s;
+    report.info.revision = u"R2"_s;
+    report.info.date = u"2026-12-13"_s;
+    report.pile.type = PileType::Precast;
+    report.pile.section = PileSection{SectionShape::Circle, 0.4, 0, 0};
+    report.target = 600;
+    report.locale = QLocale::c();
+    std::vector<std::vector<ResultRow>> rows;
+    for (const auto& [name, layers, shift] :
+         {std::tuple{u"BH-A"_s, 18, 0}, std::tuple{u"BH-B"_s, 16, 3},
+          std::tuple{u"BH-LONG"_s, 100, 1}}) {
+        const Borehole borehole = MakeBorehole(name, layers, shift);
+        const CapacityResult result = ComputeCapacity(borehole, report.pile, report.settings);
+        rows.push_back(result.rows);
+        report.boreholes.push_back({borehole, result.rows, {}, {}});
+    }
+    report.site = HandBuiltSite(rows, report.settings.fs);
+    report.siteBoreholes = 3;
+    return report;
+}
+
+QString Tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Each page's text, laid out as on the page (lines top to bottom).
+QStringList PageTexts(const QString& path, int pages)
+{
+    QStringList out;
+    for (int page = 1; page <= pages; ++page)
+        out << Run(Tool("pdftotext"), {u"-layout"_s, u"-f"_s, QString::number(page), u"-l"_s,
+                                       QString::number(page), path, u"-"_s})
+                   .normalized(QString::NormalizationForm_KC); // ligatures as letters
+    return out;
+}
+
+int PageCount(const QString& path)
+{
+    const QString info = Run(Tool("pdfinfo"), {path});
+    const QRegularExpressionMatch m =
+        QRegularExpression(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+} // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase()
+    {
+        if (Tool("pdftotext").isEmpty() || Tool("pdfinfo").isEmpty())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+        const ProjectReport report = ThreeBoreholeReport();
+        QVERIFY(m_dir.isValid());
+        m_path = m_dir.filePath(u"report é.pdf"_s);
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, m_path, &error), qPrintable(error));
+        if (qEnvironmentVariableIsSet("TARVIK_KEEP_PDF"))
+            QFile::copy(m_path, qEnvironmentVariable("TARVIK_KEEP_PDF"));
+        m_pages = PageCount(m_path);
+        QVERIFY(m_pages >= 2);
+        m_texts = PageTexts(m_path, m_pages);
+        QCOMPARE(m_texts.size(), qsizetype(m_pages));
+    }
+
+    // The title block on page 1, the running header and "Page x of y" on
+    // every page.
+    void titleBlockAndPageNumbers()
+    {
+        const QString first = m_texts.front().simplified();
+        for (const QString& field :
+             {u"Cais Norte"_s, u"Porto de Exemplo S.A."_s, u"J-2041"_s,
+              u"Av. do Porto 100, Santos"_s, u"A. Engenheira"_s, u"B. Verificador"_s, u"R2"_s,
+              u"2026-12-13"_s, u"Signature: Engineer"_s, u"Signature: Checker"_s})
+            QVERIFY2(first.contains(field), qPrintable(field));
+        for (int page = 1; page <= m_pages; ++page) {
+            const QString text = m_texts[page - 1].simplified();
+            QVERIFY2(text.contains(u"Page %1 of %2"_s.arg(page).arg(m_pages)),
+                     qPrintable(u"page %1"_s.arg(page)));
+            QVERIFY(text.contains(u"Cais Norte · Job J-2041"_s));
+        }
+    }
+
+    // The summary on page 1 answers first: a recommended length for each
+    // borehole and the site; then the site section, then each borehole.
+    void orderOfSections()
+    {
+        const QString all = m_texts.join(u'\f').simplified();
+        const qsizetype summary = all.indexOf(u"Summary"_s);
+        const qsizetype site = all.indexOf(u"Site: characteristic values"_s);
+        QVERIFY(summary >= 0);
+        QVERIFY(m_texts.front().contains(u"Summary"_s));
+        QVERIFY(m_texts.front().contains(u"Site (boreholes: 3)"_s));
+        QVERIFY(site > summary);
+        qsizetype last = site;
+        for (const QString& name : {u"BH-A"_s, u"BH-B"_s, u"BH-LONG"_s}) {
+            const qsizetype at = all.indexOf(u"Borehole "_s + name + u' ');
+            QVERIFY2(at > last, qPrintable(name));
+            last = at;
+        }
+        QVERIFY(all.indexOf(u"Conventions and sources"_s) > last);
+        // Every source with its full title, where one is known.
+        for (const SourceRow& source : Sources)
+            if (!source.title.empty())
+                QVERIFY2(all.contains(QString::fromUtf8(source.title.data(),
+                                                        qsizetype(source.title.size()))),
+                         source.title.data());
+    }
+
+    // The 60 m log runs onto a second page, under its header again: every
+    // page with a log row below 18 m (only BH-LONG is deeper) has the log's
+    // header.
+    void tableHeaderRepeats()
+    {
+        // depth, soil label, N (and its flag marks): a row of a log, not of
+        // the results, whose rows end with a criterion.
+        const QRegularExpression logRow(u"^(\\d+) \\d{3} – .* \\d+(\\.\\d+)?( \\[[\\d,]+\\])?$"_s);
+        int pages = 0;
+        for (const QString& text : std::as_const(m_texts)) {
+            bool deepRow = false;
+            for (const QString& line : text.split(u'\n')) {
+                const QRegularExpressionMatch m = logRow.match(line.simplified());
+                deepRow = deepRow || (m.hasMatch() && m.captured(1).toInt() > 18);
+            }
+            if (!deepRow)
+                continue;
+            ++pages;
+            QVERIFY2(text.contains(QRegularExpression(u"Depth \\(m\\)\\s+Soil\\s+N"_s)),
+                     qPrintable(text.left(300)));
+        }
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    }
+
+    // No page ends with a heading: the last line above the footer is never
+    // one.
+    void noHeadingEndsAPage()
+    {
+        QStringList headings{u"Summary"_s,
+                             u"Warnings"_s,
+                             u"Site: characteristic values"_s,
+                             u"Site: governing allowable load against depth"_s,
+                             u"Conventions and sources"_s,
+                             u"Sources"_s};
+        for (const MethodRow& method : MethodTable)
+            headings << QString::fromUtf8(method.name);
+        for (const QString& name : {u"BH-A"_s, u"BH-B"_s, u"BH-LONG"_s}) {
+            headings << u"Borehole "_s + name << name + u": log as read"_s
+                     << name + u": governing allowable load against depth"_s;
+            for (const MethodRow& method : MethodTable)
+                headings << u"%1: %2 (kN)"_s.arg(name, QString::fromUtf8(method.name));
+        }
+        for (int page = 1; page <= m_pages; ++page) {
+            QStringList lines = m_texts[page - 1].split(u'\n');
+            for (QString& line : lines)
+                line = line.simplified();
+            lines.removeAll(QString());
+            while (!lines.isEmpty() && lines.back().contains(u"Page "_s))
+                lines.removeLast();
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(!headings.contains(lines.back()),
+                     qPrintable(u"page %1 ends with %2"_s.arg(page).arg(lines.back())));
+        }
+    }
+
+    // The guide lists every source of the table with its authors, year and
+    // title, as the report does.
+    void guideListsTheSources()
+    {
+        QFile guide(QStringLiteral(TARVIK_GUIDE_PATH));
+        QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.errorString()));
+        const QString text = QString::fromUtf8(guide.readAll()).simplified();
+        const auto str = [](std::string_view v) {
+            return QString::fromUtf8(v.data(), qsizetype(v.size()));
+        };
+        for (const SourceRow& source : Sources) {
+            const QString cited = str(source.authors).startsWith(u"Associação"_s)
+                                      ? u"ABNT ("_s + str(source.year).left(4)
+                                      : str(source.authors) + u" ("_s + str(source.year) + u')';
+            QVERIFY2(text.contains(cited), qPrintable(cited));
+            if (!source.title.empty())
+                QVERIFY2(text.contains(str(source.title).remove(u"NBR 6122: "_s)),
+                         source.title.data());
+        }
+    }
+
+    // A report that cannot be written whole is not written at all: an
+    // earlier file stays as it was, and the error names the path and the
+    // system's reason.
+    void writeFailureKeepsTheOldFile()
+    {
+        const QString path = m_dir.filePath(u"limited.pdf"_s);
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old report");
+        }
+        QString error;
+        {
+            tarvik::testing::FileSizeLimit limit(4096); // the report is far larger
+            QVERIFY(limit.isActive());
+            QVERIFY(!WriteProjectReportPdf(ThreeBoreholeReport(), path, &error));
+        }
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(tarvik::SystemErrorText(EFBIG)), qPrintable(error));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old report"));
+    }
+
+    // Numbers follow the report's locale: a decimal comma in Portuguese.
+    void numbersInTheReportsLocale()
+    {
+        ProjectReport report = ThreeBoreholeReport();
+        report.locale = QLocale(QLocale::Portuguese, QLocale::Brazil);
+        const QString path = m_dir.filePath(u"pt.pdf"_s);
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
+        const QString first = PageTexts(path, 1).front();
+        QVERIFY2(first.contains(u"D = 0,4 m"_s), qPrintable(first));
+        QVERIFY(first.contains(QRegularExpression(u"BH-A\\s+10\\s+10\\s+\\d+,\\d\\d"_s)));
+        QVERIFY(!first.contains(QRegularExpression(u"\\d\\.\\d\\d\\b"_s)));
+    }
+
+    // The governing load of a borehole at a depth is the smallest of its
+    // methods' there, at depths where every method has a row.
+    void governingByDepth()
+    {
+        ResultRow av;
+        av.method = Method::AokiVelloso;
+        av.tipDepth = 5;
+        av.Pa = 400;
+        ResultRow dq = av;
+        dq.method = Method::DecourtQuaresma;
+        dq.Pa = 500;
+        dq.PaPartial = 350;
+        ResultRow deeper = av;
+        deeper.tipDepth = 6; // Aoki-Velloso only
+        const std::vector<BoreholeGoverning> g = GoverningByDepth({av, dq, deeper});
+        QCOMPARE(g.size(), size_t(1));
+        QCOMPARE(g.front().tipDepth, 5);
+        QCOMPARE(g.front().load, 350.0);
+        QCOMPARE(g.front().method, Method::DecourtQuaresma);
+        QCOMPARE(g.front().criterion, GoverningCriterion::PartialFactors);
+    }
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    int m_pages = 0;
+    QStringList m_texts;
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
