@@ -252,8 +252,17 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                 out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
         }
-        if (!any)
+        if (!any && !depth::MethodCoversType(method.method, results.pile.type))
+            out += "  (not computed: " +
+                   depth::MethodGapText({method.method, depth::GapReason::TypeNotCovered},
+                                        results.pile.type)
+                       .toUtf8() +
+                   ")\n";
+        else if (!any && (method.reads & depth::ReadsPointN) &&
+                 results.settings.pointN == PointN::Below)
             out += "  (no tip depth: the point needs the layer below the deepest)\n";
+        else if (!any)
+            out += "  (no tip depth the method has coefficients for)\n";
     }
 }
 

@@ -149,7 +149,8 @@ void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows, std::vector
 {
     // The 1975 set's missing pairs are refused by CheckPile; the current set
     // publishes no F1/F2 for some types.
-    if (in.settings->factors == FactorSet::Current && !in.type->hasAokiVellosoFactors()) {
+    if (in.settings->factors == FactorSet::Current &&
+        !MethodCoversType(Method::AokiVelloso, in.type->type)) {
         gaps.push_back({Method::AokiVelloso, GapReason::TypeNotCovered});
         return;
     }
@@ -182,7 +183,7 @@ void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows,
     const LayerTable& data = in.data;
     const int m = in.m;
     const PileTypeRow& type = *in.type;
-    if (!type.hasDecourtQuaresma()) {
+    if (!MethodCoversType(Method::DecourtQuaresma, type.type)) {
         gaps.push_back({Method::DecourtQuaresma, GapReason::TypeNotCovered});
         return;
     }
@@ -252,7 +253,7 @@ constexpr double kDepthTolerance = 1e-9; // m
 // of validity is flagged instead.
 void teixeiraRows(const Inputs& in, std::vector<ResultRow>& rows, std::vector<MethodGap>& gaps)
 {
-    if (!in.type->txFamily) {
+    if (!MethodCoversType(Method::Teixeira, in.type->type)) {
         gaps.push_back({Method::Teixeira, GapReason::TypeNotCovered});
         return;
     }
@@ -377,6 +378,20 @@ CapacityResult outOfRange(const Inputs& in, const std::vector<ResultRow>& rows)
 const MethodRow& MethodInfo(Method method)
 {
     return MethodTable[MethodIndex(method)];
+}
+
+bool MethodCoversType(Method method, PileType type)
+{
+    const PileTypeRow& row = PileTypeInfo(type);
+    switch (method) {
+    case Method::AokiVelloso:
+        return row.hasAokiVellosoFactors();
+    case Method::DecourtQuaresma:
+        return row.hasDecourtQuaresma();
+    case Method::Teixeira:
+        return row.txFamily.has_value();
+    }
+    return false;
 }
 
 bool Settings::reads(MethodSetting setting) const

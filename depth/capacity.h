@@ -208,4 +208,9 @@ CapacityCheck CheckPile(const Pile& pile, const Settings& settings);
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile,
                                const Settings& settings);
 
+// Whether a method's source publishes coefficients for a pile type (for
+// Aoki-Velloso, in the current set; the 1975 set's missing pairs are the
+// error FactorSetLacksType). When not, the method gives no row for the type.
+bool MethodCoversType(Method method, PileType type);
+
 } // namespace tarvik::depth

@@ -111,7 +111,7 @@ QString soilGapText(Method method, int soilCode, const QStringList& depths)
         const QString last = first.takeLast();
         where = tr("no row at %1 and %2 m").arg(first.join(QStringLiteral(", ")), last);
     }
-    return tr("%1: Teixeira (1996) gives no point coefficient alpha for a tip in %2: %3.")
+    return tr("%1: the source gives no point coefficient for a tip in %2: %3.")
         .arg(methodName(method), soil, where);
 }
 

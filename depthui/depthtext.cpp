@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik::depth {
@@ -221,7 +222,10 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
     bool first = true;
     for (const MethodRow& row : MethodTable) {
         const Method method = row.method;
-        if (!settings.methods.contains(method))
+        // A method without rows (none for the pile type) says nothing here.
+        const bool hasRows = std::any_of(
+            rows.begin(), rows.end(), [method](const ResultRow& r) { return r.method == method; });
+        if (!settings.methods.contains(method) || !hasRows)
             continue;
         const TargetReach reach = ReachOfTarget(rows, method, target);
         if (reach.first) {

@@ -14,6 +14,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace tarvik::depth {
 namespace {
 
@@ -274,7 +276,9 @@ void ResultsModel::updateTargetRow()
     for (int row = 0; row < m_rowCount && m_targetRow < 0; ++row) {
         bool all = false;
         for (Method method : m_methods) {
-            if (!m_note[MethodIndex(method)].isEmpty())
+            const std::vector<int>& index = m_index[MethodIndex(method)];
+            if (!m_note[MethodIndex(method)].isEmpty() ||
+                std::all_of(index.begin(), index.end(), [](int i) { return i < 0; }))
                 continue; // a method without numbers does not hold the others back
             const ResultRow* r = find(row, method);
             all = r && Governing(*r).allowable >= *m_target;

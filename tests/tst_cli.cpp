@@ -250,7 +250,7 @@ class TestCli : public QObject {
         QVERIFY2(r.status == 0, r.err.constData());
         QVERIFY2(r.err.isEmpty(), r.err.constData());
         const QList<QByteArray> lines = Lines(r.out);
-        QCOMPARE(lines.size(), 1 + 8 + 8);
+        QCOMPARE(lines.size(), 1 + 8 + 8 + 8); // Aoki-Velloso, Decourt-Quaresma, Teixeira
         QCOMPARE(lines[0], QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,"
                                       "Pa_partial_kN"));
         for (int i = 0; i < 8; ++i) {
@@ -272,6 +272,12 @@ class TestCli : public QObject {
             QCOMPARE(f[3].toInt(), i + 1);
             QVERIFY(!f[8].isEmpty());
         }
+        for (int i = 0; i < 8; ++i) {
+            const QList<QByteArray> f = lines[17 + i].split(',');
+            QCOMPARE(f[1], QByteArray("tx"));
+            QCOMPARE(f[3].toInt(), i + 1);
+            QVERIFY(f[8].isEmpty()); // partial factors for bored piles only
+        }
     }
 
     // A project saved with work in progress: the boreholes that cannot be
@@ -287,7 +293,7 @@ class TestCli : public QObject {
         project.boreholes.push_back(draft);
         project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("P-3"), {}, {}});
         project.pile.section.size = 0.4;
-        project.settings.methods.remove(depth::Method::DecourtQuaresma);
+        project.settings.methods = depth::MethodSet{depth::Method::AokiVelloso};
         QString error;
         QVERIFY2(depth::SaveProject(project, path("draft.tarvik"), &error), qPrintable(error));
 
@@ -323,7 +329,7 @@ class TestCli : public QObject {
                                         "bridge.tarvik"));
         QVERIFY2(overridden.status == 0, overridden.err.constData());
         const QList<QByteArray> lines = Lines(overridden.out);
-        QCOMPARE(lines.size(), 1 + 16);
+        QCOMPARE(lines.size(), 1 + 24); // three methods
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QList<QByteArray> f = lines[i].split(',');
             QCOMPARE(f[2], QByteArray("steel"));
@@ -349,7 +355,7 @@ class TestCli : public QObject {
         QVERIFY2(r.err.contains("bad.csv:3:"), r.err.constData());
         QVERIFY2(r.err.contains("missing.csv"), r.err.constData());
         QCOMPARE(Lines(r.err).size(), 2);
-        QCOMPARE(Lines(r.out).size(), 1 + 16);
+        QCOMPARE(Lines(r.out).size(), 1 + 24);
         QVERIFY(r.out.contains("\nSP-01,av,steel,8,"));
     }
 
@@ -811,8 +817,12 @@ class TestCli : public QObject {
         QCOMPARE(layer1(remapped).value("flags"_L1).toArray(), QJsonArray({u"soil_mapped"_s}));
         // "stop": the log ends above the rock, with a warning.
         QCOMPARE(JsonBoreholes(mapped.out)[1].toObject().value("layers"_L1).toInt(), 2);
+        // Teixeira has no point coefficient for clay (code 300): no row at that tip.
         QCOMPARE(mapped.err, QByteArray("typed.tarvik: warning: borehole P-2: the log stops above "
-                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"));
+                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"
+                                        "typed.tarvik: borehole P-1: Teixeira: the source gives no "
+                                        "point coefficient for a tip in Clay (300): no row at 2 "
+                                        "m.\n"));
 
         project.boreholes.pop_back();
         project.soilMap.set(u"Soft clay and sand"_s, {depth::Treatment::Soil, 300});

@@ -602,8 +602,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(tip(0, soil).contains(LayerFlagSentences(NoResistance).value(0)));
         QVERIFY(tip(2, n).contains(LayerFlagSentences(NoTest).value(0)));
 
-        // Every layer reads; the inert ones are no tip.
-        QCOMPARE(m_window->messageLine(), QString());
+        // Every layer reads; the inert ones are no tip. Teixeira has no point
+        // coefficient for the clay of layer 2, and says so.
+        QCOMPARE(m_window->messageLine(),
+                 QStringLiteral("Teixeira: the source gives no point coefficient for a tip in "
+                                "Clay (300): no row at 2 m."));
         QVERIFY(!m_window->lastResult().rows.empty());
         for (const ResultRow& row : m_window->lastResult().rows)
             QVERIFY(row.tipDepth != 1 && row.tipDepth != 3);
@@ -643,7 +646,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(!model->rows().rows[3].n);
         QVERIFY(model->setData(model->index(4, soil), QStringLiteral("no resistance")));
         QCOMPARE(model->rows().rows[4].flags, unsigned(NoResistance));
-        QCOMPARE(m_window->messageLine(), QString());
+        // No problem: only what Teixeira has no point coefficient for (silt, clay).
+        QVERIFY(!m_window->lastResult().gaps.empty());
+        QCOMPARE(m_window->messageLine(),
+                 MethodGapTexts(m_window->lastResult().gaps, m_window->document().pile().type)
+                     .join(u' '));
         // Emptied, an inert N that a test no longer excuses does not read.
         QVERIFY(model->setData(model->index(3, n), QString()));
         QVERIFY(m_window->messageLine().startsWith(QStringLiteral("Layer 4 (3 to 4 m), N:")));
@@ -800,7 +807,8 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
         QCOMPARE(m_window->chartView()->linePoints(Method::DecourtQuaresma).size(), 8);
         QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
-        QVERIFY(m_window->messageLine().contains(QStringLiteral("Décourt-Quaresma does not use")));
+        QVERIFY(m_window->messageLine().contains(
+            QStringLiteral("Décourt-Quaresma, Teixeira do not use")));
         const int avPa =
             column(m_window->results(), ResultsModel::Quantity::Pa, Method::AokiVelloso);
         QCOMPARE(m_window->results()->index(0, avPa).data().toString(), QString());
@@ -943,7 +951,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(other.borehole(1)->rowCount(), 0);
         QVERIFY(other.findChild<QCheckBox*>(QStringLiteral("targetOn"))->isChecked());
         QCOMPARE(other.findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->value(), 450.0);
-        QCOMPARE(other.lastResult().rows.size(), size_t(2 * 2)); // both methods, tips 1 and 2 m
+        QCOMPARE(other.lastResult().rows.size(), size_t(3 * 2)); // three methods, tips 1 and 2 m
         QVERIFY(list->index(0, 0).data(Qt::DecorationRole).isValid());
         QVERIFY(!m_window->isModified());
     }
