@@ -253,16 +253,16 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
             out += '\n';
         }
         if (!any && !depth::MethodCoversType(method.method, results.pile.type))
-            out += "  (not computed: " +
+            out += "  " +
                    depth::MethodGapText({method.method, depth::GapReason::TypeNotCovered},
                                         results.pile.type)
                        .toUtf8() +
-                   ")\n";
+                   '\n';
         else if (!any && (method.reads & depth::ReadsPointN) &&
                  results.settings.pointN == PointN::Below)
             out += "  (no tip depth: the point needs the layer below the deepest)\n";
         else if (!any)
-            out += "  (no tip depth the method has coefficients for)\n";
+            out += "  (no row at any tip depth)\n";
     }
 }
 
