@@ -667,6 +667,22 @@ class TestDepthCapacity : public QObject {
         QCOMPARE(ComputeCapacity(b, pile, Settings()).rows.size(), 2u + 5 + 5);
     }
 
+    // An inert layer is in neither of Teixeira's means nor in its shaft
+    // length, and is no tip (and no gap: no method has a row there).
+    void teixeiraInertLayers()
+    {
+        const Borehole b = makeBorehole({{100, 10}, {0, 0, NoTest}, {100, 20}});
+        const CapacityResult result = ComputeCapacity(b, circle(PileType::Precast, 0.3), txOnly());
+        QCOMPARE(result.error, CapacityError::None);
+        QVERIFY(result.gaps.empty());
+        QCOMPARE(result.rows.size(), 2u);
+        QCOMPARE(result.rows[1].tipDepth, 3);
+        // Tip 3: NL = (10 + 20)/2 over L = 2 m; Np = 20 (layer 2 left out).
+        const double u = kPi * 0.3, ap = kPi * 0.09 / 4;
+        QVERIFY(closeRelative(result.rows[1].Rl, 4 * 15.0 * u * 2, 1e-12));
+        QVERIFY(closeRelative(result.rows[1].Rp, 400 * 20.0 * ap, 1e-12));
+    }
+
     // Teixeira's range of validity (4 < N < 40 for Np and NL) and its note on
     // soft clays (a clay with N below 3 in the shaft) flag rows; values stay.
     void teixeiraWarnings_data()
