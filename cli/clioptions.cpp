@@ -149,9 +149,14 @@ ParsedArguments ParseArguments(const QStringList& arguments)
                                     QString(), QStringLiteral("file"));
     const QCommandLineOption showLog(QStringLiteral("show-log"));
     const QCommandLineOption soilMap = valued(QLatin1StringView("soil-map"));
-    const QList<QCommandLineOption> all{help,      version, inputFormat, pile,    diameter, side,
-                                        perimeter, area,    method,      pointN,  factors,  nCap,
-                                        fs,        format,  output,      showLog, soilMap};
+    const QCommandLineOption baseCleaning{QString(depth::kBaseCleaningKey.option)};
+    const QCommandLineOption structuralLoad = valued(depth::kStructuralLoadKey.option);
+    const QCommandLineOption target = valued(depth::kTargetKey.option);
+    const QCommandLineOption holdDepth = valued(depth::kHoldDepthKey.option);
+    const QList<QCommandLineOption> all{
+        help,   version, inputFormat, pile,         diameter,       side,   perimeter,
+        area,   method,  pointN,      factors,      nCap,           fs,     format,
+        output, showLog, soilMap,     baseCleaning, structuralLoad, target, holdDepth};
     parser.addOptions(all);
 
     if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))
@@ -260,6 +265,30 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         if (!o.fs)
             return usage(error);
     }
+    o.baseCleaning = parser.isSet(baseCleaning);
+    if (parser.isSet(structuralLoad)) {
+        o.structuralLoad = number(structuralLoad);
+        if (!o.structuralLoad)
+            return usage(error);
+    }
+    if (parser.isSet(target)) {
+        o.target = number(target);
+        if (!o.target)
+            return usage(error);
+    }
+    if (parser.isSet(holdDepth)) {
+        const QString v = parser.value(holdDepth);
+        const std::optional<double> hold = ParseDecimal(v);
+        if (!hold || *hold != std::floor(*hold) || *hold > depth::kMaxLayers)
+            return usage(QStringLiteral("--%1: %2 is not a whole number of metres from 0 to %3")
+                             .arg(depth::kHoldDepthKey.option, Quoted(v),
+                                  QString::number(depth::kMaxLayers)));
+        o.holdDepth = int(*hold);
+        if (!o.target)
+            return usage(QStringLiteral("--%1 goes with --%2: the hold depth is that of the "
+                                        "recommended length for a target load")
+                             .arg(depth::kHoldDepthKey.option, depth::kTargetKey.option));
+    }
     if (const auto chosen = Choice(parser, QLatin1StringView("format"), kOutputFormats, &error))
         o.format = *chosen;
     if (!error.isEmpty())
@@ -271,6 +300,10 @@ ParsedArguments ParseArguments(const QStringList& arguments)
                                         "to standard output)"));
     }
 
+    if (o.target && o.format == OutputFormat::Csv)
+        return usage(QStringLiteral("--%1 gives the depths in the text and json output; the csv "
+                                    "output has a row per tip depth")
+                         .arg(depth::kTargetKey.option));
     if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
         return usage(QStringLiteral("--format pdf needs --output FILE"));
     o.showLog = parser.isSet(showLog);
@@ -333,6 +366,19 @@ QString HelpText()
                "  --factors %7         Aoki-Velloso F1/F2 set (default current)\n"
                "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
                "  --fs X                         global safety factor (default 2)\n"
+               "  --base-cleaning                the base cleaning of bored piles is specified\n"
+               "                                 and checked: their 1.25 Rl limit (NBR 6122)\n"
+               "                                 does not apply\n"
+               "  --structural-load KN           the pile's structural working load; the\n"
+               "                                 allowable load never exceeds it (default:\n"
+               "                                 not known, not checked)\n"
+               "Target (text and json output):\n"
+               "  --target KN                    per borehole and method, the first tip depth\n"
+               "                                 whose governing allowable load reaches KN and\n"
+               "                                 the recommended one, which keeps it for every\n"
+               "                                 deeper tip down to the hold depth below\n"
+               "  --hold-depth M                 that hold depth, whole metres (default 2, or\n"
+               "                                 a project file's)\n"
                "Soils:\n"
                "  --soil-map FILE                map descriptions or stratum codes to soils:\n"
                "                                 a CSV of lines description;choice (a soil\n"

@@ -33,6 +33,14 @@ struct CliOptions {
     std::optional<depth::FactorSet> factors;
     std::optional<std::optional<double>> nCap; // set: given; inner nullopt: "none"
     std::optional<double> fs;
+    // --base-cleaning: the base cleaning of bored piles is specified and
+    // checked (the 1.25 Rl limit does not apply).
+    bool baseCleaning = false;
+    std::optional<double> structuralLoad; // --structural-load, kN
+    // --target (kN) and --hold-depth (m): each method's first and
+    // recommended depth for the target (depth/governing.h).
+    std::optional<double> target;
+    std::optional<int> holdDepth;
 
     OutputFormat format = OutputFormat::Text;
     QString outputPath; // empty: standard output

@@ -2,6 +2,7 @@
 #include "cli/clioutput.h"
 
 #include "depth/capacitytext.h"
+#include "depth/governing.h"
 #include "depth/layerflags.h"
 #include "depth/readers.h"
 #include "depth/resultscsv.h"
@@ -107,6 +108,38 @@ std::array<SiteValue, 5> SiteValues(const depth::BoreholeSite& site)
              {"y_m", "y", site.y},
              {"final_depth_m", "final depth", site.finalDepth},
              {"water_depth_m", "water depth", site.waterDepth}}};
+}
+
+// The depths of a method's governing allowable load for a target, as JSON.
+QByteArray ReachJson(const depth::TargetReach& reach)
+{
+    const auto depthOrNull = [](const std::optional<int>& depth) {
+        return depth ? QByteArray::number(*depth) : QByteArray("null");
+    };
+    QByteArray out = "\"first_depth_m\": " + depthOrNull(reach.first) +
+                     ", \"recommended_depth_m\": " + depthOrNull(reach.recommended) +
+                     ", \"falls_below_m\": [";
+    for (std::size_t i = 0; i < reach.fallsBack.size(); ++i)
+        out += (i == 0 ? "[" : ", [") + QByteArray::number(reach.fallsBack[i].first) + ", " +
+               QByteArray::number(reach.fallsBack[i].second) + ']';
+    return out + ']';
+}
+
+// "first 19 m, recommended 20 m (falls below at 21 m)", "not reached".
+QByteArray ReachText(const depth::TargetReach& reach, int hold)
+{
+    if (!reach.first)
+        return "not reached";
+    QByteArray text = "first " + QByteArray::number(*reach.first) + " m, ";
+    text += reach.recommended ? "recommended " + QByteArray::number(*reach.recommended) + " m"
+                              : "no tip keeps it for the " + QByteArray::number(hold) + " m below";
+    QList<QByteArray> dips;
+    for (const auto& [from, to] : reach.fallsBack)
+        dips << (from == to ? "at " + QByteArray::number(from) + " m"
+                            : QByteArray::number(from) + " to " + QByteArray::number(to) + " m");
+    if (!dips.isEmpty())
+        text += " (falls below " + dips.join(", ") + ')';
+    return text;
 }
 
 bool HasProject(const depth::ProjectInfo* project)
@@ -222,8 +255,20 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     out += BoreholeHeading(results);
     out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
+    out += "Structural working load: " + (results.pile.structuralLoad
+                                              ? ShortestNumber(*results.pile.structuralLoad) + " kN"
+                                              : QByteArray("not known, not checked"));
+    if (depth::PileTypeInfo(results.pile.type).boredLimit)
+        out += results.settings.baseCleaningDeclared
+                   ? "; base cleaning declared: the 1.25 Rl limit does not apply"
+                   : "; bored pile: Pa at most 1.25 Rl (NBR 6122)";
+    out += '\n';
+    if (results.target)
+        out += "Target " + ShortestNumber(*results.target) + " kN, kept for the " +
+               QByteArray::number(results.holdDepth) + " m below the recommended tip\n";
     constexpr int kWidth = 11;
     constexpr int kPartialWidth = 17;
+    constexpr int kGoverningWidth = 16;
     for (const depth::MethodRow& method : depth::MethodTable) {
         if (!results.settings.methods.contains(method.method))
             continue;
@@ -237,6 +282,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                Padded("R (kN)", kWidth) + Padded("Pa (kN)", kWidth);
         if (method.fillsPartial)
             out += Padded("Pa partial (kN)", kPartialWidth);
+        out += Padded("Governing (kN)", kGoverningWidth) + "  Governs";
         out += '\n';
         bool any = false;
         for (const ResultRow& row : *results.rows) {
@@ -246,8 +292,12 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
             out += Padded(QByteArray::number(row.tipDepth), 6) + Padded(Fixed2(row.Rl), kWidth) +
                    Padded(Fixed2(row.Rp), kWidth) + Padded(Fixed2(row.R), kWidth) +
                    Padded(Fixed2(row.Pa), kWidth);
-            if (row.PaPartial)
-                out += Padded(Fixed2(*row.PaPartial), kPartialWidth);
+            if (method.fillsPartial)
+                out +=
+                    Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), kPartialWidth);
+            const depth::GoverningLoad governing = depth::Governing(row);
+            out += Padded(Fixed2(governing.allowable), kGoverningWidth) + "  " +
+                   depth::GoverningCriterionTable[std::size_t(governing.criterion)].word;
             if (row.warnings != 0)
                 out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
@@ -263,6 +313,12 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
             out += "  (no tip depth: the point needs the layer below the deepest)\n";
         else if (!any)
             out += "  (no row at any tip depth)\n";
+        else if (results.target)
+            out += "Target " + ShortestNumber(*results.target) + " kN: " +
+                   ReachText(depth::ReachOfTarget(*results.rows, method.method, *results.target,
+                                                  results.holdDepth),
+                             results.holdDepth) +
+                   '\n';
     }
 }
 
@@ -280,7 +336,11 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
            depth::SectionShapeKey(section.shape) + "\", \"size_m\": " +
            (section.size > 0 ? ShortestNumber(section.size) : QByteArray("null")) +
            ", \"perimeter_m\": " + ShortestNumber(depth::Perimeter(section)) +
-           ", \"area_m2\": " + ShortestNumber(depth::PointArea(section)) + "}";
+           ", \"area_m2\": " + ShortestNumber(depth::PointArea(section)) +
+           ", \"structural_load_kN\": " +
+           (results.pile.structuralLoad ? ShortestNumber(*results.pile.structuralLoad)
+                                        : QByteArray("null")) +
+           "}";
     const auto key = [](QLatin1StringView name) {
         return '"' + QByteArray(name.data(), name.size()) + "\": ";
     };
@@ -296,7 +356,8 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
            "\", " + key(depth::kFactorsKey.file) + '"' +
            depth::KeyIn(depth::FactorSetKeys, s.factors) + "\", " + key(depth::kNCapKey.file) +
            (s.nCap ? ShortestNumber(*s.nCap) : QByteArray("null")) + ", " +
-           key(depth::kFsKey.file) + ShortestNumber(s.fs) + "}";
+           key(depth::kFsKey.file) + ShortestNumber(s.fs) + ", " +
+           key(depth::kBaseCleaningKey.file) + (s.baseCleaningDeclared ? "true" : "false") + "}";
     out += ",\n      \"rows\": [";
     bool first = true;
     for (const ResultRow& row : *results.rows) {
@@ -308,7 +369,14 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
                ", \"R_kN\": " + ShortestNumber(row.R) + ", \"Pa_kN\": " + ShortestNumber(row.Pa) +
                ", \"Pa_partial_kN\": " +
                (row.PaPartial ? ShortestNumber(*row.PaPartial) : QByteArray("null")) +
-               ", \"warnings\": [";
+               ", \"Pa_bored_limit_kN\": " +
+               (row.PaBoredLimit ? ShortestNumber(*row.PaBoredLimit) : QByteArray("null")) +
+               ", \"Pa_structural_kN\": " +
+               (row.PaStructural ? ShortestNumber(*row.PaStructural) : QByteArray("null"));
+        const depth::GoverningLoad governing = depth::Governing(row);
+        out += ", \"Pa_governing_kN\": " + ShortestNumber(governing.allowable) +
+               ", \"governing_criterion\": \"" + depth::GoverningCriterionKey(governing.criterion) +
+               "\", \"warnings\": [";
         bool firstWarning = true;
         for (const QString& warning : depth::RowWarningKeys(row.warnings)) {
             out += (firstWarning ? "\"" : ", \"") + warning.toLatin1() + '"';
@@ -317,6 +385,22 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
         out += "]}";
     }
     out += first ? "]" : "\n      ]";
+    if (results.target) {
+        out += ",\n      \"target\": {\"load_kN\": " + ShortestNumber(*results.target) +
+               ", \"hold_depth_m\": " + QByteArray::number(results.holdDepth) + ", \"methods\": [";
+        bool firstReach = true;
+        for (const depth::MethodRow& method : depth::MethodTable) {
+            if (!s.methods.contains(method.method))
+                continue;
+            out += (firstReach ? "{\"method\": \"" : ", {\"method\": \"") + QByteArray(method.key) +
+                   "\", " +
+                   ReachJson(depth::ReachOfTarget(*results.rows, method.method, *results.target,
+                                                  results.holdDepth)) +
+                   '}';
+            firstReach = false;
+        }
+        out += "]}";
+    }
 
     const depth::Borehole& borehole = *results.borehole;
     out += ",\n      \"site\": {";

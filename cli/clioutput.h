@@ -7,6 +7,7 @@
 #include "cli/clioptions.h"
 #include "depth/borehole.h"
 #include "depth/capacity.h"
+#include "depth/governing.h"
 #include "depth/pile.h"
 #include "depth/readers.h"
 #include "depth/resultscsv.h"
@@ -27,6 +28,10 @@ struct BoreholeResults {
     depth::Settings settings;
     const std::vector<depth::ResultRow>* rows = nullptr; // nullptr for the log alone
     const depth::ProjectInfo* project = nullptr;         // what the file says of the project
+    // A target load (kN): each method's first and recommended depth for it,
+    // the recommended one keeping it down to holdDepth m below.
+    std::optional<double> target = std::nullopt;
+    int holdDepth = depth::kDefaultHoldDepth;
 };
 
 using depth::CsvField;
@@ -36,12 +41,16 @@ using depth::ShortestNumber;
 QByteArray JsonString(const QString& text);
 
 // Appends the results to a byte buffer in one format:
-//  text  a readable table per borehole and method;
-//  csv   header borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,
-//        Pa_partial_kN and a row per borehole, method and tip depth;
+//  text  a readable table per borehole and method, with the governing
+//        allowable load and its criterion, and with a target each method's
+//        first and recommended depth;
+//  csv   the header of kResultsCsvHeader (depth/resultscsv.h) and a row per
+//        borehole, method and tip depth;
 //  json  {"format": "tarvik-cli results", "version": 1, "boreholes": [...]},
-//        each borehole with its results, its site, the file's project and
-//        its layers as read ("log").
+//        each borehole with its results (every criterion's allowable load,
+//        the governing one and its criterion's key), with a target each
+//        method's first and recommended depth ("target"), its site, the
+//        file's project and its layers as read ("log").
 // addLog writes, instead of the results, the layers as read as a text
 // table (--show-log): depth, soil code and name, N, source line, the flags'
 // marks and the soil text; numbers with a point, as the text format writes

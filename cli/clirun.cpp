@@ -42,6 +42,7 @@ struct Input {
     depth::ProjectInfo project; // what the file says of the project
     Pile pile;
     Settings settings;
+    int holdDepth = depth::kDefaultHoldDepth; // a project file's, or the default
     bool refused = false;
 };
 
@@ -64,6 +65,8 @@ Settings ApplyOptions(Settings settings, const CliOptions& o)
         settings.nCap = *o.nCap;
     if (o.fs)
         settings.fs = *o.fs;
+    if (o.baseCleaning)
+        settings.baseCleaningDeclared = true;
     return settings;
 }
 
@@ -480,6 +483,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             read.project.boreholes = {};
             input.pile = read.project.pile;
             input.settings = read.project.settings;
+            input.holdDepth = read.project.holdDepth;
             if (input.boreholes.empty() && leftOut) {
                 input.refused = true;
                 continue;
@@ -500,7 +504,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
 
     // 3. Pile and settings: the options over what a project file holds.
     const bool optionsShapePile = options.pileType || options.section || options.factors ||
-                                  options.methods || options.nCap || options.fs;
+                                  options.methods || options.nCap || options.fs ||
+                                  options.structuralLoad;
     qsizetype total = 0;
     for (Input& input : inputs) {
         if (input.refused)
@@ -512,6 +517,10 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             input.pile.type = *options.pileType;
         if (options.section)
             input.pile.section = *options.section;
+        if (options.structuralLoad)
+            input.pile.structuralLoad = *options.structuralLoad;
+        if (options.holdDepth)
+            input.holdDepth = *options.holdDepth;
         input.settings = ApplyOptions(input.settings, options);
         if (const CapacityCheck check = depth::CheckPile(input.pile, input.settings); !check.ok()) {
             const QString problem = depth::CapacityErrorText(check, input.pile, QLocale::c());
@@ -577,9 +586,11 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
             continue;
         }
         for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
-            formatter.add({input.label, &input.boreholes[i], input.pile, input.settings, &rows[i],
-                           &input.project},
-                          buffer);
+            BoreholeResults results{input.label, &input.boreholes[i], input.pile, input.settings,
+                                    &rows[i],    &input.project};
+            results.target = options.target;
+            results.holdDepth = input.holdDepth;
+            formatter.add(results, buffer);
             rows[i] = {};
             if (buffer.size() >= kFlushBytes)
                 written = flush(buffer) && written;

@@ -5,6 +5,17 @@
 
 namespace tarvik::depth {
 
+const char* GoverningCriterionKey(GoverningCriterion criterion)
+{
+    return GoverningCriterionTable[std::size_t(criterion)].key;
+}
+
+QString GoverningCriterionWord(GoverningCriterion criterion)
+{
+    return QCoreApplication::translate("tarvik::depth::Governing",
+                                       GoverningCriterionTable[std::size_t(criterion)].word);
+}
+
 std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type)
 {
     switch (method) {

@@ -3,6 +3,10 @@
 
 #include "depth/capacity.h"
 
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,6 +20,31 @@ enum class GoverningCriterion {
     BoredLimit,     // bored piles: Pa <= 1.25 Rl (NBR 6122)
     Structural,     // the pile's structural working load
 };
+
+// Each criterion with its key (results CSV, JSON; stable, English) and the
+// short word a table names it by (translatable, context
+// "tarvik::depth::Governing"), in GoverningCriterion order.
+struct GoverningCriterionRow {
+    GoverningCriterion criterion;
+    const char* key;
+    const char* word;
+};
+inline constexpr auto GoverningCriterionTable = std::to_array<GoverningCriterionRow>({
+    {GoverningCriterion::GlobalFactor, "global",
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "R/FS")},
+    {GoverningCriterion::PartialFactors, "partial",
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "partial factors")},
+    {GoverningCriterion::BoredLimit, "bored_limit",
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "1.25 Rl (bored)")},
+    {GoverningCriterion::Structural, "structural",
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "structural")},
+});
+static_assert(GoverningCriterionTable.back().criterion == GoverningCriterion::Structural);
+
+// "global", "partial", "bored_limit", "structural".
+const char* GoverningCriterionKey(GoverningCriterion criterion);
+// The criterion's word, translated: "R/FS", "partial factors", ...
+QString GoverningCriterionWord(GoverningCriterion criterion);
 
 // A method's partial factors on the point and the shaft: Pa = Rp / point +
 // Rl / shaft.

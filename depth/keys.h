@@ -27,6 +27,18 @@ inline constexpr SettingKey kPointNKey{QLatin1StringView("point_n"), QLatin1Stri
 inline constexpr SettingKey kFactorsKey{QLatin1StringView("factors"), QLatin1StringView("factors")};
 inline constexpr SettingKey kNCapKey{QLatin1StringView("n_cap"), QLatin1StringView("n-cap")};
 inline constexpr SettingKey kFsKey{QLatin1StringView("fs"), QLatin1StringView("fs")};
+// The base cleaning of bored piles declared specified and checked (a
+// setting), the pile's structural working load in kN (the "pile" object), the
+// target load in kN and the hold depth of the recommended length in m (the
+// project file's top level).
+inline constexpr SettingKey kBaseCleaningKey{QLatin1StringView("base_cleaning"),
+                                             QLatin1StringView("base-cleaning")};
+inline constexpr SettingKey kStructuralLoadKey{QLatin1StringView("structural_load"),
+                                               QLatin1StringView("structural-load")};
+inline constexpr SettingKey kTargetKey{QLatin1StringView("target_load"),
+                                       QLatin1StringView("target")};
+inline constexpr SettingKey kHoldDepthKey{QLatin1StringView("hold_depth"),
+                                          QLatin1StringView("hold-depth")};
 // The section's shape and sizes (the project file's "pile" object).
 inline constexpr QLatin1StringView kShapeKey("shape");
 inline constexpr QLatin1StringView kSizeKey("size");

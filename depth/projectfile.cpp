@@ -52,6 +52,14 @@
 //  - the project's "soil_map": a list of { "text": "LONDON CLAY",
 //    "as": "310" }, "as" a soil code, "no_resistance" or "stop"
 //    (soilmapping.h).
+// Version 4 adds the criteria of the governing allowable load (governing.h):
+//  - the pile's "structural_load", its structural working load in kN (above
+//    0; left out: not known, not checked);
+//  - the setting "base_cleaning": true when the base cleaning of a bored pile
+//    is specified and checked (the 1.25 Rl limit then does not apply; left
+//    out: false);
+//  - "hold_depth", the whole metres below the recommended tip down to which
+//    the target load must hold (0 or more; left out: 2).
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -148,6 +156,9 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
 
 int ProjectVersionNeeded(const Project& project)
 {
+    if (project.pile.structuralLoad || project.settings.baseCleaningDeclared ||
+        project.holdDepth != kDefaultHoldDepth)
+        return 4;
     if (!project.soilMap.isEmpty() || !project.info.isEmpty())
         return 3;
     int needed = project.targetLoad ? 2 : 1;
@@ -192,10 +203,20 @@ class Reader {
                                          "%2); update Tarvik to open it")
                               .arg(QString::number(v), QString::number(kProjectVersion))};
 
-        project.pile = readPile(object(root, QStringLiteral("pile")), QStringLiteral("pile"));
+        project.pile =
+            readPile(object(root, QStringLiteral("pile")), QStringLiteral("pile"), int(v));
         if (root.contains(QStringLiteral("settings")))
-            project.settings =
-                readSettings(object(root, QStringLiteral("settings")), QStringLiteral("settings"));
+            project.settings = readSettings(object(root, QStringLiteral("settings")),
+                                            QStringLiteral("settings"), int(v));
+        if (v >= 4 && root.contains(QString(kHoldDepthKey.file))) {
+            const double hold = number(root, QString(kHoldDepthKey.file), {}, false);
+            if (hold != std::floor(hold) || hold > kMaxLayers)
+                throw Refusal{QStringLiteral("%1 is %2; it must be a whole number of metres from "
+                                             "0 to %3")
+                                  .arg(kHoldDepthKey.file, QString::number(hold),
+                                       QString::number(kMaxLayers))};
+            project.holdDepth = int(hold);
+        }
         if (v >= 2 && root.contains(QStringLiteral("target_load"))) {
             if (!root.value(QStringLiteral("target_load")).isNull())
                 project.targetLoad = number(root, QStringLiteral("target_load"), {}, true);
@@ -292,7 +313,7 @@ class Reader {
         return v;
     }
 
-    static Pile readPile(const QJsonObject& object, const QString& path)
+    static Pile readPile(const QJsonObject& object, const QString& path, int version)
     {
         Pile pile;
         const QString type = string(object, QString(kPileTypeKey.file), path);
@@ -315,12 +336,21 @@ class Reader {
             throw Refusal{QStringLiteral("%1.shape %2 is not circle, square or direct")
                               .arg(path, Quoted(shape))};
         }
+        if (version >= 4 && object.contains(QString(kStructuralLoadKey.file)))
+            pile.structuralLoad = number(object, QString(kStructuralLoadKey.file), path, true);
         return pile;
     }
 
-    static Settings readSettings(const QJsonObject& object, const QString& path)
+    static Settings readSettings(const QJsonObject& object, const QString& path, int version)
     {
         Settings settings;
+        if (version >= 4 && object.contains(QString(kBaseCleaningKey.file))) {
+            const QJsonValue declared = object.value(QString(kBaseCleaningKey.file));
+            if (!declared.isBool())
+                throw Refusal{
+                    QStringLiteral("%1.%2 is not true or false").arg(path, kBaseCleaningKey.file)};
+            settings.baseCleaningDeclared = declared.toBool();
+        }
         if (object.contains(QString(kPointNKey.file))) {
             const QString pointN = string(object, QString(kPointNKey.file), path);
             const std::optional<PointN> known = ValueIn(PointNKeys, pointN);
@@ -540,19 +570,23 @@ QByteArray ProjectToJson(const Project& project)
     } else {
         pile.insert(QString(kSizeKey), section.size);
     }
+    if (project.pile.structuralLoad)
+        pile.insert(QString(kStructuralLoadKey.file), *project.pile.structuralLoad);
 
     const Settings& s = project.settings;
     QJsonArray methods;
     for (const MethodRow& method : MethodTable)
         if (s.methods.contains(method.method))
             methods.append(QLatin1StringView(method.key));
-    const QJsonObject settings{
+    QJsonObject settings{
         {QString(kPointNKey.file), QString::fromLatin1(KeyIn(PointNKeys, s.pointN))},
         {QString(kFactorsKey.file), QString::fromLatin1(KeyIn(FactorSetKeys, s.factors))},
         {QString(kNCapKey.file), s.nCap ? QJsonValue(*s.nCap) : QJsonValue(QJsonValue::Null)},
         {QString(kFsKey.file), s.fs},
         {QString(kMethodsKey.file), methods},
     };
+    if (s.baseCleaningDeclared)
+        settings.insert(QString(kBaseCleaningKey.file), true);
 
     QJsonArray boreholes;
     for (const BoreholeRows& borehole : project.boreholes) {
@@ -599,6 +633,8 @@ QByteArray ProjectToJson(const Project& project)
     };
     if (project.targetLoad)
         root.insert(QStringLiteral("target_load"), *project.targetLoad);
+    if (project.holdDepth != kDefaultHoldDepth)
+        root.insert(QString(kHoldDepthKey.file), project.holdDepth);
     if (!project.info.isEmpty()) {
         QJsonObject info;
         if (!project.info.name.isEmpty())

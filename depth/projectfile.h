@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "depth/governing.h"
 #include "depth/readers.h"
 #include "depth/soilmapping.h"
 
@@ -74,14 +75,20 @@ struct Project {
     std::optional<double> targetLoad; // kN, > 0; nullopt: none shown (version 2)
     SoilMap soilMap;                  // the user's soil mapping (soilmapping.h; version 3)
     ProjectInfo info;                 // name and client, as a borehole file gave them (version 3)
+    // The hold depth of the recommended length (governing.h), m, 0 or more
+    // (version 4, as are the pile's structural load and the declared base
+    // cleaning).
+    int holdDepth = kDefaultHoldDepth;
 };
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell
 // that does not read, a borehole without layers, a target load), 3 when it
 // holds what version 3 added (layer flags, a soil with the description it was
-// read from, a borehole's site, a soil mapping).
+// read from, a borehole's site, a soil mapping), 4 when it holds what version
+// 4 added (a structural working load, the base cleaning declared, a hold depth
+// other than the default).
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 3; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 4; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;

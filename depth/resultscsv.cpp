@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/resultscsv.h"
 
+#include "depth/governing.h"
 #include "depth/readers.h"
 
 #include <QLocale>
@@ -130,6 +131,17 @@ void AppendResultsCsv(QByteArray& out, const QString& borehole, PileType pile,
         out += ',';
         if (row.PaPartial)
             appendShortest(out, *row.PaPartial);
+        out += ',';
+        if (row.PaBoredLimit)
+            appendShortest(out, *row.PaBoredLimit);
+        out += ',';
+        if (row.PaStructural)
+            appendShortest(out, *row.PaStructural);
+        out += ',';
+        const GoverningLoad governing = Governing(row);
+        appendShortest(out, governing.allowable);
+        out += ',';
+        out += GoverningCriterionKey(governing.criterion);
         out += '\n';
     }
 }

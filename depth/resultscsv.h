@@ -2,7 +2,11 @@
 #pragma once
 
 // The results as CSV, one format for tarvik-cli and the window's export:
-// one row per borehole, method and tip depth, numbers with a point.
+// one row per borehole, method and tip depth, numbers with a point. The
+// allowable load by each criterion (depth/governing.h): Pa_kN (R/FS),
+// Pa_partial_kN, Pa_bored_limit_kN and Pa_structural_kN, each empty where the
+// criterion does not apply; then the governing one and its criterion's key.
+// New columns go at the end, so that readers of the older ones keep working.
 
 #include "depth/capacity.h"
 
@@ -14,7 +18,8 @@
 namespace tarvik::depth {
 
 inline constexpr char kResultsCsvHeader[] =
-    "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN\n";
+    "borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,Pa_partial_kN,"
+    "Pa_bored_limit_kN,Pa_structural_kN,Pa_governing_kN,governing_criterion\n";
 
 // "av", "dq".
 const char* MethodKey(Method method);

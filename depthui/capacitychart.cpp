@@ -118,7 +118,7 @@ void CapacityChartView::changeEvent(QEvent* event)
 }
 
 void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Settings& settings,
-                                   std::optional<double> target, int deepest)
+                                   std::optional<double> target, int deepest, int hold)
 {
     std::vector<QList<QPointF>> points(MethodTable.size());
     double maxLoad = 0;
@@ -135,11 +135,10 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
         m_lines[i]->setVisible(shown);
         QList<QPointF> marker;
         if (hasTarget && shown) {
-            if (const std::optional<int> depth = DepthReaching(rows, method, *target)) {
-                for (const QPointF& p : points[i]) {
-                    if (int(p.y()) == *depth)
-                        marker.append(p);
-                }
+            const TargetReach reach = ReachOfTarget(rows, method, *target, hold);
+            for (const QPointF& p : points[i]) {
+                if (int(p.y()) == reach.first || int(p.y()) == reach.recommended)
+                    marker.append(p);
             }
         }
         m_markers[i]->replace(marker);

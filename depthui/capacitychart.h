@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "depth/governing.h"
 
 #include <QChartView>
 #include <QLocale>
@@ -16,8 +17,10 @@ class QValueAxis;
 namespace tarvik::depth {
 
 // Allowable load against tip depth: load across the top, depth downwards, one
-// line per method, the target load as a dashed line and a marker where each
-// method first reaches it. Follows the palette (light or dark).
+// line per method (its governing allowable load), the target load as a dashed
+// line and a marker where each method first reaches it and, when deeper, at
+// its recommended length (depth/governing.h). Follows the palette (light or
+// dark).
 class CapacityChartView : public QChartView {
     Q_OBJECT
 
@@ -25,7 +28,7 @@ class CapacityChartView : public QChartView {
     explicit CapacityChartView(QWidget* parent = nullptr);
 
     void setResults(const std::vector<ResultRow>& rows, const Settings& settings,
-                    std::optional<double> target, int deepest);
+                    std::optional<double> target, int deepest, int hold = kDefaultHoldDepth);
 
     // The points of a method's line (load, depth), and its marker if any.
     QList<QPointF> linePoints(Method method) const;

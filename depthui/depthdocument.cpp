@@ -268,11 +268,12 @@ void DepthDocument::applySoilMap(const SoilMap& map)
     recompute();
 }
 
-void DepthDocument::setPendingInput(const QString& what)
+void DepthDocument::setPendingInput(const QString& what, const QString& why)
 {
-    if (what == m_pendingInput)
+    if (what == m_pendingInput && why == m_pendingWhy)
         return;
     m_pendingInput = what;
+    m_pendingWhy = what.isEmpty() ? QString() : why;
     recompute();
 }
 
@@ -286,6 +287,7 @@ Project DepthDocument::project() const
     project.settings = m_panel.settings;
     if (m_panel.target.on && m_panel.target.kN > 0)
         project.targetLoad = m_panel.target.kN;
+    project.holdDepth = m_panel.target.holdDepth;
     project.soilMap = m_soilMap;
     project.info = m_info;
     return project;
@@ -314,8 +316,8 @@ void DepthDocument::setProject(const Project& project)
     if (!(project.pile.section.size > 0) && project.pile.section.shape != SectionShape::Direct)
         m_panel.pile.section = PileSection{project.pile.section.shape, 0.4, 0, 0};
     m_panel.settings = project.settings;
-    m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad}
-                                        : TargetLoad{false, m_panel.target.kN};
+    m_panel.target = project.targetLoad ? TargetLoad{true, *project.targetLoad, project.holdDepth}
+                                        : TargetLoad{false, m_panel.target.kN, project.holdDepth};
     m_soilMap = project.soilMap;
     m_info = project.info;
     emit boreholesReset();
@@ -347,7 +349,9 @@ void DepthDocument::recompute()
     m_message.clear();
     m_avNote.clear();
     if (!m_pendingInput.isEmpty()) {
-        m_message = tr("No results: %1 does not read as a number yet.").arg(m_pendingInput);
+        m_message = m_pendingWhy.isEmpty()
+                        ? tr("No results: %1 does not read as a number yet.").arg(m_pendingInput)
+                        : tr("No results: %1: %2.").arg(m_pendingInput, m_pendingWhy);
     } else if (BoreholeModel* model = currentBorehole()) {
         CellProblem problem;
         m_computed = model->readableLayers(&problem);

@@ -3,6 +3,7 @@
 
 #include "depth/capacity.h"
 #include "depth/fileformats.h"
+#include "depth/governing.h"
 #include "depth/projectfile.h"
 #include "depthui/depthreport.h"
 
@@ -19,10 +20,12 @@ namespace tarvik::depth {
 
 class BoreholeModel;
 
-// The target load the chart and the target sentence show.
+// The target load the chart and the target sentence show, and how far below
+// the recommended tip the governing load must hold it (m).
 struct TargetLoad {
     bool on = false;
     double kN = 600;
+    int holdDepth = kDefaultHoldDepth;
 
     bool operator==(const TargetLoad&) const = default;
 };
@@ -101,8 +104,9 @@ class DepthDocument : public QObject {
     void applySoilMap(const SoilMap& map);
 
     // A number of the panel that is half typed (its accessible name), or
-    // empty: no results are shown while one is. Not part of the project.
-    void setPendingInput(const QString& what);
+    // empty: no results are shown while one is, with why it does not read
+    // when given. Not part of the project.
+    void setPendingInput(const QString& what, const QString& why = QString());
 
     // The project as the user left it, and a new one in its place (clears the
     // undo history). Boreholes of repeated or blank names get free ones.
@@ -187,6 +191,7 @@ class DepthDocument : public QObject {
     SoilMap m_soilMap;
     ProjectInfo m_info;
     QString m_pendingInput;
+    QString m_pendingWhy;
     QString m_filePath;
     QString m_importedFrom;
     QLocale m_locale;

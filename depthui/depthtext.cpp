@@ -26,6 +26,28 @@ QString tr(const char* text)
     return QCoreApplication::translate("tarvik::depth::DepthText", text);
 }
 
+// The words of runs of depths: the first run's, at one depth or between
+// two, then the others'.
+struct RunWords {
+    QString firstAt;
+    QString firstBetween;
+    QString nextAt;
+    QString nextBetween;
+};
+
+QString runsText(const std::vector<std::pair<int, int>>& runs, const RunWords& words)
+{
+    QString text;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto [from, to] = runs[i];
+        if (from == to)
+            text += (i == 0 ? words.firstAt : words.nextAt).arg(from);
+        else
+            text += (i == 0 ? words.firstBetween : words.nextBetween).arg(from).arg(to);
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, QString* why)
@@ -212,7 +234,7 @@ std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method meth
 }
 
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
-                       const QLocale& locale)
+                       const QLocale& locale, int hold)
 {
     QStringList parts;
     const QString load = DecimalText(target, locale);
@@ -227,23 +249,28 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
             rows.begin(), rows.end(), [method](const ResultRow& r) { return r.method == method; });
         if (!settings.methods.contains(method) || !hasRows)
             continue;
-        const TargetReach reach = ReachOfTarget(rows, method, target);
+        const TargetReach reach = ReachOfTarget(rows, method, target, hold);
         if (reach.first) {
             QString part = (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
                                   : tr("%1 at %3 m").arg(MethodName(method)))
                                .arg(*reach.first);
-            // Deeper down the load may fall below the target again.
-            for (size_t i = 0; i < reach.fallsBack.size(); ++i) {
-                const auto [from, to] = reach.fallsBack[i];
-                if (i == 0) {
-                    part += from == to
-                                ? tr(", but not again at %1 m").arg(from)
-                                : tr(", but not again between %1 and %2 m").arg(from).arg(to);
-                } else {
-                    part += from == to ? tr(" nor at %1 m").arg(from)
-                                       : tr(" nor between %1 and %2 m").arg(from).arg(to);
-                }
-            }
+            // The dips above the recommended depth are why it is deeper than
+            // the first; deeper ones come after it.
+            std::vector<std::pair<int, int>> before;
+            std::vector<std::pair<int, int>> after;
+            for (const std::pair<int, int>& run : reach.fallsBack)
+                (reach.recommended && run.first > *reach.recommended ? after : before)
+                    .push_back(run);
+            part += runsText(before,
+                             {tr(", falls below at %1 m"), tr(", falls below between %1 and %2 m"),
+                              tr(" and at %1 m"), tr(" and between %1 and %2 m")});
+            if (reach.recommended && *reach.recommended != *reach.first)
+                part += tr(", recommended %1 m").arg(*reach.recommended);
+            part += runsText(after, {tr(", but not again at %1 m"),
+                                     tr(", but not again between %1 and %2 m"), tr(" nor at %1 m"),
+                                     tr(" nor between %1 and %2 m")});
+            if (!reach.recommended)
+                part += tr(", and no tip keeps it for the %1 m below").arg(hold);
             parts << part;
         } else {
             parts << (first ? tr("%1 does not reach %2 kN within %3 m")
@@ -299,6 +326,16 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
         lines << tr("%1 N cap: %2")
                      .arg(MethodNames(settings.methods, ReadsNCap),
                           settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
+    // The criteria of the governing allowable load that the user sets.
+    if (PileTypeInfo(pile.type).boredLimit)
+        lines << (settings.baseCleaningDeclared
+                      ? tr("Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
+                           "does not apply)")
+                      : tr("Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
+                           "6122)"));
+    lines << (pile.structuralLoad ? tr("Structural working load: %1 kN")
+                                        .arg(DecimalText(*pile.structuralLoad, locale))
+                                  : tr("Structural working load: not known, not checked"));
     return lines;
 }
 

@@ -5,6 +5,7 @@
 // types and reads them, soil and method names, and the results as CSV.
 
 #include "depth/capacity.h"
+#include "depth/governing.h"
 
 #include <QLocale>
 #include <QString>
@@ -79,10 +80,13 @@ QString ResultsCsvRows(const QString& borehole, PileType pile, const std::vector
 // reaches target, for one method; nullopt when none does.
 std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method method, double target);
 
-// "Aoki-Velloso reaches 600 kN at 9 m, but not again between 10 and 13 m;
-// Décourt-Quaresma at 10 m", from the governing allowable loads.
+// "Aoki-Velloso reaches 600 kN at 9 m, falls below at 10 m, recommended 11 m;
+// Décourt-Quaresma at 10 m, but not again between 20 and 21 m", from the
+// governing allowable loads: each method's first depth and, when it differs,
+// the recommended one that keeps the target down to hold m below
+// (ReachOfTarget, depth/governing.h), with the dips in between as the reason.
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
-                       const QLocale& locale);
+                       const QLocale& locale, int hold = kDefaultHoldDepth);
 
 // One line per setting of the pile and methods, "Pile type: Bored" and so on.
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale);

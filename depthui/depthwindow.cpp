@@ -739,14 +739,15 @@ void DepthWindow::showResults()
     for (const MethodRow& row : MethodTable)
         m_results->setMethodNote(row.method,
                                  (row.reads & ReadsFactors) ? doc.aokiVellosoNote() : QString());
-    m_results->setTarget(target);
+    const int hold = doc.target().holdDepth;
+    m_results->setTarget(target, hold);
     m_results->setResults(doc.computed(), doc.settings(), result.rows);
-    m_chart->setResults(result.rows, doc.settings(), target, deepest);
+    m_chart->setResults(result.rows, doc.settings(), target, deepest, hold);
     m_message->setText(doc.message());
-    m_targetText->setText(target && m_pilePanel->targetReads() && !result.rows.empty()
-                              ? TargetSentence(result.rows, doc.settings(), *target, locale()) +
-                                    u'.'
-                              : QString());
+    m_targetText->setText(
+        target && m_pilePanel->targetReads() && !result.rows.empty()
+            ? TargetSentence(result.rows, doc.settings(), *target, locale(), hold) + u'.'
+            : QString());
 }
 
 void DepthWindow::setNumberLocale(const QLocale& locale)

@@ -7,9 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 
 namespace tarvik::depth {
 namespace {
@@ -127,12 +129,45 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_cap->setAccessibleName(tr("N cap"));
     form->addRow(m_capOn, m_cap);
 
+    // The bored-pile limit of NBR 6122 and the pile's structural working
+    // load: two of the criteria of the governing allowable load.
+    m_baseCleaning = new QCheckBox(tr("Base c&leaning specified and checked"));
+    m_baseCleaning->setObjectName(QStringLiteral("baseCleaning"));
+    m_baseCleaning->setAccessibleName(tr("Base cleaning specified and checked"));
+    form->addRow(m_baseCleaning);
+
+    m_structural = new QLineEdit;
+    m_structural->setObjectName(QStringLiteral("structuralLoad"));
+    m_structural->setPlaceholderText(tr("not known"));
+    m_structural->setAlignment(Qt::AlignRight);
+    m_structural->setToolTip(
+        tr("The pile's structural working load, from the producer's catalogue or the structural "
+           "design. Leave it empty when it is not known: the structural load is then not "
+           "checked."));
+    form->addRow(BuddyLabel(tr("Structural &working load (kN)"), m_structural,
+                            tr("Structural working load in kN")),
+                 m_structural);
+
     m_targetOn = new QCheckBox(tr("Tar&get load"));
     m_targetOn->setObjectName(QStringLiteral("targetOn"));
     m_targetOn->setAccessibleName(tr("Show a target load"));
     m_target = spinBox(QStringLiteral("targetLoad"), 0, 1e6, 1, 50, 600, tr(" kN"));
     m_target->setAccessibleName(tr("Target load in kN"));
     form->addRow(m_targetOn, m_target);
+
+    m_hold = new QSpinBox;
+    m_hold->setObjectName(QStringLiteral("holdDepth"));
+    m_hold->setRange(0, kMaxLayers);
+    m_hold->setValue(kDefaultHoldDepth);
+    m_hold->setSuffix(tr(" m below"));
+    m_hold->setAlignment(Qt::AlignRight);
+    m_hold->setToolTip(tr("The recommended length is the shortest whose governing allowable "
+                          "load reaches the target and stays at or above it for every deeper "
+                          "tip down to this depth below it (or the end of the log)."));
+    form->addRow(BuddyLabel(tr("&Keep target for"), m_hold,
+                            tr("Depth below the recommended tip that must keep the target, in "
+                               "metres")),
+                 m_hold);
 
     // Each control hands its own value to the document; the document's
     // signal sets the panel back (behind m_updating).
@@ -148,8 +183,18 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     }
     for (QDoubleSpinBox* spin : {m_size, m_perimeter, m_area, m_fs, m_cap, m_target})
         connect(spin, &QDoubleSpinBox::valueChanged, this, [this, spin] { panelEdited(spin); });
-    for (QCheckBox* check : {m_capOn, m_targetOn})
+    for (QCheckBox* check : {m_capOn, m_baseCleaning, m_targetOn})
         connect(check, &QCheckBox::toggled, this, [this, check] { panelEdited(check); });
+    connect(m_hold, &QSpinBox::valueChanged, this, [this] { panelEdited(m_hold); });
+    // The structural load goes to the document once it reads (or is
+    // emptied); until then no results are shown.
+    connect(m_structural, &QLineEdit::textEdited, this, [this] {
+        updatePending();
+        QString why;
+        const std::optional<double> load = structuralLoad(&why);
+        if (why.isEmpty() && load != m_document.pile().structuralLoad)
+            panelEdited(m_structural);
+    });
     // A number half typed (empty, "0.") keeps the spin box's last value: show
     // no results for it until it reads again.
     // (The spin box signals only values; its line edit signals every keystroke.)
@@ -157,38 +202,58 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
         if (auto* edit = spin->findChild<QLineEdit*>())
             connect(edit, &QLineEdit::textChanged, this, &PilePanel::updatePending);
     }
+    if (auto* edit = m_hold->findChild<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, &PilePanel::updatePending);
     connect(&m_document, &DepthDocument::panelChanged, this, &PilePanel::showPanel);
     showPanel();
 }
 
 QList<QWidget*> PilePanel::tabChain() const
 {
-    return {m_type,   m_shape,   m_size,  m_perimeter, m_area,     m_fs,    m_methods,
-            m_pointN, m_factors, m_capOn, m_cap,       m_targetOn, m_target};
+    return {m_type,       m_shape,    m_size,    m_perimeter, m_area, m_fs,
+            m_methods,    m_pointN,   m_factors, m_capOn,     m_cap,  m_baseCleaning,
+            m_structural, m_targetOn, m_target,  m_hold};
 }
 
 bool PilePanel::targetReads() const
 {
-    return m_target->hasAcceptableInput();
+    return m_target->hasAcceptableInput() && m_hold->hasAcceptableInput();
+}
+
+std::optional<double> PilePanel::structuralLoad(QString* why) const
+{
+    why->clear();
+    const QString text = m_structural->text();
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    const std::optional<double> load = ParseDecimal(text, m_structural->locale(), why);
+    if (load && !(*load > 0)) {
+        *why = tr("it must be above 0");
+        return std::nullopt;
+    }
+    return load;
 }
 
 void PilePanel::panelEdited(QObject* field)
 {
     if (m_updating)
         return;
-    const int id = field == m_type        ? 1
-                   : field == m_shape     ? 2
-                   : field == m_size      ? 3
-                   : field == m_perimeter ? 4
-                   : field == m_area      ? 5
-                   : field == m_fs        ? 6
-                   : field == m_methods   ? 7
-                   : field == m_pointN    ? 8
-                   : field == m_factors   ? 9
-                   : field == m_capOn     ? 10
-                   : field == m_cap       ? 11
-                   : field == m_targetOn  ? 12
-                                          : 13;
+    const int id = field == m_type           ? 1
+                   : field == m_shape        ? 2
+                   : field == m_size         ? 3
+                   : field == m_perimeter    ? 4
+                   : field == m_area         ? 5
+                   : field == m_fs           ? 6
+                   : field == m_methods      ? 7
+                   : field == m_pointN       ? 8
+                   : field == m_factors      ? 9
+                   : field == m_capOn        ? 10
+                   : field == m_cap          ? 11
+                   : field == m_targetOn     ? 12
+                   : field == m_target       ? 13
+                   : field == m_baseCleaning ? 14
+                   : field == m_structural   ? 15
+                                             : 16;
     Pile pile = m_document.pile();
     Settings settings = m_document.settings();
     TargetLoad target = m_document.target();
@@ -218,17 +283,36 @@ void PilePanel::panelEdited(QObject* field)
         settings.factors = FactorSet(m_factors->currentData().toInt());
     } else if (field == m_capOn || field == m_cap) {
         settings.nCap = m_capOn->isChecked() ? std::optional<double>(m_cap->value()) : std::nullopt;
+    } else if (field == m_baseCleaning) {
+        settings.baseCleaningDeclared = m_baseCleaning->isChecked();
+    } else if (field == m_structural) {
+        QString why;
+        pile.structuralLoad = structuralLoad(&why);
     } else if (field == m_targetOn) {
         target.on = m_targetOn->isChecked();
     } else if (field == m_target) {
         target.kN = m_target->value();
+    } else if (field == m_hold) {
+        target.holdDepth = m_hold->value();
     }
-    if (id <= 5)
+    if (id <= 5 || field == m_structural)
         m_document.setPile(pile, id);
-    else if (id <= 11)
+    else if (id <= 11 || field == m_baseCleaning)
         m_document.setSettings(settings, id);
     else
         m_document.setTarget(target, id);
+}
+
+void PilePanel::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    // The structural load is written anew with the new decimal separator,
+    // as the spin boxes are.
+    if (event->type() == QEvent::LocaleChange && m_structural) {
+        const std::optional<double> load = m_document.pile().structuralLoad;
+        m_structural->setText(load ? DecimalText(*load, m_structural->locale()) : QString());
+        updatePending();
+    }
 }
 
 void PilePanel::updatePending()
@@ -238,7 +322,13 @@ void PilePanel::updatePending()
         if (spin->isEnabled() && !spin->hasAcceptableInput() && halfTyped.isEmpty())
             halfTyped = spin->accessibleName();
     }
-    m_document.setPendingInput(halfTyped);
+    QString why;
+    if (halfTyped.isEmpty()) {
+        structuralLoad(&why);
+        if (!why.isEmpty())
+            halfTyped = m_structural->accessibleName();
+    }
+    m_document.setPendingInput(halfTyped, why);
     emit inputChanged(); // the target sentence waits for a target that reads
 }
 
@@ -269,6 +359,17 @@ void PilePanel::updatePanelState()
     m_capOn->setEnabled(chosen.reads(ReadsNCap));
     m_cap->setEnabled(chosen.reads(ReadsNCap) && m_capOn->isChecked());
     m_target->setEnabled(m_targetOn->isChecked());
+    m_hold->setEnabled(m_targetOn->isChecked());
+    // The limit that base cleaning lifts applies to bored types only.
+    const bool bored = PileTypeInfo(PileType(m_type->currentData().toInt())).boredLimit;
+    m_baseCleaning->setEnabled(bored);
+    m_baseCleaning->setToolTip(
+        bored ? tr("NBR 6122 (ABNT 2010, item 8.2.1.2): the allowable load of a bored pile is at "
+                   "most 1.25 times its shaft resistance at failure (1.25 Rl) unless the base "
+                   "cleaning is specified and checked. Tick this only when it is.")
+              : tr("Only for bored types: NBR 6122 (ABNT 2010, item 8.2.1.2) limits their "
+                   "allowable load to 1.25 Rl unless the base cleaning is specified and "
+                   "checked; this pile type has no such limit."));
 }
 
 void PilePanel::showPanel()
@@ -310,10 +411,23 @@ void PilePanel::showPanel()
     m_capOn->setChecked(settings.nCap.has_value());
     if (settings.nCap)
         setSpin(m_cap, *settings.nCap);
+    m_baseCleaning->setChecked(settings.baseCleaningDeclared);
+    // The text being typed stays as it is while it reads as the document's
+    // value.
+    QString why;
+    const bool resetStructural = structuralLoad(&why) != pile.structuralLoad || !why.isEmpty();
+    if (resetStructural)
+        m_structural->setText(pile.structuralLoad
+                                  ? DecimalText(*pile.structuralLoad, m_structural->locale())
+                                  : QString());
     m_targetOn->setChecked(target.on);
     setSpin(m_target, target.kN);
+    if (m_hold->value() != target.holdDepth)
+        m_hold->setValue(target.holdDepth);
     updatePanelState();
     m_updating = false;
+    if (resetStructural && !why.isEmpty())
+        updatePending(); // what did not read is gone
 }
 
 } // namespace tarvik::depth

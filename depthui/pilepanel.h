@@ -4,10 +4,14 @@
 #include <QGroupBox>
 #include <QList>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 
 namespace tarvik::depth {
 
@@ -27,12 +31,20 @@ class PilePanel : public QGroupBox {
 
     // The controls in tab order.
     QList<QWidget*> tabChain() const;
-    // Whether the target load reads as a number (it may be half typed).
+    // Whether the target load and its hold depth read as numbers (they may
+    // be half typed).
     bool targetReads() const;
+    // The structural working load as typed, read with the panel's locale:
+    // nullopt and *why empty when blank (not known); nullopt and *why set
+    // when it does not read as a load above 0.
+    std::optional<double> structuralLoad(QString* why) const;
 
   signals:
     // A number was typed that does or does not read yet.
     void inputChanged();
+
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     void panelEdited(QObject* field);
@@ -54,8 +66,11 @@ class PilePanel : public QGroupBox {
     QCheckBox* m_capOn = nullptr;
     QDoubleSpinBox* m_cap = nullptr;
     QComboBox* m_methods = nullptr;
+    QCheckBox* m_baseCleaning = nullptr;
+    QLineEdit* m_structural = nullptr;
     QCheckBox* m_targetOn = nullptr;
     QDoubleSpinBox* m_target = nullptr;
+    QSpinBox* m_hold = nullptr;
 };
 
 } // namespace tarvik::depth

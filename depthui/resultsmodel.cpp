@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyle>
+#include <algorithm>
 
 #include <algorithm>
 
@@ -38,8 +39,63 @@ QString quantityName(ResultsModel::Quantity q)
         return QStringLiteral("Pa (kN)");
     case ResultsModel::Quantity::PaPartial:
         return ResultsModel::tr("Pa partial (kN)");
+    case ResultsModel::Quantity::PaBoredLimit:
+        return ResultsModel::tr("Pa 1.25 Rl (kN)");
+    case ResultsModel::Quantity::PaStructural:
+        return ResultsModel::tr("Pa structural (kN)");
+    case ResultsModel::Quantity::Governs:
+        return ResultsModel::tr("Governs");
     }
     return {};
+}
+
+// The criterion of an allowable-load column; nullopt for the others.
+std::optional<GoverningCriterion> criterionOf(ResultsModel::Quantity q)
+{
+    switch (q) {
+    case ResultsModel::Quantity::Pa:
+        return GoverningCriterion::GlobalFactor;
+    case ResultsModel::Quantity::PaPartial:
+        return GoverningCriterion::PartialFactors;
+    case ResultsModel::Quantity::PaBoredLimit:
+        return GoverningCriterion::BoredLimit;
+    case ResultsModel::Quantity::PaStructural:
+        return GoverningCriterion::Structural;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Whether a row has more than one allowable load to choose from.
+bool hasChoice(const ResultRow& r)
+{
+    return r.PaPartial || r.PaBoredLimit || r.PaStructural;
+}
+
+QString structuralNotChecked()
+{
+    return ResultsModel::tr("Structural load not checked: no structural working load is given "
+                            "for the pile");
+}
+
+// Each criterion's allowable load of a row, one line each, for a tooltip.
+QStringList criteriaLines(const ResultRow& r, const QLocale& locale)
+{
+    QStringList lines;
+    const auto line = [&](GoverningCriterion c, double value) {
+        lines << ResultsModel::tr("%1: %2 kN")
+                     .arg(GoverningCriterionWord(c), KiloNewtonText(value, locale));
+    };
+    line(GoverningCriterion::GlobalFactor, r.Pa);
+    if (r.PaPartial)
+        line(GoverningCriterion::PartialFactors, *r.PaPartial);
+    if (r.PaBoredLimit)
+        line(GoverningCriterion::BoredLimit, *r.PaBoredLimit);
+    if (r.PaStructural)
+        line(GoverningCriterion::Structural, *r.PaStructural);
+    else
+        lines << structuralNotChecked();
+    return lines;
 }
 
 } // namespace
@@ -83,6 +139,10 @@ std::optional<double> ResultsModel::value(int row, int column) const
         return r->Pa;
     case Quantity::PaPartial:
         return r->PaPartial;
+    case Quantity::PaBoredLimit:
+        return r->PaBoredLimit;
+    case Quantity::PaStructural:
+        return r->PaStructural;
     default:
         return std::nullopt;
     }
@@ -94,27 +154,27 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& c = m_columns[size_t(index.column())];
     if (role == Qt::TextAlignmentRole) {
-        return c.quantity == Quantity::Soil ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                            : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return c.quantity == Quantity::Soil || c.quantity == Quantity::Governs
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
     if (role == Qt::BackgroundRole) {
-        if (index.row() == m_targetRow) {
-            // Lighter than a selection, in a light or a dark theme.
+        if (index.row() == m_targetRow || index.row() == m_firstTargetRow) {
+            // Lighter than a selection, in a light or a dark theme; the first
+            // row that reaches the target, above the recommended one, fainter.
             QColor colour = QGuiApplication::palette().color(QPalette::Highlight);
-            colour.setAlpha(70);
+            colour.setAlpha(index.row() == m_targetRow ? 70 : 30);
             return colour;
         }
         return {};
     }
+    const std::optional<GoverningCriterion> criterion = criterionOf(c.quantity);
     if (role == Qt::FontRole) {
-        // The governing one of a method's two allowable loads.
-        if (c.quantity != Quantity::Pa && c.quantity != Quantity::PaPartial)
+        // The governing one of a method's allowable loads.
+        if (!criterion)
             return {};
         const ResultRow* r = find(index.row(), c.method);
-        if (!r || !r->PaPartial)
-            return {};
-        const bool partialGoverns = Governing(*r).criterion == GoverningCriterion::PartialFactors;
-        if (partialGoverns != (c.quantity == Quantity::PaPartial))
+        if (!r || !hasChoice(*r) || Governing(*r).criterion != *criterion)
             return {};
         QFont bold;
         bold.setBold(true);
@@ -135,6 +195,18 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
         return {};
     switch (c.quantity) {
     case Quantity::Tip:
+        if (role == Qt::ToolTipRole) {
+            if (index.row() == m_targetRow)
+                return tr("Recommended length for the target: every method's governing load "
+                          "reaches it here and keeps it down to %n m below (or the end of the "
+                          "log)",
+                          nullptr, m_hold);
+            if (index.row() == m_firstTargetRow)
+                return tr("First tip that reaches the target; a deeper tip within %n m falls "
+                          "below it",
+                          nullptr, m_hold);
+            return QString();
+        }
         return index.row() + 1;
     case Quantity::Soil:
         if (!layer)
@@ -153,8 +225,24 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
             return tip.join(u'\n');
         }
         return layer->flags & NoTest ? QStringLiteral("\u2014") : DecimalText(layer->n, m_locale);
+    case Quantity::Governs: {
+        const ResultRow* r = find(index.row(), c.method);
+        if (!r)
+            return role == Qt::ToolTipRole ? m_note[MethodIndex(c.method)] : QString();
+        if (role == Qt::ToolTipRole)
+            return (QStringList{tr("Governs: the smallest allowable load of the criteria that "
+                                   "apply")} +
+                    criteriaLines(*r, m_locale))
+                .join(u'\n');
+        return GoverningCriterionWord(Governing(*r).criterion);
+    }
     default: {
         const std::optional<double> v = value(index.row(), index.column());
+        if (!v && c.quantity == Quantity::PaStructural && find(index.row(), c.method)) {
+            if (role == Qt::ToolTipRole)
+                return structuralNotChecked();
+            return tr("not checked");
+        }
         if (!v) {
             if (role == Qt::ToolTipRole && !m_note[MethodIndex(c.method)].isEmpty())
                 return m_note[MethodIndex(c.method)];
@@ -166,15 +254,12 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
                                 "and bears");
             return QString();
         }
-        if (role == Qt::ToolTipRole &&
-            (c.quantity == Quantity::Pa || c.quantity == Quantity::PaPartial)) {
+        if (role == Qt::ToolTipRole && criterion) {
             const ResultRow* r = find(index.row(), c.method);
             QStringList tip;
-            if (r && r->PaPartial &&
-                (Governing(*r).criterion == GoverningCriterion::PartialFactors) ==
-                    (c.quantity == Quantity::PaPartial))
-                tip << tr("Governs: the smaller of R/FS and the partial-factor value");
-            if (r)
+            if (r && hasChoice(*r) && Governing(*r).criterion == *criterion)
+                tip << tr("Governs: the smallest allowable load of the criteria that apply");
+            if (r && c.quantity == Quantity::Pa)
                 tip << RowWarningSentences(r->warnings);
             return tip.join(u'\n');
         }
@@ -195,8 +280,27 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
             return quantityName(c.quantity);
         return QString::fromUtf8(MethodInfo(c.method).shortLabel) + u' ' + quantityName(c.quantity);
     }
-    if (role == Qt::ToolTipRole && perMethod)
-        return MethodName(c.method) + u' ' + quantityName(c.quantity);
+    if (role == Qt::ToolTipRole && perMethod) {
+        const QString name = MethodName(c.method) + u' ' + quantityName(c.quantity);
+        switch (c.quantity) {
+        case Quantity::Pa:
+            return name + u'\n' + tr("R/FS");
+        case Quantity::PaBoredLimit:
+            return name + u'\n' +
+                   tr("NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 "
+                      "times its shaft resistance Rl unless the base cleaning is specified and "
+                      "checked");
+        case Quantity::PaStructural:
+            return name + u'\n' +
+                   tr("The pile's structural working load, as given in the pile panel");
+        case Quantity::Governs:
+            return name + u'\n' +
+                   tr("The criterion whose allowable load is the smallest: R/FS, partial "
+                      "factors, 1.25 Rl (bored) or structural");
+        default:
+            return name;
+        }
+    }
     return {};
 }
 
@@ -215,11 +319,18 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
     for (const depth::MethodRow& row : depth::MethodTable)
         if (settings.methods.contains(row.method))
             methods.push_back(row.method);
-    // The allowable loads first, side by side; then the resistances.
+    // The allowable loads first, side by side, each method's by every
+    // criterion that applies and the one that governs; then the resistances.
     for (Method method : methods) {
         columns.push_back({Quantity::Pa, method});
         if (depth::MethodInfo(method).fillsPartial)
             columns.push_back({Quantity::PaPartial, method});
+        if (std::any_of(rows.begin(), rows.end(), [method](const ResultRow& r) {
+                return r.method == method && r.PaBoredLimit;
+            }))
+            columns.push_back({Quantity::PaBoredLimit, method});
+        columns.push_back({Quantity::PaStructural, method});
+        columns.push_back({Quantity::Governs, method});
     }
     for (Method method : methods) {
         for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R})
@@ -253,11 +364,12 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
 }
 
-void ResultsModel::setTarget(std::optional<double> target)
+void ResultsModel::setTarget(std::optional<double> target, int hold)
 {
-    if (target == m_target)
+    if (target == m_target && hold == m_hold)
         return;
     m_target = target;
+    m_hold = hold;
     updateTargetRow();
     if (m_rowCount > 0)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
@@ -270,24 +382,36 @@ void ResultsModel::setMethodNote(Method method, const QString& why)
 
 void ResultsModel::updateTargetRow()
 {
-    m_targetRow = -1;
+    m_targetRow = m_firstTargetRow = -1;
     if (!m_target)
         return;
-    for (int row = 0; row < m_rowCount && m_targetRow < 0; ++row) {
-        bool all = false;
+    // The smallest governing load of the methods at each depth; a depth
+    // where one of them has no row is left out.
+    std::vector<DepthLoad> loads;
+    for (int row = 0; row < m_rowCount; ++row) {
+        std::optional<double> least;
+        bool missing = false;
         for (Method method : m_methods) {
             const std::vector<int>& index = m_index[MethodIndex(method)];
             if (!m_note[MethodIndex(method)].isEmpty() ||
                 std::all_of(index.begin(), index.end(), [](int i) { return i < 0; }))
                 continue; // a method without numbers does not hold the others back
             const ResultRow* r = find(row, method);
-            all = r && Governing(*r).allowable >= *m_target;
-            if (!all)
+            if (!r) {
+                missing = true;
                 break;
+            }
+            const double load = Governing(*r).allowable;
+            least = least ? std::min(*least, load) : load;
         }
-        if (all)
-            m_targetRow = row;
+        if (least && !missing)
+            loads.push_back({row + 1, *least});
     }
+    const TargetReach reach = ReachOfTarget(std::move(loads), *m_target, m_hold);
+    if (reach.recommended)
+        m_targetRow = *reach.recommended - 1;
+    if (reach.first && reach.first != reach.recommended)
+        m_firstTargetRow = *reach.first - 1;
 }
 
 QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) const

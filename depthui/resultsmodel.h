@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "depth/governing.h"
 
 #include <QAbstractTableModel>
 #include <QLocale>
@@ -10,16 +11,32 @@
 
 namespace tarvik::depth {
 
-// The results per tip depth: the tip's soil and N, then the allowable loads of
-// the methods shown side by side (Décourt-Quaresma's partial-factor Pa beside
-// its R/FS, the governing one in bold), then each method's Rl, Rp and R, in
-// kN. With a target load, the row of the shortest tip depth at which every
-// method's governing allowable load reaches it is highlighted.
+// The results per tip depth: the tip's soil and N, then for each method shown
+// its allowable load by each criterion that applies (R/FS, the method's
+// partial factors, 1.25 Rl for a bored pile, the structural working load:
+// depth/governing.h), the governing one in bold, and the criterion that
+// governs; then each method's Rl, Rp and R, in kN. With a target load, the row
+// of the recommended length (the shallowest tip at which every method's
+// governing allowable load reaches it and keeps it down to the hold depth
+// below) is highlighted, and the first row that reaches it, when shallower,
+// more faintly.
 class ResultsModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum class Quantity { Tip, Soil, N, Rl, Rp, R, Pa, PaPartial };
+    enum class Quantity {
+        Tip,
+        Soil,
+        N,
+        Rl,
+        Rp,
+        R,
+        Pa,
+        PaPartial,
+        PaBoredLimit,
+        PaStructural,
+        Governs
+    };
     struct Column {
         Quantity quantity;
         Method method = Method::AokiVelloso; // for the resistances
@@ -37,12 +54,14 @@ class ResultsModel : public QAbstractTableModel {
     // New results for a borehole's readable layers (empty rows: nothing to show).
     void setResults(const Borehole& borehole, const Settings& settings,
                     const std::vector<ResultRow>& rows);
-    // The target load (nullopt: none), and why a method shown has no numbers
-    // (empty: it has them).
-    void setTarget(std::optional<double> target);
+    // The target load (nullopt: none) with the hold depth of the recommended
+    // length, and why a method shown has no numbers (empty: it has them).
+    void setTarget(std::optional<double> target, int hold = kDefaultHoldDepth);
     void setMethodNote(Method method, const QString& why);
-    // The highlighted row (-1: none).
+    // The highlighted row of the recommended length and the first row that
+    // reaches the target (-1: none).
     int targetRow() const { return m_targetRow; }
+    int firstTargetRow() const { return m_firstTargetRow; }
 
     const std::vector<Column>& columns() const { return m_columns; }
     // The value of a resistance cell, if the row has one.
@@ -65,7 +84,9 @@ class ResultsModel : public QAbstractTableModel {
     std::vector<std::vector<int>> m_index = std::vector<std::vector<int>>(MethodTable.size());
     std::vector<Method> m_methods; // shown
     std::optional<double> m_target;
+    int m_hold = kDefaultHoldDepth;
     int m_targetRow = -1;
+    int m_firstTargetRow = -1;
     std::vector<QString> m_note = std::vector<QString>(MethodTable.size()); // by MethodIndex
 };
 

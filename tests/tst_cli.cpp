@@ -252,10 +252,11 @@ class TestCli : public QObject {
         const QList<QByteArray> lines = Lines(r.out);
         QCOMPARE(lines.size(), 1 + 8 + 8 + 8); // Aoki-Velloso, Decourt-Quaresma, Teixeira
         QCOMPARE(lines[0], QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,"
-                                      "Pa_partial_kN"));
+                                      "Pa_partial_kN,Pa_bored_limit_kN,Pa_structural_kN,"
+                                      "Pa_governing_kN,governing_criterion"));
         for (int i = 0; i < 8; ++i) {
             const QList<QByteArray> f = lines[1 + i].split(',');
-            QCOMPARE(f.size(), 9);
+            QCOMPARE(f.size(), 13);
             QCOMPARE(f[0], QByteArray("SP-01"));
             QCOMPARE(f[1], QByteArray("av"));
             QCOMPARE(f[2], QByteArray("precast"));
@@ -265,6 +266,10 @@ class TestCli : public QObject {
             QCOMPARE(f[6].toDouble(), f[4].toDouble() + f[5].toDouble());
             QCOMPARE(f[7].toDouble(), f[6].toDouble() / 2);
             QCOMPARE(f[8], QByteArray());
+            QCOMPARE(f[9], QByteArray());  // precast: no bored limit
+            QCOMPARE(f[10], QByteArray()); // no structural load given
+            QCOMPARE(f[11], f[7]);
+            QCOMPARE(f[12], QByteArray("global"));
         }
         for (int i = 0; i < 8; ++i) {
             const QList<QByteArray> f = lines[9 + i].split(',');
@@ -344,6 +349,122 @@ class TestCli : public QObject {
         QVERIFY2(bad.err.contains("bridge.tarvik: The 1975 factors have no pair for bored piles"),
                  bad.err.constData());
         QVERIFY(bad.out.isEmpty());
+    }
+
+    // The criteria of the governing allowable load in the CSV's last
+    // columns: a bored pile's 1.25 Rl until the base cleaning is declared,
+    // the structural load, the governing value and its criterion's key; a
+    // project file's criteria apply, and the options override them.
+    void governingColumns_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("boredLimit");
+        QTest::addColumn<double>("structural"); // 0: none
+        QTest::addColumn<int>("rows");          // 8 by each method with rows for the type
+        QTest::newRow("bored") << Args("--pile bored --diameter 0.6 --format csv check.csv") << true
+                               << 0.0 << 24;
+        QTest::newRow("bored, base cleaning, structural load")
+            << Args("--pile bored --diameter 0.6 --base-cleaning --structural-load 350 "
+                    "--format csv check.csv")
+            << false << 350.0 << 24;
+        // CFA: Teixeira has no coefficients for it.
+        QTest::newRow("the project's criteria")
+            << Args("--format csv criteria.tarvik") << true << 500.0 << 16;
+        QTest::newRow("the project's, base cleaning given")
+            << Args("--base-cleaning --structural-load 2000 --format csv criteria.tarvik") << false
+            << 2000.0 << 16;
+    }
+    void governingColumns()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, boredLimit);
+        QFETCH(double, structural);
+        QFETCH(int, rows);
+        depth::Project project;
+        project.boreholes.push_back(depth::RowsOfBorehole(SampleBorehole(u"P-1"_s)));
+        project.pile.type = depth::PileType::Cfa;
+        project.pile.section.size = 0.5;
+        project.pile.structuralLoad = 500;
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("criteria.tarvik"), &error), qPrintable(error));
+
+        const Run r = run(args);
+        QVERIFY2(r.status == 0, r.err.constData());
+        const QList<QByteArray> lines = Lines(r.out);
+        QCOMPARE(lines.size(), 1 + rows);
+        QVERIFY(lines[0].endsWith(
+            ",Pa_bored_limit_kN,Pa_structural_kN,Pa_governing_kN,governing_criterion"));
+        QSet<QByteArray> criteria;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QList<QByteArray> f = lines[i].split(',');
+            QCOMPARE(f.size(), 13);
+            const double rl = f[4].toDouble();
+            QCOMPARE(f[9].isEmpty(), !boredLimit);
+            if (boredLimit)
+                QCOMPARE(f[9].toDouble(), 1.25 * rl);
+            QCOMPARE(f[10].isEmpty(), structural == 0);
+            // The governing value is the smallest of the row's, and its key
+            // names the column it comes from.
+            const std::pair<int, QByteArray> columns[] = {
+                {7, "global"}, {8, "partial"}, {9, "bored_limit"}, {10, "structural"}};
+            double least = f[7].toDouble();
+            QByteArray key = "global";
+            for (const auto& [column, name] : columns) {
+                if (!f[column].isEmpty() && f[column].toDouble() < least) {
+                    least = f[column].toDouble();
+                    key = name;
+                }
+            }
+            QCOMPARE(f[11].toDouble(), least);
+            QCOMPARE(f[12], key);
+            if (structural > 0)
+                QVERIFY(f[11].toDouble() <= structural);
+            criteria.insert(key);
+        }
+        QVERIFY2(boredLimit == criteria.contains("bored_limit"),
+                 QList<QByteArray>(criteria.begin(), criteria.end()).join(' ').constData());
+    }
+
+    // With a target, the text and JSON give each method's first and
+    // recommended depth.
+    void targetDepths()
+    {
+        // AV Pa: 114.94, 100.78, 321.95, 311.90, 409.08, 284.42, ... kN:
+        // 300 kN is first reached at 3 m; 6 m falls below.
+        const Run json = run(Args("--pile precast --diameter 0.4 --method av --target 300 "
+                                  "--hold-depth 3 --format json check.csv"));
+        QVERIFY2(json.status == 0, json.err.constData());
+        const QJsonObject borehole = QJsonDocument::fromJson(json.out)
+                                         .object()
+                                         .value("boreholes"_L1)
+                                         .toArray()
+                                         .first()
+                                         .toObject();
+        const QJsonObject target = borehole.value("target"_L1).toObject();
+        QCOMPARE(target.value("load_kN"_L1).toDouble(), 300.0);
+        QCOMPARE(target.value("hold_depth_m"_L1).toInt(), 3);
+        const QJsonObject av = target.value("methods"_L1).toArray().first().toObject();
+        QCOMPARE(av.value("method"_L1).toString(), u"av"_s);
+        QCOMPARE(av.value("first_depth_m"_L1).toInt(), 3);
+        // 3 m must hold down to 6 m, which falls below: 7 m is recommended.
+        QCOMPARE(av.value("recommended_depth_m"_L1).toInt(), 7);
+        QCOMPARE(av.value("falls_below_m"_L1).toArray(), QJsonArray({QJsonArray({6, 6})}));
+        const QJsonObject row = borehole.value("rows"_L1).toArray().first().toObject();
+        QCOMPARE(row.value("governing_criterion"_L1).toString(), u"global"_s);
+        QCOMPARE(row.value("Pa_governing_kN"_L1).toDouble(), row.value("Pa_kN"_L1).toDouble());
+        QVERIFY(row.value("Pa_structural_kN"_L1).isNull());
+
+        const Run text = run(Args("--pile precast --diameter 0.4 --method av --target 300 "
+                                  "--hold-depth 3 check.csv"));
+        QVERIFY2(text.status == 0, text.err.constData());
+        QVERIFY2(text.out.contains("Target 300 kN: first 3 m, recommended 7 m (falls below at "
+                                   "6 m)\n"),
+                 text.out.constData());
+        QVERIFY2(text.out.contains("Structural working load: not known, not checked"),
+                 text.out.constData());
+        // Without a target, none of it.
+        QVERIFY(!run(Args("--pile precast --diameter 0.4 --format json check.csv"))
+                     .out.contains("\"target\""));
     }
 
     void refusedFilesAreNamedAndTheOthersComputed()

@@ -178,6 +178,16 @@ class TestCliOptions : public QObject {
         QCOMPARE(o.outputPath, QStringLiteral("out.json"));
         QVERIFY(!o.showLog);
         QVERIFY(o.soilMapPath.isEmpty());
+        QVERIFY(!o.baseCleaning && !o.structuralLoad && !o.target && !o.holdDepth);
+
+        // The criteria of the governing load and the target.
+        const ParsedArguments criteria = ParseArguments(
+            Split("--base-cleaning --structural-load 1250.5 --target 900 --hold-depth 0 a.csv"));
+        QCOMPARE(criteria.action, ParsedArguments::Action::Run);
+        QVERIFY(criteria.options.baseCleaning);
+        QCOMPARE(criteria.options.structuralLoad, std::optional(1250.5));
+        QCOMPARE(criteria.options.target, std::optional(900.0));
+        QCOMPARE(criteria.options.holdDepth, std::optional(0));
 
         const ParsedArguments log = ParseArguments(Split("--show-log --soil-map map.csv a.ags"));
         QCOMPARE(log.action, ParsedArguments::Action::Run);
@@ -274,6 +284,24 @@ class TestCliOptions : public QObject {
                                             << "--show-log writes a text table";
         QTest::newRow("soil map from stdin") << "--soil-map - x.csv"
                                              << "--soil-map needs a file name";
+        QTest::newRow("structural load 0") << "--structural-load 0 x.csv"
+                                           << "--structural-load: \"0\" must be above 0";
+        QTest::newRow("structural load with a comma")
+            << "--structural-load 1,5 x.csv"
+            << "write the decimal separator as a point (1.5)";
+        QTest::newRow("target 0") << "--target 0 x.csv"
+                                  << "--target: \"0\" must be above 0";
+        QTest::newRow("hold depth in part metres")
+            << "--target 500 --hold-depth 1.5 x.csv"
+            << "--hold-depth: \"1.5\" is not a whole number of metres from 0 to 100";
+        QTest::newRow("hold depth beyond the log") << "--target 500 --hold-depth 101 x.csv"
+                                                   << "from 0 to 100";
+        QTest::newRow("hold depth without a target") << "--hold-depth 3 x.csv"
+                                                     << "--hold-depth goes with --target";
+        QTest::newRow("target with csv") << "--target 500 --format csv x.csv"
+                                         << "the csv output has a row per tip depth";
+        QTest::newRow("base cleaning with a value") << "--base-cleaning=yes x.csv"
+                                                    << "base-cleaning";
     }
     void refusesBadUsage()
     {
@@ -449,7 +477,8 @@ class TestCliOptions : public QObject {
         const QString name = QStringLiteral("SP\x1b[2J\x07\x7f\u009b1");
         depth::Borehole borehole{name, {{310, 7}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
+        rows.push_back(
+            {depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
         depth::Pile pile;
         pile.section.size = 0.4;
         const BoreholeResults results{QStringLiteral("site\x1b[31m.csv"), &borehole, pile,
@@ -508,9 +537,18 @@ class TestCliOptions : public QObject {
     {
         depth::Borehole borehole{QStringLiteral("SP, 1"), {{310, 7}, {320, 8}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
-        rows.push_back({depth::Method::DecourtQuaresma, 2, 10, 20, 30, 15, 13.692307692307692,
-                        depth::NCapped | depth::LogEndsAtTip, {}, {}});
+        rows.push_back(
+            {depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
+        rows.push_back({depth::Method::DecourtQuaresma,
+                        2,
+                        10,
+                        20,
+                        30,
+                        15,
+                        13.692307692307692,
+                        depth::NCapped | depth::LogEndsAtTip,
+                        {},
+                        {}});
         depth::Pile pile;
         pile.type = PileType::Precast;
         pile.section.size = 0.4;
@@ -523,9 +561,12 @@ class TestCliOptions : public QObject {
         csvFormat.add(results, csv);
         csvFormat.end(csv);
         QCOMPARE(csv, QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,"
-                                 "Pa_partial_kN\n"
-                                 "\"SP, 1\",av,precast,1,24.5,205.25,229.75,114.875,\n"
-                                 "\"SP, 1\",dq,precast,2,10,20,30,15,13.692307692307692\n"));
+                                 "Pa_partial_kN,Pa_bored_limit_kN,Pa_structural_kN,"
+                                 "Pa_governing_kN,governing_criterion\n"
+                                 "\"SP, 1\",av,precast,1,24.5,205.25,229.75,114.875,,,,114.875,"
+                                 "global\n"
+                                 "\"SP, 1\",dq,precast,2,10,20,30,15,13.692307692307692,,,"
+                                 "13.692307692307692,partial\n"));
 
         for (const int count : {0, 1, 2}) {
             QByteArray json;
@@ -566,9 +607,13 @@ class TestCliOptions : public QObject {
         textFormat.add(results, text);
         textFormat.end(text);
         QVERIFY2(text.contains("Borehole SP, 1 (site.csv, 2 m)"), text.constData());
-        QVERIFY2(text.contains("     1      24.50     205.25     229.75     114.88\n"),
+        QVERIFY2(text.contains("     1      24.50     205.25     229.75     114.88          114.88"
+                               "  R/FS\n"),
                  text.constData());
-        QVERIFY2(text.contains("13.69  N capped, log ends\n"), text.constData());
+        QVERIFY2(text.contains("13.69           13.69  partial factors  N capped, log ends\n"),
+                 text.constData());
+        QVERIFY2(text.contains("Structural working load: not known, not checked\n"),
+                 text.constData());
     }
 
     // The layers as read, the site and the project, besides the results;
@@ -579,7 +624,8 @@ class TestCliOptions : public QObject {
         const depth::ProjectInfo project{u"Ponte do Rio"_s, u"DNIT"_s};
         depth::Borehole bare{u"SP-03"_s, {{310, 7}}};
         std::vector<depth::ResultRow> rows;
-        rows.push_back({depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
+        rows.push_back(
+            {depth::Method::AokiVelloso, 1, 24.5, 205.25, 229.75, 114.875, {}, 0, {}, {}});
         depth::Pile pile;
         pile.section.size = 0.4;
         QByteArray json;

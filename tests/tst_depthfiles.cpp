@@ -191,13 +191,14 @@ bool sameProject(const Project& a, const Project& b)
 {
     const auto sameSettings = [](const Settings& x, const Settings& y) {
         return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs &&
-               x.methods == y.methods;
+               x.methods == y.methods && x.baseCleaningDeclared == y.baseCleaningDeclared;
     };
     const PileSection& s = a.pile.section;
     const PileSection& t = b.pile.section;
     return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
            a.info == b.info && a.pile.type == b.pile.type && s.shape == t.shape &&
            s.size == t.size && s.perimeter == t.perimeter && s.area == t.area &&
+           a.pile.structuralLoad == b.pile.structuralLoad && a.holdDepth == b.holdDepth &&
            sameSettings(a.settings, b.settings);
 }
 
@@ -215,6 +216,30 @@ Project sampleProject()
     project.settings.fs = 2.5;
     project.settings.methods = MethodSet{Method::DecourtQuaresma};
     return project;
+}
+
+// The version the sample project needs once changed.
+int versionWith(const std::function<void(Project&)>& change)
+{
+    Project p = sampleProject();
+    change(p);
+    return ProjectVersionNeeded(p);
+}
+
+// Why a project's JSON does not read back as that project, whole and
+// without warnings, and write the same bytes again; empty when it does.
+QString readBackProblem(const Project& project, const QByteArray& json)
+{
+    const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
+    if (back.error)
+        return back.error->toString();
+    if (!back.warnings.empty())
+        return back.warnings.front().toString();
+    if (!sameProject(back.project, project))
+        return QStringLiteral("another project");
+    if (ProjectToJson(back.project) != json)
+        return QStringLiteral("other bytes");
+    return QString();
 }
 
 } // namespace
@@ -1463,9 +1488,9 @@ class TestDepthFiles : public QObject {
         QTest::addColumn<QString>("what");
         const QByteArray good = ProjectToJson(sampleProject());
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 4") << 0
-            << QStringLiteral("newer version of Tarvik (file version 4; this version reads "
-                              "version 3)");
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 5") << 0
+            << QStringLiteral("newer version of Tarvik (file version 5; this version reads "
+                              "version 4)");
         QTest::newRow("version 1 without layers")
             << QByteArray(good).replace("[\n                {\n                    \"n\": 0,\n"
                                         "                    \"soil\": 100\n                }\n"
@@ -1531,6 +1556,17 @@ class TestDepthFiles : public QObject {
                                       "\"soil_map\": [{\"text\": \"Aterro\", \"as\": \"stop\"}, "
                                       "{\"text\": \"ATERRO \", \"as\": \"100\"}], \"pile\":")
             << 0 << QStringLiteral("soil_map[1].text \"ATERRO");
+        const QByteArray v4 = QByteArray(good).replace("\"version\": 1", "\"version\": 4");
+        QTest::newRow("zero structural load")
+            << QByteArray(v4).replace("\"shape\"", "\"structural_load\": 0, \"shape\"") << 0
+            << QStringLiteral("pile.structural_load is 0; it must be above 0");
+        QTest::newRow("base cleaning as text")
+            << QByteArray(v4).replace("\"fs\": 2.5", "\"fs\": 2.5, \"base_cleaning\": \"yes\"") << 0
+            << QStringLiteral("settings.base_cleaning is not true or false");
+        QTest::newRow("hold depth in part metres")
+            << QByteArray(v4).replace("\"pile\":", "\"hold_depth\": 1.5, \"pile\":") << 0
+            << QStringLiteral("hold_depth is 1.5; it must be a whole number of metres from 0 "
+                              "to 100");
         QTest::newRow("control characters in a refused value")
             << QByteArray(good).replace("\"bored\"", "\"\\u001b[2J\"") << 0
             << QStringLiteral("pile.type \"\uFFFD[2J\" is no pile type");
@@ -1725,11 +1761,6 @@ class TestDepthFiles : public QObject {
         QCOMPARE(ProjectToJson(back.project), json);
 
         // Each addition alone needs version 3; an older file reads as before.
-        const auto versionWith = [](const std::function<void(Project&)>& change) {
-            Project p = sampleProject();
-            change(p);
-            return ProjectVersionNeeded(p);
-        };
         QCOMPARE(versionWith([](Project& p) { p.boreholes[0].rows[0].flags = NInterpolated; }), 3);
         QCOMPARE(versionWith([](Project& p) { p.boreholes[1].site.waterDepth = 0; }), 3);
         QCOMPARE(versionWith([](Project& p) {
@@ -1744,6 +1775,44 @@ class TestDepthFiles : public QObject {
         const ProjectReadResult oldBack = ReadProject(old, QString());
         QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
         QVERIFY(sameProject(oldBack.project, sampleProject()));
+    }
+
+    // The criteria of the governing allowable load: version 4, written only
+    // when a project holds one of them; an older file reads as before, its
+    // keys of a later version unread.
+    void criteriaRoundTrip()
+    {
+        Project project = sampleProject();
+        project.pile.structuralLoad = 1250.5;
+        project.settings.baseCleaningDeclared = true;
+        project.holdDepth = 3;
+        project.targetLoad = 900;
+        QCOMPARE(ProjectVersionNeeded(project), 4);
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 4"));
+        QVERIFY(json.contains("\"structural_load\": 1250.5"));
+        QVERIFY(json.contains("\"base_cleaning\": true"));
+        QVERIFY(json.contains("\"hold_depth\": 3"));
+        const QString problem = readBackProblem(project, json);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        QCOMPARE(versionWith([](Project& p) { p.pile.structuralLoad = 300; }), 4);
+        QCOMPARE(versionWith([](Project& p) { p.settings.baseCleaningDeclared = true; }), 4);
+        QCOMPARE(versionWith([](Project& p) { p.holdDepth = 0; }), 4);
+        QCOMPARE(versionWith([](Project& p) { p.holdDepth = kDefaultHoldDepth; }), 1);
+        QVERIFY(!ProjectToJson(sampleProject()).contains("hold_depth"));
+        QVERIFY(!ProjectToJson(sampleProject()).contains("base_cleaning"));
+
+        // A version 3 file with these keys was not written by a build that
+        // knew them: they are not read, and the file reads as it always did.
+        QByteArray old = json;
+        old.replace("\"version\": 4", "\"version\": 3");
+        const ProjectReadResult oldBack = ReadProject(old, QString());
+        QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
+        QVERIFY(!oldBack.project.pile.structuralLoad);
+        QVERIFY(!oldBack.project.settings.baseCleaningDeclared);
+        QCOMPARE(oldBack.project.holdDepth, kDefaultHoldDepth);
+        QCOMPARE(oldBack.project.targetLoad, std::optional<double>(900));
     }
 
     // Names the program can mend are mended, not refused: a repeated or

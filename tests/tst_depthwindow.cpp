@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/capacitytext.h"
+#include "depth/governing.h"
 #include "depth/layerflags.h"
 #include "depth/projectfile.h"
 #include "depth/readers.h"
@@ -33,6 +34,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
@@ -326,15 +328,23 @@ class TestDepthWindow : public QObject {
         QTest::newRow("R/FS governs")
             << QList<double>{500, 600, 700} << QList<double>{700, 700, 700}
             << QStringLiteral("Décourt-Quaresma reaches 600 kN at 2 m");
-        QTest::newRow("falls back once")
+        QTest::newRow("falls back once, within the hold depth")
             << QList<double>{700, 500, 500, 700} << QList<double>{700, 700, 700, 700}
-            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again between 2 "
-                              "and 3 m");
-        QTest::newRow("falls back twice")
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, falls below between 2 "
+                              "and 3 m, recommended 4 m");
+        QTest::newRow("falls back twice, never held")
             << QList<double>{700, 500, 700, 500, 500, 700}
             << QList<double>{700, 700, 700, 700, 700, 590}
-            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, but not again at 2 m nor "
-                              "between 4 and 6 m");
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, falls below at 2 m and "
+                              "between 4 and 6 m, and no tip keeps it for the 2 m below");
+        QTest::newRow("recommended, then a dip deeper than the hold depth")
+            << QList<double>{700, 500, 700, 700, 700, 700, 500}
+            << QList<double>{700, 700, 700, 700, 700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 1 m, falls below at 2 m, "
+                              "recommended 3 m, but not again at 7 m");
+        QTest::newRow("a dip below the hold depth only")
+            << QList<double>{500, 700, 700, 700, 500} << QList<double>{700, 700, 700, 700, 700}
+            << QStringLiteral("Décourt-Quaresma reaches 600 kN at 2 m, but not again at 5 m");
     }
     void targetFollowsGoverningLoad()
     {
@@ -343,8 +353,8 @@ class TestDepthWindow : public QObject {
         QFETCH(QString, sentence);
         std::vector<ResultRow> rows;
         for (qsizetype i = 0; i < pa.size(); ++i)
-            rows.push_back(
-                ResultRow{Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
+            rows.push_back(ResultRow{
+                Method::DecourtQuaresma, int(i + 1), 0, 0, 0, pa[i], paPartial[i], 0, {}, {}});
         Settings settings;
         settings.methods.remove(Method::AokiVelloso);
         QCOMPARE(TargetSentence(rows, settings, 600, QLocale(QLocale::English)), sentence);
@@ -355,8 +365,11 @@ class TestDepthWindow : public QObject {
         ResultsModel model;
         model.setTarget(600);
         model.setResults(borehole, settings, rows);
-        const std::optional<int> first = DepthReaching(rows, Method::DecourtQuaresma, 600);
-        QCOMPARE(model.targetRow(), first ? *first - 1 : -1);
+        const TargetReach reach = ReachOfTarget(rows, Method::DecourtQuaresma, 600);
+        QCOMPARE(DepthReaching(rows, Method::DecourtQuaresma, 600), reach.first);
+        QCOMPARE(model.targetRow(), reach.recommended ? *reach.recommended - 1 : -1);
+        QCOMPARE(model.firstTargetRow(),
+                 reach.first && reach.first != reach.recommended ? *reach.first - 1 : -1);
         const int paColumn = column(&model, ResultsModel::Quantity::Pa, Method::DecourtQuaresma);
         const int partialColumn =
             column(&model, ResultsModel::Quantity::PaPartial, Method::DecourtQuaresma);
@@ -396,11 +409,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().isEmpty());
         Borehole above = borehole;
         above.layers[3].n = 60;
-        model.setResults(above, settings,
-                         ComputeCapacity(above,
-                                         Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
-                                         settings)
-                             .rows);
+        model.setResults(
+            above, settings,
+            ComputeCapacity(above, Pile{PileType::Precast, {SectionShape::Circle, 0.3, 0, 0}, {}},
+                            settings)
+                .rows);
         QVERIFY(model.index(3, n).data(Qt::ToolTipRole).toString().contains(u"50"_s));
         // Layer 3 has no test: no N shown, and no row.
         QCOMPARE(model.index(2, n).data().toString(), u"\u2014"_s);
@@ -832,6 +845,122 @@ class TestDepthWindow : public QObject {
         sizeText->setText(QStringLiteral("0.400 m"));
         QCOMPARE(m_window->results()->rowCount(), 8);
         QCOMPARE(m_window->messageLine(), QString());
+    }
+
+    // The criteria of the governing allowable load from the pile panel: the
+    // base cleaning (bored types only), the structural working load (empty:
+    // not checked; what does not read shows no numbers) and the hold depth,
+    // each undoable; the table shows every criterion and names the one that
+    // governs.
+    void governingCriteriaFromThePanel()
+    {
+        pastePublished();
+        auto* type = m_window->findChild<QComboBox*>(QStringLiteral("pileType"));
+        auto* cleaning = m_window->findChild<QCheckBox*>(QStringLiteral("baseCleaning"));
+        auto* structural = m_window->findChild<QLineEdit*>(QStringLiteral("structuralLoad"));
+        auto* hold = m_window->findChild<QSpinBox*>(QStringLiteral("holdDepth"));
+        QVERIFY(cleaning && structural && hold);
+        ResultsModel* results = m_window->results();
+        const Method dq = Method::DecourtQuaresma;
+        const auto governs = [&](int row) {
+            return results->index(row, column(results, ResultsModel::Quantity::Governs, dq))
+                .data()
+                .toString();
+        };
+        QVERIFY(!cleaning->isEnabled()); // precast
+        QCOMPARE(column(results, ResultsModel::Quantity::PaBoredLimit, dq), -1);
+        const int dqStructural = column(results, ResultsModel::Quantity::PaStructural, dq);
+        QCOMPARE(results->index(0, dqStructural).data().toString(), QStringLiteral("not checked"));
+        QVERIFY(results->index(0, column(results, ResultsModel::Quantity::Governs, dq))
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Structural load not checked")));
+
+        // A bored pile: 1.25 Rl caps every row until the base cleaning is
+        // declared.
+        type->setCurrentIndex(type->findText(QStringLiteral("Bored")));
+        QVERIFY(cleaning->isEnabled());
+        const int dqBored = column(results, ResultsModel::Quantity::PaBoredLimit, dq);
+        QVERIFY(dqBored >= 0);
+        bool boredGoverns = false;
+        for (int row = 0; row < results->rowCount(); ++row) {
+            const ResultRow* r = nullptr;
+            for (const ResultRow& each : m_window->lastResult().rows)
+                if (each.method == dq && each.tipDepth == row + 1)
+                    r = &each;
+            QVERIFY(r && r->PaBoredLimit);
+            QVERIFY(Governing(*r).allowable <= 1.25 * r->Rl);
+            if (governs(row) == QStringLiteral("1.25 Rl (bored)")) {
+                boredGoverns = true;
+                QVERIFY(results->index(row, dqBored).data(Qt::FontRole).value<QFont>().bold());
+            }
+        }
+        QVERIFY(boredGoverns);
+        cleaning->setChecked(true);
+        QVERIFY(m_window->document().settings().baseCleaningDeclared);
+        QCOMPARE(column(results, ResultsModel::Quantity::PaBoredLimit, dq), -1);
+        for (int row = 0; row < results->rowCount(); ++row)
+            QVERIFY(governs(row) == QStringLiteral("R/FS") ||
+                    governs(row) == QStringLiteral("partial factors"));
+        m_window->undoStack().undo();
+        QVERIFY(!cleaning->isChecked());
+        QVERIFY(column(results, ResultsModel::Quantity::PaBoredLimit, dq) >= 0);
+
+        // The structural load: typed, it caps the rows at once; what does not
+        // read empties the results with the reason; emptied, not checked.
+        structural->setFocus();
+        QTest::keyClicks(structural, QStringLiteral("12,5"));
+        QCOMPARE(results->rowCount(), 0);
+        QVERIFY2(m_window->messageLine().contains(QStringLiteral("decimal separator")),
+                 qPrintable(m_window->messageLine()));
+        structural->clear();
+        QTest::keyClicks(structural, QStringLiteral("90"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(90));
+        QCOMPARE(m_window->messageLine(), QString());
+        for (const ResultRow& r : m_window->lastResult().rows) {
+            QVERIFY(Governing(r).allowable <= 90);
+            if (r.method == dq)
+                QVERIFY(r.PaStructural);
+        }
+        QCOMPARE(governs(7), QStringLiteral("structural"));
+        QCOMPARE(results->index(7, column(results, ResultsModel::Quantity::PaStructural, dq))
+                     .data()
+                     .toString(),
+                 QStringLiteral("90.00"));
+        QTest::keyClicks(structural, QStringLiteral("0"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(900));
+        m_window->undoStack().undo(); // the keystrokes of one field are one step
+        QVERIFY(!m_window->document().pile().structuralLoad);
+        QCOMPARE(structural->text(), QString());
+        QCOMPARE(results->index(7, column(results, ResultsModel::Quantity::PaStructural, dq))
+                     .data()
+                     .toString(),
+                 QStringLiteral("not checked"));
+        QTest::keyClicks(structural, QStringLiteral("0"));
+        QCOMPARE(results->rowCount(), 0);
+        QVERIFY2(m_window->messageLine().contains(QStringLiteral("above 0")),
+                 qPrintable(m_window->messageLine()));
+        QTest::keyClick(structural, Qt::Key_Backspace);
+        QCOMPARE(results->rowCount(), 8);
+
+        // The hold depth follows the target and goes with the document.
+        QVERIFY(!hold->isEnabled());
+        m_window->findChild<QCheckBox*>(QStringLiteral("targetOn"))->setChecked(true);
+        QVERIFY(hold->isEnabled());
+        hold->setValue(4);
+        QCOMPARE(m_window->document().target().holdDepth, 4);
+        QCOMPARE(m_window->document().project().holdDepth, 4);
+        m_window->undoStack().undo();
+        QCOMPARE(hold->value(), kDefaultHoldDepth);
+
+        // Under a comma locale the load is shown, and read, with a comma.
+        QTest::keyClicks(structural, QStringLiteral("12.5"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(12.5));
+        m_window->setNumberLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(structural->text(), QStringLiteral("12,5"));
+        QCOMPARE(results->rowCount(), 8);
+        QTest::keyClicks(structural, QStringLiteral("5"));
+        QCOMPARE(m_window->document().pile().structuralLoad, std::optional<double>(12.55));
     }
 
     // Every control can be reached and named: mnemonics, tab order and
@@ -1293,15 +1422,18 @@ class TestDepthWindow : public QObject {
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         QCOMPARE(lines.size(), 10); // header, 8 rows, the empty rest after the last line end
         QCOMPARE(lines[0], QStringLiteral("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,"
-                                          "Pa_kN,Pa_partial_kN"));
+                                          "Pa_kN,Pa_partial_kN,Pa_bored_limit_kN,"
+                                          "Pa_structural_kN,Pa_governing_kN,governing_criterion"));
         for (int i = 1; i <= 8; ++i) {
             QVERIFY2(lines[i].startsWith(QStringLiteral("\"P1, north\",av,precast,%1,").arg(i)),
                      qPrintable(lines[i]));
             const QStringList f = lines[i].mid(lines[i].indexOf(QStringLiteral("av,"))).split(u',');
-            QCOMPARE(f.size(), 8);
+            QCOMPARE(f.size(), 12);
             QVERIFY(std::abs(f[3].toDouble() - kRl[i - 1]) < 1e-4);
             QVERIFY(std::abs(f[4].toDouble() - kRp[i - 1]) < 1e-4);
             QCOMPARE(f[7], QString());
+            QCOMPARE(f[10], f[6]); // R/FS governs a precast pile without a structural load
+            QCOMPARE(f[11], QStringLiteral("global"));
         }
         QCOMPARE(lines[9], QString());
     }
