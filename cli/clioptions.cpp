@@ -232,12 +232,18 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         const QString v = parser.value(method);
         if (v == depth::kAllMethodsKey) {
             o.methods = depth::MethodSet::all();
-        } else if (const auto one = depth::ValueIn(depth::MethodTable, v)) {
-            o.methods = depth::MethodSet{*one};
         } else {
-            return usage(BadChoice(depth::kMethodsKey.option, v,
-                                   depth::KeysIn(depth::MethodTable, u", ") + QStringLiteral(", ") +
-                                       depth::kAllMethodsKey));
+            // One method, or several separated by commas: "av,tx".
+            depth::MethodSet chosen;
+            for (const QString& key : v.split(u',')) {
+                const auto one = depth::ValueIn(depth::MethodTable, key);
+                if (!one)
+                    return usage(BadChoice(depth::kMethodsKey.option, key,
+                                           depth::KeysIn(depth::MethodTable, u", ") +
+                                               QStringLiteral(", ") + depth::kAllMethodsKey));
+                chosen.insert(*one);
+            }
+            o.methods = chosen;
         }
     }
     o.pointN = Choice(parser, depth::kPointNKey.option, depth::PointNKeys, &error);
@@ -348,6 +354,10 @@ QString HelpText()
     QStringList methods;
     for (const depth::MethodRow& row : depth::MethodTable)
         methods.append(QString::fromUtf8(row.name));
+    const QString lastMethod = methods.takeLast();
+    const QString methodList = methods.isEmpty() ? lastMethod
+                                                 : methods.join(QStringLiteral(", ")) +
+                                                       QStringLiteral(" and ") + lastMethod;
     const auto bars = [](const auto& table) { return depth::KeysIn(table, u"|"); };
     return QStringLiteral(
                "Usage: tarvik-cli [options] FILE...\n"
@@ -366,7 +376,8 @@ QString HelpText()
                "  --perimeter M --area M2        shaft perimeter (m) and point area (m2); with\n"
                "                                 --diameter or --side as well for precast's F1\n"
                "Methods and settings (override a project file):\n"
-               "  --method %5             default all\n"
+               "  --method %5          default all; several as a comma list\n"
+               "                                 (av,tx)\n"
                "  --point-n %6            Aoki-Velloso point N at the tip's layer\n"
                "                                 (default) or the layer below\n"
                "  --factors %7         Aoki-Velloso F1/F2 set (default current)\n"
@@ -414,10 +425,9 @@ QString HelpText()
                "Exit status: 0 success; 1 an input file or a borehole was refused (the\n"
                "others are computed) or the output could not be written; 2 bad usage,\n"
                "including options that do not go together and a soil map with an error.\n")
-        .arg(methods.join(QStringLiteral(" and ")), bars(InputFormatKeys()),
-             extensions.join(QStringLiteral(", ")), bars(depth::PileCatalogue),
-             bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey, bars(depth::PointNKeys),
-             bars(depth::FactorSetKeys), bars(kOutputFormats));
+        .arg(methodList, bars(InputFormatKeys()), extensions.join(QStringLiteral(", ")),
+             bars(depth::PileCatalogue), bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey,
+             bars(depth::PointNKeys), bars(depth::FactorSetKeys), bars(kOutputFormats));
 }
 
 } // namespace tarvik::cli

@@ -302,8 +302,17 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                 out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
         }
-        if (!any)
+        if (!any && !depth::MethodCoversType(method.method, results.pile.type))
+            out += "  " +
+                   depth::MethodGapText({method.method, depth::GapReason::TypeNotCovered},
+                                        results.pile.type)
+                       .toUtf8() +
+                   '\n';
+        else if (!any && (method.reads & depth::ReadsPointN) &&
+                 results.settings.pointN == PointN::Below)
             out += "  (no tip depth: the point needs the layer below the deepest)\n";
+        else if (!any)
+            out += "  (no row at any tip depth)\n";
         else if (results.target)
             out += "Target " + ShortestNumber(*results.target) + " kN: " +
                    ReachText(depth::ReachOfTarget(*results.rows, method.method, *results.target,

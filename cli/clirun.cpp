@@ -17,6 +17,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -235,6 +236,9 @@ bool ComputeInput(const Input& input, const CliStreams& io,
 {
     rows->clear();
     rows->reserve(input.boreholes.size());
+    // What a method does not compute, and why: a pile type it has no
+    // coefficients for once for the input, a tip soil for each borehole.
+    QStringList notes;
     for (const Borehole& borehole : input.boreholes) {
         depth::CapacityResult result = depth::ComputeCapacity(borehole, input.pile, input.settings);
         if (!result.ok()) {
@@ -242,8 +246,28 @@ bool ComputeInput(const Input& input, const CliStreams& io,
             rows->clear();
             return false;
         }
+        for (const depth::MethodGap& gap : result.gaps) {
+            if (gap.reason == depth::GapReason::TypeNotCovered) {
+                const QString note =
+                    depth::ReadError{input.label, 0, depth::MethodGapText(gap, input.pile.type)}
+                        .toString();
+                if (!notes.contains(note))
+                    notes << note;
+            }
+        }
+        std::vector<depth::MethodGap> soilGaps;
+        std::copy_if(result.gaps.begin(), result.gaps.end(), std::back_inserter(soilGaps),
+                     [](const depth::MethodGap& gap) {
+                         return gap.reason == depth::GapReason::SoilNotCovered;
+                     });
+        for (const QString& text : depth::MethodGapTexts(soilGaps, input.pile.type))
+            notes << depth::ReadError{input.label, 0,
+                                      QStringLiteral("borehole %1: %2").arg(borehole.name, text)}
+                         .toString();
         rows->push_back(std::move(result.rows));
     }
+    for (const QString& note : notes)
+        WriteLine(io.err, note);
     return true;
 }
 

@@ -12,7 +12,7 @@
 //                  sandy CLAY", "areia fina pouco argilosa") for the files and
 //                  the window: a soil code, or why the text names none.
 //  - pile.h        pile types, their sections and the catalogue of factors.
-//  - capacity.h    the method table (Aoki-Velloso, Decourt-Quaresma) and
+//  - capacity.h    the method table (Aoki-Velloso, Decourt-Quaresma, Teixeira) and
 //                  the settings; CheckBorehole and CheckPile, and
 //                  ComputeCapacity, which gives one result row per method
 //                  and tip depth; capacitytext.h words its errors.

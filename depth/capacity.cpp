@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace tarvik::depth {
 
@@ -21,7 +22,9 @@ struct LayerData {
     double kPa = 0;          // Aoki-Velloso K
     double alphaPercent = 0; // Aoki-Velloso alpha
     SoilGroup group = SoilGroup::Clay;
-    double dqC = 0; // Decourt-Quaresma point coefficient C, kPa
+    double dqC = 0;              // Decourt-Quaresma point coefficient C, kPa
+    PerTeixeiraFamily txAlpha{}; // Teixeira point coefficient, kPa; all 0: none published
+    int code = 0;
     double n = 0;
     bool inert = false;        // adds no shaft resistance, is no tip, in no mean
     bool noResistance = false; // inert for bearing nothing (made ground, peat)
@@ -117,6 +120,7 @@ struct Inputs {
     int m = 0;
     double u = 0;  // m
     double ap = 0; // m^2
+    double d = 0;  // m: the diameter or side, or for U and Ap alone sqrt(4 Ap / pi)
     double fs = 0;
     double cap = 0;
     AvFactors av;
@@ -141,8 +145,15 @@ unsigned groundWarnings(const LayerTable& data, int m, int l, double pointN)
 }
 
 // Aoki and Velloso (1975): per layer, shaft U alpha K N / F2, point K N / F1 Ap.
-void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
+void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows, std::vector<MethodGap>& gaps)
 {
+    // The 1975 set's missing pairs are refused by CheckPile; the current set
+    // publishes no F1/F2 for some types.
+    if (in.settings->factors == FactorSet::Current &&
+        !MethodCoversType(Method::AokiVelloso, in.type->type)) {
+        gaps.push_back({Method::AokiVelloso, GapReason::TypeNotCovered});
+        return;
+    }
     const LayerTable& data = in.data;
     const int pointOffset = in.settings->pointN == PointN::Below ? 1 : 0;
     double rl = 0;
@@ -166,11 +177,16 @@ void aokiVellosoRows(const Inputs& in, std::vector<ResultRow>& rows)
 }
 
 // Decourt and Quaresma (1978), with the alpha and beta of Decourt (1996).
-void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
+void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows,
+                         std::vector<MethodGap>& gaps)
 {
     const LayerTable& data = in.data;
     const int m = in.m;
     const PileTypeRow& type = *in.type;
+    if (!MethodCoversType(Method::DecourtQuaresma, type.type)) {
+        gaps.push_back({Method::DecourtQuaresma, GapReason::TypeNotCovered});
+        return;
+    }
     // Running sums over the layers 1..i that are not inert: of N clipped to
     // [3, cap], and their number.
     std::array<double, kMaxLayers + 1> clippedSum{};
@@ -222,20 +238,97 @@ void decourtQuaresmaRows(const Inputs& in, std::vector<ResultRow>& rows)
     }
 }
 
+// Teixeira's validity: 4 < N < 40 for the point and the shaft means.
+constexpr double kTeixeiraLowestN = 4;
+constexpr double kTeixeiraHighestN = 40;
+// Teixeira's note on soft clays: N usually below 3.
+constexpr double kSoftClayN = 3;
+// Depths of a window edge within this of a test's depth count as on it.
+constexpr double kDepthTolerance = 1e-9; // m
+
+// Teixeira (1996): Rp = alpha Np Ap, Rl = beta NL U L. Np is the mean N of
+// the tests from 4 D above the tip to 1 D below it; NL the mean N of the
+// shaft's layers 1..L, and the shaft length the metres of them that bear
+// (inert layers are in neither mean nor length). No cap: the method's range
+// of validity is flagged instead.
+void teixeiraRows(const Inputs& in, std::vector<ResultRow>& rows, std::vector<MethodGap>& gaps)
+{
+    if (!MethodCoversType(Method::Teixeira, in.type->type)) {
+        gaps.push_back({Method::Teixeira, GapReason::TypeNotCovered});
+        return;
+    }
+    const auto family = std::size_t(*in.type->txFamily);
+    const double beta = kTeixeiraBeta[family];
+    const LayerTable& data = in.data;
+    const int m = in.m;
+    double shaftSum = 0;
+    int shaftCount = 0;
+    bool softClay = false;
+    for (int l = 1; l <= m; ++l) {
+        const LayerData& tip = data[std::size_t(l)];
+        if (tip.inert)
+            continue; // no shaft resistance, no tip
+        shaftSum += tip.n;
+        ++shaftCount;
+        softClay = softClay || (tip.group == SoilGroup::Clay && tip.n < kSoftClayN);
+        const double alpha = tip.txAlpha[family];
+        if (!(alpha > 0)) {
+            gaps.push_back({Method::Teixeira, GapReason::SoilNotCovered, l, tip.code});
+            continue;
+        }
+
+        // Point: the tests (layer j tested at j m) from l - 4 D to l + D.
+        const double top = double(l) - 4.0 * in.d - kDepthTolerance;
+        const double bottom = double(l) + in.d + kDepthTolerance;
+        const int first = top <= 1 ? 1 : int(std::ceil(top));
+        const int last = bottom >= m + 1 ? m + 1 : int(std::floor(bottom));
+        double pointSum = 0;
+        int pointCount = 0;
+        bool logEnds = false;
+        for (int j = first; j <= last; ++j) {
+            if (j > m) {
+                logEnds = true;
+                continue;
+            }
+            const LayerData& near = data[std::size_t(j)];
+            if (near.inert) {
+                logEnds = logEnds || (j > l && !near.noResistance);
+                continue;
+            }
+            pointSum += near.n;
+            ++pointCount;
+        }
+        const double np = pointSum / pointCount; // the tip is in the window
+        const double nl = shaftSum / shaftCount;
+        const double rp = alpha * np * in.ap;
+        const double rl = beta * nl * in.u * shaftCount * kLayerThickness;
+
+        ResultRow row = resultRow(Method::Teixeira, l, rl, rp);
+        const auto inRange = [](double n) { return n > kTeixeiraLowestN && n < kTeixeiraHighestN; };
+        row.warnings = groundWarnings(data, m, l, np) |
+                       (inRange(np) && inRange(nl) ? 0u : unsigned(OutsideMethodRange)) |
+                       (softClay ? unsigned(SoftClayShaft) : 0u) |
+                       (logEnds ? unsigned(LogEndsAtTip) : 0u);
+        rows.push_back(row);
+    }
+}
+
 // The function of each method, in Method order.
-using MethodRows = void (*)(const Inputs&, std::vector<ResultRow>&);
+using MethodRows = void (*)(const Inputs&, std::vector<ResultRow>&, std::vector<MethodGap>&);
 constexpr std::array<MethodRows, MethodTable.size()> kMethodRows{
     aokiVellosoRows,
     decourtQuaresmaRows,
+    teixeiraRows,
 };
 
-std::vector<ResultRow> computeRows(const Inputs& in)
+std::vector<ResultRow> computeRows(const Inputs& in, std::vector<MethodGap>* gaps = nullptr)
 {
     std::vector<ResultRow> rows;
+    std::vector<MethodGap> noGaps;
     rows.reserve(MethodTable.size() * std::size_t(in.m));
     for (const MethodRow& method : MethodTable)
         if (in.settings->methods.contains(method.method))
-            kMethodRows[MethodIndex(method.method)](in, rows);
+            kMethodRows[MethodIndex(method.method)](in, rows, gaps ? *gaps : noGaps);
     for (ResultRow& row : rows)
         ApplyLoadCriteria(row, *in.pile, *in.settings);
     return rows;
@@ -285,6 +378,20 @@ CapacityResult outOfRange(const Inputs& in, const std::vector<ResultRow>& rows)
 const MethodRow& MethodInfo(Method method)
 {
     return MethodTable[MethodIndex(method)];
+}
+
+bool MethodCoversType(Method method, PileType type)
+{
+    const PileTypeRow& row = PileTypeInfo(type);
+    switch (method) {
+    case Method::AokiVelloso:
+        return row.hasAokiVellosoFactors();
+    case Method::DecourtQuaresma:
+        return row.hasDecourtQuaresma();
+    case Method::Teixeira:
+        return row.txFamily.has_value();
+    }
+    return false;
 }
 
 bool Settings::reads(MethodSetting setting) const
@@ -355,8 +462,9 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
             return failure(CheckBorehole(borehole));
         const SoilCodeRow& shared = SoilCodeTable[*soil];
         const DepthSoilRow& depth = DepthSoilTable[*soil];
-        in.data[std::size_t(i)] = {
-            shared.kPa, shared.alphaPercent, depth.group, depth.dqC, layer.n, false, false};
+        in.data[std::size_t(i)] = {shared.kPa,    shared.alphaPercent, depth.group, depth.dqC,
+                                   depth.txAlpha, layer.soilCode,      layer.n,     false,
+                                   false};
     }
     if (const CapacityCheck check = CheckPile(pile, settings); !check.ok())
         return failure(check);
@@ -367,11 +475,12 @@ CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile, const
         in.av = aokiVellosoFactors(pile, settings.factors);
     in.u = Perimeter(pile.section);
     in.ap = PointArea(pile.section);
+    in.d = pile.section.size > 0 ? pile.section.size : std::sqrt(4.0 * in.ap / std::numbers::pi);
     in.fs = settings.fs;
     in.type = &PileTypeInfo(pile.type);
 
     CapacityResult result;
-    result.rows = computeRows(in);
+    result.rows = computeRows(in, &result.gaps);
     if (!inRange(result.rows))
         return outOfRange(in, result.rows);
     return result;

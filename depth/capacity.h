@@ -13,7 +13,7 @@
 
 namespace tarvik::depth {
 
-enum class Method { AokiVelloso, DecourtQuaresma };
+enum class Method { AokiVelloso, DecourtQuaresma, Teixeira };
 
 // The settings a method reads (bits of MethodRow::reads); the safety factor
 // FS, which every method reads, is not among them.
@@ -31,15 +31,17 @@ struct MethodRow {
     const char* name;       // shown to users, UTF-8
     const char* shortLabel; // before a column header: "AV Pa (kN)"
     unsigned reads;         // MethodSetting bits
-    bool fillsPartial;      // fills ResultRow::PaPartial
+    bool fillsPartial;      // fills ResultRow::PaPartial (for some pile types at least)
 };
 
 // The methods, in Method order; results come in this order too. Sources:
-// Aoki and Velloso (1975); Decourt and Quaresma (1978), Decourt (1996).
+// Aoki and Velloso (1975); Decourt and Quaresma (1978), Decourt (1996);
+// Teixeira (1996).
 inline constexpr auto MethodTable = std::to_array<MethodRow>({
     {Method::AokiVelloso, "av", "Aoki-Velloso", "AV", ReadsPointN | ReadsFactors | ReadsNCap,
      false},
     {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", "DQ", 0, true},
+    {Method::Teixeira, "tx", "Teixeira", "TX", 0, true},
 });
 
 // A method's place in MethodTable, for arrays with one entry per method.
@@ -123,6 +125,9 @@ enum RowWarning : unsigned {
     WeakerBelowTip = 1u << 2, // the layer below the tip is weaker (lower N, or bears nothing)
     LogEndsAtTip =
         1u << 3, // the method's point mean wants a layer below the tip, and the log has none
+    OutsideMethodRange = 1u << 4, // a mean N outside the method's range of validity (Teixeira:
+                                  // 4 < N < 40 for the point and the shaft means)
+    SoftClayShaft = 1u << 5,      // the shaft crosses a clay with N below 3 (Teixeira's note)
 };
 
 struct ResultRow {
@@ -167,11 +172,29 @@ struct CapacityCheck {
     bool ok() const { return error == CapacityError::None; }
 };
 
+// Why a method gives no row: its source publishes no coefficient for the
+// case. Never an error: the other methods, and the method's other depths,
+// are computed. MethodGapText (capacitytext.h) words it.
+enum class GapReason {
+    TypeNotCovered, // the method has no coefficients for the pile type: no row at any depth
+    SoilNotCovered, // the method has no point coefficient for the tip's soil: no row there
+};
+
+struct MethodGap {
+    Method method = Method::AokiVelloso;
+    GapReason reason = GapReason::TypeNotCovered;
+    int tipDepth = 0; // SoilNotCovered: the tip (m) that has no row; 0 otherwise
+    int soilCode = 0; // SoilNotCovered: the tip's soil
+
+    bool operator==(const MethodGap&) const = default;
+};
+
 // An inert layer (Layer::isInert: no test near, made ground ...) adds no shaft
 // resistance, gives no row as a tip (nor as Aoki-Velloso's point layer below
 // one) and is left out of every mean N.
 struct CapacityResult : CapacityCheck {
     std::vector<ResultRow> rows; // empty on error; by method (MethodTable order), then depth
+    std::vector<MethodGap> gaps; // the rows not computed and why; same order
 };
 
 // The checks ComputeCapacity makes before it computes, for callers that want
@@ -184,5 +207,10 @@ CapacityCheck CheckPile(const Pile& pile, const Settings& settings);
 
 CapacityResult ComputeCapacity(const Borehole& borehole, const Pile& pile,
                                const Settings& settings);
+
+// Whether a method's source publishes coefficients for a pile type (for
+// Aoki-Velloso, in the current set; the 1975 set's missing pairs are the
+// error FactorSetLacksType). When not, the method gives no row for the type.
+bool MethodCoversType(Method method, PileType type);
 
 } // namespace tarvik::depth

@@ -77,6 +77,92 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
     return tr("The results could not be computed.");
 }
 
+const char* GapReasonKey(GapReason reason)
+{
+    switch (reason) {
+    case GapReason::TypeNotCovered:
+        return "type_not_covered";
+    case GapReason::SoilNotCovered:
+        return "soil_not_covered";
+    }
+    return "";
+}
+
+namespace {
+
+QString methodName(Method method)
+{
+    return QString::fromUtf8(MethodInfo(method).name);
+}
+
+QString typeName(PileType type)
+{
+    return QString::fromUtf8(PileTypeName(type));
+}
+
+QString soilGapText(Method method, int soilCode, const QStringList& depths)
+{
+    const QString soil = QStringLiteral("%1 (%2)").arg(SoilName(soilCode)).arg(soilCode);
+    QString where;
+    if (depths.size() == 1) {
+        where = tr("no row at %1 m").arg(depths.first());
+    } else {
+        QStringList first = depths;
+        const QString last = first.takeLast();
+        where = tr("no row at %1 and %2 m").arg(first.join(QStringLiteral(", ")), last);
+    }
+    return tr("%1: the source gives no point coefficient for a tip in %2: %3.")
+        .arg(methodName(method), soil, where);
+}
+
+} // namespace
+
+QString MethodGapText(const MethodGap& gap, PileType type)
+{
+    if (gap.reason == GapReason::SoilNotCovered)
+        return soilGapText(gap.method, gap.soilCode, {QString::number(gap.tipDepth)});
+    switch (gap.method) {
+    case Method::AokiVelloso:
+        return tr("%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile "
+                  "type %2: not computed.")
+            .arg(methodName(gap.method), typeName(type));
+    case Method::DecourtQuaresma:
+        return tr("%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.")
+            .arg(methodName(gap.method), typeName(type));
+    case Method::Teixeira:
+        return tr("%1: the pile type %2 is none of the method's families (precast concrete and "
+                  "steel, Franki, bored, root): not computed.")
+            .arg(methodName(gap.method), typeName(type));
+    }
+    return tr("%1: not computed.").arg(methodName(gap.method));
+}
+
+QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type)
+{
+    QStringList texts;
+    std::vector<bool> done(gaps.size(), false);
+    for (std::size_t i = 0; i < gaps.size(); ++i) {
+        if (done[i])
+            continue;
+        const MethodGap& gap = gaps[i];
+        if (gap.reason != GapReason::SoilNotCovered) {
+            texts << MethodGapText(gap, type);
+            continue;
+        }
+        QStringList depths;
+        for (std::size_t k = i; k < gaps.size(); ++k) {
+            const MethodGap& other = gaps[k];
+            if (other.method == gap.method && other.reason == gap.reason &&
+                other.soilCode == gap.soilCode) {
+                depths << QString::number(other.tipDepth);
+                done[k] = true;
+            }
+        }
+        texts << soilGapText(gap.method, gap.soilCode, depths);
+    }
+    return texts;
+}
+
 QStringList RowWarningKeys(unsigned warnings)
 {
     return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::key,

@@ -46,7 +46,27 @@ inline constexpr auto RowWarningTable = std::to_array<RowWarningRow>({
     {LogEndsAtTip, "log_ends", QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "log ends"),
      QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
                        "The log ends at the tip: the point mean has no N below it")},
+    {OutsideMethodRange, "outside_range",
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "outside range"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
+                       "A mean N of this row is outside the method's range of validity "
+                       "(Teixeira: 4 < N < 40 for the point and the shaft)")},
+    {SoftClayShaft, "soft_clay", QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings", "soft clay"),
+     QT_TRANSLATE_NOOP("tarvik::depth::RowWarnings",
+                       "The shaft crosses a clay with N below 3: Teixeira's method does not apply "
+                       "to precast piles floating in thick soft sensitive clays (N usually "
+                       "below 3)")},
 });
+
+// Why a method gave no row, in one sentence that names the method and the
+// source: "Décourt-Quaresma: Décourt (1996) gives no alpha and beta for the
+// pile type Strauss: not computed."
+QString MethodGapText(const MethodGap& gap, PileType type);
+// The sentences of a result's gaps, in their order; the tips of one method
+// and soil without a row are one sentence that lists their depths.
+QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type);
+// The key of a reason (JSON, results): "type_not_covered", "soil_not_covered".
+const char* GapReasonKey(GapReason reason);
 
 // The keys, marks and sentences of the warnings set, in table order.
 QStringList RowWarningKeys(unsigned warnings);

@@ -16,11 +16,16 @@ QString GoverningCriterionWord(GoverningCriterion criterion)
                                        GoverningCriterionTable[std::size_t(criterion)].word);
 }
 
-std::optional<PartialFactors> PartialFactorsOf(Method method, PileType /*type*/)
+std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type)
 {
     switch (method) {
     case Method::DecourtQuaresma:
         return PartialFactors{4.0, 1.3}; // Decourt (1996)
+    case Method::Teixeira:
+        // Teixeira (1996), bored piles (family III): Pa = Rp/4 + Rl/1.5.
+        if (PileTypeInfo(type).txFamily == TeixeiraFamily::Bored)
+            return PartialFactors{4.0, 1.5};
+        break;
     case Method::AokiVelloso:
         break;
     }

@@ -53,7 +53,8 @@ struct PartialFactors {
     double shaft;
 };
 // The partial factors a method gives for a pile type, if any: Decourt (1996)
-// Rp/4 + Rl/1.3 for every type.
+// Rp/4 + Rl/1.3 for every type; Teixeira (1996) Rp/4 + Rl/1.5 for bored
+// piles (family III) only.
 std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type);
 
 // NBR 6122 (ABNT 2010, item 8.2.1.2; kept in the 2019 edition): the allowable

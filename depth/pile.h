@@ -14,7 +14,20 @@
 
 namespace tarvik::depth {
 
-enum class PileType { Precast, Steel, Franki, Bored, Cfa, Root, Omega };
+// Keys and order are kept: project files and the command line rely on the
+// keys, and new types are appended.
+enum class PileType {
+    Precast,
+    Steel,
+    Franki,
+    Bored,
+    Cfa,
+    Root,
+    Omega,
+    Strauss,
+    BoredBentonite, // bored with bentonite slurry
+    Injected,       // injected under high pressure
+};
 
 enum class SectionShape {
     Circle, // diameter D: U = pi D, Ap = pi D^2 / 4
@@ -43,14 +56,17 @@ struct Pile {
 };
 
 // One pile type of the catalogue: everything the methods need to know about it.
-// A new type is a new row (and an enumerator).
+// A new type is a new row (and an enumerator). A method that publishes no
+// coefficient for a type gives no row for it (CapacityResult::gaps), never a
+// value borrowed from another type.
 struct PileTypeRow {
     PileType type;
     const char* key;  // command-line and file key
     const char* name; // English name shown to users
 
     // Aoki-Velloso, current values: F1 = f1 + D / f1SizeDivisor (the second
-    // term only when f1SizeDivisor > 0, D the diameter or side in m), F2 = 2 F1.
+    // term only when f1SizeDivisor > 0, D the diameter or side in m), F2 = 2 F1;
+    // f1 0 when the current set has no value for the type.
     double f1;
     double f1SizeDivisor;
     // Aoki-Velloso, the 1975 pairs of the six-layer window; 0 when the set
@@ -59,87 +75,118 @@ struct PileTypeRow {
     double f2Of1975;
 
     // Decourt-Quaresma (Decourt 1996): alpha (point, by the tip layer's group),
-    // beta (shaft, by each layer's group), and the cap on N in the shaft mean.
+    // beta (shaft, by each layer's group), all 0 when the source gives none
+    // for the type; and the cap on N in the shaft mean (Decourt 1982).
     PerSoilGroup dqAlpha;
     PerSoilGroup dqBeta;
     double dqNCap;
 
+    // Teixeira (1996): the type's pile family; nullopt when it is none of the
+    // source's four.
+    std::optional<TeixeiraFamily> txFamily;
+
     // A bored pile ("escavada") for NBR 6122 (ABNT 2010, item 8.2.1.2, kept
     // in the 2019 edition): its allowable load is at most 1.25 Rl unless the
-    // base cleaning is specified and checked.
+    // base cleaning is specified and checked. Applied on the safe side to
+    // every type bored without displacement: bored, bored with bentonite,
+    // Strauss and CFA.
     bool boredLimit;
 
     constexpr bool hasPairOf1975() const { return f1Of1975 > 0; }
+    constexpr bool hasAokiVellosoFactors() const { return f1 > 0; }
+    constexpr bool hasDecourtQuaresma() const { return dqAlpha[0] > 0 && dqBeta[0] > 0; }
 };
 
 // Aoki-Velloso: F2 = kF2PerF1 * F1 with the current values.
 inline constexpr double kF2PerF1 = 2.0;
 
-// The pile catalogue, in PileType order. Sources: Aoki and Velloso (1975),
-// Aoki (1985), Aoki and Alonso (1991), Velloso and Lopes, Cintra and Aoki
-// (2010) for F1/F2; Decourt and Quaresma (1978), Decourt (1996) for alpha,
-// beta and the caps.
+// Decourt-Quaresma's shaft N caps. Decourt (1982) names 50 for displacement
+// piles and bentonite-bored piles and 15 for Strauss piles and open caissons.
+// No source reachable names one for CFA, root, dry-bored (bored in general)
+// and injected piles: they keep 15, the safe side.
+inline constexpr double kDqCapDisplacement = 50; // Decourt (1982)
+inline constexpr double kDqCapBentonite = 50;    // Decourt (1982)
+inline constexpr double kDqCapStrauss = 15;      // Decourt (1982)
+inline constexpr double kDqCapUnnamed = 15;      // no source names one: the safe side
+
+inline constexpr PerSoilGroup kNoDqCoefficient{0, 0, 0};
+
+// The pile catalogue, in PileType order. Sources, beside each row:
+//  - AV F1 (current set): Cintra and Aoki (2010), table of F1 and F2 (after
+//    Aoki and Velloso 1975, Aoki 1985, Aoki and Alonso 1991): Franki 2.5;
+//    steel 1.75; precast 1 + D/0.80; bored 3.0; root, CFA and omega 2.0;
+//    F2 = 2 F1. No value for Strauss, bored with bentonite or injected piles.
+//  - AV 1975 pairs: Aoki and Velloso (1975), the six-layer window's.
+//  - DQ alpha and beta: Decourt (1996), as reproduced in Cintra and Aoki
+//    (2010), tables of alpha and beta by pile type (clays, intermediate
+//    soils, sands); 1.0 for displacement piles (Decourt and Quaresma 1978).
+//    Decourt (1996) marks the values for CFA, root and injected piles as
+//    indicative only. No value for Strauss piles.
+//  - DQ N cap: kDqCap* above.
+//  - Teixeira families: Teixeira (1996), as in Cintra and Aoki (2010),
+//    tables 1.9 and 1.10.
+// clang-format off
 inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
-    // type, key, name, F1, F1 size divisor, 1975 F1/F2,
-    // DQ alpha and beta (clays, intermediate, sands), DQ N cap, bored limit
-    {PileType::Precast,
-     "precast",
-     "Precast concrete",
-     1.0,
-     0.80,
-     kPrecastF1,
-     kPrecastF2,
-     {1.0, 1.0, 1.0},
-     {1.0, 1.0, 1.0},
-     50,
-     false},
-    {PileType::Steel,
-     "steel",
-     "Steel",
-     1.75,
-     0,
-     kPrecastF1,
-     kPrecastF2,
-     {1.0, 1.0, 1.0},
-     {1.0, 1.0, 1.0},
-     50,
-     false},
-    {PileType::Franki,
-     "franki",
-     "Franki",
-     2.5,
-     0,
-     kFrankiF1,
-     kFrankiF2,
-     {1.0, 1.0, 1.0},
-     {1.0, 1.0, 1.0},
-     50,
-     false},
-    {PileType::Bored,
-     "bored",
-     "Bored",
-     3.0,
-     0,
-     0,
-     0,
-     {0.85, 0.60, 0.50},
-     {0.80, 0.65, 0.50},
-     15,
-     true},
-    {PileType::Cfa,
-     "cfa",
-     "Continuous flight auger (CFA)",
-     2.0,
-     0,
-     0,
-     0,
-     {0.30, 0.30, 0.30},
-     {1.0, 1.0, 1.0},
-     15,
-     true},
-    {PileType::Root, "root", "Root", 2.0, 0, 0, 0, {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5}, 15, false},
-    {PileType::Omega, "omega", "Omega", 2.0, 0, 0, 0, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 50, false},
+    // type, key, name,
+    // AV F1, F1 size divisor, AV 1975 F1/F2,
+    // DQ alpha and beta (clays, intermediate, sands), DQ N cap,
+    // Teixeira family, bored limit
+    {PileType::Precast, "precast", "Precast concrete",
+     1.0, 0.80, kPrecastF1, kPrecastF2,    // Cintra and Aoki (2010); Aoki and Velloso (1975)
+     {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
+     kDqCapDisplacement,                   // Decourt (1982)
+     TeixeiraFamily::PrecastAndSteel, false},
+    {PileType::Steel, "steel", "Steel",
+     1.75, 0, kPrecastF1, kPrecastF2,      // Cintra and Aoki (2010); Aoki and Velloso (1975)
+     {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
+     kDqCapDisplacement,                   // Decourt (1982)
+     TeixeiraFamily::PrecastAndSteel, false},
+    {PileType::Franki, "franki", "Franki",
+     2.5, 0, kFrankiF1, kFrankiF2,         // Cintra and Aoki (2010); Aoki and Velloso (1975)
+     {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
+     kDqCapDisplacement,                   // Decourt (1982)
+     TeixeiraFamily::Franki, false},
+    {PileType::Bored, "bored", "Bored",
+     3.0, 0, 0, 0,                         // Cintra and Aoki (2010)
+     {0.85, 0.60, 0.50}, {0.80, 0.65, 0.50}, // Decourt (1996), bored in general
+     kDqCapUnnamed,                        // not named: 15, the safe side
+     TeixeiraFamily::Bored, true},
+    {PileType::Cfa, "cfa", "Continuous flight auger (CFA)",
+     2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
+     {0.30, 0.30, 0.30}, {1.0, 1.0, 1.0},  // Decourt (1996), indicative
+     kDqCapUnnamed,                        // not named: 15, the safe side
+     std::nullopt, true},
+    {PileType::Root, "root", "Root",
+     2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
+     {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5},  // Decourt (1996), indicative
+     kDqCapUnnamed,                        // not named: 15, the safe side
+     TeixeiraFamily::Root, false},
+    {PileType::Omega, "omega", "Omega",
+     2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
+     {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // displacement pile: Decourt and Quaresma (1978)
+     kDqCapDisplacement,                   // Decourt (1982)
+     std::nullopt, false},
+    {PileType::Strauss, "strauss", "Strauss",
+     0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
+     kNoDqCoefficient, kNoDqCoefficient,   // none in Decourt (1996)
+     kDqCapStrauss,                        // Decourt (1982)
+     std::nullopt, true},
+    {PileType::BoredBentonite, "bored-bentonite", "Bored with bentonite",
+     0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
+     {0.85, 0.60, 0.50}, {0.90, 0.75, 0.60}, // Decourt (1996)
+     kDqCapBentonite,                      // Decourt (1982)
+     std::nullopt, true},
+    {PileType::Injected, "injected", "Injected under high pressure",
+     0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
+     {1.0, 1.0, 1.0}, {3.0, 3.0, 3.0},     // Decourt (1996), indicative
+     kDqCapUnnamed,                        // not named: 15, the safe side
+     std::nullopt, false},
 });
+// clang-format on
+
+// Teixeira (1996), as in Cintra and Aoki (2010), tables 1.9 and 1.10: the
+// shaft coefficient beta (kPa) by pile family I, II, III, IV.
+inline constexpr PerTeixeiraFamily kTeixeiraBeta{4, 5, 4, 6};
 
 constexpr PileType ValueOf(const PileTypeRow& row)
 {
@@ -157,7 +204,8 @@ double Perimeter(const PileSection& section);
 double PointArea(const PileSection& section);
 
 // The command-line and file key of a type ("precast", "steel", "franki",
-// "bored", "cfa", "root", "omega") and back; nullopt for an unknown key.
+// "bored", "cfa", "root", "omega", "strauss", "bored-bentonite", "injected")
+// and back; nullopt for an unknown key.
 const char* PileTypeKey(PileType type);
 std::optional<PileType> PileTypeFromKey(QStringView key);
 // The English name shown to users ("Precast concrete", ...).

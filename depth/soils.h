@@ -17,6 +17,12 @@ enum class SoilGroup { Clay, Intermediate, Sand };
 // Per soil group, indexed by SoilGroup: clays, intermediate, sands.
 using PerSoilGroup = std::array<double, 3>;
 
+// The pile families of Teixeira (1996): I precast concrete and steel, II
+// Franki, III bored ("escavadas a céu aberto"), IV root.
+enum class TeixeiraFamily { PrecastAndSteel, Franki, Bored, Root };
+// Per Teixeira family, indexed by TeixeiraFamily: I, II, III, IV.
+using PerTeixeiraFamily = std::array<double, 4>;
+
 // What the depth engine knows of a soil beyond the K and alpha of the shared
 // soil table (calc/soilcodes.h): one row for each of its soils, in its order.
 // A new soil is a row there and a row here.
@@ -24,26 +30,37 @@ struct DepthSoilRow {
     int code;
     SoilGroup group; // Decourt-Quaresma group: sands, silts (intermediate), clays
     double dqC;      // Decourt-Quaresma point coefficient C, kPa
+    // Teixeira's point coefficient alpha (kPa) by pile family; all 0 when the
+    // source's table does not name the soil: no Teixeira row on a tip in it.
+    PerTeixeiraFamily txAlpha;
+
+    constexpr bool hasTeixeiraAlpha() const { return txAlpha[0] > 0; }
 };
 
-// Decourt and Quaresma (1978), table of C: clay 120 kPa, clayey silt 200,
+// C: Decourt and Quaresma (1978), table of C: clay 120 kPa, clayey silt 200,
 // sandy silt 250, sand 400 (the silts as residual soils).
+// Teixeira alpha (kPa; families I, II, III, IV): Teixeira (1996), as
+// reproduced in Cintra and Aoki (2010), tables 1.9 and 1.10. The table names
+// eight soils; sand with gravel ("areia com pedregulhos") has no code here,
+// and the soils it does not name (silt, clay and the three-part soils) get no
+// value: none is borrowed from a neighbour.
+inline constexpr PerTeixeiraFamily kNoTeixeiraAlpha{0, 0, 0, 0};
 inline constexpr auto DepthSoilTable = std::to_array<DepthSoilRow>({
-    {100, SoilGroup::Sand, 400},
-    {120, SoilGroup::Sand, 400},
-    {123, SoilGroup::Sand, 400},
-    {130, SoilGroup::Sand, 400},
-    {132, SoilGroup::Sand, 400},
-    {200, SoilGroup::Intermediate, 200},
-    {210, SoilGroup::Intermediate, 250},
-    {213, SoilGroup::Intermediate, 250},
-    {230, SoilGroup::Intermediate, 200},
-    {231, SoilGroup::Intermediate, 200},
-    {300, SoilGroup::Clay, 120},
-    {310, SoilGroup::Clay, 120},
-    {312, SoilGroup::Clay, 120},
-    {320, SoilGroup::Clay, 120},
-    {321, SoilGroup::Clay, 120},
+    {100, SoilGroup::Sand, 400, {400, 340, 270, 260}}, // areia: Teixeira (1996)
+    {120, SoilGroup::Sand, 400, {360, 300, 240, 220}}, // areia siltosa: Teixeira (1996)
+    {123, SoilGroup::Sand, 400, kNoTeixeiraAlpha},
+    {130, SoilGroup::Sand, 400, {300, 240, 200, 190}}, // areia argilosa: Teixeira (1996)
+    {132, SoilGroup::Sand, 400, kNoTeixeiraAlpha},
+    {200, SoilGroup::Intermediate, 200, kNoTeixeiraAlpha},
+    {210, SoilGroup::Intermediate, 250, {260, 210, 160, 160}}, // silte arenoso: Teixeira (1996)
+    {213, SoilGroup::Intermediate, 250, kNoTeixeiraAlpha},
+    {230, SoilGroup::Intermediate, 200, {160, 120, 110, 110}}, // silte argiloso: Teixeira (1996)
+    {231, SoilGroup::Intermediate, 200, kNoTeixeiraAlpha},
+    {300, SoilGroup::Clay, 120, kNoTeixeiraAlpha},
+    {310, SoilGroup::Clay, 120, {210, 160, 130, 140}}, // argila arenosa: Teixeira (1996)
+    {312, SoilGroup::Clay, 120, kNoTeixeiraAlpha},
+    {320, SoilGroup::Clay, 120, {110, 100, 100, 100}}, // argila siltosa: Teixeira (1996)
+    {321, SoilGroup::Clay, 120, kNoTeixeiraAlpha},
 });
 
 // The index of a soil in both tables; nullopt for another code (and for

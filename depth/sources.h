@@ -35,11 +35,17 @@ inline constexpr auto Sources = std::to_array<SourceRow>({
      "Anais do 6º Congresso Brasileiro de Mecânica dos Solos e Engenharia de Fundações, "
      "Rio de Janeiro, vol. 1, pp. 45–53",
      "Décourt-Quaresma method; C by soil"},
+    {"Décourt (1982)", "Décourt, L.", "1982",
+     "Prediction of the bearing capacity of piles based exclusively on N values of the SPT",
+     "Proc. 2nd European Symposium on Penetration Testing (ESOPT II), Amsterdam",
+     "the cap on N in Décourt-Quaresma's shaft mean by pile type"},
     {"Décourt (1996)", "Décourt, L.", "1996", "Análise e projeto de fundações profundas: estacas",
      "In Hachich et al. (eds.), Fundações: teoria e prática, São Paulo: Pini, pp. 265–301",
      "α and β of Décourt-Quaresma by pile type; the partial factors Rp/4 + Rl/1.3"},
     {"Teixeira (1996)", "Teixeira, A. H.", "1996", "Projeto e execução de fundações",
-     "Anais do 3º SEFE, São Paulo, vol. 1, pp. 33–50", "Teixeira method"},
+     "Anais do 3º SEFE, São Paulo, vol. 1, pp. 33–50",
+     "Teixeira method; α by soil and pile family, β by pile family; partial factors of bored "
+     "piles"},
     {"Cintra and Aoki (2010)", "Cintra, J. C. A. and Aoki, N.", "2010",
      "Fundações por estacas: projeto geotécnico", "São Paulo: Oficina de Textos",
      "worked examples; coefficient tables of the methods as transcribed"},
@@ -52,7 +58,7 @@ inline constexpr auto Sources = std::to_array<SourceRow>({
      "(ξ1, ξ2); the factors of safety"},
     {"ABNT NBR 6122:2019", "Associação Brasileira de Normas Técnicas (ABNT)", "2019",
      "NBR 6122: Projeto e execução de fundações", "Rio de Janeiro: ABNT",
-     "the current edition; keeps the rules of 2010 this program applies"},
+     "the current edition; keeps the bored-pile limit of item 8.2.1.2"},
 });
 
 } // namespace tarvik::depth

@@ -442,6 +442,10 @@ void DepthDocument::recompute()
                                "m).")
                                 .arg(m_computed.layers.size());
             }
+            // What a method has no coefficients for: no rows, and why.
+            const QStringList gaps = MethodGapTexts(m_result.gaps, m_panel.pile.type);
+            if (m_result.error == CapacityError::None && !gaps.isEmpty())
+                m_message = (m_message.isEmpty() ? QString() : m_message + u' ') + gaps.join(u' ');
         }
     }
     emit resultChanged();

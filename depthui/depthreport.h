@@ -30,6 +30,7 @@ struct MethodColorRow {
 inline constexpr auto MethodColors = std::to_array<MethodColorRow>({
     {qRgb(31, 95, 139), qRgb(110, 180, 240), qRgb(31, 95, 139)}, // Aoki-Velloso: blue
     {qRgb(200, 100, 0), qRgb(250, 170, 70), qRgb(217, 119, 6)},  // Décourt-Quaresma: orange
+    {qRgb(30, 130, 60), qRgb(110, 200, 120), qRgb(22, 128, 61)}, // Teixeira: green
 });
 static_assert(MethodColors.size() == MethodTable.size(), "a colour row for each method");
 

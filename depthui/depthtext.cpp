@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvik::depth {
@@ -243,7 +244,10 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
     bool first = true;
     for (const MethodRow& row : MethodTable) {
         const Method method = row.method;
-        if (!settings.methods.contains(method))
+        // A method without rows (none for the pile type) says nothing here.
+        const bool hasRows = std::any_of(
+            rows.begin(), rows.end(), [method](const ResultRow& r) { return r.method == method; });
+        if (!settings.methods.contains(method) || !hasRows)
             continue;
         const TargetReach reach = ReachOfTarget(rows, method, target, hold);
         if (reach.first) {
@@ -346,11 +350,19 @@ QStringList ConventionLines()
         tr("Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers "
            "L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N "
            "clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for "
-           "precast, steel, Franki and omega piles and 15 for bored, CFA and root piles; "
-           "Pa = R/FS, and with partial factors Pa = Rp/4 + Rl/1.3. The point N rule, the "
-           "factor set and the N cap above apply to Aoki-Velloso only."),
+           "precast, steel, Franki, omega and bentonite-bored piles and 15 for Strauss, bored, "
+           "CFA, root and injected piles; Pa = R/FS, and with partial factors "
+           "Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to "
+           "Aoki-Velloso only."),
+        tr("Teixeira: Rp = α·Np·Ap with α (kPa) by the tip's soil and the pile family, Np the "
+           "mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) "
+           "by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; "
+           "no N cap, rows outside 4 < N < 40 flagged; Pa = R/FS, and for bored piles "
+           "Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets "
+           "no row."),
         tr("Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
-           "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1996); Cintra and Aoki, "
+           "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); "
+           "Teixeira (1996); Cintra and Aoki, "
            "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
            "in N caps: check the settings above against the rules you follow."),
     };

@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <algorithm>
 
+#include <algorithm>
+
 namespace tarvik::depth {
 namespace {
 
@@ -390,7 +392,9 @@ void ResultsModel::updateTargetRow()
         std::optional<double> least;
         bool missing = false;
         for (Method method : m_methods) {
-            if (!m_note[MethodIndex(method)].isEmpty())
+            const std::vector<int>& index = m_index[MethodIndex(method)];
+            if (!m_note[MethodIndex(method)].isEmpty() ||
+                std::all_of(index.begin(), index.end(), [](int i) { return i < 0; }))
                 continue; // a method without numbers does not hold the others back
             const ResultRow* r = find(row, method);
             if (!r) {

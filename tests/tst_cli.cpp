@@ -259,7 +259,7 @@ class TestCli : public QObject {
         QVERIFY2(r.status == 0, r.err.constData());
         QVERIFY2(r.err.isEmpty(), r.err.constData());
         const QList<QByteArray> lines = Lines(r.out);
-        QCOMPARE(lines.size(), 1 + 8 + 8);
+        QCOMPARE(lines.size(), 1 + 8 + 8 + 8); // Aoki-Velloso, Decourt-Quaresma, Teixeira
         QCOMPARE(lines[0], QByteArray("borehole,method,pile,tip_depth_m,Rl_kN,Rp_kN,R_kN,Pa_kN,"
                                       "Pa_partial_kN,Pa_bored_limit_kN,Pa_structural_kN,"
                                       "Pa_governing_kN,governing_criterion"));
@@ -285,6 +285,12 @@ class TestCli : public QObject {
             QCOMPARE(f[1], QByteArray("dq"));
             QCOMPARE(f[3].toInt(), i + 1);
             QVERIFY(!f[8].isEmpty());
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QList<QByteArray> f = lines[17 + i].split(',');
+            QCOMPARE(f[1], QByteArray("tx"));
+            QCOMPARE(f[3].toInt(), i + 1);
+            QVERIFY(f[8].isEmpty()); // partial factors for bored piles only
         }
     }
 
@@ -383,7 +389,7 @@ class TestCli : public QObject {
         project.boreholes.push_back(draft);
         project.boreholes.push_back(depth::BoreholeRows{QStringLiteral("P-3"), {}, {}});
         project.pile.section.size = 0.4;
-        project.settings.methods.remove(depth::Method::DecourtQuaresma);
+        project.settings.methods = depth::MethodSet{depth::Method::AokiVelloso};
         QString error;
         QVERIFY2(depth::SaveProject(project, path("draft.tarvik"), &error), qPrintable(error));
 
@@ -419,7 +425,7 @@ class TestCli : public QObject {
                                         "bridge.tarvik"));
         QVERIFY2(overridden.status == 0, overridden.err.constData());
         const QList<QByteArray> lines = Lines(overridden.out);
-        QCOMPARE(lines.size(), 1 + 16);
+        QCOMPARE(lines.size(), 1 + 24); // three methods
         for (qsizetype i = 1; i < lines.size(); ++i) {
             const QList<QByteArray> f = lines[i].split(',');
             QCOMPARE(f[2], QByteArray("steel"));
@@ -445,23 +451,26 @@ class TestCli : public QObject {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<bool>("boredLimit");
         QTest::addColumn<double>("structural"); // 0: none
+        QTest::addColumn<int>("rows");          // 8 by each method with rows for the type
         QTest::newRow("bored") << Args("--pile bored --diameter 0.6 --format csv check.csv") << true
-                               << 0.0;
+                               << 0.0 << 24;
         QTest::newRow("bored, base cleaning, structural load")
             << Args("--pile bored --diameter 0.6 --base-cleaning --structural-load 350 "
                     "--format csv check.csv")
-            << false << 350.0;
+            << false << 350.0 << 24;
+        // CFA: Teixeira has no coefficients for it.
         QTest::newRow("the project's criteria")
-            << Args("--format csv criteria.tarvik") << true << 500.0;
+            << Args("--format csv criteria.tarvik") << true << 500.0 << 16;
         QTest::newRow("the project's, base cleaning given")
             << Args("--base-cleaning --structural-load 2000 --format csv criteria.tarvik") << false
-            << 2000.0;
+            << 2000.0 << 16;
     }
     void governingColumns()
     {
         QFETCH(QStringList, args);
         QFETCH(bool, boredLimit);
         QFETCH(double, structural);
+        QFETCH(int, rows);
         depth::Project project;
         project.boreholes.push_back(depth::RowsOfBorehole(SampleBorehole(u"P-1"_s)));
         project.pile.type = depth::PileType::Cfa;
@@ -473,7 +482,7 @@ class TestCli : public QObject {
         const Run r = run(args);
         QVERIFY2(r.status == 0, r.err.constData());
         const QList<QByteArray> lines = Lines(r.out);
-        QCOMPARE(lines.size(), 1 + 16);
+        QCOMPARE(lines.size(), 1 + rows);
         QVERIFY(lines[0].endsWith(
             ",Pa_bored_limit_kN,Pa_structural_kN,Pa_governing_kN,governing_criterion"));
         QSet<QByteArray> criteria;
@@ -558,7 +567,7 @@ class TestCli : public QObject {
         QVERIFY2(r.err.contains("bad.csv:3:"), r.err.constData());
         QVERIFY2(r.err.contains("missing.csv"), r.err.constData());
         QCOMPARE(Lines(r.err).size(), 2);
-        QCOMPARE(Lines(r.out).size(), 1 + 16);
+        QCOMPARE(Lines(r.out).size(), 1 + 24);
         QVERIFY(r.out.contains("\nSP-01,av,steel,8,"));
     }
 
@@ -1061,8 +1070,12 @@ class TestCli : public QObject {
         QCOMPARE(layer1(remapped).value("flags"_L1).toArray(), QJsonArray({u"soil_mapped"_s}));
         // "stop": the log ends above the rock, with a warning.
         QCOMPARE(JsonBoreholes(mapped.out)[1].toObject().value("layers"_L1).toInt(), 2);
+        // Teixeira has no point coefficient for clay (code 300): no row at that tip.
         QCOMPARE(mapped.err, QByteArray("typed.tarvik: warning: borehole P-2: the log stops above "
-                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"));
+                                        "layer 3, \"Rocha alterada\" (the soil map says stop)\n"
+                                        "typed.tarvik: borehole P-1: Teixeira: the source gives no "
+                                        "point coefficient for a tip in Clay (300): no row at 2 "
+                                        "m.\n"));
 
         project.boreholes.pop_back();
         project.soilMap.set(u"Soft clay and sand"_s, {depth::Treatment::Soil, 300});

@@ -200,6 +200,18 @@ class TestCliOptions : public QObject {
         QVERIFY(!bare.options.pileType && !bare.options.section && !bare.options.factors &&
                 !bare.options.nCap && !bare.options.fs && !bare.options.methods);
         QCOMPARE(bare.options.format, OutputFormat::Text);
+
+        // Several methods as a list; the newer pile types by their keys.
+        const ParsedArguments list =
+            ParseArguments(Split("--pile bored-bentonite --diameter 0.6 --method av,tx a"));
+        QCOMPARE(list.action, ParsedArguments::Action::Run);
+        QCOMPARE(list.options.methods, std::optional(depth::MethodSet{depth::Method::AokiVelloso,
+                                                                      depth::Method::Teixeira}));
+        QCOMPARE(list.options.pileType, std::optional(PileType::BoredBentonite));
+        QCOMPARE(ParseArguments(Split("--pile strauss --diameter 0.3 a")).options.pileType,
+                 std::optional(PileType::Strauss));
+        QCOMPARE(ParseArguments(Split("--pile injected --diameter 0.3 a")).options.pileType,
+                 std::optional(PileType::Injected));
     }
 
     void parsesSections()
@@ -239,7 +251,9 @@ class TestCliOptions : public QObject {
         QTest::newRow("pile") << "--pile wood x.csv"
                               << "--pile: \"wood\" is none of";
         QTest::newRow("method") << "--method both x.csv"
-                                << "av, dq, all";
+                                << "av, dq, tx, all";
+        QTest::newRow("method in a list") << "--method av,both x.csv"
+                                          << "--method: \"both\" is none of av, dq, tx, all";
         QTest::newRow("point") << "--point-n top x.csv"
                                << "tip, below";
         QTest::newRow("factors") << "--factors 1985 x.csv"

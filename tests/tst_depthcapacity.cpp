@@ -22,6 +22,7 @@ Q_DECLARE_METATYPE(tarvik::depth::Pile)
 Q_DECLARE_METATYPE(tarvik::depth::Settings)
 Q_DECLARE_METATYPE(tarvik::depth::PileType)
 Q_DECLARE_METATYPE(tarvik::depth::CapacityError)
+Q_DECLARE_METATYPE(tarvik::depth::GapReason)
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,25 @@ Settings dqOnly()
     return s;
 }
 
+Settings txOnly()
+{
+    Settings s;
+    s.methods = MethodSet{Method::Teixeira};
+    return s;
+}
+
+// "tx1:outside_range+soft_clay", one per row.
+QStringList rowKeys(const std::vector<ResultRow>& rows)
+{
+    QStringList got;
+    for (const ResultRow& row : rows)
+        got << QStringLiteral("%1%2:%3")
+                   .arg(QString::fromLatin1(MethodInfo(row.method).key))
+                   .arg(row.tipDepth)
+                   .arg(RowWarningKeys(row.warnings).join(u'+'));
+    return got;
+}
+
 bool closeRelative(double actual, double expected, double tolerance)
 {
     return std::abs(actual - expected) <= tolerance * std::abs(expected);
@@ -85,9 +105,12 @@ class TestDepthCapacity : public QObject {
                              603.1858, 294.8908, 350.1829, 460.7669};
         const double rl[] = {24.6301,  54.1192,  107.7357, 154.6501,
                              214.9687, 273.9469, 343.9835, 436.1368};
-        const CapacityResult result = ComputeCapacity(b, circle(PileType::Precast, 0.40), {});
+        Settings s;
+        s.methods = MethodSet{Method::AokiVelloso, Method::DecourtQuaresma};
+        const CapacityResult result = ComputeCapacity(b, circle(PileType::Precast, 0.40), s);
         QCOMPARE(result.error, CapacityError::None);
-        QCOMPARE(result.rows.size(), 16u); // both methods by default
+        QCOMPARE(result.rows.size(), 16u);
+        QVERIFY(result.gaps.empty());
         for (int l = 1; l <= 8; ++l) {
             const ResultRow& row = result.rows[std::size_t(l - 1)];
             QCOMPARE(row.method, Method::AokiVelloso);
@@ -119,7 +142,8 @@ class TestDepthCapacity : public QObject {
         QTest::newRow("precast D 0.5")
             << circle(PileType::Precast, 0.5) << current << 1.625 << 3.25;
         QTest::newRow("precast square 0.4")
-            << Pile{PileType::Precast, {SectionShape::Square, 0.4, 0, 0}, {}} << current << 1.5 << 3.0;
+            << Pile{PileType::Precast, {SectionShape::Square, 0.4, 0, 0}, {}} << current << 1.5
+            << 3.0;
         QTest::newRow("precast U/Ap with side 0.24")
             << direct(PileType::Precast, 0.96, 0.0576, 0.24) << current << 1.3 << 2.6;
         QTest::newRow("steel") << circle(PileType::Steel, 0.5) << current << 1.75 << 3.5;
@@ -229,6 +253,20 @@ class TestDepthCapacity : public QObject {
                               << QList<double>{20 * 1.5, 40 * 3.0, 20 * 4.5, 40 * 6.0}
                               << QList<double>{0.85 * 120 * 11, 0.60 * 250 * 34.0 / 3,
                                                0.50 * 400 * 24, 0.50 * 400 * 26};
+        // Bored with bentonite (Decourt 1996): alpha 0.85 / 0.60 / 0.50, beta
+        // 0.90 / 0.75 / 0.60, cap 50 (Decourt 1982) as for displacement piles.
+        QTest::newRow("bored-bentonite")
+            << PileType::BoredBentonite
+            << QList<double>{20 * 0.90, 145.0 / 3 * (0.90 + 0.75), 20 * (0.90 + 0.75 + 0.60),
+                             145.0 / 3 * (0.90 + 0.75 + 0.60 + 0.60)}
+            << QList<double>{0.85 * 120 * 11, 0.60 * 250 * 34.0 / 3, 0.50 * 400 * 24,
+                             0.50 * 400 * 26};
+        // Injected under high pressure (Decourt 1996): alpha 1.0, beta 3.0;
+        // cap 15 (no source names one).
+        QTest::newRow("injected") << PileType::Injected
+                                  << QList<double>{20 * 3.0, 40 * 6.0, 20 * 9.0, 40 * 12.0}
+                                  << QList<double>{120 * 11.0, 250 * 34.0 / 3, 400 * 24.0,
+                                                   400 * 26.0};
     }
 
     void decourtQuaresmaByHand()
@@ -353,7 +391,9 @@ class TestDepthCapacity : public QObject {
     {
         const Pile pile = circle(PileType::Precast, 0.3);
         const Borehole b = makeBorehole({{300, 10}, {100, 0}, {120, 60}, {320, 8}, {100, 12}});
-        const CapacityResult result = ComputeCapacity(b, pile, Settings());
+        Settings avDq;
+        avDq.methods = MethodSet{Method::AokiVelloso, Method::DecourtQuaresma};
+        const CapacityResult result = ComputeCapacity(b, pile, avDq);
         QCOMPARE(result.error, CapacityError::None);
         QStringList got;
         for (const ResultRow& row : result.rows)
@@ -452,6 +492,232 @@ class TestDepthCapacity : public QObject {
         QVERIFY(closeRelative(reference.rows[7].Rp, 0.50 * 400 * 16 * ap, 1e-12));
     }
 
+    // Teixeira (1996) by hand for each pile family on one borehole:
+    //   1 silty clay N 6, 2 sandy silt N 10, 3 silty sand N 15, 4 sand N 20,
+    //   5 sand N 30.
+    // Shaft: NL = mean N of layers 1..L, L metres: Rl = beta NL U L =
+    // beta U sum(N) with sum(N) = 6, 16, 31, 51, 81.
+    // Point: Np = mean N of the tests (at 1, 2, ... m) from L - 4D to L + D.
+    //   D 0.3 or 0.25: layers L-1 and L: 6, 8, 12.5, 17.5, 25.
+    //   D 0.5: layers L-2..L: 6, 8, 31/3, 15, 65/3.
+    //   D 1.0: layers L-4..L+1 that exist: 8, 31/3, 51/4, 81/5, 81/5 (the log
+    //   ends above 6 m: flagged).
+    // alpha (kPa) by tip soil, families I II III IV: silty clay 110 100 100
+    // 100; sandy silt 260 210 160 160; silty sand 360 300 240 220; sand 400
+    // 340 270 260. beta: I 4, II 5, III 4, IV 6.
+    void teixeiraByHand_data()
+    {
+        QTest::addColumn<Pile>("pile");
+        QTest::addColumn<double>("beta");
+        QTest::addColumn<QList<double>>("alpha"); // by tip 1..5
+        QTest::addColumn<QList<double>>("np");
+        QTest::addColumn<bool>("partial"); // Rp/4 + Rl/1.5
+        const QList<double> twoLayers{6, 8, 12.5, 17.5, 25};
+        QTest::newRow("I precast D 0.3")
+            << circle(PileType::Precast, 0.3) << 4.0 << QList<double>{110, 260, 360, 400, 400}
+            << twoLayers << false;
+        QTest::newRow("I steel side 0.3")
+            << Pile{PileType::Steel, {SectionShape::Square, 0.3, 0, 0}, {}} << 4.0
+            << QList<double>{110, 260, 360, 400, 400} << twoLayers << false;
+        QTest::newRow("II franki D 0.5")
+            << circle(PileType::Franki, 0.5) << 5.0 << QList<double>{100, 210, 300, 340, 340}
+            << QList<double>{6, 8, 31.0 / 3, 15, 65.0 / 3} << false;
+        QTest::newRow("III bored D 1.0")
+            << circle(PileType::Bored, 1.0) << 4.0 << QList<double>{100, 160, 240, 270, 270}
+            << QList<double>{8, 31.0 / 3, 51.0 / 4, 81.0 / 5, 81.0 / 5} << true;
+        // U and Ap alone: D = sqrt(4 Ap / pi) = 0.25, so 4 D = 1 m exactly
+        // reaches the test above.
+        QTest::newRow("IV root, U and Ap, D 0.25")
+            << direct(PileType::Root, 0.8, kPi * 0.0625 / 4) << 6.0
+            << QList<double>{100, 160, 220, 260, 260} << twoLayers << false;
+    }
+
+    void teixeiraByHand()
+    {
+        QFETCH(Pile, pile);
+        QFETCH(double, beta);
+        QFETCH(QList<double>, alpha);
+        QFETCH(QList<double>, np);
+        QFETCH(bool, partial);
+        const Borehole b = makeBorehole({{320, 6}, {210, 10}, {120, 15}, {100, 20}, {100, 30}});
+        const double sumN[] = {6, 16, 31, 51, 81};
+        const double u = Perimeter(pile.section), ap = PointArea(pile.section);
+        const CapacityResult result = ComputeCapacity(b, pile, txOnly());
+        QCOMPARE(result.error, CapacityError::None);
+        QVERIFY(result.gaps.empty());
+        QCOMPARE(result.rows.size(), 5u);
+        for (int l = 1; l <= 5; ++l) {
+            const ResultRow& row = result.rows[std::size_t(l - 1)];
+            const double rl = beta * (sumN[l - 1] / l) * u * l;
+            const double rp = alpha[l - 1] * np[l - 1] * ap;
+            QCOMPARE(row.method, Method::Teixeira);
+            QCOMPARE(row.tipDepth, l);
+            QVERIFY2(
+                closeRelative(row.Rl, rl, 1e-12),
+                qPrintable(QStringLiteral("L %1: Rl %2, by hand %3").arg(l).arg(row.Rl).arg(rl)));
+            QVERIFY2(
+                closeRelative(row.Rp, rp, 1e-12),
+                qPrintable(QStringLiteral("L %1: Rp %2, by hand %3").arg(l).arg(row.Rp).arg(rp)));
+            QVERIFY(closeRelative(row.Pa, (rl + rp) / 2, 1e-12));
+            QCOMPARE(row.PaPartial.has_value(), partial);
+            if (partial)
+                QVERIFY(closeRelative(*row.PaPartial, rp / 4 + rl / 1.5, 1e-12));
+            // Every N in 4..40, no clay below 3; only a point window that
+            // reaches past the log is flagged.
+            QCOMPARE(row.warnings, l == 5 && np[4] == 81.0 / 5 ? unsigned(LogEndsAtTip) : 0u);
+        }
+        // The Aoki-Velloso settings are not Teixeira's.
+        Settings other = txOnly();
+        other.nCap = 5;
+        other.pointN = PointN::Below;
+        other.factors = FactorSet::Aoki1975;
+        const CapacityResult same = ComputeCapacity(b, pile, other);
+        QCOMPARE(same.error, CapacityError::None);
+        QCOMPARE(same.rows.size(), result.rows.size());
+        for (std::size_t i = 0; i < same.rows.size(); ++i)
+            QVERIFY(same.rows[i].R == result.rows[i].R);
+    }
+
+    // A method that publishes no coefficient for a pile type gives no row
+    // for it, and says why; the others are computed.
+    void noRowForATypeWithoutCoefficients_data()
+    {
+        QTest::addColumn<PileType>("type");
+        QTest::addColumn<QStringList>("methodsWithRows");
+        QTest::addColumn<QStringList>("gaps"); // methods with no row for the type
+        const QStringList all{u"av"_s, u"dq"_s, u"tx"_s};
+        QTest::newRow("strauss") << PileType::Strauss << QStringList() << all;
+        QTest::newRow("bored-bentonite")
+            << PileType::BoredBentonite << QStringList{u"dq"_s} << QStringList{u"av"_s, u"tx"_s};
+        QTest::newRow("injected") << PileType::Injected << QStringList{u"dq"_s}
+                                  << QStringList{u"av"_s, u"tx"_s};
+        QTest::newRow("cfa") << PileType::Cfa << QStringList{u"av"_s, u"dq"_s}
+                             << QStringList{u"tx"_s};
+        QTest::newRow("omega") << PileType::Omega << QStringList{u"av"_s, u"dq"_s}
+                               << QStringList{u"tx"_s};
+        QTest::newRow("root") << PileType::Root << all << QStringList();
+    }
+
+    void noRowForATypeWithoutCoefficients()
+    {
+        QFETCH(PileType, type);
+        QFETCH(QStringList, methodsWithRows);
+        QFETCH(QStringList, gaps);
+        const Borehole b = makeBorehole({{320, 6}, {210, 10}, {100, 20}});
+        const CapacityResult result = ComputeCapacity(b, circle(type, 0.4), Settings());
+        QCOMPARE(result.error, CapacityError::None);
+        QStringList withRows;
+        for (const ResultRow& row : result.rows) {
+            const QString key = QString::fromLatin1(MethodInfo(row.method).key);
+            if (!withRows.contains(key))
+                withRows << key;
+        }
+        QCOMPARE(withRows, methodsWithRows);
+        QCOMPARE(result.rows.size(), std::size_t(3 * methodsWithRows.size()));
+        QStringList gotGaps;
+        for (const MethodGap& gap : result.gaps) {
+            QCOMPARE(gap.reason, GapReason::TypeNotCovered);
+            gotGaps << QString::fromLatin1(MethodInfo(gap.method).key);
+            QCOMPARE(MethodCoversType(gap.method, type), false);
+        }
+        QCOMPARE(gotGaps, gaps);
+        // One sentence each, naming the method and the type.
+        const QStringList texts = MethodGapTexts(result.gaps, type);
+        QCOMPARE(texts.size(), gaps.size());
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            QVERIFY2(
+                texts[i].startsWith(QString::fromUtf8(MethodInfo(result.gaps[i].method).name)) &&
+                    texts[i].contains(QString::fromUtf8(PileTypeName(type))),
+                qPrintable(texts[i]));
+        }
+    }
+
+    // Teixeira's alpha is published for eight soils: a tip in another gives
+    // no row, with the soil named; the shaft and the point window still take
+    // the layer's N.
+    void teixeiraNoRowForASoilWithoutAlpha()
+    {
+        // 1 sand N 10, 2 clay N 8, 3 silty clayey sand N 12, 4 clay N 9, 5 sand N 15.
+        const Borehole b = makeBorehole({{100, 10}, {300, 8}, {123, 12}, {300, 9}, {100, 15}});
+        const Pile pile = circle(PileType::Precast, 0.3);
+        const CapacityResult result = ComputeCapacity(b, pile, txOnly());
+        QCOMPARE(result.error, CapacityError::None);
+        QCOMPARE(result.rows.size(), 2u);
+        QCOMPARE(result.rows[0].tipDepth, 1);
+        QCOMPARE(result.rows[1].tipDepth, 5);
+        // Tip 5: Np (9 + 15)/2 = 12, alpha 400; NL 54/5 over 5 m, beta 4.
+        const double u = kPi * 0.3, ap = kPi * 0.09 / 4;
+        QVERIFY(closeRelative(result.rows[1].Rp, 400 * 12.0 * ap, 1e-12));
+        QVERIFY(closeRelative(result.rows[1].Rl, 4 * (54.0 / 5) * u * 5, 1e-12));
+        const std::vector<MethodGap> expected{
+            {Method::Teixeira, GapReason::SoilNotCovered, 2, 300},
+            {Method::Teixeira, GapReason::SoilNotCovered, 3, 123},
+            {Method::Teixeira, GapReason::SoilNotCovered, 4, 300},
+        };
+        QVERIFY(result.gaps == expected);
+        // The tips of one soil are one sentence.
+        QLocale::setDefault(QLocale::c());
+        const QStringList texts = MethodGapTexts(result.gaps, pile.type);
+        QCOMPARE(texts.size(), 2);
+        QVERIFY2(texts[0].contains(u"Clay (300)"_s) && texts[0].contains(u"at 2 and 4 m"_s),
+                 qPrintable(texts[0]));
+        QVERIFY2(texts[1].contains(u"Silty clayey sand (123)"_s) && texts[1].contains(u"at 3 m"_s),
+                 qPrintable(texts[1]));
+        // The other methods compute every tip.
+        QCOMPARE(ComputeCapacity(b, pile, Settings()).rows.size(), 2u + 5 + 5);
+    }
+
+    // An inert layer is in neither of Teixeira's means nor in its shaft
+    // length, and is no tip (and no gap: no method has a row there).
+    void teixeiraInertLayers()
+    {
+        const Borehole b = makeBorehole({{100, 10}, {0, 0, NoTest}, {100, 20}});
+        const CapacityResult result = ComputeCapacity(b, circle(PileType::Precast, 0.3), txOnly());
+        QCOMPARE(result.error, CapacityError::None);
+        QVERIFY(result.gaps.empty());
+        QCOMPARE(result.rows.size(), 2u);
+        QCOMPARE(result.rows[1].tipDepth, 3);
+        // Tip 3: NL = (10 + 20)/2 over L = 2 m; Np = 20 (layer 2 left out).
+        const double u = kPi * 0.3, ap = kPi * 0.09 / 4;
+        QVERIFY(closeRelative(result.rows[1].Rl, 4 * 15.0 * u * 2, 1e-12));
+        QVERIFY(closeRelative(result.rows[1].Rp, 400 * 20.0 * ap, 1e-12));
+    }
+
+    // Teixeira's range of validity (4 < N < 40 for Np and NL) and its note on
+    // soft clays (a clay with N below 3 in the shaft) flag rows; values stay.
+    void teixeiraWarnings_data()
+    {
+        QTest::addColumn<Borehole>("borehole");
+        QTest::addColumn<QStringList>("keys");
+        // Precast D 0.3: Np over layers L-1 and L.
+        // Np 2 | 3, NL 3 | 17: soft silty clay (N 2) in every shaft.
+        QTest::newRow("soft clay, low N")
+            << makeBorehole({{320, 2}, {310, 4}, {100, 45}})
+            << QStringList{u"tx1:outside_range+soft_clay"_s, u"tx2:outside_range+soft_clay"_s,
+                           u"tx3:soft_clay"_s};
+        // Np 50 | 47.5: above the range; the second tip's layer is weaker.
+        QTest::newRow("high N") << makeBorehole({{100, 50}, {100, 45}})
+                                << QStringList{u"tx1:weaker_below+outside_range"_s,
+                                               u"tx2:outside_range"_s};
+        // The bounds are outside the range: N 4 and N 40; 39 is inside.
+        QTest::newRow("bounds") << makeBorehole({{100, 4}}) << QStringList{u"tx1:outside_range"_s};
+        QTest::newRow("40") << makeBorehole({{100, 40}}) << QStringList{u"tx1:outside_range"_s};
+        QTest::newRow("39") << makeBorehole({{100, 39}}) << QStringList{u"tx1:"_s};
+        // A sand with N 2 is no soft clay.
+        QTest::newRow("loose sand") << makeBorehole({{100, 2}, {100, 10}})
+                                    << QStringList{u"tx1:outside_range"_s, u"tx2:"_s};
+    }
+
+    void teixeiraWarnings()
+    {
+        QFETCH(Borehole, borehole);
+        QFETCH(QStringList, keys);
+        const CapacityResult result =
+            ComputeCapacity(borehole, circle(PileType::Precast, 0.3), txOnly());
+        QCOMPARE(result.error, CapacityError::None);
+        QCOMPARE(rowKeys(result.rows), keys);
+    }
+
     void sections()
     {
         const PileSection c{SectionShape::Circle, 0.5, 0, 0};
@@ -467,8 +733,11 @@ class TestDepthCapacity : public QObject {
 
     void pileTypeKeys()
     {
-        const char* keys[] = {"precast", "steel", "franki", "bored", "cfa", "root", "omega"};
-        for (int i = 0; i < 7; ++i) {
+        // Keys and order of the first seven are those of files written before.
+        const char* keys[] = {"precast", "steel", "franki",  "bored",           "cfa",
+                              "root",    "omega", "strauss", "bored-bentonite", "injected"};
+        QCOMPARE(std::size(keys), PileCatalogue.size());
+        for (int i = 0; i < int(std::size(keys)); ++i) {
             const PileType t = PileType(i);
             QCOMPARE(PileTypeKey(t), keys[i]);
             QVERIFY(PileTypeFromKey(QString::fromLatin1(keys[i])) == t);
@@ -574,6 +843,10 @@ class TestDepthCapacity : public QObject {
             QTest::addRow("1975 %s, DQ only", PileTypeKey(t))
                 << ok << circle(t, 0.4) << oldDq << CapacityError::None << 0;
         }
+
+        // A type the 1975 set lacks is refused as before, the newer ones too.
+        QTest::newRow("1975 strauss") << ok << circle(PileType::Strauss, 0.4) << old
+                                      << CapacityError::FactorSetLacksType << 0;
 
         QTest::newRow("precast U/Ap only") << ok << direct(PileType::Precast, 1.2, 0.1) << def
                                            << CapacityError::PrecastNeedsDiameter << 0;

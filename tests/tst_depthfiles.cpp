@@ -1447,6 +1447,20 @@ class TestDepthFiles : public QObject {
         const ProjectReadResult plainBack = ReadProject(ProjectToJson(plain), QString());
         QVERIFY(!plainBack.error);
         QVERIFY(sameProject(plainBack.project, plain));
+
+        // The newer pile types and the third method, by their keys.
+        for (const PileType type :
+             {PileType::Strauss, PileType::BoredBentonite, PileType::Injected}) {
+            Project newer = plain;
+            newer.pile.type = type;
+            newer.settings.methods = MethodSet{Method::AokiVelloso, Method::Teixeira};
+            const QByteArray text = ProjectToJson(newer);
+            QVERIFY(text.contains(QByteArray("\"") + PileTypeKey(type) + '"'));
+            QVERIFY(text.contains("\"tx\""));
+            const ProjectReadResult newerBack = ReadProject(text, QString());
+            QVERIFY(!newerBack.error);
+            QVERIFY(sameProject(newerBack.project, newer));
+        }
     }
 
     void projectDefaults()

@@ -11,8 +11,8 @@
 #include "depthui/depthsettings.h"
 #include "depthui/depthtext.h"
 #include "depthui/depthwindow.h"
-#include "depthui/projectproperties.h"
 #include "depthui/importsummary.h"
+#include "depthui/projectproperties.h"
 #include "depthui/resultsmodel.h"
 #include "depthui/siteview.h"
 #include "fakes.h"
@@ -619,8 +619,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(tip(0, soil).contains(LayerFlagSentences(NoResistance).value(0)));
         QVERIFY(tip(2, n).contains(LayerFlagSentences(NoTest).value(0)));
 
-        // Every layer reads; the inert ones are no tip.
-        QCOMPARE(m_window->messageLine(), QString());
+        // Every layer reads; the inert ones are no tip. Teixeira has no point
+        // coefficient for the clay of layer 2, and says so.
+        QCOMPARE(m_window->messageLine(),
+                 QStringLiteral("Teixeira: the source gives no point coefficient for a tip in "
+                                "Clay (300): no row at 2 m."));
         QVERIFY(!m_window->lastResult().rows.empty());
         for (const ResultRow& row : m_window->lastResult().rows)
             QVERIFY(row.tipDepth != 1 && row.tipDepth != 3);
@@ -660,7 +663,11 @@ class TestDepthWindow : public QObject {
         QVERIFY(!model->rows().rows[3].n);
         QVERIFY(model->setData(model->index(4, soil), QStringLiteral("no resistance")));
         QCOMPARE(model->rows().rows[4].flags, unsigned(NoResistance));
-        QCOMPARE(m_window->messageLine(), QString());
+        // No problem: only what Teixeira has no point coefficient for (silt, clay).
+        QVERIFY(!m_window->lastResult().gaps.empty());
+        QCOMPARE(m_window->messageLine(),
+                 MethodGapTexts(m_window->lastResult().gaps, m_window->document().pile().type)
+                     .join(u' '));
         // Emptied, an inert N that a test no longer excuses does not read.
         QVERIFY(model->setData(model->index(3, n), QString()));
         QVERIFY(m_window->messageLine().startsWith(QStringLiteral("Layer 4 (3 to 4 m), N:")));
@@ -817,7 +824,8 @@ class TestDepthWindow : public QObject {
         QVERIFY(m_window->chartView()->linePoints(Method::AokiVelloso).isEmpty());
         QCOMPARE(m_window->chartView()->linePoints(Method::DecourtQuaresma).size(), 8);
         QVERIFY(m_window->messageLine().contains(QStringLiteral("1975")));
-        QVERIFY(m_window->messageLine().contains(QStringLiteral("Décourt-Quaresma does not use")));
+        QVERIFY(m_window->messageLine().contains(
+            QStringLiteral("Décourt-Quaresma, Teixeira do not use")));
         const int avPa =
             column(m_window->results(), ResultsModel::Quantity::Pa, Method::AokiVelloso);
         QCOMPARE(m_window->results()->index(0, avPa).data().toString(), QString());
@@ -1045,7 +1053,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(m_window->project().siteBoreholes, project.siteBoreholes);
 
         // The 1975 factors lack bored piles: Aoki-Velloso gives no site
-        // values, Decourt-Quaresma keeps its own, as for one borehole.
+        // values, the other methods keep their own, as for one borehole.
         project.pile.type = PileType::Bored;
         project.settings.methods = MethodSet::all();
         project.settings.factors = FactorSet::Aoki1975;
@@ -1053,7 +1061,7 @@ class TestDepthWindow : public QObject {
         const DocumentSite& bored = m_window->document().site();
         QVERIFY(!bored.result.rows.empty());
         for (const SiteRow& row : bored.result.rows)
-            QCOMPARE(row.method, Method::DecourtQuaresma);
+            QVERIFY(row.method != Method::AokiVelloso);
         QVERIFY2(site->summary().contains(u"1975"_s), qPrintable(site->summary()));
     }
 
@@ -1174,7 +1182,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(other.borehole(1)->rowCount(), 0);
         QVERIFY(other.findChild<QCheckBox*>(QStringLiteral("targetOn"))->isChecked());
         QCOMPARE(other.findChild<QDoubleSpinBox*>(QStringLiteral("targetLoad"))->value(), 450.0);
-        QCOMPARE(other.lastResult().rows.size(), size_t(2 * 2)); // both methods, tips 1 and 2 m
+        QCOMPARE(other.lastResult().rows.size(), size_t(3 * 2)); // three methods, tips 1 and 2 m
         QVERIFY(list->index(0, 0).data(Qt::DecorationRole).isValid());
         QVERIFY(!m_window->isModified());
     }
