@@ -5,6 +5,7 @@
 
 #include "depthui/depthreport.h"
 #include "depthui/depthtext.h"
+#include "depthui/loaddepthchart.h"
 
 #include <QChart>
 #include <QEvent>
@@ -17,22 +18,6 @@
 #include <cmath>
 
 namespace tarvik::depth {
-namespace {
-
-double niceCeiling(double value)
-{
-    if (value <= 0)
-        return 100;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
-        if (value <= m * power)
-            return m * power;
-    }
-    return 10 * power;
-}
-
-} // namespace
-
 CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("capacityChart"));
@@ -40,19 +25,10 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(280, 260);
 
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-
-    m_loadAxis = new QValueAxis;
-    m_loadAxis->setTitleText(tr("Governing allowable load (kN)"));
-    m_loadAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_depthAxis = new QValueAxis;
-    m_depthAxis->setTitleText(tr("Tip depth (m)"));
-    m_depthAxis->setReverse(true);
-    m_depthAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(m_loadAxis, Qt::AlignTop);
-    chart->addAxis(m_depthAxis, Qt::AlignLeft);
+    LoadDepthAxes axes;
+    QChart* chart = NewLoadDepthChart(&axes);
+    m_loadAxis = axes.load;
+    m_depthAxis = axes.depth;
 
     for (const MethodRow& row : MethodTable) {
         auto* line = new QLineSeries;
@@ -72,12 +48,7 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_loadAxis);
         series->attachAxis(m_depthAxis);
     }
-    // The view starts with a chart of its own and gives up ownership of it
-    // when it takes this one.
-    QChart* const initial = this->chart();
-    setChart(chart);
-    if (initial != chart)
-        delete initial;
+    SetLoadDepthChart(this, chart);
     applyPalette();
     setResults({}, Settings(), std::nullopt, 0);
 }
@@ -152,31 +123,7 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
     }
     m_target->setVisible(hasTarget);
     hideMarkerLegends();
-    // A tick every 1, 2 or 5 times a power of ten, four to ten of them.
-    const double top = niceCeiling(maxLoad * 1.05);
-    const double power = std::pow(10.0, std::floor(std::log10(top)));
-    double loadStep = power;
-    for (double m : {0.1, 0.2, 0.5, 1.0}) {
-        loadStep = m * power;
-        if (top / loadStep <= 10)
-            break;
-    }
-    m_loadAxis->setRange(0, std::ceil(top / loadStep - 1e-9) * loadStep);
-    m_loadAxis->setTickType(QValueAxis::TicksDynamic);
-    m_loadAxis->setTickAnchor(0);
-    m_loadAxis->setTickInterval(loadStep);
-    // Whole metres: a tick every 1, 2, 5 or 10 m.
-    const int bottom = std::max(deepest, 1);
-    int step = 1;
-    for (int s : {1, 2, 5, 10, 20}) {
-        step = s;
-        if (bottom / s <= 10)
-            break;
-    }
-    m_depthAxis->setRange(0, std::ceil(double(bottom) / step) * step);
-    m_depthAxis->setTickType(QValueAxis::TicksDynamic);
-    m_depthAxis->setTickAnchor(0);
-    m_depthAxis->setTickInterval(step);
+    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, maxLoad, deepest);
 }
 
 QList<QPointF> CapacityChartView::linePoints(Method method) const

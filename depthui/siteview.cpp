@@ -4,6 +4,7 @@
 #include "depthui/boreholemodel.h"
 #include "depthui/depthreport.h"
 #include "depthui/depthtext.h"
+#include "depthui/loaddepthchart.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -28,20 +29,6 @@
 
 namespace tarvik::depth {
 namespace {
-
-// A round number at or above value: 1, 1.5, 2, 2.5, 3, 4, 5, 6, 8 times a
-// power of ten.
-double niceCeiling(double value)
-{
-    if (value <= 0)
-        return 100;
-    const double power = std::pow(10.0, std::floor(std::log10(value)));
-    for (double m : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
-        if (value <= m * power)
-            return m * power;
-    }
-    return 10 * power;
-}
 
 QList<QPointF> pointsOf(const std::vector<DepthLoad>& loads)
 {
@@ -162,18 +149,10 @@ SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(280, 260);
 
-    auto* chart = new QChart;
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    m_loadAxis = new QValueAxis;
-    m_loadAxis->setTitleText(tr("Governing allowable load (kN)"));
-    m_loadAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_depthAxis = new QValueAxis;
-    m_depthAxis->setTitleText(tr("Tip depth (m)"));
-    m_depthAxis->setReverse(true);
-    m_depthAxis->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(m_loadAxis, Qt::AlignTop);
-    chart->addAxis(m_depthAxis, Qt::AlignLeft);
+    LoadDepthAxes axes;
+    QChart* chart = NewLoadDepthChart(&axes);
+    m_loadAxis = axes.load;
+    m_depthAxis = axes.depth;
 
     m_low = new QLineSeries(this);
     m_high = new QLineSeries(this);
@@ -191,10 +170,7 @@ SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_loadAxis);
         series->attachAxis(m_depthAxis);
     }
-    QChart* const initial = this->chart();
-    setChart(chart);
-    if (initial != chart)
-        delete initial;
+    SetLoadDepthChart(this, chart);
     applyPalette();
     setSite(DocumentSite(), std::nullopt);
 }
@@ -287,28 +263,7 @@ void SiteChartView::setSite(const DocumentSite& site, std::optional<double> targ
     }
     applyPalette();
 
-    const double top = niceCeiling(maxLoad * 1.05);
-    const double power = std::pow(10.0, std::floor(std::log10(top)));
-    double loadStep = power;
-    for (double m : {0.1, 0.2, 0.5, 1.0}) {
-        loadStep = m * power;
-        if (top / loadStep <= 10)
-            break;
-    }
-    m_loadAxis->setRange(0, std::ceil(top / loadStep - 1e-9) * loadStep);
-    m_loadAxis->setTickType(QValueAxis::TicksDynamic);
-    m_loadAxis->setTickAnchor(0);
-    m_loadAxis->setTickInterval(loadStep);
-    int step = 1;
-    for (int s : {1, 2, 5, 10, 20}) {
-        step = s;
-        if (deepest / s <= 10)
-            break;
-    }
-    m_depthAxis->setRange(0, std::ceil(double(deepest) / step) * step);
-    m_depthAxis->setTickType(QValueAxis::TicksDynamic);
-    m_depthAxis->setTickAnchor(0);
-    m_depthAxis->setTickInterval(step);
+    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, maxLoad, deepest);
 }
 
 QList<QPointF> SiteChartView::sitePoints() const
