@@ -385,6 +385,22 @@ void ResultFormatter::addJson(const BoreholeResults& results, QByteArray& out)
         out += "]}";
     }
     out += first ? "]" : "\n      ]";
+    // What a method did not compute: the whole method for a pile type its
+    // source has no coefficients for, or a tip whose soil it does not name.
+    out += ",\n      \"gaps\": [";
+    bool firstGap = true;
+    static const std::vector<depth::MethodGap> kNoGaps;
+    for (const depth::MethodGap& gap : results.gaps ? *results.gaps : kNoGaps) {
+        out += firstGap ? "\n        " : ",\n        ";
+        firstGap = false;
+        out += QByteArray("{\"method\": \"") + MethodKey(gap.method) + "\", \"reason\": \"" +
+               depth::GapReasonKey(gap.reason) + '"';
+        if (gap.reason == depth::GapReason::SoilNotCovered)
+            out += ", \"tip_depth_m\": " + QByteArray::number(gap.tipDepth) +
+                   ", \"soil\": " + QByteArray::number(gap.soilCode);
+        out += '}';
+    }
+    out += firstGap ? "]" : "\n      ]";
     if (results.target) {
         out += ",\n      \"target\": {\"load_kN\": " + ShortestNumber(*results.target) +
                ", \"hold_depth_m\": " + QByteArray::number(results.holdDepth) + ", \"methods\": [";

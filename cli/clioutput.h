@@ -28,6 +28,7 @@ struct BoreholeResults {
     depth::Settings settings;
     const std::vector<depth::ResultRow>* rows = nullptr; // nullptr for the log alone
     const depth::ProjectInfo* project = nullptr;         // what the file says of the project
+    const std::vector<depth::MethodGap>* gaps = nullptr; // what a method did not compute
     // A target load (kN): each method's first and recommended depth for it,
     // the recommended one keeping it down to holdDepth m below.
     std::optional<double> target = std::nullopt;
@@ -48,9 +49,10 @@ QByteArray JsonString(const QString& text);
 //        borehole, method and tip depth;
 //  json  {"format": "tarvik-cli results", "version": 1, "boreholes": [...]},
 //        each borehole with its results (every criterion's allowable load,
-//        the governing one and its criterion's key), with a target each
-//        method's first and recommended depth ("target"), its site, the
-//        file's project and its layers as read ("log").
+//        the governing one and its criterion's key), what a method did not
+//        compute and why ("gaps"), with a target each method's first and
+//        recommended depth ("target"), its site, the file's project and its
+//        layers as read ("log").
 // addLog writes, instead of the results, the layers as read as a text
 // table (--show-log): depth, soil code and name, N, source line, the flags'
 // marks and the soil text; numbers with a point, as the text format writes

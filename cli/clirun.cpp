@@ -229,13 +229,19 @@ void ReadInput(Input& input, const CliStreams& io)
     }
 }
 
-// Every borehole of an input computed once; false, with the refusal written
-// to the error stream, when the engine refuses one (then none is kept).
+// Every borehole of an input computed once, with what its methods did not
+// compute (gaps, when given); false, with the refusal written to the error
+// stream, when the engine refuses one (then none is kept).
 bool ComputeInput(const Input& input, const CliStreams& io,
-                  std::vector<std::vector<depth::ResultRow>>* rows)
+                  std::vector<std::vector<depth::ResultRow>>* rows,
+                  std::vector<std::vector<depth::MethodGap>>* gaps = nullptr)
 {
     rows->clear();
     rows->reserve(input.boreholes.size());
+    if (gaps) {
+        gaps->clear();
+        gaps->reserve(input.boreholes.size());
+    }
     // What a method does not compute, and why: a pile type it has no
     // coefficients for once for the input, a tip soil for each borehole.
     QStringList notes;
@@ -244,6 +250,8 @@ bool ComputeInput(const Input& input, const CliStreams& io,
         if (!result.ok()) {
             WriteLine(io.err, BoreholeRefusal(input.label, borehole, input.pile, result));
             rows->clear();
+            if (gaps)
+                gaps->clear();
             return false;
         }
         for (const depth::MethodGap& gap : result.gaps) {
@@ -265,6 +273,8 @@ bool ComputeInput(const Input& input, const CliStreams& io,
                                       QStringLiteral("borehole %1: %2").arg(borehole.name, text)}
                          .toString();
         rows->push_back(std::move(result.rows));
+        if (gaps)
+            gaps->push_back(std::move(result.gaps));
     }
     for (const QString& note : notes)
         WriteLine(io.err, note);
@@ -330,10 +340,11 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
     if (input.refused)
         return status;
     std::vector<std::vector<depth::ResultRow>> rows;
-    if (!ComputeInput(input, io, &rows))
+    std::vector<std::vector<depth::MethodGap>> gaps;
+    if (!ComputeInput(input, io, &rows, &gaps))
         return kExitRefused;
     QString error;
-    if (!io.writePdf({input.label, &input.boreholes, &rows, input.pile, input.settings,
+    if (!io.writePdf({input.label, &input.boreholes, &rows, &gaps, input.pile, input.settings,
                       &input.project, options.target ? options.target : input.target,
                       input.holdDepth, input.leftOut},
                      options.outputPath, &error)) {
@@ -655,6 +666,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     Progress progress(io.err, io.progress, total);
     qsizetype done = 0;
     std::vector<std::vector<depth::ResultRow>> rows;
+    std::vector<std::vector<depth::MethodGap>> gaps;
     for (Input& input : inputs) {
         if (input.refused)
             continue;
@@ -672,7 +684,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         }
         // A file is written whole or not at all: one borehole the engine
         // refuses keeps the file's other boreholes out of the results too.
-        if (!ComputeInput(input, io, &rows)) {
+        if (!ComputeInput(input, io, &rows, &gaps)) {
             input.refused = true;
             status = kExitRefused;
             input.boreholes = {};
@@ -681,10 +693,12 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         for (std::size_t i = 0; i < input.boreholes.size(); ++i) {
             BoreholeResults results{input.label, &input.boreholes[i], input.pile, input.settings,
                                     &rows[i],    &input.project};
+            results.gaps = &gaps[i];
             results.target = options.target;
             results.holdDepth = input.holdDepth;
             formatter.add(results, buffer);
             rows[i] = {};
+            gaps[i] = {};
             if (buffer.size() >= kFlushBytes)
                 written = flush(buffer) && written;
             progress.update(++done);

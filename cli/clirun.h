@@ -46,6 +46,7 @@ struct ReportInput {
     QString file; // as named on the command line
     const std::vector<depth::Borehole>* boreholes = nullptr;
     const std::vector<std::vector<depth::ResultRow>>* rows = nullptr; // one per borehole
+    const std::vector<std::vector<depth::MethodGap>>* gaps = nullptr; // one per borehole
     depth::Pile pile;
     depth::Settings settings;
     const depth::ProjectInfo* project = nullptr;

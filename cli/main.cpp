@@ -35,7 +35,8 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
     report.locale = QLocale::system();
     std::vector<const std::vector<ResultRow>*> site;
     for (size_t i = 0; i < input.boreholes->size(); ++i) {
-        report.boreholes.push_back({(*input.boreholes)[i], (*input.rows)[i], {}, {}});
+        report.boreholes.push_back(
+            {(*input.boreholes)[i], (*input.rows)[i], {}, {}, (*input.gaps)[i]});
         site.push_back(&(*input.rows)[i]);
     }
     for (const auto& [name, why] : input.leftOut)

@@ -493,6 +493,7 @@ ProjectReport DepthDocument::report(const QString& projectName, bool allBorehole
         ReportBorehole entry;
         entry.borehole = std::move(borehole);
         entry.rows = result.rows;
+        entry.gaps = result.gaps;
         if (cell.row >= 0)
             entry.inputProblem =
                 tr("Layer %1, %2: %3. The results come from the layers above it only.")

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace tarvik::depth {
@@ -55,6 +56,8 @@ struct ReportTexts {
     QString siteChart, siteChartLegendSite, siteChartLegendBand, siteChartLegendBoreholes;
     QString boreholeHeading, log, depth, soil, nBlows, results, soilAtTip, rl, rp, r, paGlobal,
         paPartial, paBored, paStructural, chart;
+    QString methodHeading; // %1 borehole, %2 method: a method without a table
+    QString noRows;        // %1 method
     QString conventions, sources;
     QString criterionNames[GoverningCriterionTable.size()];
     QString cannotWrite; // %1 path, %2 reason
@@ -143,6 +146,8 @@ ReportTexts ReportTextsFor(const QLocale& language)
     t.paBored = tr("1.25 Rl");
     t.paStructural = tr("Structural");
     t.chart = tr("%1: governing allowable load against depth");
+    t.methodHeading = tr("%1: %2");
+    t.noRows = tr("%1: no row at any tip depth.");
     t.conventions = tr("Conventions and sources");
     t.sources = tr("Sources");
     // The criteria's words of the criterion table, as every table names them.
@@ -777,6 +782,18 @@ class ReportBuilder {
         QStringList lines;
         if (r.settings.fs < 2.0)
             lines << u"• "_s + t.fsWarning.arg(DecimalText(r.settings.fs, r.locale));
+        // A method with no coefficients for the pile type gives no row in
+        // any borehole: said once.
+        std::vector<MethodGap> typeGaps;
+        for (const ReportBorehole& b : r.boreholes)
+            for (const MethodGap& gap : b.gaps)
+                if (gap.reason == GapReason::TypeNotCovered &&
+                    std::none_of(typeGaps.begin(), typeGaps.end(), [&gap](const MethodGap& seen) {
+                        return seen.method == gap.method;
+                    }))
+                    typeGaps.push_back(gap);
+        for (const QString& text : MethodGapTexts(typeGaps, r.pile.type))
+            lines << u"• "_s + text;
         for (const LeftOutBorehole& b : r.leftOut)
             lines << u"• "_s + t.leftOutWarning.arg(b.name, b.reason);
         if (!r.site || r.site->governing.empty())
@@ -978,10 +995,24 @@ class ReportBuilder {
                                       kN(g.allowable) + warningMarks(row.warnings),
                                       criterionName(g.criterion)});
             }
-            if (table.rows.empty())
+            // What the method did not compute, and why: instead of its table
+            // when it gave no row, under it when some tips have none.
+            std::vector<MethodGap> gaps;
+            std::copy_if(b.gaps.begin(), b.gaps.end(), std::back_inserter(gaps),
+                         [&method](const MethodGap& gap) { return gap.method == method.method; });
+            const QString reasons = MethodGapTexts(gaps, r.pile.type).join(u'\n');
+            if (table.rows.empty()) {
+                if (reasons.isEmpty() && !r.settings.methods.contains(method.method))
+                    continue;
+                add(Block::Subheading, t.methodHeading.arg(name, MethodName(method.method)));
+                add(Block::Paragraph,
+                    reasons.isEmpty() ? t.noRows.arg(MethodName(method.method)) : reasons);
                 continue;
+            }
             add(Block::Subheading, t.results.arg(name, MethodName(method.method)));
             addTable(std::move(table));
+            if (!reasons.isEmpty())
+                add(Block::Paragraph, reasons);
         }
         if (!warningNotes.empty()) {
             QStringList lines;

@@ -24,12 +24,13 @@
 namespace tarvik::depth {
 
 // One borehole of the report: the layers the results come from, as read
-// (with their flags), and its results.
+// (with their flags), its results and what its methods did not compute.
 struct ReportBorehole {
     Borehole borehole;
     std::vector<ResultRow> rows;
-    QString inputProblem; // a cell that could not be read, when results stop above it
-    QString errorText;    // why there are no results, when there are none
+    QString inputProblem;        // a cell that could not be read, when results stop above it
+    QString errorText;           // why there are no results, when there are none
+    std::vector<MethodGap> gaps; // CapacityResult::gaps: shown with the reason
 };
 
 // A borehole of the project that is not in the report, and why.

@@ -558,6 +558,46 @@ class TestCli : public QObject {
                      .out.contains("\"target\""));
     }
 
+    // --format json names what a method did not compute and why: a pile
+    // type its source has no coefficients for (no row at any depth), or a
+    // tip in a soil its table does not name.
+    void jsonGivesTheGaps_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QJsonArray>("gaps");
+        QTest::addColumn<bool>("rows");
+        const auto type = [](const char* method) {
+            return QJsonObject{{"method"_L1, QLatin1StringView(method)},
+                               {"reason"_L1, "type_not_covered"_L1}};
+        };
+        QTest::newRow("none") << Args("--pile precast --diameter 0.4 check.csv") << QJsonArray()
+                              << true;
+        // Strauss: Décourt (1996) and Teixeira (1996) give no coefficients.
+        QTest::newRow("strauss") << Args("--pile strauss --diameter 0.4 --method dq,tx check.csv")
+                                 << QJsonArray{type("dq"), type("tx")} << false;
+        // Teixeira's point coefficients name no clay (300): the tip at 2 m.
+        QTest::newRow("soil") << Args("--pile precast --diameter 0.4 --method tx clay.csv")
+                              << QJsonArray{QJsonObject{{"method"_L1, "tx"_L1},
+                                                        {"reason"_L1, "soil_not_covered"_L1},
+                                                        {"tip_depth_m"_L1, 2},
+                                                        {"soil"_L1, 300}}}
+                              << true;
+    }
+
+    void jsonGivesTheGaps()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QJsonArray, gaps);
+        QFETCH(bool, rows);
+        write("clay.csv", "borehole,depth,n,soil\nC1,1,10,100\nC1,2,8,300\nC1,3,12,100\n"
+                          "C1,4,15,100\nC1,5,18,100\n");
+        const Run r = run(args + Args("--format json"));
+        QVERIFY2(r.status == 0, r.err.constData());
+        const QJsonObject borehole = JsonBoreholes(r.out).first().toObject();
+        QCOMPARE(borehole.value("gaps"_L1).toArray(), gaps);
+        QCOMPARE(borehole.value("rows"_L1).toArray().isEmpty(), !rows);
+    }
+
     void refusedFilesAreNamedAndTheOthersComputed()
     {
         write("bad.csv", "borehole;depth;n;soil\nB;1;5;areia\nB;2;5/45;areia\n");

@@ -4,6 +4,7 @@
 // boreholes, the site section, a table that runs onto the next page under
 // its header again, and no heading left at the foot of a page.
 #include "depth/capacity.h"
+#include "depth/capacitytext.h"
 #include "depth/sources.h"
 #include "depthui/projectreport.h"
 #include "platform/wholefile.h"
@@ -109,7 +110,7 @@ ProjectReport ThreeBoreholeReport()
         const Borehole borehole = MakeBorehole(name, layers, shift);
         const CapacityResult result = ComputeCapacity(borehole, report.pile, report.settings);
         rows.push_back(result.rows);
-        report.boreholes.push_back({borehole, result.rows, {}, {}});
+        report.boreholes.push_back({borehole, result.rows, {}, {}, result.gaps});
     }
     report.site = HandBuiltSite(rows, report.settings.fs);
     report.siteBoreholes = 3;
@@ -350,6 +351,62 @@ class TestReport : public QObject {
         QCOMPARE(g.front().load, 350.0);
         QCOMPARE(g.front().method, Method::DecourtQuaresma);
         QCOMPARE(g.front().criterion, GoverningCriterion::PartialFactors);
+    }
+
+    // A method that gives no row for the pile type shows why instead of an
+    // empty table, in each borehole, and is named once among the summary's
+    // warnings; one that misses some tips shows its table and why under it.
+    void methodGapsAreExplained()
+    {
+        const auto pdfText = [this](const ProjectReport& report, const QString& file) {
+            const QString path = m_dir.filePath(file);
+            QString error;
+            if (!WriteProjectReportPdf(report, path, &error))
+                return QStringList{error};
+            return PageTexts(path, PageCount(path));
+        };
+        const QString teixeira = QString::fromUtf8(MethodInfo(Method::Teixeira).name);
+
+        // CFA: no Teixeira row at any depth (the method has no CFA family).
+        ProjectReport cfa;
+        cfa.projectName = u"cfa.tarvik"_s;
+        cfa.pile.type = PileType::Cfa;
+        cfa.pile.section = PileSection{SectionShape::Circle, 0.5, 0, 0};
+        cfa.locale = QLocale::c();
+        for (const QString& name : {u"BH-A"_s, u"BH-B"_s}) {
+            const Borehole borehole = MakeBorehole(name, 12, 0);
+            const CapacityResult result = ComputeCapacity(borehole, cfa.pile, cfa.settings);
+            QVERIFY(result.ok() && !result.rows.empty());
+            cfa.boreholes.push_back({borehole, result.rows, {}, {}, result.gaps});
+        }
+        const MethodGap typeGap{Method::Teixeira, GapReason::TypeNotCovered};
+        QCOMPARE(cfa.boreholes[0].gaps, std::vector<MethodGap>{typeGap});
+        const QStringList pages = pdfText(cfa, u"cfa.pdf"_s);
+        const QString all = pages.join(u'\f').simplified();
+        const QString reason = MethodGapText(typeGap, PileType::Cfa);
+        QVERIFY(pages.front().simplified().contains(reason));
+        QVERIFY2(all.count(reason) == 3, qPrintable(all)); // the summary, each borehole
+        for (const QString& name : {u"BH-A"_s, u"BH-B"_s}) {
+            QVERIFY(!all.contains(u"%1: %2 (kN)"_s.arg(name, teixeira)));
+            QVERIFY(all.contains(u"%1: %2 %3"_s.arg(name, teixeira, reason)));
+            QVERIFY(all.contains(u"%1: Aoki-Velloso (kN)"_s.arg(name)));
+        }
+
+        // Precast: Teixeira's table names no clay (300), the soil of the
+        // tips at 1 to 4 m; its rows from 5 m on, and why the others lack.
+        ProjectReport precast = cfa;
+        precast.pile.type = PileType::Precast;
+        precast.boreholes.clear();
+        const Borehole clay = MakeBorehole(u"BH-C"_s, 12, 0);
+        const CapacityResult result = ComputeCapacity(clay, precast.pile, precast.settings);
+        QCOMPARE(result.gaps.size(), size_t(4));
+        precast.boreholes.push_back({clay, result.rows, {}, {}, result.gaps});
+        const QString precastText = pdfText(precast, u"precast.pdf"_s).join(u'\f').simplified();
+        const QString soilReason = MethodGapTexts(result.gaps, PileType::Precast).join(u' ');
+        const qsizetype table = precastText.indexOf(u"BH-C: %1 (kN)"_s.arg(teixeira));
+        QVERIFY(table >= 0);
+        QVERIFY2(precastText.indexOf(soilReason) > table, qPrintable(precastText));
+        QVERIFY(!precastText.contains(reason));
     }
 
   private:
