@@ -2,6 +2,7 @@
 #include "depth/governing.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tarvik::depth {
 
@@ -55,6 +56,23 @@ GoverningLoad Governing(const ResultRow& row)
     consider(row.PaBoredLimit, GoverningCriterion::BoredLimit);
     consider(row.PaStructural, GoverningCriterion::Structural);
     return g;
+}
+
+std::vector<DepthGoverning> GoverningOverMethods(const std::vector<ResultRow>& rows)
+{
+    std::map<int, DepthGoverning> byDepth;
+    for (const ResultRow& row : rows) {
+        const GoverningLoad g = Governing(row);
+        const DepthGoverning here{row.tipDepth, g.allowable, row.method, g.criterion};
+        const auto [it, added] = byDepth.try_emplace(row.tipDepth, here);
+        if (!added && here.load < it->second.load)
+            it->second = here;
+    }
+    std::vector<DepthGoverning> out;
+    out.reserve(byDepth.size());
+    for (const auto& [depth, g] : byDepth)
+        out.push_back(g);
+    return out;
 }
 
 TargetReach ReachOfTarget(std::vector<DepthLoad> loads, double target, int hold)

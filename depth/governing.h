@@ -76,6 +76,21 @@ struct GoverningLoad {
 // row has; on a tie, the first in GoverningCriterion order.
 GoverningLoad Governing(const ResultRow& row);
 
+// The governing allowable load at one tip depth over several methods: the
+// smallest of the values the methods give there, and which method and
+// criterion give it.
+struct DepthGoverning {
+    int tipDepth = 0;
+    double load = 0; // kN
+    Method method = Method::AokiVelloso;
+    GoverningCriterion criterion = GoverningCriterion::GlobalFactor;
+};
+// By depth, over the rows of any methods. A method that gives no row at a
+// depth (a tip its rules exclude) leaves the others to govern there: a depth
+// is never left out while one method has a value for it, so a weak tip
+// cannot drop out of the curve a recommended length is read from.
+std::vector<DepthGoverning> GoverningOverMethods(const std::vector<ResultRow>& rows);
+
 // The hold depth of the recommended length (m): by default the governing
 // load must stay at or above the target for every tip down to 2 m below.
 inline constexpr int kDefaultHoldDepth = 2;

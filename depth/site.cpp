@@ -70,8 +70,6 @@ SiteResult ComputeSite(const std::vector<const std::vector<ResultRow>*>& borehol
 
     SiteResult site;
     site.rows.reserve(at.size());
-    std::vector<bool> computed(MethodTable.size(), false);
-    std::map<int, std::vector<const SiteRow*>> byDepth;
     for (const auto& [key, v] : at) {
         SiteRow row;
         row.method = MethodTable[key.first].method;
@@ -89,31 +87,13 @@ SiteResult ComputeSite(const std::vector<const std::vector<ResultRow>*>& borehol
         row.criteria.R = row.Rk;
         ApplyLoadCriteria(row.criteria, pile, settings);
         row.governing = Governing(row.criteria);
-        computed[key.first] = true;
         site.rows.push_back(row);
     }
+    std::vector<ResultRow> criteria;
+    criteria.reserve(site.rows.size());
     for (const SiteRow& row : site.rows)
-        byDepth[row.tipDepth].push_back(&row);
-
-    // The governing value where every method computed has a row: the
-    // smallest over them.
-    const auto methodCount = std::count(computed.begin(), computed.end(), true);
-    for (const auto& [depth, rows] : byDepth) {
-        if (std::ssize(rows) != methodCount)
-            continue;
-        SiteGoverning g;
-        g.tipDepth = depth;
-        bool first = true;
-        for (const SiteRow* row : rows) {
-            if (first || row->governing.allowable < g.load) {
-                g.load = row->governing.allowable;
-                g.method = row->method;
-                g.criterion = row->governing.criterion;
-                first = false;
-            }
-        }
-        site.governing.push_back(g);
-    }
+        criteria.push_back(row.criteria);
+    site.governing = GoverningOverMethods(criteria);
     return site;
 }
 

@@ -39,17 +39,12 @@ struct SiteRow {
 };
 
 // The site's governing allowable load at one depth: the smallest over the
-// methods computed (the safe side), and which method and criterion give it.
-struct SiteGoverning {
-    int tipDepth = 0;
-    double load = 0; // kN
-    Method method = Method::AokiVelloso;
-    GoverningCriterion criterion = GoverningCriterion::GlobalFactor;
-};
+// methods' characteristic values there (GoverningOverMethods).
+using SiteGoverning = DepthGoverning;
 
 struct SiteResult {
     std::vector<SiteRow> rows;            // by method (MethodTable order), then depth
-    std::vector<SiteGoverning> governing; // by depth, depths where every method computed has a row
+    std::vector<SiteGoverning> governing; // by depth
 };
 
 // The site of the boreholes whose results are given (each ComputeCapacity's

@@ -673,28 +673,13 @@ DocumentSite DepthDocument::computeSite() const
     for (const std::vector<ResultRow>& rows : all)
         pointers.push_back(&rows);
     site.result = ComputeSite(pointers, m_panel.pile, settings);
-    // Each borehole's governing curve, by the rule of the site's.
+    // Each borehole's own governing curve (its rows, without the site's
+    // factors), by the rule of the site's.
     site.curves.reserve(all.size());
     for (const std::vector<ResultRow>* rows : pointers) {
-        // A borehole's own governing loads: from its rows, without the
-        // site's factors.
         std::vector<DepthLoad> curve;
-        std::map<int, double> smallest;
-        std::map<int, int> methods;
-        for (const ResultRow& row : *rows) {
-            const double load = Governing(row).allowable;
-            auto [it, inserted] = smallest.emplace(row.tipDepth, load);
-            if (!inserted)
-                it->second = std::min(it->second, load);
-            ++methods[row.tipDepth];
-        }
-        int methodCount = 0;
-        for (const auto& [depth, count] : methods)
-            methodCount = std::max(methodCount, count);
-        for (const auto& [depth, load] : smallest) {
-            if (methods[depth] == methodCount)
-                curve.push_back({depth, load});
-        }
+        for (const DepthGoverning& g : GoverningOverMethods(*rows))
+            curve.push_back({g.tipDepth, g.load});
         site.curves.push_back(std::move(curve));
     }
     return site;

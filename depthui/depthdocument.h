@@ -44,7 +44,7 @@ struct DocumentSite {
     SiteResult result;
     QStringList boreholes; // those in it, in project order
     // Each of them: its governing allowable load by depth, the smallest over
-    // the methods at depths where every method has a row.
+    // the methods that give a value there (GoverningOverMethods).
     std::vector<std::vector<DepthLoad>> curves;
     QStringList leftOut; // chosen boreholes that cannot be computed, with why
     QString message;     // why there are no values, or empty

@@ -465,13 +465,13 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
     const QLocale& locale = report.locale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    std::vector<std::vector<BoreholeGoverning>> curves;
+    std::vector<std::vector<DepthGoverning>> curves;
     std::map<int, std::pair<double, double>> band; // depth: min, max
     double maxLoad = report.target.value_or(0);
     int deepest = 1;
     for (const ReportBorehole& b : report.boreholes) {
-        curves.push_back(GoverningByDepth(b.rows));
-        for (const BoreholeGoverning& g : curves.back()) {
+        curves.push_back(GoverningOverMethods(b.rows));
+        for (const DepthGoverning& g : curves.back()) {
             auto [it, added] = band.try_emplace(g.tipDepth, g.load, g.load);
             if (!added) {
                 it->second.first = std::min(it->second.first, g.load);
@@ -724,7 +724,7 @@ class ReportBuilder {
 
     struct Answer {
         std::optional<int> first, recommended;
-        std::optional<BoreholeGoverning> at;
+        std::optional<DepthGoverning> at;
     };
 
     template <typename Points> Answer answer(const Points& points) const
@@ -739,7 +739,7 @@ class ReportBuilder {
         if (reach.recommended)
             for (const auto& g : points)
                 if (g.tipDepth == *reach.recommended)
-                    a.at = BoreholeGoverning{g.tipDepth, g.load, g.method, g.criterion};
+                    a.at = DepthGoverning{g.tipDepth, g.load, g.method, g.criterion};
         return a;
     }
 
@@ -766,7 +766,8 @@ class ReportBuilder {
                          {t.method, 1.8, Qt::AlignLeft},
                          {t.criterion, 2.0, Qt::AlignLeft}};
         for (const ReportBorehole& b : r.boreholes) {
-            table.rows.push_back(answerCells(b.borehole.name, answer(GoverningByDepth(b.rows))));
+            table.rows.push_back(
+                answerCells(b.borehole.name, answer(GoverningOverMethods(b.rows))));
             table.strong.push_back(false);
         }
         if (r.site && !r.site->governing.empty()) {
@@ -820,7 +821,7 @@ class ReportBuilder {
                                                      LayerFlagSentences(row.flag).value(0));
             }
             if (r.target) {
-                const Answer a = answer(GoverningByDepth(b.rows));
+                const Answer a = answer(GoverningOverMethods(b.rows));
                 if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
                     lines << u"• "_s + t.criterionWarning.arg(b.borehole.name,
                                                               criterionName(a.at->criterion),
@@ -1087,30 +1088,6 @@ Fonts ReportFonts()
 }
 
 } // namespace
-
-std::vector<BoreholeGoverning> GoverningByDepth(const std::vector<ResultRow>& rows)
-{
-    std::map<int, std::pair<int, BoreholeGoverning>> byDepth; // depth: methods seen, smallest
-    MethodSet methods;
-    for (const ResultRow& row : rows) {
-        methods.insert(row.method);
-        const GoverningLoad g = Governing(row);
-        auto [it, added] = byDepth.try_emplace(
-            row.tipDepth, 0, BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion});
-        ++it->second.first;
-        if (!added && g.allowable < it->second.second.load)
-            it->second.second =
-                BoreholeGoverning{row.tipDepth, g.allowable, row.method, g.criterion};
-    }
-    int count = 0;
-    for (const MethodRow& m : MethodTable)
-        count += methods.contains(m.method) ? 1 : 0;
-    std::vector<BoreholeGoverning> out;
-    for (const auto& [depth, entry] : byDepth)
-        if (entry.first == count)
-            out.push_back(entry.second);
-    return out;
-}
 
 QByteArray ProjectReportPdf(const ProjectReport& report)
 {

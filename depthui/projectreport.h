@@ -58,17 +58,6 @@ struct ProjectReport {
     QLocale locale;
 };
 
-// One tip depth of a borehole and its governing allowable load over the
-// methods computed (the smallest, the safe side), at the depths every method
-// computed has a row.
-struct BoreholeGoverning {
-    int tipDepth = 0;
-    double load = 0; // kN
-    Method method = Method::AokiVelloso;
-    GoverningCriterion criterion = GoverningCriterion::GlobalFactor;
-};
-std::vector<BoreholeGoverning> GoverningByDepth(const std::vector<ResultRow>& rows);
-
 // Writes the report as an A4 PDF, whole or not at all. On failure returns
 // false and sets *errorText to the path and reason.
 bool WriteProjectReportPdf(const ProjectReport& report, const QString& path, QString* errorText);

@@ -53,7 +53,6 @@ SiteResult HandBuiltSite(const std::vector<std::vector<ResultRow>>& boreholes, d
         for (const ResultRow& r : rows)
             byKey[{int(MethodIndex(r.method)), r.tipDepth}].push_back(r.R);
     std::map<int, SiteGoverning> governing;
-    std::map<int, int> methodsAt;
     for (const auto& [key, values] : byKey) {
         SiteRow row;
         row.method = MethodTable[size_t(key.first)].method;
@@ -73,7 +72,6 @@ SiteResult HandBuiltSite(const std::vector<std::vector<ResultRow>>& boreholes, d
         row.criteria.Pa = row.Rk / fs;
         row.governing = {row.criteria.Pa, GoverningCriterion::GlobalFactor};
         site.rows.push_back(row);
-        ++methodsAt[row.tipDepth];
         auto [it, added] = governing.try_emplace(
             row.tipDepth, SiteGoverning{row.tipDepth, row.governing.allowable, row.method,
                                         GoverningCriterion::GlobalFactor});
@@ -82,8 +80,7 @@ SiteResult HandBuiltSite(const std::vector<std::vector<ResultRow>>& boreholes, d
                                        GoverningCriterion::GlobalFactor};
     }
     for (const auto& [depth, g] : governing)
-        if (methodsAt[depth] == int(MethodTable.size()))
-            site.governing.push_back(g);
+        site.governing.push_back(g);
     return site;
 }
 
@@ -331,8 +328,9 @@ class TestReport : public QObject {
         QVERIFY(!first.contains(QRegularExpression(u"\\d\\.\\d\\d\\b"_s)));
     }
 
-    // The governing load of a borehole at a depth is the smallest of its
-    // methods' there, at depths where every method has a row.
+    // The governing load of a borehole at a depth is the smallest of the
+    // values its methods give there; a depth one method lacks keeps the
+    // others'.
     void governingByDepth()
     {
         ResultRow av;
@@ -345,12 +343,14 @@ class TestReport : public QObject {
         dq.PaPartial = 350;
         ResultRow deeper = av;
         deeper.tipDepth = 6; // Aoki-Velloso only
-        const std::vector<BoreholeGoverning> g = GoverningByDepth({av, dq, deeper});
-        QCOMPARE(g.size(), size_t(1));
+        const std::vector<DepthGoverning> g = GoverningOverMethods({av, dq, deeper});
+        QCOMPARE(g.size(), size_t(2));
         QCOMPARE(g.front().tipDepth, 5);
         QCOMPARE(g.front().load, 350.0);
         QCOMPARE(g.front().method, Method::DecourtQuaresma);
         QCOMPARE(g.front().criterion, GoverningCriterion::PartialFactors);
+        QCOMPARE(g.back().tipDepth, 6); // Aoki-Velloso alone
+        QCOMPARE(g.back().load, 400.0);
     }
 
     // A method that gives no row for the pile type shows why instead of an

@@ -174,8 +174,9 @@ class TestSite : public QObject {
         QCOMPARE(site.rows.front().governing.criterion, GoverningCriterion::GlobalFactor);
     }
 
-    // The site's governing value: the smallest over the methods, only at
-    // depths where every method computed has a row. One borehole: xi 1.42.
+    // The site's governing value: the smallest over the methods that have a
+    // value at the depth; a depth one method lacks keeps the others'. One
+    // borehole: xi 1.42.
     void governingOverMethods()
     {
         const std::vector<std::vector<ResultRow>> boreholes{{
@@ -190,7 +191,7 @@ class TestSite : public QObject {
         QCOMPARE(site.rows.size(), 5u);
         QCOMPARE(site.rows.front().method, Method::AokiVelloso); // method order, then depth
         QCOMPARE(site.rows.back().method, Method::DecourtQuaresma);
-        QCOMPARE(site.governing.size(), 2u); // 3 m has no Decourt-Quaresma row
+        QCOMPARE(site.governing.size(), 3u);
         // 1 m: AV 500 / 1.42 / 2 = 176.0563; DQ partial 200 / 1.42 / 4 +
         // 100 / 1.42 / 1.3 = 89.3824 governs.
         QCOMPARE(site.governing[0].tipDepth, 1);
@@ -202,6 +203,10 @@ class TestSite : public QObject {
         QCOMPARE(site.governing[1].method, Method::AokiVelloso);
         QCOMPARE(site.governing[1].criterion, GoverningCriterion::GlobalFactor);
         QVERIFY(qAbs(site.governing[1].load - 70.4225) < 5e-5);
+        // 3 m has no Decourt-Quaresma row: AV 1800 / 1.42 / 2 = 633.8028.
+        QCOMPARE(site.governing[2].tipDepth, 3);
+        QCOMPARE(site.governing[2].method, Method::AokiVelloso);
+        QVERIFY(qAbs(site.governing[2].load - 633.8028) < 5e-5);
     }
 };
 
