@@ -286,8 +286,7 @@ class TestDepthWindow : public QObject {
         pastePublished();
         auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("methods"));
         QCOMPARE(combo->count(), 1 + int(MethodTable.size()));
-        if constexpr (MethodTable.size() == 2)
-            QCOMPARE(combo->itemText(0), QStringLiteral("Both methods"));
+        QCOMPARE(combo->itemText(0), QStringLiteral("All methods"));
         for (int item = combo->count() - 1; item >= 0; --item) {
             combo->setCurrentIndex(item);
             const MethodSet expected =
