@@ -394,6 +394,7 @@ QString HelpText()
                "                                 whose governing allowable load reaches KN and\n"
                "                                 the recommended one, which keeps it for every\n"
                "                                 deeper tip down to the hold depth below\n"
+               "                                 (with --site, the site's governing load)\n"
                "  --hold-depth M                 that hold depth, whole metres (default 2, or\n"
                "                                 a project file's)\n"
                "Soils:\n"

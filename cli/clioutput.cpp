@@ -110,38 +110,6 @@ std::array<SiteValue, 5> SiteValues(const depth::BoreholeSite& site)
              {"water_depth_m", "water depth", site.waterDepth}}};
 }
 
-// The depths of a method's governing allowable load for a target, as JSON.
-QByteArray ReachJson(const depth::TargetReach& reach)
-{
-    const auto depthOrNull = [](const std::optional<int>& depth) {
-        return depth ? QByteArray::number(*depth) : QByteArray("null");
-    };
-    QByteArray out = "\"first_depth_m\": " + depthOrNull(reach.first) +
-                     ", \"recommended_depth_m\": " + depthOrNull(reach.recommended) +
-                     ", \"falls_below_m\": [";
-    for (std::size_t i = 0; i < reach.fallsBack.size(); ++i)
-        out += (i == 0 ? "[" : ", [") + QByteArray::number(reach.fallsBack[i].first) + ", " +
-               QByteArray::number(reach.fallsBack[i].second) + ']';
-    return out + ']';
-}
-
-// "first 19 m, recommended 20 m (falls below at 21 m)", "not reached".
-QByteArray ReachText(const depth::TargetReach& reach, int hold)
-{
-    if (!reach.first)
-        return "not reached";
-    QByteArray text = "first " + QByteArray::number(*reach.first) + " m, ";
-    text += reach.recommended ? "recommended " + QByteArray::number(*reach.recommended) + " m"
-                              : "no tip keeps it for the " + QByteArray::number(hold) + " m below";
-    QList<QByteArray> dips;
-    for (const auto& [from, to] : reach.fallsBack)
-        dips << (from == to ? "at " + QByteArray::number(from) + " m"
-                            : QByteArray::number(from) + " to " + QByteArray::number(to) + " m");
-    if (!dips.isEmpty())
-        text += " (falls below " + dips.join(", ") + ')';
-    return text;
-}
-
 bool HasProject(const depth::ProjectInfo* project)
 {
     return project && (!project->name.isEmpty() || !project->client.isEmpty());
@@ -166,6 +134,36 @@ QByteArray PaddedRight(const QString& text, qsizetype width)
 }
 
 } // namespace
+
+QByteArray ReachJson(const depth::TargetReach& reach)
+{
+    const auto depthOrNull = [](const std::optional<int>& depth) {
+        return depth ? QByteArray::number(*depth) : QByteArray("null");
+    };
+    QByteArray out = "\"first_depth_m\": " + depthOrNull(reach.first) +
+                     ", \"recommended_depth_m\": " + depthOrNull(reach.recommended) +
+                     ", \"falls_below_m\": [";
+    for (std::size_t i = 0; i < reach.fallsBack.size(); ++i)
+        out += (i == 0 ? "[" : ", [") + QByteArray::number(reach.fallsBack[i].first) + ", " +
+               QByteArray::number(reach.fallsBack[i].second) + ']';
+    return out + ']';
+}
+
+QByteArray ReachText(const depth::TargetReach& reach, int hold)
+{
+    if (!reach.first)
+        return "not reached";
+    QByteArray text = "first " + QByteArray::number(*reach.first) + " m, ";
+    text += reach.recommended ? "recommended " + QByteArray::number(*reach.recommended) + " m"
+                              : "no tip keeps it for the " + QByteArray::number(hold) + " m below";
+    QList<QByteArray> dips;
+    for (const auto& [from, to] : reach.fallsBack)
+        dips << (from == to ? "at " + QByteArray::number(from) + " m"
+                            : QByteArray::number(from) + " to " + QByteArray::number(to) + " m");
+    if (!dips.isEmpty())
+        text += " (falls below " + dips.join(", ") + ')';
+    return text;
+}
 
 QByteArray JsonString(const QString& text)
 {

@@ -41,6 +41,12 @@ using depth::ShortestNumber;
 // A JSON string literal, UTF-8.
 QByteArray JsonString(const QString& text);
 
+// Where a governing allowable load meets a target: as JSON members
+// ("first_depth_m", "recommended_depth_m", "falls_below_m"), and as text
+// ("first 19 m, recommended 20 m (falls below at 21 m)", "not reached").
+QByteArray ReachJson(const depth::TargetReach& reach);
+QByteArray ReachText(const depth::TargetReach& reach, int hold);
+
 // Appends the results to a byte buffer in one format:
 //  text  a readable table per borehole and method, with the governing
 //        allowable load and its criterion, and with a target each method's

@@ -384,6 +384,13 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
                                         "every borehole; %1 and %2 differ (give them as "
                                         "options)")
                              .arg(first->label, input.label));
+        // The per-borehole output takes a project file's hold depth; the
+        // site has one.
+        if (first && options.target && first->holdDepth != input.holdDepth)
+            return usage(QStringLiteral("--site with --%1 needs one hold depth; %2 and %3 "
+                                        "differ (give --%4)")
+                             .arg(depth::kTargetKey.option, first->label, input.label,
+                                  depth::kHoldDepthKey.option));
         if (!first)
             first = &input;
         for (const Borehole& borehole : input.boreholes)
@@ -424,7 +431,10 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
     for (const std::vector<depth::ResultRow>& rows : all)
         pointers.push_back(&rows);
     const depth::SiteResult site = depth::ComputeSite(pointers, first->pile, first->settings);
-    const QByteArray text = SiteOutput(options.format, site, names, first->settings);
+    std::optional<SiteTarget> target;
+    if (options.target)
+        target = SiteTarget{*options.target, first->holdDepth};
+    const QByteArray text = SiteOutput(options.format, site, names, first->settings, target);
     if (!options.outputPath.isEmpty()) {
         QString reason;
         if (!WriteWholeFile(options.outputPath, text, &reason)) {

@@ -49,7 +49,7 @@ void Csv(const depth::SiteResult& site, QByteArray& out)
 }
 
 void Json(const depth::SiteResult& site, const QStringList& boreholes,
-          const depth::Settings& settings, QByteArray& out)
+          const depth::Settings& settings, const std::optional<SiteTarget>& target, QByteArray& out)
 {
     out += "{\n  \"format\": \"tarvik-cli site\",\n  \"version\": 1,\n  \"program\": "
            "\"tarvik-cli ";
@@ -85,11 +85,16 @@ void Json(const depth::SiteResult& site, const QStringList& boreholes,
                depth::MethodKey(g.method) + "\", \"governing_criterion\": \"" +
                depth::GoverningCriterionKey(g.criterion) + "\"}";
     }
-    out += site.governing.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    out += site.governing.empty() ? "]" : "\n  ]";
+    if (target)
+        out += ",\n  \"target\": {\"load_kN\": " + ShortestNumber(target->load) +
+               ", \"hold_depth_m\": " + QByteArray::number(target->holdDepth) + ", " +
+               ReachJson(depth::SiteReach(site, target->load, target->holdDepth)) + "}";
+    out += "\n}\n";
 }
 
 void Text(const depth::SiteResult& site, const QStringList& boreholes,
-          const depth::Settings& settings, QByteArray& out)
+          const depth::Settings& settings, const std::optional<SiteTarget>& target, QByteArray& out)
 {
     QStringList clean;
     for (const QString& name : boreholes)
@@ -122,12 +127,25 @@ void Text(const depth::SiteResult& site, const QStringList& boreholes,
                name + QByteArray(std::max<qsizetype>(1, 18 - QString::fromUtf8(name).size()), ' ') +
                depth::GoverningCriterionKey(g.criterion) + "\n";
     }
+    if (!target)
+        return;
+    const QByteArray hold = QByteArray::number(target->holdDepth);
+    const depth::TargetReach reach = depth::SiteReach(site, target->load, target->holdDepth);
+    out += "\nTarget " + ShortestNumber(target->load) + " kN, kept for the " + hold +
+           " m below the recommended tip\n";
+    out += "Site: " + ReachText(reach, target->holdDepth) + "\n";
+    if (reach.first && reach.recommended && *reach.recommended != *reach.first)
+        out += "The site's governing load first reaches the target at " +
+               QByteArray::number(*reach.first) + " m but falls below it again deeper; from " +
+               QByteArray::number(*reach.recommended) + " m it stays at or above it for the " +
+               hold + " m below\n";
 }
 
 } // namespace
 
 QByteArray SiteOutput(OutputFormat format, const depth::SiteResult& site,
-                      const QStringList& boreholes, const depth::Settings& settings)
+                      const QStringList& boreholes, const depth::Settings& settings,
+                      const std::optional<SiteTarget>& target)
 {
     QByteArray out;
     switch (format) {
@@ -135,11 +153,11 @@ QByteArray SiteOutput(OutputFormat format, const depth::SiteResult& site,
         Csv(site, out);
         break;
     case OutputFormat::Json:
-        Json(site, boreholes, settings, out);
+        Json(site, boreholes, settings, target, out);
         break;
     case OutputFormat::Text:
     case OutputFormat::Pdf:
-        Text(site, boreholes, settings, out);
+        Text(site, boreholes, settings, target, out);
         break;
     }
     return out;

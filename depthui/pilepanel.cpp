@@ -99,8 +99,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_methods->setObjectName(QStringLiteral("methods"));
     // Every method, then each one alone; showPanel adds an item for any other
     // set the document holds.
-    m_methods->addItem(MethodTable.size() == 2 ? tr("Both methods") : tr("All methods"),
-                       methodBits(MethodSet::all()));
+    m_methods->addItem(tr("All methods"), methodBits(MethodSet::all()));
     for (const MethodRow& row : MethodTable)
         m_methods->addItem(MethodName(row.method), methodBits(MethodSet{row.method}));
     form->addRow(BuddyLabel(tr("&Methods"), m_methods, tr("Methods shown")), m_methods);

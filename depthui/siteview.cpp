@@ -476,7 +476,8 @@ void SiteView::refresh()
                     "load is the smallest over the methods.")
                      .arg(DecimalText(settings.fs, locale), DecimalText(kGammaM, locale));
         if (shownTarget) {
-            const TargetReach reach = SiteReach(site.result, *shownTarget, kDefaultHoldDepth);
+            const int hold = target.holdDepth;
+            const TargetReach reach = SiteReach(site.result, *shownTarget, hold);
             const QString kN = DecimalText(*shownTarget, locale);
             if (!reach.first) {
                 lines << tr("The site's governing load does not reach %1 kN at any depth.").arg(kN);
@@ -485,13 +486,13 @@ void SiteView::refresh()
                             "at or above it for %3 m below any depth: no recommended length.")
                              .arg(kN)
                              .arg(*reach.first)
-                             .arg(kDefaultHoldDepth);
+                             .arg(hold);
             } else if (*reach.recommended == *reach.first) {
                 lines << tr("Recommended site length for %1 kN: %2 m (the governing load stays "
                             "at or above the target for %3 m below).")
                              .arg(kN)
                              .arg(*reach.recommended)
-                             .arg(kDefaultHoldDepth);
+                             .arg(hold);
             } else {
                 lines << tr("Recommended site length for %1 kN: %2 m. The governing load first "
                             "reaches it at %3 m but falls below it again deeper; from %2 m it "
@@ -499,7 +500,7 @@ void SiteView::refresh()
                              .arg(kN)
                              .arg(*reach.recommended)
                              .arg(*reach.first)
-                             .arg(kDefaultHoldDepth);
+                             .arg(hold);
             }
         }
     }

@@ -351,6 +351,53 @@ class TestCli : public QObject {
         QCOMPARE(root.value("rows"_L1).toArray().size(), 8);
         QCOMPARE(root.value("governing"_L1).toArray().size(), 8);
         QCOMPARE(root.value("fs"_L1).toDouble(), fs);
+        QVERIFY(!root.contains("target"_L1));
+    }
+
+    // With a target, the site's first and recommended depth. The site's Pa =
+    // R / xi1 / 2 reaches 240 kN at 3 m (242.1), falls below at 4 m (234.5)
+    // and 6 m (213.9) and holds from 7 m on (257.1, 332.2).
+    void siteTargetDepths_data()
+    {
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<int>("hold");
+        QTest::addColumn<QJsonValue>("first");
+        QTest::addColumn<QJsonValue>("recommended");
+        QTest::addColumn<QByteArray>("text");
+        const QJsonValue none(QJsonValue::Null);
+        QTest::newRow("default hold depth")
+            << u"--target 240"_s << 2 << QJsonValue(3) << QJsonValue(7)
+            << QByteArray("Site: first 3 m, recommended 7 m (falls below at 4 m, at 6 m)\n"
+                          "The site's governing load first reaches the target at 3 m but falls "
+                          "below it again deeper; from 7 m it stays at or above it for the 2 m "
+                          "below\n");
+        QTest::newRow("no hold depth")
+            << u"--target 240 --hold-depth 0"_s << 0 << QJsonValue(3) << QJsonValue(3)
+            << QByteArray("Site: first 3 m, recommended 3 m (falls below at 4 m, at 6 m)\n");
+        QTest::newRow("never reached")
+            << u"--target 400"_s << 2 << none << none << QByteArray("Site: not reached\n");
+    }
+    void siteTargetDepths()
+    {
+        QFETCH(QString, extra);
+        QFETCH(int, hold);
+        QFETCH(QJsonValue, first);
+        QFETCH(QJsonValue, recommended);
+        QFETCH(QByteArray, text);
+        const QStringList args =
+            Args("--site --method av --pile precast --diameter 0.4 site3.csv") + extra.split(u' ');
+        const Run json = run(args + QStringList{u"--format"_s, u"json"_s});
+        QVERIFY2(json.status == 0, json.err.constData());
+        const QJsonObject target =
+            QJsonDocument::fromJson(json.out).object().value("target"_L1).toObject();
+        QCOMPARE(target.value("load_kN"_L1).toDouble(), extra.split(u' ')[1].toDouble());
+        QCOMPARE(target.value("hold_depth_m"_L1).toInt(), hold);
+        QCOMPARE(target.value("first_depth_m"_L1), first);
+        QCOMPARE(target.value("recommended_depth_m"_L1), recommended);
+
+        const Run r = run(args);
+        QVERIFY2(r.status == 0, r.err.constData());
+        QVERIFY2(r.out.endsWith(text), r.out.constData());
     }
 
     void siteUsageErrors_data()
@@ -365,6 +412,9 @@ class TestCli : public QObject {
             << QByteArray("give --site too");
         QTest::newRow("site with show-log")
             << u"--site --show-log site3.csv"_s << QByteArray("--site writes text");
+        QTest::newRow("site target in csv")
+            << u"--site --target 240 --format csv --pile precast --diameter 0.4 site3.csv"_s
+            << QByteArray("--target gives the depths in the text and json output");
     }
     void siteUsageErrors()
     {

@@ -286,8 +286,7 @@ class TestDepthWindow : public QObject {
         pastePublished();
         auto* combo = m_window->findChild<QComboBox*>(QStringLiteral("methods"));
         QCOMPARE(combo->count(), 1 + int(MethodTable.size()));
-        if constexpr (MethodTable.size() == 2)
-            QCOMPARE(combo->itemText(0), QStringLiteral("Both methods"));
+        QCOMPARE(combo->itemText(0), QStringLiteral("All methods"));
         for (int item = combo->count() - 1; item >= 0; --item) {
             combo->setCurrentIndex(item);
             const MethodSet expected =
@@ -1029,6 +1028,23 @@ class TestDepthWindow : public QObject {
         m_window->undoStack().undo();
         m_window->undoStack().undo();
         m_window->undoStack().undo();
+
+        // The recommended length keeps the target down to the panel's hold
+        // depth. The site's Pa = R / xi1 / 2 reaches 240 kN at 3 m (242.1),
+        // falls below at 4 m (234.5) and 6 m (213.9), and holds from 7 m on
+        // (257.1, 332.2); with no hold depth, 3 m is recommended.
+        m_window->document().setTarget(TargetLoad{true, 240, kDefaultHoldDepth}, 12);
+        QVERIFY2(site->summary().contains(u"Recommended site length for 240 kN: 7 m. "
+                                          "The governing load first reaches it at 3 m"_s),
+                 qPrintable(site->summary()));
+        m_window->findChild<QSpinBox*>(QStringLiteral("holdDepth"))->setValue(0);
+        QCOMPARE(m_window->document().target().holdDepth, 0);
+        QVERIFY2(site->summary().contains(u"Recommended site length for 240 kN: 3 m (the "
+                                          "governing load stays at or above the target for 0 m"_s),
+                 qPrintable(site->summary()));
+        m_window->undoStack().undo();
+        m_window->undoStack().undo();
+        QVERIFY(!m_window->document().target().on);
 
         // The choice of boreholes: one undoable step, saved by name.
         SiteBoreholesDialog* dialog = site->chooseBoreholes();
