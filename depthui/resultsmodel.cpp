@@ -197,9 +197,9 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Quantity::Tip:
         if (role == Qt::ToolTipRole) {
             if (index.row() == m_targetRow)
-                return tr("Recommended length for the target: every method's governing load "
-                          "reaches it here and keeps it down to %n m below (or the end of the "
-                          "log)",
+                return tr("Recommended length for the target: the smallest governing load of "
+                          "the methods reaches it here and keeps it down to %n m below (or the "
+                          "end of the log)",
                           nullptr, m_hold);
             if (index.row() == m_firstTargetRow)
                 return tr("First tip that reaches the target; a deeper tip within %n m falls "
@@ -385,28 +385,15 @@ void ResultsModel::updateTargetRow()
     m_targetRow = m_firstTargetRow = -1;
     if (!m_target)
         return;
-    // The smallest governing load of the methods at each depth; a depth
-    // where one of them has no row is left out.
+    // The smallest governing load of the methods shown at each depth, as
+    // for the site: a depth one of them lacks keeps the others' value.
+    std::vector<ResultRow> shown;
+    for (const ResultRow& r : m_rows)
+        if (std::find(m_methods.begin(), m_methods.end(), r.method) != m_methods.end())
+            shown.push_back(r);
     std::vector<DepthLoad> loads;
-    for (int row = 0; row < m_rowCount; ++row) {
-        std::optional<double> least;
-        bool missing = false;
-        for (Method method : m_methods) {
-            const std::vector<int>& index = m_index[MethodIndex(method)];
-            if (!m_note[MethodIndex(method)].isEmpty() ||
-                std::all_of(index.begin(), index.end(), [](int i) { return i < 0; }))
-                continue; // a method without numbers does not hold the others back
-            const ResultRow* r = find(row, method);
-            if (!r) {
-                missing = true;
-                break;
-            }
-            const double load = Governing(*r).allowable;
-            least = least ? std::min(*least, load) : load;
-        }
-        if (least && !missing)
-            loads.push_back({row + 1, *least});
-    }
+    for (const DepthGoverning& g : GoverningOverMethods(shown))
+        loads.push_back({g.tipDepth, g.load});
     const TargetReach reach = ReachOfTarget(std::move(loads), *m_target, m_hold);
     if (reach.recommended)
         m_targetRow = *reach.recommended - 1;
