@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Wall time and peak memory of tarvik-cli on a generated AGS4 file of 10,000
-# boreholes of 30 m (both methods, CSV out), against the goals of 1 s and
-# 200 MB. The file is generated with awk from a fixed seed: every borehole has
+# boreholes of 30 m (Aoki-Velloso and Décourt-Quaresma, CSV out), against the
+# goals of 1 s and 200 MB, which were set for those two methods. The file is generated with awk from a fixed seed: every borehole has
 # strata of 1 to 5 m with one of eight descriptions and an SPT test in every
 # metre (top at i - 0.5 m for layer i).
 #
@@ -13,6 +13,7 @@
 #   SKIP_BUILD=1               take BUILD_DIR/cli/tarvik-cli as it is
 #   CLI_BIN                    another binary to measure
 #   FORMAT=csv                 --format of the measured runs
+#   METHODS=av,dq              --method of the measured runs (all: every method)
 # hyperfine, when installed, adds its own statistics of the wall time.
 set -euo pipefail
 
@@ -24,6 +25,7 @@ RUNS=${RUNS:-5}
 BUILD_DIR=${BUILD_DIR:-build/bench}
 SKIP_BUILD=${SKIP_BUILD:-0}
 FORMAT=${FORMAT:-csv}
+METHODS=${METHODS:-av,dq}
 GOAL_S=1
 GOAL_MB=200
 
@@ -75,7 +77,7 @@ awk -v n="$BOREHOLES" -v depth="$DEPTH" 'BEGIN {
             printf "\"DATA\",\"BH%05d\",\"%.2f\",\"%d\"\r\n", b, i - 0.5, 2 + int(rand() * (i + 10))
 }' >"$ags"
 
-args=(--pile precast --diameter 0.4 --format "$FORMAT" -o "$work/out" "$ags")
+args=(--pile precast --diameter 0.4 --method "$METHODS" --format "$FORMAT" -o "$work/out" "$ags")
 echo "tarvik-cli: $CLI_BIN"
 echo "input: $BOREHOLES boreholes x $DEPTH m, $(($(stat -c %s "$ags") / 1024)) KiB of AGS4"
 
