@@ -270,6 +270,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     for (const depth::MethodRow& method : depth::MethodTable) {
         if (!results.settings.methods.contains(method.method))
             continue;
+        const bool partial = depth::HasPartialFactors(method.method);
         out += '\n';
         out += method.name;
         const QByteArray settings = MethodSettingsText(method, results.settings);
@@ -278,7 +279,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
         out += '\n';
         out += " L (m)" + Padded("Rl (kN)", kWidth) + Padded("Rp (kN)", kWidth) +
                Padded("R (kN)", kWidth) + Padded("Pa (kN)", kWidth);
-        if (method.fillsPartial)
+        if (partial)
             out += Padded("Pa partial (kN)", kPartialWidth);
         out += Padded("Governing (kN)", kGoverningWidth) + "  Governs";
         out += '\n';
@@ -290,7 +291,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
             out += Padded(QByteArray::number(row.tipDepth), 6) + Padded(Fixed2(row.Rl), kWidth) +
                    Padded(Fixed2(row.Rp), kWidth) + Padded(Fixed2(row.R), kWidth) +
                    Padded(Fixed2(row.Pa), kWidth);
-            if (method.fillsPartial)
+            if (partial)
                 out +=
                     Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), kPartialWidth);
             const depth::GoverningLoad governing = depth::Governing(row);

@@ -357,15 +357,7 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
 // Whether two inputs give their boreholes the same pile and settings.
 bool SameSetup(const Input& a, const Input& b)
 {
-    const depth::PileSection& s = a.pile.section;
-    const depth::PileSection& t = b.pile.section;
-    const Settings& x = a.settings;
-    const Settings& y = b.settings;
-    return a.pile.type == b.pile.type && s.shape == t.shape && s.size == t.size &&
-           s.perimeter == t.perimeter && s.area == t.area &&
-           a.pile.structuralLoad == b.pile.structuralLoad && x.pointN == y.pointN &&
-           x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs && x.methods == y.methods &&
-           x.baseCleaningDeclared == y.baseCleaningDeclared;
+    return a.pile == b.pile && a.settings == b.settings;
 }
 
 // --site: the characteristic values over the boreholes of every input (or

@@ -31,17 +31,15 @@ struct MethodRow {
     const char* name;       // shown to users, UTF-8
     const char* shortLabel; // before a column header: "AV Pa (kN)"
     unsigned reads;         // MethodSetting bits
-    bool fillsPartial;      // fills ResultRow::PaPartial (for some pile types at least)
 };
 
 // The methods, in Method order; results come in this order too. Sources:
 // Aoki and Velloso (1975); Decourt and Quaresma (1978), Decourt (1996);
 // Teixeira (1996).
 inline constexpr auto MethodTable = std::to_array<MethodRow>({
-    {Method::AokiVelloso, "av", "Aoki-Velloso", "AV", ReadsPointN | ReadsFactors | ReadsNCap,
-     false},
-    {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", "DQ", 0, true},
-    {Method::Teixeira, "tx", "Teixeira", "TX", 0, true},
+    {Method::AokiVelloso, "av", "Aoki-Velloso", "AV", ReadsPointN | ReadsFactors | ReadsNCap},
+    {Method::DecourtQuaresma, "dq", "Décourt-Quaresma", "DQ", 0},
+    {Method::Teixeira, "tx", "Teixeira", "TX", 0},
 });
 
 // A method's place in MethodTable, for arrays with one entry per method.
@@ -114,6 +112,8 @@ struct Settings {
 
     // Whether a method to compute reads the setting (a MethodSetting).
     bool reads(MethodSetting setting) const;
+
+    bool operator==(const Settings&) const = default;
 };
 
 // What a careful engineer should know about a row: bits of

@@ -33,6 +33,14 @@ std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type)
     return std::nullopt;
 }
 
+bool HasPartialFactors(Method method)
+{
+    return std::any_of(PileCatalogue.begin(), PileCatalogue.end(),
+                       [method](const PileTypeRow& row) {
+                           return PartialFactorsOf(method, row.type).has_value();
+                       });
+}
+
 void ApplyLoadCriteria(ResultRow& row, const Pile& pile, const Settings& settings)
 {
     row.Pa = row.R / settings.fs;

@@ -56,6 +56,9 @@ struct PartialFactors {
 // Rp/4 + Rl/1.3 for every type; Teixeira (1996) Rp/4 + Rl/1.5 for bored
 // piles (family III) only.
 std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type);
+// Whether a method gives partial factors for any pile type of the catalogue
+// (a column for them in the results).
+bool HasPartialFactors(Method method);
 
 // NBR 6122 (ABNT 2010, item 8.2.1.2; kept in the 2019 edition): the allowable
 // load of a bored pile is at most 1.25 times its shaft resistance at failure

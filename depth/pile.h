@@ -45,6 +45,8 @@ struct PileSection {
     double size = 0;      // m: diameter or side (Circle, Square; optional for Direct)
     double perimeter = 0; // m, Direct only
     double area = 0;      // m^2, Direct only
+
+    bool operator==(const PileSection&) const = default;
 };
 
 struct Pile {
@@ -53,6 +55,8 @@ struct Pile {
     // The pile's structural working load (kN), from the producer's catalogue
     // or the structural design; nullopt: not known, not checked.
     std::optional<double> structuralLoad;
+
+    bool operator==(const Pile&) const = default;
 };
 
 // One pile type of the catalogue: everything the methods need to know about it.

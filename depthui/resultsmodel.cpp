@@ -323,7 +323,7 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
     // criterion that applies and the one that governs; then the resistances.
     for (Method method : methods) {
         columns.push_back({Quantity::Pa, method});
-        if (depth::MethodInfo(method).fillsPartial)
+        if (depth::HasPartialFactors(method))
             columns.push_back({Quantity::PaPartial, method});
         if (std::any_of(rows.begin(), rows.end(), [method](const ResultRow& r) {
                 return r.method == method && r.PaBoredLimit;

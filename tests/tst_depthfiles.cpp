@@ -189,17 +189,9 @@ QByteArray csvWithRow(const QByteArray& row)
 
 bool sameProject(const Project& a, const Project& b)
 {
-    const auto sameSettings = [](const Settings& x, const Settings& y) {
-        return x.pointN == y.pointN && x.factors == y.factors && x.nCap == y.nCap && x.fs == y.fs &&
-               x.methods == y.methods && x.baseCleaningDeclared == y.baseCleaningDeclared;
-    };
-    const PileSection& s = a.pile.section;
-    const PileSection& t = b.pile.section;
     return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
-           a.info == b.info && a.siteBoreholes == b.siteBoreholes && a.pile.type == b.pile.type &&
-           s.shape == t.shape && s.size == t.size && s.perimeter == t.perimeter &&
-           s.area == t.area && a.pile.structuralLoad == b.pile.structuralLoad &&
-           a.holdDepth == b.holdDepth && sameSettings(a.settings, b.settings);
+           a.info == b.info && a.siteBoreholes == b.siteBoreholes && a.pile == b.pile &&
+           a.holdDepth == b.holdDepth && a.settings == b.settings;
 }
 
 Project sampleProject()
