@@ -38,6 +38,9 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
         report.boreholes.push_back(
             {(*input.boreholes)[i], (*input.rows)[i], {}, {}, (*input.gaps)[i]});
         site.push_back(&(*input.rows)[i]);
+        std::vector<DepthLoad>& curve = report.siteCurves.emplace_back();
+        for (const DepthGoverning& g : GoverningOverMethods((*input.rows)[i]))
+            curve.push_back({g.tipDepth, g.load});
     }
     for (const auto& [name, why] : input.leftOut)
         report.leftOut.push_back({name, why});

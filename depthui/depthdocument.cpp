@@ -505,6 +505,7 @@ ProjectReport DepthDocument::report(const QString& projectName, bool allBorehole
     const DocumentSite& documentSite = site();
     report.siteBoreholes = int(documentSite.boreholes.size());
     report.site = documentSite.result;
+    report.siteCurves = documentSite.curves;
     return report;
 }
 

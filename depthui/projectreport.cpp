@@ -465,13 +465,12 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
     const QLocale& locale = report.locale;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    std::vector<std::vector<DepthGoverning>> curves;
+    const std::vector<std::vector<DepthLoad>>& curves = report.siteCurves;
     std::map<int, std::pair<double, double>> band; // depth: min, max
     double maxLoad = report.target.value_or(0);
     int deepest = 1;
-    for (const ReportBorehole& b : report.boreholes) {
-        curves.push_back(GoverningOverMethods(b.rows));
-        for (const DepthGoverning& g : curves.back()) {
+    for (const std::vector<DepthLoad>& curve : curves) {
+        for (const DepthLoad& g : curve) {
             auto [it, added] = band.try_emplace(g.tipDepth, g.load, g.load);
             if (!added) {
                 it->second.first = std::min(it->second.first, g.load);

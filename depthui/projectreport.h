@@ -48,11 +48,14 @@ struct ProjectReport {
     int hold = kDefaultHoldDepth; // the recommended length's hold depth, m
     std::vector<ReportBorehole> boreholes;
     std::vector<LeftOutBorehole> leftOut;
-    // The site's characteristic values, from the boreholes computed (all of
-    // the project's, whichever are shown); nullopt or no rows: no site
-    // section but its reason.
+    // The site's characteristic values, from the boreholes of the site
+    // (whichever are shown); nullopt or no rows: no site section but its
+    // reason.
     std::optional<SiteResult> site;
-    int siteBoreholes = 0;             // how many boreholes the site was computed from
+    int siteBoreholes = 0; // how many boreholes the site was computed from
+    // Each of them: its own governing curve (GoverningOverMethods), drawn
+    // faintly with their band in the site's chart.
+    std::vector<std::vector<DepthLoad>> siteCurves;
     QDate date = QDate::currentDate(); // when info.date is empty
     // The report's language: its texts and the format of its numbers.
     QLocale locale;

@@ -108,6 +108,9 @@ ProjectReport ThreeBoreholeReport()
         const CapacityResult result = ComputeCapacity(borehole, report.pile, report.settings);
         rows.push_back(result.rows);
         report.boreholes.push_back({borehole, result.rows, {}, {}, result.gaps});
+        std::vector<DepthLoad>& curve = report.siteCurves.emplace_back();
+        for (const DepthGoverning& g : GoverningOverMethods(result.rows))
+            curve.push_back({g.tipDepth, g.load});
     }
     report.site = HandBuiltSite(rows, report.settings.fs);
     report.siteBoreholes = 3;
