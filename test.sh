@@ -23,6 +23,9 @@ cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
 
+stage "translations in sync and finished"
+bash scripts/check-translations.sh
+
 if [ "$quick" = 1 ]; then
     exit 0
 fi

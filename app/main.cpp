@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "calc/runstate.h"
+#include "platform/language.h"
 #include "platform/textfile.h"
 #include "platform/version.h"
 #include "report/printreport.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     {
         int cliArgc = argc;
         QCoreApplication cli(cliArgc, argv);
+        tarvik::InstallLanguage(tarvik::LocaleFor(tarvik::SavedLanguage()));
         QTextStream out(stdout);
         QTextStream err(stderr);
         const tarvik::StartRequest request =
@@ -37,6 +39,10 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    // The user's language (the capacity-by-depth window's Language menu), Qt's
+    // own texts included; the six-layer window's texts are the same in every
+    // language.
+    tarvik::InstallLanguage(tarvik::LocaleFor(tarvik::SavedLanguage()));
     tarvik::IgnoreFileSizeSignal(); // a full ulimit -f is a write error, not a kill
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("io.github.tarvik.Tarvik"));

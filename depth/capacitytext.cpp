@@ -11,10 +11,10 @@ namespace tarvik::depth {
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::CapacityText", text);
-}
+// The context of this file's texts in the catalogue.
+struct CapacityText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::CapacityText)
+};
 
 // "precast, steel or franki": the types that have the 1975 pair.
 QString typesWithPair()
@@ -23,7 +23,7 @@ QString typesWithPair()
     if (keys.size() < 2)
         return keys.join(QString());
     const QString last = keys.takeLast();
-    return tr("%1 or %2").arg(keys.join(QStringLiteral(", ")), last);
+    return CapacityText::tr("%1 or %2").arg(keys.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
@@ -37,44 +37,51 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
     case CapacityError::None:
         return QString();
     case CapacityError::NoLayers:
-        return tr("The borehole has no layers.");
+        return CapacityText::tr("The borehole has no layers.");
     case CapacityError::TooManyLayers:
-        return tr("A borehole has at most %1 layers.").arg(QString::number(kMaxLayers));
+        return CapacityText::tr("A borehole has at most %1 layers.")
+            .arg(QString::number(kMaxLayers));
     case CapacityError::UnknownSoil:
-        return tr("Layer %1: soil code %2 is none of the %3 soils.")
+        return CapacityText::tr("Layer %1: soil code %2 is none of the %3 soils.")
             .arg(layer, QString::number(int(check.errorValue)), SoilCountText());
     case CapacityError::BadN:
-        return tr("Layer %1: N must be a number of 0 or more.").arg(layer);
+        return CapacityText::tr("Layer %1: N must be a number of 0 or more.").arg(layer);
     case CapacityError::BadSection:
-        return tr("The pile section needs its size (or perimeter U and area Ap) above 0.");
+        return CapacityText::tr(
+            "The pile section needs its size (or perimeter U and area Ap) above 0.");
     case CapacityError::BadSafetyFactor:
-        return tr("The safety factor FS must be above 0.");
+        return CapacityText::tr("The safety factor FS must be above 0.");
     case CapacityError::NoMethod:
-        return tr("No method is chosen: choose at least one.");
+        return CapacityText::tr("No method is chosen: choose at least one.");
     case CapacityError::BadNCap:
-        return tr("The N cap must be above 0.");
+        return CapacityText::tr("The N cap must be above 0.");
     case CapacityError::BadStructuralLoad:
-        return tr("The structural working load must be above 0 kN.");
+        return CapacityText::tr("The structural working load must be above 0 kN.");
     case CapacityError::FactorSetLacksType:
-        return tr("The 1975 factors have no pair for %1 piles: choose the current factors, or a "
-                  "%2 pile.")
+        return CapacityText::tr(
+                   "The 1975 factors have no pair for %1 piles: choose the current factors, or a "
+                   "%2 pile.")
             .arg(QLatin1StringView(type.key), typesWithPair());
     case CapacityError::PrecastNeedsDiameter:
-        return tr("%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): "
-                  "give it, or choose the 1975 factors.")
+        return CapacityText::tr(
+                   "%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): "
+                   "give it, or choose the 1975 factors.")
             .arg(QString::fromUtf8(type.name), locale.toString(type.f1),
                  locale.toString(type.f1SizeDivisor, 'f', 2));
     case CapacityError::ResultOutOfRange:
-        return tr("The pile is so large that the results leave the range of numbers.");
+        return CapacityText::tr(
+            "The pile is so large that the results leave the range of numbers.");
     case CapacityError::NOutOfRange:
-        return tr("Layer %1: N %2 is too large: the results leave the range of numbers.")
+        return CapacityText::tr(
+                   "Layer %1: N %2 is too large: the results leave the range of numbers.")
             .arg(layer, value);
     case CapacityError::SafetyFactorOutOfRange:
-        return tr("The safety factor FS %1 is too small: the allowable loads leave the range of "
-                  "numbers.")
+        return CapacityText::tr(
+                   "The safety factor FS %1 is too small: the allowable loads leave the range of "
+                   "numbers.")
             .arg(value);
     }
-    return tr("The results could not be computed.");
+    return CapacityText::tr("The results could not be computed.");
 }
 
 const char* GapReasonKey(GapReason reason)
@@ -105,13 +112,14 @@ QString soilGapText(Method method, int soilCode, const QStringList& depths)
     const QString soil = QStringLiteral("%1 (%2)").arg(SoilName(soilCode)).arg(soilCode);
     QString where;
     if (depths.size() == 1) {
-        where = tr("no row at %1 m").arg(depths.first());
+        where = CapacityText::tr("no row at %1 m").arg(depths.first());
     } else {
         QStringList first = depths;
         const QString last = first.takeLast();
-        where = tr("no row at %1 and %2 m").arg(first.join(QStringLiteral(", ")), last);
+        where =
+            CapacityText::tr("no row at %1 and %2 m").arg(first.join(QStringLiteral(", ")), last);
     }
-    return tr("%1: the source gives no point coefficient for a tip in %2: %3.")
+    return CapacityText::tr("%1: the source gives no point coefficient for a tip in %2: %3.")
         .arg(methodName(method), soil, where);
 }
 
@@ -123,18 +131,21 @@ QString MethodGapText(const MethodGap& gap, PileType type)
         return soilGapText(gap.method, gap.soilCode, {QString::number(gap.tipDepth)});
     switch (gap.method) {
     case Method::AokiVelloso:
-        return tr("%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile "
-                  "type %2: not computed.")
+        return CapacityText::tr(
+                   "%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile "
+                   "type %2: not computed.")
             .arg(methodName(gap.method), typeName(type));
     case Method::DecourtQuaresma:
-        return tr("%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.")
+        return CapacityText::tr(
+                   "%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.")
             .arg(methodName(gap.method), typeName(type));
     case Method::Teixeira:
-        return tr("%1: the pile type %2 is none of the method's families (precast concrete and "
-                  "steel, Franki, bored, root): not computed.")
+        return CapacityText::tr(
+                   "%1: the pile type %2 is none of the method's families (precast concrete and "
+                   "steel, Franki, bored, root): not computed.")
             .arg(methodName(gap.method), typeName(type));
     }
-    return tr("%1: not computed.").arg(methodName(gap.method));
+    return CapacityText::tr("%1: not computed.").arg(methodName(gap.method));
 }
 
 QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type)

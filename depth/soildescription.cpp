@@ -14,10 +14,10 @@
 namespace tarvik::depth {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::SoilDescriptionText", text);
-}
+// The context of this file's texts in the catalogue.
+struct SoilDescriptionText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::SoilDescriptionText)
+};
 
 enum class Kind {
     Other,       // ignored: grain size, colour, consistency, density ...
@@ -387,11 +387,11 @@ QString soilWord(BasicSoil soil, bool adjective)
 {
     switch (soil) {
     case Sand:
-        return adjective ? tr("sandy") : tr("sand");
+        return adjective ? SoilDescriptionText::tr("sandy") : SoilDescriptionText::tr("sand");
     case Silt:
-        return adjective ? tr("silty") : tr("silt");
+        return adjective ? SoilDescriptionText::tr("silty") : SoilDescriptionText::tr("silt");
     case Clay:
-        return adjective ? tr("clayey") : tr("clay");
+        return adjective ? SoilDescriptionText::tr("clayey") : SoilDescriptionText::tr("clay");
     case None:
         break;
     }
@@ -488,25 +488,25 @@ QString OtherStratumName(OtherStratum stratum)
     case OtherStratum::None:
         break;
     case OtherStratum::MadeGround:
-        return tr("made ground");
+        return SoilDescriptionText::tr("made ground");
     case OtherStratum::Topsoil:
-        return tr("topsoil");
+        return SoilDescriptionText::tr("topsoil");
     case OtherStratum::OrganicSoil:
-        return tr("organic soil");
+        return SoilDescriptionText::tr("organic soil");
     case OtherStratum::Peat:
-        return tr("peat");
+        return SoilDescriptionText::tr("peat");
     case OtherStratum::Gravel:
-        return tr("gravel");
+        return SoilDescriptionText::tr("gravel");
     case OtherStratum::Cobbles:
-        return tr("cobbles");
+        return SoilDescriptionText::tr("cobbles");
     case OtherStratum::Boulders:
-        return tr("boulders");
+        return SoilDescriptionText::tr("boulders");
     case OtherStratum::Chalk:
-        return tr("chalk");
+        return SoilDescriptionText::tr("chalk");
     case OtherStratum::Rock:
-        return tr("rock");
+        return SoilDescriptionText::tr("rock");
     case OtherStratum::NoRecovery:
-        return tr("no recovery");
+        return SoilDescriptionText::tr("no recovery");
     }
     return QString();
 }
@@ -517,16 +517,17 @@ QString SoilReadingText(const SoilReading& reading, const QString& quotedText)
     case SoilReadingStatus::Soil:
         return QString();
     case SoilReadingStatus::Empty:
-        return tr("no soil is given");
+        return SoilDescriptionText::tr("no soil is given");
     case SoilReadingStatus::Unknown:
-        return tr("%1 names none of the %2 soils: give a soil code (%3) or a soil's name or "
-                  "description in English or Portuguese")
+        return SoilDescriptionText::tr(
+                   "%1 names none of the %2 soils: give a soil code (%3) or a soil's name or "
+                   "description in English or Portuguese")
             .arg(quotedText, SoilCountText(), SoilCodeRangeText());
     case SoilReadingStatus::Ambiguous:
-        return tr("%1 names two soils (%2, %3): choose one")
+        return SoilDescriptionText::tr("%1 names two soils (%2, %3): choose one")
             .arg(quotedText, reading.principalWord, reading.otherWord);
     case SoilReadingStatus::OutsideTheSoils:
-        return tr("%1 is not one of the %2 soils: %3")
+        return SoilDescriptionText::tr("%1 is not one of the %2 soils: %3")
             .arg(quotedText, SoilCountText(), OtherStratumName(reading.stratum));
     case SoilReadingStatus::NotOneOfTheSoils: {
         QStringList words;
@@ -535,7 +536,7 @@ QString SoilReadingText(const SoilReading& reading, const QString& quotedText)
                 words << soilWord(modifier, true);
         }
         words << soilWord(reading.principal, false);
-        return tr("%1 reads as %2, which is not one of the %3 soils")
+        return SoilDescriptionText::tr("%1 reads as %2, which is not one of the %3 soils")
             .arg(quotedText, words.join(u' '), SoilCountText());
     }
     }

@@ -12,25 +12,25 @@
 namespace tarvik::depth {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::DesktopDepthPrompts", text);
-}
+// The context of this file's texts in the catalogue.
+struct PromptText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::DesktopDepthPrompts)
+};
 
 } // namespace
 
 DepthPrompts::SaveAnswer DesktopDepthPrompts::askSaveChanges(QWidget* parent,
                                                              const QString& projectName)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Unsaved changes"),
-                    tr("Save the changes to %1 before closing?").arg(projectName),
+    QMessageBox box(QMessageBox::Warning, PromptText::tr("Unsaved changes"),
+                    PromptText::tr("Save the changes to %1 before closing?").arg(projectName),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(tr("Your changes are lost if you do not save them."));
+    box.setInformativeText(PromptText::tr("Your changes are lost if you do not save them."));
     box.setDefaultButton(QMessageBox::Save);
     // Every answer has an access key.
-    box.button(QMessageBox::Save)->setText(tr("&Save"));
-    box.button(QMessageBox::Discard)->setText(tr("&Don't Save"));
-    box.button(QMessageBox::Cancel)->setText(tr("&Cancel"));
+    box.button(QMessageBox::Save)->setText(PromptText::tr("&Save"));
+    box.button(QMessageBox::Discard)->setText(PromptText::tr("&Don't Save"));
+    box.button(QMessageBox::Cancel)->setText(PromptText::tr("&Cancel"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return SaveAnswer::Save;
@@ -56,13 +56,13 @@ QString DesktopDepthPrompts::saveFileName(QWidget* parent, const QString& captio
 std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QString& fileName,
                                                        const QStringList& names)
 {
-    QStringList items{tr("All %1 boreholes").arg(names.size())};
+    QStringList items{PromptText::tr("All %1 boreholes").arg(names.size())};
     items << names;
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(
-        parent, tr("Import boreholes"),
-        tr("%1 holds %2 boreholes. Import:").arg(fileName, QString::number(names.size())), items, 0,
-        false, &ok);
+    const QString chosen = QInputDialog::getItem(parent, PromptText::tr("Import boreholes"),
+                                                 PromptText::tr("%1 holds %2 boreholes. Import:")
+                                                     .arg(fileName, QString::number(names.size())),
+                                                 items, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     const qsizetype at = items.indexOf(chosen);
@@ -81,11 +81,12 @@ std::optional<SoilMap> DesktopDepthPrompts::reviewImport(QWidget* parent,
 std::optional<bool> DesktopDepthPrompts::chooseReportBoreholes(QWidget* parent,
                                                                const QString& current, int count)
 {
-    const QStringList items{tr("All %1 boreholes").arg(count),
-                            tr("The current borehole (%1)").arg(current)};
+    const QStringList items{PromptText::tr("All %1 boreholes").arg(count),
+                            PromptText::tr("The current borehole (%1)").arg(current)};
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, tr("Export PDF Report"),
-                                                 tr("The report shows:"), items, 0, false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(parent, PromptText::tr("Export PDF Report"),
+                              PromptText::tr("The report shows:"), items, 0, false, &ok);
     if (!ok)
         return std::nullopt;
     return items.indexOf(chosen) == 0;

@@ -14,10 +14,10 @@
 namespace tarvik::depth {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::DepthReport", text);
-}
+// The context of this file's texts in the catalogue.
+struct DepthReport {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::DepthReport)
+};
 
 // A tick step of 1, 2 or 5 times a power of ten giving about `ticks` ticks.
 double niceStep(double span, int ticks)
@@ -81,12 +81,12 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         painter.drawText(label, Qt::AlignCenter, DecimalText(l, locale));
     }
     painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
-                     tr("Governing allowable load (kN)"));
+                     DepthReport::tr("Governing allowable load (kN)"));
     painter.save();
     painter.translate(area.left() + 0.1 * line, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                     tr("Tip depth (m)"));
+                     DepthReport::tr("Tip depth (m)"));
     painter.restore();
 
     // Target line.
@@ -147,7 +147,7 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         painter.drawLine(QPointF(legendX, legendY), QPointF(legendX + 2 * line, legendY));
         painter.setPen(QPen(colors.text, 0));
         painter.drawText(QPointF(legendX + 2.4 * line, legendY + fm.ascent() / 2 - 1),
-                         tr("Target %1 kN").arg(DecimalText(*target, locale)));
+                         DepthReport::tr("Target %1 kN").arg(DecimalText(*target, locale)));
     }
     painter.restore();
 }

@@ -21,10 +21,10 @@ bool isBlank(QChar c)
     return c == u' ' || c == u'\t' || c == QChar(0x00A0);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::DepthText", text);
-}
+// The context of this file's texts in the catalogue.
+struct DepthText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::DepthText)
+};
 
 // The words of runs of depths: the first run's, at one depth or between
 // two, then the others'.
@@ -66,28 +66,30 @@ std::optional<double> ParseDecimal(const QString& text, const QLocale& locale, Q
     case DecimalLexeme::Status::Number:
         break;
     case DecimalLexeme::Status::Empty:
-        return fail(tr("empty"));
+        return fail(DepthText::tr("empty"));
     case DecimalLexeme::Status::UnexpectedCharacter: {
         const QStringView rest = QStringView(text).mid(lexeme.position);
         const QString other =
             syntax.separator == QStringLiteral(".") ? QStringLiteral(",") : QStringLiteral(".");
         if (rest.startsWith(other))
-            return fail(tr("\"%1\" is not a number here: the decimal separator is \"%2\"")
-                            .arg(text, syntax.separator));
+            return fail(
+                DepthText::tr("\"%1\" is not a number here: the decimal separator is \"%2\"")
+                    .arg(text, syntax.separator));
         if (rest.startsWith(u'/'))
             return fail(
-                tr("\"%1\" looks like a refusal (blows/cm); give the blow count N").arg(text));
+                DepthText::tr("\"%1\" looks like a refusal (blows/cm); give the blow count N")
+                    .arg(text));
         if (isBlank(rest.front()))
-            return fail(tr("\"%1\" is not one number").arg(text));
-        return fail(tr("\"%1\" is not a number").arg(text));
+            return fail(DepthText::tr("\"%1\" is not one number").arg(text));
+        return fail(DepthText::tr("\"%1\" is not a number").arg(text));
     }
     default:
-        return fail(tr("\"%1\" is not a number").arg(text));
+        return fail(DepthText::tr("\"%1\" is not a number").arg(text));
     }
     bool ok = false;
     const double value = QLocale::c().toDouble(QString::fromStdString(lexeme.cText()), &ok);
     if (!ok || !std::isfinite(value))
-        return fail(tr("\"%1\" is out of range").arg(text));
+        return fail(DepthText::tr("\"%1\" is out of range").arg(text));
     return value == 0 ? 0.0 : value; // never -0
 }
 
@@ -175,7 +177,7 @@ QString LayerSoilText(const Layer& layer)
 
 QString NoTestText()
 {
-    return tr("no test");
+    return DepthText::tr("no test");
 }
 
 QString LayerNText(const Layer& layer, const QLocale& locale)
@@ -187,17 +189,19 @@ QStringList SiteLines(const BoreholeSite& site, const QLocale& locale)
 {
     QStringList lines;
     if (site.groundLevel)
-        lines << tr("Ground level: %1 m").arg(DecimalText(*site.groundLevel, locale));
+        lines << DepthText::tr("Ground level: %1 m").arg(DecimalText(*site.groundLevel, locale));
     if (site.x && site.y)
-        lines << tr("Coordinates: x %1 m, y %2 m")
+        lines << DepthText::tr("Coordinates: x %1 m, y %2 m")
                      .arg(DecimalText(*site.x, locale), DecimalText(*site.y, locale));
     else if (site.x || site.y)
-        lines << (site.x ? tr("Coordinates: x %1 m") : tr("Coordinates: y %1 m"))
+        lines << (site.x ? DepthText::tr("Coordinates: x %1 m")
+                         : DepthText::tr("Coordinates: y %1 m"))
                      .arg(DecimalText(site.x ? *site.x : *site.y, locale));
     if (site.finalDepth)
-        lines << tr("Final depth: %1 m").arg(DecimalText(*site.finalDepth, locale));
+        lines << DepthText::tr("Final depth: %1 m").arg(DecimalText(*site.finalDepth, locale));
     if (site.waterDepth)
-        lines << tr("Water: %1 m below ground level").arg(DecimalText(*site.waterDepth, locale));
+        lines << DepthText::tr("Water: %1 m below ground level")
+                     .arg(DecimalText(*site.waterDepth, locale));
     return lines;
 }
 
@@ -251,9 +255,10 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
             continue;
         const TargetReach reach = ReachOfTarget(rows, method, target, hold);
         if (reach.first) {
-            QString part = (first ? tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
-                                  : tr("%1 at %3 m").arg(MethodName(method)))
-                               .arg(*reach.first);
+            QString part =
+                (first ? DepthText::tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
+                       : DepthText::tr("%1 at %3 m").arg(MethodName(method)))
+                    .arg(*reach.first);
             // The dips above the recommended depth are why it is deeper than
             // the first; deeper ones come after it.
             std::vector<std::pair<int, int>> before;
@@ -261,22 +266,24 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
             for (const std::pair<int, int>& run : reach.fallsBack)
                 (reach.recommended && run.first > *reach.recommended ? after : before)
                     .push_back(run);
-            part += runsText(before,
-                             {tr(", falls below at %1 m"), tr(", falls below between %1 and %2 m"),
-                              tr(" and at %1 m"), tr(" and between %1 and %2 m")});
+            part += runsText(before, {DepthText::tr(", falls below at %1 m"),
+                                      DepthText::tr(", falls below between %1 and %2 m"),
+                                      DepthText::tr(" and at %1 m"),
+                                      DepthText::tr(" and between %1 and %2 m")});
             if (reach.recommended && *reach.recommended != *reach.first)
-                part += tr(", recommended %1 m").arg(*reach.recommended);
-            part += runsText(after, {tr(", but not again at %1 m"),
-                                     tr(", but not again between %1 and %2 m"), tr(" nor at %1 m"),
-                                     tr(" nor between %1 and %2 m")});
+                part += DepthText::tr(", recommended %1 m").arg(*reach.recommended);
+            part += runsText(after, {DepthText::tr(", but not again at %1 m"),
+                                     DepthText::tr(", but not again between %1 and %2 m"),
+                                     DepthText::tr(" nor at %1 m"),
+                                     DepthText::tr(" nor between %1 and %2 m")});
             if (!reach.recommended)
-                part += tr(", and no tip keeps it for the %1 m below").arg(hold);
+                part += DepthText::tr(", and no tip keeps it for the %1 m below").arg(hold);
             parts << part;
         } else {
-            parts << (first ? tr("%1 does not reach %2 kN within %3 m")
+            parts << (first ? DepthText::tr("%1 does not reach %2 kN within %3 m")
                                   .arg(MethodName(method), load)
                                   .arg(deepest)
-                            : tr("%1 does not reach it within %2 m")
+                            : DepthText::tr("%1 does not reach it within %2 m")
                                   .arg(MethodName(method))
                                   .arg(deepest));
         }
@@ -288,83 +295,94 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale)
 {
     QStringList lines;
-    lines << tr("Pile type: %1").arg(QString::fromUtf8(PileTypeName(pile.type)));
+    lines << DepthText::tr("Pile type: %1").arg(QString::fromUtf8(PileTypeName(pile.type)));
     const PileSection& s = pile.section;
     switch (s.shape) {
     case SectionShape::Circle:
-        lines << tr("Section: circle, diameter D = %1 m").arg(DecimalText(s.size, locale));
+        lines
+            << DepthText::tr("Section: circle, diameter D = %1 m").arg(DecimalText(s.size, locale));
         break;
     case SectionShape::Square:
-        lines << tr("Section: square, side B = %1 m").arg(DecimalText(s.size, locale));
+        lines << DepthText::tr("Section: square, side B = %1 m").arg(DecimalText(s.size, locale));
         break;
     case SectionShape::Direct:
-        lines << tr("Section: perimeter U = %1 m, point area Ap = %2 m²")
+        lines << DepthText::tr("Section: perimeter U = %1 m, point area Ap = %2 m²")
                      .arg(DecimalText(s.perimeter, locale), DecimalText(s.area, locale));
         if (s.size > 0)
-            lines << tr("Diameter or side: %1 m").arg(DecimalText(s.size, locale));
+            lines << DepthText::tr("Diameter or side: %1 m").arg(DecimalText(s.size, locale));
         break;
     }
     if (s.shape != SectionShape::Direct) {
-        lines << tr("U = %1 m, Ap = %2 m²")
+        lines << DepthText::tr("U = %1 m, Ap = %2 m²")
                      .arg(locale.toString(Perimeter(s), 'f', 4),
                           locale.toString(PointArea(s), 'f', 4));
     }
-    lines << tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
-    lines << tr("Methods: %1").arg(MethodNames(settings.methods, 0));
+    lines << DepthText::tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
+    lines << DepthText::tr("Methods: %1").arg(MethodNames(settings.methods, 0));
     // Each setting a method shown reads, named by the methods that read it.
     if (settings.reads(ReadsPointN))
-        lines << tr("%1 point N: %2")
+        lines << DepthText::tr("%1 point N: %2")
                      .arg(MethodNames(settings.methods, ReadsPointN),
-                          settings.pointN == PointN::Tip ? tr("at the tip (layer L)")
-                                                         : tr("the layer below the tip (L + 1)"));
+                          settings.pointN == PointN::Tip
+                              ? DepthText::tr("at the tip (layer L)")
+                              : DepthText::tr("the layer below the tip (L + 1)"));
     if (settings.reads(ReadsFactors))
-        lines << tr("%1 F1/F2: %2")
+        lines << DepthText::tr("%1 F1/F2: %2")
                      .arg(MethodNames(settings.methods, ReadsFactors),
-                          settings.factors == FactorSet::Current ? tr("current values")
-                                                                 : tr("1975 pairs"));
+                          settings.factors == FactorSet::Current ? DepthText::tr("current values")
+                                                                 : DepthText::tr("1975 pairs"));
     if (settings.reads(ReadsNCap))
-        lines << tr("%1 N cap: %2")
+        lines << DepthText::tr("%1 N cap: %2")
                      .arg(MethodNames(settings.methods, ReadsNCap),
-                          settings.nCap ? DecimalText(*settings.nCap, locale) : tr("none"));
+                          settings.nCap ? DecimalText(*settings.nCap, locale)
+                                        : DepthText::tr("none"));
     // The criteria of the governing allowable load that the user sets.
     if (PileTypeInfo(pile.type).boredLimit)
         lines << (settings.baseCleaningDeclared
-                      ? tr("Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
-                           "does not apply)")
-                      : tr("Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
-                           "6122)"));
-    lines << (pile.structuralLoad ? tr("Structural working load: %1 kN")
-                                        .arg(DecimalText(*pile.structuralLoad, locale))
-                                  : tr("Structural working load: not known, not checked"));
+                      ? DepthText::tr(
+                            "Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
+                            "does not apply)")
+                      : DepthText::tr(
+                            "Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
+                            "6122)"));
+    lines << (pile.structuralLoad
+                  ? DepthText::tr("Structural working load: %1 kN")
+                        .arg(DecimalText(*pile.structuralLoad, locale))
+                  : DepthText::tr("Structural working load: not known, not checked"));
     return lines;
 }
 
 QStringList ConventionLines()
 {
     return {
-        tr("Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m "
-           "sits in layer L. Loads in kN, lengths in m."),
-        tr("Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 "
-           "with the K and N of the tip's layer L (or of the layer below it, as set); N capped "
-           "as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS."),
-        tr("Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers "
-           "L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N "
-           "clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for "
-           "precast, steel, Franki, omega and bentonite-bored piles and 15 for Strauss, bored, "
-           "CFA, root and injected piles; Pa = R/FS, and with partial factors "
-           "Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to "
-           "Aoki-Velloso only."),
-        tr("Teixeira: Rp = α·Np·Ap with α (kPa) by the tip's soil and the pile family, Np the "
-           "mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) "
-           "by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; "
-           "no N cap, rows outside 4 < N < 40 flagged; Pa = R/FS, and for bored piles "
-           "Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets "
-           "no row."),
-        tr("Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
-           "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); "
-           "Teixeira (1996); Cintra and Aoki, "
-           "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
-           "in N caps: check the settings above against the rules you follow."),
+        DepthText::tr(
+            "Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m "
+            "sits in layer L. Loads in kN, lengths in m."),
+        DepthText::tr(
+            "Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 "
+            "with the K and N of the tip's layer L (or of the layer below it, as set); N capped "
+            "as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS."),
+        DepthText::tr(
+            "Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers "
+            "L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N "
+            "clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for "
+            "precast, steel, Franki, omega and bentonite-bored piles and 15 for Strauss, bored, "
+            "CFA, root and injected piles; Pa = R/FS, and with partial factors "
+            "Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to "
+            "Aoki-Velloso only."),
+        DepthText::tr(
+            "Teixeira: Rp = α·Np·Ap with α (kPa) by the tip's soil and the pile family, Np the "
+            "mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) "
+            "by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; "
+            "no N cap, rows outside 4 < N < 40 flagged; Pa = R/FS, and for bored piles "
+            "Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets "
+            "no row."),
+        DepthText::tr(
+            "Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
+            "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); "
+            "Teixeira (1996); Cintra and Aoki, "
+            "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
+            "in N caps: check the settings above against the rules you follow."),
     };
 }
 

@@ -29,10 +29,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::depth::ProjectReport", text);
-}
+// The context of this file's texts in the catalogue.
+struct ProjectReportText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::ProjectReport)
+};
 
 QString utf8(std::string_view text)
 {
@@ -67,94 +67,97 @@ ReportTexts ReportTextsFor(const QLocale& language)
 {
     Q_UNUSED(language); // the texts follow the application's translator for now
     ReportTexts t;
-    t.documentTitle = tr("Pile capacity by depth: design report");
-    t.untitled = tr("Untitled");
-    t.project = tr("Project");
-    t.client = tr("Client");
-    t.jobNumber = tr("Job number");
-    t.siteAddress = tr("Site address");
-    t.engineer = tr("Engineer");
-    t.checker = tr("Checker");
-    t.revision = tr("Revision");
-    t.date = tr("Date");
-    t.signature = tr("Signature");
-    t.nameAndDate = tr("%1: %2");
-    t.runningHeader = tr("%1 · Job %2");
-    t.pageOfPages = tr("Page %1 of %2");
-    t.summary = tr("Summary");
-    t.pileLine = tr("Pile: %1");
-    t.methodsLine = tr("Methods: %1; factor of safety FS = %2");
-    t.targetLine = tr("Target load: %1 kN");
-    t.noTarget = tr("No target load is set: no length is recommended.");
-    t.holdLine =
-        tr("The recommended length is the shortest tip depth at which the governing allowable "
-           "load reaches the target and stays at or above it for every deeper tip down to %1 m "
-           "below (or the end of the log). A borehole's governing load at a depth is the "
-           "smallest of its methods'; the site's is the smallest over the methods of its "
-           "characteristic values (the safe side).");
-    t.borehole = tr("Borehole");
-    t.firstReached = tr("First reached (m)");
-    t.recommended = tr("Recommended length (m)");
-    t.governingLoad = tr("Governing allowable load (kN)");
-    t.method = tr("Method");
-    t.criterion = tr("Criterion");
-    t.siteRow = tr("Site (boreholes: %1)");
-    t.notReached = tr("not reached");
-    t.notComputed = tr("not computed");
-    t.warnings = tr("Warnings");
-    t.noWarnings = tr("None.");
-    t.flagWarning = tr("%1, at %2 m: %3.");
-    t.leftOutWarning = tr("Borehole %1 is left out of this report: %2");
-    t.criterionWarning = tr("%1: at the recommended length the governing criterion is %2 (%3).");
-    t.fsWarning = tr("The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
-                     "semi-empirical methods.");
-    t.siteMissing = tr("The site's characteristic values are not computed: %1");
-    t.reachDiffers = tr("%1: the target is first reached at %2 m but the governing load falls "
-                        "below it again deeper; %3 m is recommended.");
-    t.siteHeading = tr("Site: characteristic values");
-    t.siteIntro =
-        tr("For each method and tip depth, from the %1 boreholes computed: n boreholes reach "
-           "the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; "
-           "Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic "
-           "shaft and point values the same way; the smallest governs. Loads in kN.");
-    t.tip = tr("Tip (m)");
-    t.n = tr("n");
-    t.rMean = tr("R mean");
-    t.rMin = tr("R min");
-    t.xi1 = tr("ξ1");
-    t.xi2 = tr("ξ2");
-    t.rk = tr("Rc,k");
-    t.pa = tr("Rc,k/FS");
-    t.rd = tr("Rc,d");
-    t.governing = tr("Governing");
-    t.siteChart = tr("Site: governing allowable load against depth");
-    t.siteChartLegendSite = tr("Site");
-    t.siteChartLegendBand = tr("Borehole range");
-    t.siteChartLegendBoreholes = tr("Boreholes");
-    t.boreholeHeading = tr("Borehole %1");
-    t.log = tr("%1: log as read");
-    t.depth = tr("Depth (m)");
-    t.soil = tr("Soil");
-    t.nBlows = tr("N");
-    t.results = tr("%1: %2 (kN)");
-    t.soilAtTip = tr("Soil at tip");
-    t.rl = tr("Rl");
-    t.rp = tr("Rp");
-    t.r = tr("R");
-    t.paGlobal = tr("R/FS");
-    t.paPartial = tr("Partial");
-    t.paBored = tr("1.25 Rl");
-    t.paStructural = tr("Structural");
-    t.chart = tr("%1: governing allowable load against depth");
-    t.methodHeading = tr("%1: %2");
-    t.noRows = tr("%1: no row at any tip depth.");
-    t.conventions = tr("Conventions and sources");
-    t.sources = tr("Sources");
+    t.documentTitle = ProjectReportText::tr("Pile capacity by depth: design report");
+    t.untitled = ProjectReportText::tr("Untitled");
+    t.project = ProjectReportText::tr("Project");
+    t.client = ProjectReportText::tr("Client");
+    t.jobNumber = ProjectReportText::tr("Job number");
+    t.siteAddress = ProjectReportText::tr("Site address");
+    t.engineer = ProjectReportText::tr("Engineer");
+    t.checker = ProjectReportText::tr("Checker");
+    t.revision = ProjectReportText::tr("Revision");
+    t.date = ProjectReportText::tr("Date");
+    t.signature = ProjectReportText::tr("Signature");
+    t.nameAndDate = ProjectReportText::tr("%1: %2");
+    t.runningHeader = ProjectReportText::tr("%1 · Job %2");
+    t.pageOfPages = ProjectReportText::tr("Page %1 of %2");
+    t.summary = ProjectReportText::tr("Summary");
+    t.pileLine = ProjectReportText::tr("Pile: %1");
+    t.methodsLine = ProjectReportText::tr("Methods: %1; factor of safety FS = %2");
+    t.targetLine = ProjectReportText::tr("Target load: %1 kN");
+    t.noTarget = ProjectReportText::tr("No target load is set: no length is recommended.");
+    t.holdLine = ProjectReportText::tr(
+        "The recommended length is the shortest tip depth at which the governing allowable "
+        "load reaches the target and stays at or above it for every deeper tip down to %1 m "
+        "below (or the end of the log). A borehole's governing load at a depth is the "
+        "smallest of its methods'; the site's is the smallest over the methods of its "
+        "characteristic values (the safe side).");
+    t.borehole = ProjectReportText::tr("Borehole");
+    t.firstReached = ProjectReportText::tr("First reached (m)");
+    t.recommended = ProjectReportText::tr("Recommended length (m)");
+    t.governingLoad = ProjectReportText::tr("Governing allowable load (kN)");
+    t.method = ProjectReportText::tr("Method");
+    t.criterion = ProjectReportText::tr("Criterion");
+    t.siteRow = ProjectReportText::tr("Site (boreholes: %1)");
+    t.notReached = ProjectReportText::tr("not reached");
+    t.notComputed = ProjectReportText::tr("not computed");
+    t.warnings = ProjectReportText::tr("Warnings");
+    t.noWarnings = ProjectReportText::tr("None.");
+    t.flagWarning = ProjectReportText::tr("%1, at %2 m: %3.");
+    t.leftOutWarning = ProjectReportText::tr("Borehole %1 is left out of this report: %2");
+    t.criterionWarning =
+        ProjectReportText::tr("%1: at the recommended length the governing criterion is %2 (%3).");
+    t.fsWarning =
+        ProjectReportText::tr("The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
+                              "semi-empirical methods.");
+    t.siteMissing = ProjectReportText::tr("The site's characteristic values are not computed: %1");
+    t.reachDiffers = ProjectReportText::tr(
+        "%1: the target is first reached at %2 m but the governing load falls "
+        "below it again deeper; %3 m is recommended.");
+    t.siteHeading = ProjectReportText::tr("Site: characteristic values");
+    t.siteIntro = ProjectReportText::tr(
+        "For each method and tip depth, from the %1 boreholes computed: n boreholes reach "
+        "the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; "
+        "Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic "
+        "shaft and point values the same way; the smallest governs. Loads in kN.");
+    t.tip = ProjectReportText::tr("Tip (m)");
+    t.n = ProjectReportText::tr("n");
+    t.rMean = ProjectReportText::tr("R mean");
+    t.rMin = ProjectReportText::tr("R min");
+    t.xi1 = ProjectReportText::tr("ξ1");
+    t.xi2 = ProjectReportText::tr("ξ2");
+    t.rk = ProjectReportText::tr("Rc,k");
+    t.pa = ProjectReportText::tr("Rc,k/FS");
+    t.rd = ProjectReportText::tr("Rc,d");
+    t.governing = ProjectReportText::tr("Governing");
+    t.siteChart = ProjectReportText::tr("Site: governing allowable load against depth");
+    t.siteChartLegendSite = ProjectReportText::tr("Site");
+    t.siteChartLegendBand = ProjectReportText::tr("Borehole range");
+    t.siteChartLegendBoreholes = ProjectReportText::tr("Boreholes");
+    t.boreholeHeading = ProjectReportText::tr("Borehole %1");
+    t.log = ProjectReportText::tr("%1: log as read");
+    t.depth = ProjectReportText::tr("Depth (m)");
+    t.soil = ProjectReportText::tr("Soil");
+    t.nBlows = ProjectReportText::tr("N");
+    t.results = ProjectReportText::tr("%1: %2 (kN)");
+    t.soilAtTip = ProjectReportText::tr("Soil at tip");
+    t.rl = ProjectReportText::tr("Rl");
+    t.rp = ProjectReportText::tr("Rp");
+    t.r = ProjectReportText::tr("R");
+    t.paGlobal = ProjectReportText::tr("R/FS");
+    t.paPartial = ProjectReportText::tr("Partial");
+    t.paBored = ProjectReportText::tr("1.25 Rl");
+    t.paStructural = ProjectReportText::tr("Structural");
+    t.chart = ProjectReportText::tr("%1: governing allowable load against depth");
+    t.methodHeading = ProjectReportText::tr("%1: %2");
+    t.noRows = ProjectReportText::tr("%1: no row at any tip depth.");
+    t.conventions = ProjectReportText::tr("Conventions and sources");
+    t.sources = ProjectReportText::tr("Sources");
     // The criteria's words of the criterion table, as every table names them.
     for (const GoverningCriterionRow& row : GoverningCriterionTable)
         t.criterionNames[int(row.criterion)] =
             QCoreApplication::translate("tarvik::depth::Governing", row.word);
-    t.cannotWrite = tr("Could not write %1: %2");
+    t.cannotWrite = ProjectReportText::tr("Could not write %1: %2");
     return t;
 }
 
@@ -847,8 +850,8 @@ class ReportBuilder {
     QString siteReason() const
     {
         if (r.siteBoreholes == 0)
-            return tr("no borehole could be computed.");
-        return tr("the site's computation gave no values for these boreholes.");
+            return ProjectReportText::tr("no borehole could be computed.");
+        return ProjectReportText::tr("the site's computation gave no values for these boreholes.");
     }
 
     void siteSection()

@@ -18,27 +18,28 @@
 namespace tarvik {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::WholeFile", text);
-}
+// The context of this file's texts in the catalogue.
+struct WholeFile {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::WholeFile)
+};
 
 // "1 GiB", "64 KiB", "100 bytes": the size as a limit is described.
 QString sizeText(qint64 bytes)
 {
     constexpr qint64 kKiB = 1024;
     if (bytes >= kKiB * kKiB * kKiB && bytes % (kKiB * kKiB * kKiB) == 0)
-        return tr("%1 GiB").arg(QString::number(bytes / (kKiB * kKiB * kKiB)));
+        return WholeFile::tr("%1 GiB").arg(QString::number(bytes / (kKiB * kKiB * kKiB)));
     if (bytes >= kKiB * kKiB && bytes % (kKiB * kKiB) == 0)
-        return tr("%1 MiB").arg(QString::number(bytes / (kKiB * kKiB)));
+        return WholeFile::tr("%1 MiB").arg(QString::number(bytes / (kKiB * kKiB)));
     if (bytes >= kKiB && bytes % kKiB == 0)
-        return tr("%1 KiB").arg(QString::number(bytes / kKiB));
-    return tr("%1 bytes").arg(QString::number(bytes));
+        return WholeFile::tr("%1 KiB").arg(QString::number(bytes / kKiB));
+    return WholeFile::tr("%1 bytes").arg(QString::number(bytes));
 }
 
 QString tooLarge(qint64 limit)
 {
-    return tr("the file is larger than %1, the largest file Tarvik reads").arg(sizeText(limit));
+    return WholeFile::tr("the file is larger than %1, the largest file Tarvik reads")
+        .arg(sizeText(limit));
 }
 
 int openRetrying(const char* name, int flags, mode_t mode = 0)
@@ -93,7 +94,7 @@ bool ReadWholeFile(const QString& path, QByteArray* data, QString* reason, qint6
         return false;
     };
     if (path.isEmpty())
-        return fail(tr("no file name"));
+        return fail(WholeFile::tr("no file name"));
     const QByteArray name = QFile::encodeName(path);
 
     // Look before opening, so that a pipe, socket or device is never opened:
@@ -206,9 +207,9 @@ void WholeFileWriter::cancel()
 bool WholeFileWriter::open()
 {
     if (m_failed || m_fd >= 0)
-        return fail(tr("the file is already open"));
+        return fail(WholeFile::tr("the file is already open"));
     if (m_path.isEmpty())
-        return fail(tr("no file name"));
+        return fail(WholeFile::tr("no file name"));
     m_target = QFile::encodeName(m_path);
 
     // What is there now decides what may be replaced.
@@ -221,8 +222,9 @@ bool WholeFileWriter::open()
     } else if (S_ISLNK(st.st_mode)) {
         // A link is kept; the file it points to takes the new text.
         if (::stat(m_target.constData(), &st) != 0)
-            return fail(errno == ENOENT ? tr("is a symbolic link to a file that does not exist")
-                                        : SystemErrorText(errno));
+            return fail(errno == ENOENT
+                            ? WholeFile::tr("is a symbolic link to a file that does not exist")
+                            : SystemErrorText(errno));
         if (!S_ISREG(st.st_mode))
             return fail(NotRegularFileReason(st.st_mode));
         char resolved[PATH_MAX];
@@ -271,7 +273,7 @@ bool WholeFileWriter::open()
 bool WholeFileWriter::write(QByteArrayView bytes)
 {
     if (m_failed || m_fd < 0)
-        return fail(m_error.isEmpty() ? tr("the file is not open") : m_error);
+        return fail(m_error.isEmpty() ? WholeFile::tr("the file is not open") : m_error);
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(m_fd, bytes.data() + written, size_t(bytes.size() - written));
@@ -280,7 +282,7 @@ bool WholeFileWriter::write(QByteArrayView bytes)
         if (n < 0)
             return fail(SystemErrorText(errno));
         if (n == 0)
-            return fail(tr("the system accepted no more data"));
+            return fail(WholeFile::tr("the system accepted no more data"));
         written += n;
     }
     return true;
@@ -289,7 +291,7 @@ bool WholeFileWriter::write(QByteArrayView bytes)
 bool WholeFileWriter::commit()
 {
     if (m_failed || m_fd < 0)
-        return fail(m_error.isEmpty() ? tr("the file is not open") : m_error);
+        return fail(m_error.isEmpty() ? WholeFile::tr("the file is not open") : m_error);
 
     // On the disk before it takes the target's name: a late write error (a
     // full disk, a quota, a failing disk) shows up here, while the old file is
@@ -325,9 +327,10 @@ bool WholeFileWriter::commit()
         ::close(dir);
         if (result != 0 && syncError != EINVAL) {
             m_failed = true;
-            m_error = tr("the file was written, but the folder could not be saved to the "
-                         "disk (%1)")
-                          .arg(SystemErrorText(syncError));
+            m_error =
+                WholeFile::tr("the file was written, but the folder could not be saved to the "
+                              "disk (%1)")
+                    .arg(SystemErrorText(syncError));
             return false;
         }
     }

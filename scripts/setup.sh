@@ -9,6 +9,7 @@ TARVIK_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     qt6-charts-dev libqt6opengl6-dev poppler-utils
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool

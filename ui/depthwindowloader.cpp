@@ -12,10 +12,10 @@
 namespace tarvik {
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("tarvik::DepthWindowLoader", text);
-}
+// The context of this file's texts in the catalogue.
+struct LoaderText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::DepthWindowLoader)
+};
 
 } // namespace
 
@@ -44,10 +44,11 @@ bool DepthWindowLoader::load()
     if (!entry) {
         // The loader's own reason, in the user's language.
         const char* reason = dlerror();
-        m_messages.ShowMessage(tr("The capacity-by-depth window could not be loaded from %1.\n%2")
-                                   .arg(QDir::toNativeSeparators(m_modulePath),
-                                        reason ? QString::fromLocal8Bit(reason) : QString()),
-                               MessageStyle::Critical);
+        m_messages.ShowMessage(
+            LoaderText::tr("The capacity-by-depth window could not be loaded from %1.\n%2")
+                .arg(QDir::toNativeSeparators(m_modulePath),
+                     reason ? QString::fromLocal8Bit(reason) : QString()),
+            MessageStyle::Critical);
         if (module)
             dlclose(module);
         return false;

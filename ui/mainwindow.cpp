@@ -161,7 +161,8 @@ void MainWindow::createFields()
     m_client->setObjectName(QStringLiteral("client"));
 
     // Pile input.
-    QGroupBox* frame2 = addFrame(QStringLiteral("Frame2"), tr("Pile input"), 120, 0, 8175, 1455);
+    QGroupBox* frame2 =
+        addFrame(QStringLiteral("Frame2"), QStringLiteral("Pile input"), 120, 0, 8175, 1455);
     addLabel(
         frame2, QStringLiteral("Label14"), QStringLiteral("SF"),
         QStringLiteral("Global safety factor"), 720, 480, 375, 255,
@@ -195,8 +196,8 @@ void MainWindow::createFields()
     connect(m_optCR, &QRadioButton::toggled, this, &MainWindow::updateOptionFocus);
 
     // Soil parameters input: one column per layer.
-    QGroupBox* frame1 =
-        addFrame(QStringLiteral("Frame1"), tr("Soil parameters input"), 120, 1560, 8175, 1815);
+    QGroupBox* frame1 = addFrame(QStringLiteral("Frame1"), QStringLiteral("Soil parameters input"),
+                                 120, 1560, 8175, 1815);
     const char* codes[] = {"300", "320", "200", "210", "120", "100"};
     const char* counts[] = {"1", "2", "4", "8", "16", "32"};
     const char* codeLabels[] = {"Label5", "Label3", "Label8", "Label12", "Label17", "Label18"};
@@ -218,7 +219,7 @@ void MainWindow::createFields()
 
     // Output.
     QGroupBox* output =
-        addFrame(QStringLiteral("frmPrincipal"), tr("Output"), 120, 3480, 8175, 975);
+        addFrame(QStringLiteral("frmPrincipal"), QStringLiteral("Output"), 120, 3480, 8175, 975);
     addLabel(output, QStringLiteral("Label9"), QStringLiteral("Ppa(kN)"),
              QStringLiteral("Point alowable load "), 720, 480, 855, 375,
              addTextField(output, QStringLiteral("txtPpa"), QString(), 1680, 360, 975, 390, true));
@@ -278,27 +279,27 @@ void MainWindow::createActions()
     const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
     m_depthAct = addCommand(tr("Capacity by &depth…"), QStringLiteral("mnuDepth"),
                             {key(Qt::CTRL | Qt::Key_D)}, &MainWindow::mnuDepth_Click);
-    m_printAct = addCommand(tr("&Print"), QStringLiteral("mnuPrint"), {key(Qt::CTRL | Qt::Key_P)},
-                            &MainWindow::mnuPrint_Click);
-    m_exitAct = addCommand(tr("&Exit"), QStringLiteral("mnuExit"), {key(Qt::CTRL | Qt::Key_Q)},
-                           &MainWindow::mnuExit_Click);
-    m_runAct = addCommand(tr("&Run"), QStringLiteral("mnuRun"),
+    m_printAct = addCommand(QStringLiteral("&Print"), QStringLiteral("mnuPrint"),
+                            {key(Qt::CTRL | Qt::Key_P)}, &MainWindow::mnuPrint_Click);
+    m_exitAct = addCommand(QStringLiteral("&Exit"), QStringLiteral("mnuExit"),
+                           {key(Qt::CTRL | Qt::Key_Q)}, &MainWindow::mnuExit_Click);
+    m_runAct = addCommand(QStringLiteral("&Run"), QStringLiteral("mnuRun"),
                           {key(Qt::Key_F5), key(Qt::CTRL | Qt::Key_R)}, &MainWindow::mnuRun_Click);
-    m_quickHelpAct = addCommand(tr("&Quick Help"), QStringLiteral("mnuQuickHelp"),
+    m_quickHelpAct = addCommand(QStringLiteral("&Quick Help"), QStringLiteral("mnuQuickHelp"),
                                 {key(Qt::Key_F1)}, &MainWindow::mnuQuickHelp_Click);
-    m_webHelpAct = addCommand(tr("&Web Help"), QStringLiteral("mnuWebHelp"), {},
+    m_webHelpAct = addCommand(QStringLiteral("&Web Help"), QStringLiteral("mnuWebHelp"), {},
                               &MainWindow::mnuWebHelp_Click);
-    m_codesAct =
-        addCommand(tr("&Soil codes"), QStringLiteral("mnuCodes"), {}, &MainWindow::mnuCodes_Click);
-    m_aboutAct =
-        addCommand(tr("&About"), QStringLiteral("mnuAbout"), {}, &MainWindow::mnuAbout_Click);
+    m_codesAct = addCommand(QStringLiteral("&Soil codes"), QStringLiteral("mnuCodes"), {},
+                            &MainWindow::mnuCodes_Click);
+    m_aboutAct = addCommand(QStringLiteral("&About"), QStringLiteral("mnuAbout"), {},
+                            &MainWindow::mnuAbout_Click);
 }
 
 void MainWindow::createMenus()
 {
     menuBar()->setFont(QApplication::font(menuBar()));
 
-    QMenu* fileMenu = menuBar()->addMenu(tr("&File"));
+    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu->setObjectName(QStringLiteral("mnuFile"));
     fileMenu->addAction(m_depthAct);
     fileMenu->addAction(m_printAct);
@@ -307,7 +308,7 @@ void MainWindow::createMenus()
     // Run is a command on the menu bar itself.
     menuBar()->addAction(m_runAct);
 
-    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     helpMenu->setObjectName(QStringLiteral("mnuHelp"));
     helpMenu->addAction(m_quickHelpAct);
     helpMenu->addAction(m_webHelpAct);
