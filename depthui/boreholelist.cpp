@@ -64,4 +64,10 @@ QVariant BoreholeListModel::data(const QModelIndex& index, int role) const
     }
 }
 
+void BoreholeListModel::retranslate()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0), index(rowCount() - 1));
+}
+
 } // namespace tarvik::depth

@@ -18,6 +18,8 @@ class BoreholeListModel : public QAbstractListModel {
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // The tooltips in the installed language.
+    void retranslate();
 
   private:
     DepthDocument& m_document;

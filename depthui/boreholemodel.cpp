@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/boreholemodel.h"
 
+#include <algorithm>
+
 #include "depth/layerflags.h"
 #include "depth/soils.h"
 #include "depthui/applycommand.h"
@@ -495,6 +497,13 @@ Borehole BoreholeModel::readableLayers(CellProblem* problem) const
         borehole.layers.push_back(std::move(layer));
     }
     return borehole;
+}
+
+void BoreholeModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 } // namespace tarvik::depth

@@ -56,6 +56,8 @@ class BoreholeModel : public QAbstractTableModel {
     // Tells the views that every cell's text, icon and tooltip may have
     // changed (the soil mapping has).
     void refreshCells();
+    // The headers and cells in the installed language.
+    void retranslate();
     const SoilMap& soilMap() const;
 
     const BoreholeRows& rows() const { return m_rows; }

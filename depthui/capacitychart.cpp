@@ -21,7 +21,6 @@ namespace tarvik::depth {
 CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("capacityChart"));
-    setAccessibleName(tr("Allowable load against depth"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(280, 260);
 
@@ -42,8 +41,8 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
         m_markers.push_back(markers);
     }
     m_target = new QLineSeries;
-    m_target->setName(tr("Target load"));
     chart->addSeries(m_target);
+    retranslate();
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(m_loadAxis);
         series->attachAxis(m_depthAxis);
@@ -81,10 +80,19 @@ void CapacityChartView::hideMarkerLegends()
     }
 }
 
+void CapacityChartView::retranslate()
+{
+    setAccessibleName(tr("Allowable load against depth"));
+    m_target->setName(tr("Target load"));
+    RetranslateLoadDepthAxes({m_loadAxis, m_depthAxis});
+}
+
 void CapacityChartView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QChartView::changeEvent(event);
 }
 

@@ -40,6 +40,7 @@ class CapacityChartView : public QChartView {
   private:
     void applyPalette();
     void hideMarkerLegends();
+    void retranslate();
 
     // One of each per method, by MethodIndex.
     std::vector<QLineSeries*> m_lines;

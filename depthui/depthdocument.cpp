@@ -369,6 +369,14 @@ void DepthDocument::setProject(const Project& project)
     recompute();
 }
 
+void DepthDocument::retranslate()
+{
+    for (BoreholeModel* model : m_boreholes)
+        model->retranslate();
+    invalidateSite();
+    recompute();
+}
+
 void DepthDocument::setLocale(const QLocale& locale)
 {
     m_locale = locale;

@@ -175,7 +175,10 @@ class DepthDocument : public QObject {
     const CapacityResult& result() const { return m_result; }
     const Borehole& computed() const { return m_computed; } // the layers they come from
     QString inputProblem() const { return m_inputProblem; } // the first unreadable cell
-    QString message() const { return m_message; }           // why there are none, or few
+    // The texts the document wrote (the message line, the site's notes)
+    // written anew in the installed language, the tables told so.
+    void retranslate();
+    QString message() const { return m_message; } // why there are none, or few
     // Why the results of the methods that read the F1/F2 factors (Aoki-Velloso)
     // are blank while the others' are not (the 1975 factors lack the pile
     // type), or empty.

@@ -19,10 +19,12 @@
 #include "depthui/resultsmodel.h"
 #include "depthui/siteview.h"
 #include "depthui/soildelegate.h"
+#include "platform/language.h"
 #include "platform/messageservice.h"
 #include "platform/wholefile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -89,7 +91,7 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
       m_document(new DepthDocument(this))
 {
     setObjectName(QStringLiteral("depthWindow"));
-    setAccessibleName(tr("Capacity by depth"));
+    m_texts.add([this] { setAccessibleName(tr("Capacity by depth")); });
     DepthSettings::moveSettingsOfUnnamedOrganization();
     m_document->setLocale(locale());
     createActions();
@@ -169,14 +171,18 @@ QList<DepthWindow*> DepthWindow::openWindows()
     return windows;
 }
 
-QAction* DepthWindow::addAction(QMenu* menu, const QString& text, const QString& name,
-                                const QString& statusTip, const QKeySequence& shortcut,
+QAction* DepthWindow::addAction(QMenu* menu, const char* text, const QString& name,
+                                const char* statusTip, const QKeySequence& shortcut,
                                 void (DepthWindow::*handler)())
 {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
     action->setObjectName(name);
-    action->setStatusTip(statusTip);
-    action->setToolTip(statusTip);
+    // text and statusTip are marked with QT_TR_NOOP where they are written.
+    m_texts.add([action, text, statusTip] {
+        action->setText(tr(text));
+        action->setStatusTip(tr(statusTip));
+        action->setToolTip(tr(statusTip));
+    });
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, handler);
@@ -188,47 +194,50 @@ QAction* DepthWindow::addAction(QMenu* menu, const QString& text, const QString&
 
 void DepthWindow::createActions()
 {
-    m_newAct = addAction(nullptr, tr("&New"), QStringLiteral("actNew"),
-                         tr("Start a new project in a window of its own"), QKeySequence::New,
-                         &DepthWindow::newWindow);
-    m_openAct = addAction(nullptr, tr("&Open…"), QStringLiteral("actOpen"),
-                          tr("Open a project, CSV or AGS4 file"), QKeySequence::Open,
+    m_newAct = addAction(nullptr, QT_TR_NOOP("&New"), QStringLiteral("actNew"),
+                         QT_TR_NOOP("Start a new project in a window of its own"),
+                         QKeySequence::New, &DepthWindow::newWindow);
+    m_openAct = addAction(nullptr, QT_TR_NOOP("&Open…"), QStringLiteral("actOpen"),
+                          QT_TR_NOOP("Open a project, CSV or AGS4 file"), QKeySequence::Open,
                           &DepthWindow::openTriggered);
-    m_saveAct = addAction(nullptr, tr("&Save"), QStringLiteral("actSave"), tr("Save the project"),
-                          QKeySequence::Save, &DepthWindow::saveTriggered);
+    m_saveAct =
+        addAction(nullptr, QT_TR_NOOP("&Save"), QStringLiteral("actSave"),
+                  QT_TR_NOOP("Save the project"), QKeySequence::Save, &DepthWindow::saveTriggered);
     m_saveAsAct =
-        addAction(nullptr, tr("Save &As…"), QStringLiteral("actSaveAs"),
-                  tr("Save the project under a new name"),
+        addAction(nullptr, QT_TR_NOOP("Save &As…"), QStringLiteral("actSaveAs"),
+                  QT_TR_NOOP("Save the project under a new name"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &DepthWindow::saveAsTriggered);
-    m_importAct = addAction(nullptr, tr("&Import Boreholes…"), QStringLiteral("actImport"),
-                            tr("Add the boreholes of a CSV, AGS4 or project file"),
+    m_importAct = addAction(nullptr, QT_TR_NOOP("&Import Boreholes…"), QStringLiteral("actImport"),
+                            QT_TR_NOOP("Add the boreholes of a CSV, AGS4 or project file"),
                             QKeySequence(Qt::CTRL | Qt::Key_I), &DepthWindow::importTriggered);
     m_exportCsvAct =
-        addAction(nullptr, tr("Export Results as &CSV…"), QStringLiteral("actExportCsv"),
-                  tr("Write the results of every borehole to a CSV file"),
+        addAction(nullptr, QT_TR_NOOP("Export Results as &CSV…"), QStringLiteral("actExportCsv"),
+                  QT_TR_NOOP("Write the results of every borehole to a CSV file"),
                   QKeySequence(Qt::CTRL | Qt::Key_E), &DepthWindow::exportCsvTriggered);
     m_exportPdfAct =
-        addAction(nullptr, tr("Export &PDF Report…"), QStringLiteral("actExportPdf"),
-                  tr("Write the design report of the project or of the current borehole"),
+        addAction(nullptr, QT_TR_NOOP("Export &PDF Report…"), QStringLiteral("actExportPdf"),
+                  QT_TR_NOOP("Write the design report of the project or of the current borehole"),
                   QKeySequence(Qt::CTRL | Qt::Key_P), &DepthWindow::exportPdfTriggered);
-    m_propertiesAct =
-        addAction(nullptr, tr("Project P&roperties…"), QStringLiteral("actProjectProperties"),
-                  tr("Edit the project's title block: client, job number, site, "
-                     "engineer, checker, revision and date"),
-                  QKeySequence(), &DepthWindow::projectPropertiesTriggered);
-    m_closeAct =
-        addAction(nullptr, tr("C&lose"), QStringLiteral("actClose"), tr("Close this window"),
-                  QKeySequence(Qt::CTRL | Qt::Key_W), &DepthWindow::closeWindow);
+    m_propertiesAct = addAction(
+        nullptr, QT_TR_NOOP("Project Prop&erties…"), QStringLiteral("actProjectProperties"),
+        QT_TR_NOOP("Edit the project's title block: client, job number, site, "
+                   "engineer, checker, revision and date"),
+        QKeySequence(), &DepthWindow::projectPropertiesTriggered);
+    m_closeAct = addAction(nullptr, QT_TR_NOOP("C&lose"), QStringLiteral("actClose"),
+                           QT_TR_NOOP("Close this window"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                           &DepthWindow::closeWindow);
 
-    m_helpAct = addAction(nullptr, tr("&User Guide"), QStringLiteral("actHelp"),
-                          tr("Open this window's chapter of the user guide"),
+    m_helpAct = addAction(nullptr, QT_TR_NOOP("&User Guide"), QStringLiteral("actHelp"),
+                          QT_TR_NOOP("Open this window's chapter of the user guide"),
                           QKeySequence::HelpContents, &DepthWindow::helpTriggered);
 
     // Undo and redo hand in what is being typed first, to its own borehole.
-    m_undoAct = addAction(nullptr, tr("&Undo"), QStringLiteral("actUndo"), tr("Undo the last edit"),
-                          QKeySequence(Qt::CTRL | Qt::Key_Z), &DepthWindow::undo);
-    m_redoAct = addAction(nullptr, tr("&Redo"), QStringLiteral("actRedo"),
-                          tr("Redo the edit last undone"), QKeySequence(), &DepthWindow::redo);
+    m_undoAct = addAction(nullptr, QT_TR_NOOP("&Undo"), QStringLiteral("actUndo"),
+                          QT_TR_NOOP("Undo the last edit"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                          &DepthWindow::undo);
+    m_redoAct =
+        addAction(nullptr, QT_TR_NOOP("&Redo"), QStringLiteral("actRedo"),
+                  QT_TR_NOOP("Redo the edit last undone"), QKeySequence(), &DepthWindow::redo);
     m_redoAct->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     QUndoStack& stack = m_document->undoStack();
@@ -237,38 +246,39 @@ void DepthWindow::createActions()
     m_undoAct->setEnabled(stack.canUndo());
     m_redoAct->setEnabled(stack.canRedo());
 
-    m_copyAct = addAction(nullptr, tr("&Copy"), QStringLiteral("actCopy"),
-                          tr("Copy the selected cells as tab-separated text"), QKeySequence::Copy,
-                          &DepthWindow::copySelection);
-    m_pasteAct = addAction(nullptr, tr("&Paste"), QStringLiteral("actPaste"),
-                           tr("Paste soil and N columns copied from a spreadsheet"),
+    m_copyAct = addAction(nullptr, QT_TR_NOOP("&Copy"), QStringLiteral("actCopy"),
+                          QT_TR_NOOP("Copy the selected cells as tab-separated text"),
+                          QKeySequence::Copy, &DepthWindow::copySelection);
+    m_pasteAct = addAction(nullptr, QT_TR_NOOP("&Paste"), QStringLiteral("actPaste"),
+                           QT_TR_NOOP("Paste soil and N columns copied from a spreadsheet"),
                            QKeySequence::Paste, &DepthWindow::pasteIntoBorehole);
-    m_clearAct = addAction(nullptr, tr("Clear Cell&s"), QStringLiteral("actClear"),
-                           tr("Empty the selected soil and N cells"), QKeySequence::Delete,
+    m_clearAct = addAction(nullptr, QT_TR_NOOP("Clear Cell&s"), QStringLiteral("actClear"),
+                           QT_TR_NOOP("Empty the selected soil and N cells"), QKeySequence::Delete,
                            &DepthWindow::clearSelectedCells);
-    m_addLayerAct = addAction(nullptr, tr("Add &Layer"), QStringLiteral("actAddLayer"),
-                              tr("Add a layer at the bottom of the borehole"),
+    m_addLayerAct = addAction(nullptr, QT_TR_NOOP("Add &Layer"), QStringLiteral("actAddLayer"),
+                              QT_TR_NOOP("Add a layer at the bottom of the borehole"),
                               QKeySequence(Qt::CTRL | Qt::Key_L), &DepthWindow::appendLayer);
     m_removeLayerAct =
-        addAction(nullptr, tr("Remo&ve Last Layer"), QStringLiteral("actRemoveLayer"),
-                  tr("Remove the bottom layer of the borehole"),
+        addAction(nullptr, QT_TR_NOOP("Remo&ve Last Layer"), QStringLiteral("actRemoveLayer"),
+                  QT_TR_NOOP("Remove the bottom layer of the borehole"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), &DepthWindow::removeLastLayer);
-    m_newBoreholeAct = addAction(nullptr, tr("New &Borehole"), QStringLiteral("actNewBorehole"),
-                                 tr("Add an empty borehole to the project"),
-                                 QKeySequence(Qt::CTRL | Qt::Key_T), &DepthWindow::newBorehole);
+    m_newBoreholeAct =
+        addAction(nullptr, QT_TR_NOOP("New &Borehole"), QStringLiteral("actNewBorehole"),
+                  QT_TR_NOOP("Add an empty borehole to the project"),
+                  QKeySequence(Qt::CTRL | Qt::Key_T), &DepthWindow::newBorehole);
     m_removeBoreholeAct =
-        addAction(nullptr, tr("Remove Bore&hole"), QStringLiteral("actRemoveBorehole"),
-                  tr("Remove the current borehole from the project"), QKeySequence(),
+        addAction(nullptr, QT_TR_NOOP("Remove Bore&hole"), QStringLiteral("actRemoveBorehole"),
+                  QT_TR_NOOP("Remove the current borehole from the project"), QKeySequence(),
                   &DepthWindow::removeBorehole);
 }
 
 void DepthWindow::createMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QMenu* file = menuBar()->addMenu(QString());
     file->setObjectName(QStringLiteral("menuFile"));
     file->addAction(m_newAct);
     file->addAction(m_openAct);
-    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu = file->addMenu(QString());
     m_recentMenu->setObjectName(QStringLiteral("menuRecent"));
     m_recentMenu->setToolTipsVisible(true); // each file's folder
     connect(m_recentMenu, &QMenu::aboutToShow, this, &DepthWindow::updateRecentMenu);
@@ -284,7 +294,7 @@ void DepthWindow::createMenus()
     file->addSeparator();
     file->addAction(m_closeAct);
 
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* edit = menuBar()->addMenu(QString());
     edit->setObjectName(QStringLiteral("menuEdit"));
     edit->addAction(m_undoAct);
     edit->addAction(m_redoAct);
@@ -299,9 +309,72 @@ void DepthWindow::createMenus()
     edit->addAction(m_newBoreholeAct);
     edit->addAction(m_removeBoreholeAct);
 
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    // The language of the window's texts (numbers keep the system's format).
+    QMenu* view = menuBar()->addMenu(QString());
+    view->setObjectName(QStringLiteral("menuView"));
+    QMenu* language = view->addMenu(QString());
+    language->setObjectName(QStringLiteral("menuLanguage"));
+    auto* languages = new QActionGroup(this);
+    languages->setExclusive(true);
+    const LanguageChoice saved = SavedLanguage();
+    for (const LanguageRow& row : LanguageTable) {
+        QAction* action = language->addAction(QString());
+        action->setObjectName(QStringLiteral("actLanguage_") + QString::fromLatin1(row.key));
+        action->setCheckable(true);
+        action->setChecked(row.choice == saved);
+        languages->addAction(action);
+        const LanguageChoice choice = row.choice;
+        connect(action, &QAction::triggered, this, [choice] { chooseLanguage(choice); });
+        // Each language in its own words, its first letter the access key.
+        m_texts.add([action, choice] { action->setText(u'&' + LanguageName(choice)); });
+    }
+
+    QMenu* help = menuBar()->addMenu(QString());
     help->setObjectName(QStringLiteral("menuHelp"));
     help->addAction(m_helpAct);
+
+    m_texts.add([=, this] {
+        file->setTitle(tr("&File"));
+        m_recentMenu->setTitle(tr("Open &Recent"));
+        edit->setTitle(tr("&Edit"));
+        view->setTitle(tr("&View"));
+        language->setTitle(tr("&Language"));
+        help->setTitle(tr("&Help"));
+    });
+}
+
+void DepthWindow::chooseLanguage(LanguageChoice choice)
+{
+    // Every window follows: the application posts each a LanguageChange when
+    // a catalogue comes or goes, and each checks its own menu item there.
+    SaveLanguage(choice);
+    InstallLanguage(LocaleFor(choice));
+}
+
+void DepthWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void DepthWindow::retranslate()
+{
+    const LanguageChoice saved = SavedLanguage();
+    for (const LanguageRow& row : LanguageTable) {
+        if (auto* action =
+                findChild<QAction*>(QStringLiteral("actLanguage_") + QString::fromLatin1(row.key)))
+            action->setChecked(row.choice == saved);
+    }
+    m_texts.retranslate();
+    // What the document wrote (the message line, the site's notes, the
+    // tables' texts) is written anew, and shown by its signals.
+    m_document->retranslate();
+    m_results->retranslate();
+    m_list->retranslate();
+    showCurrentBorehole();
+    showResults();
+    updateTitle();
 }
 
 void DepthWindow::createWidgets()
@@ -310,7 +383,7 @@ void DepthWindow::createWidgets()
     // the table; the results get most of the window.
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("messageLine"));
-    m_message->setAccessibleName(tr("Message"));
+    m_texts.add([this] { m_message->setAccessibleName(tr("Message")); });
     m_message->setWordWrap(true);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont bold = m_message->font();
@@ -320,7 +393,7 @@ void DepthWindow::createWidgets()
     m_chart = new CapacityChartView;
     m_targetText = new QLabel;
     m_targetText->setObjectName(QStringLiteral("targetLine"));
-    m_targetText->setAccessibleName(tr("Target load depths"));
+    m_texts.add([this] { m_targetText->setAccessibleName(tr("Target load depths")); });
     m_targetText->setWordWrap(true);
     m_targetText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -328,7 +401,7 @@ void DepthWindow::createWidgets()
     // The tip depth, its soil and N stay in view while the loads scroll.
     m_resultsView = new FrozenColumnsView(3);
     m_resultsView->setObjectName(QStringLiteral("resultsTable"));
-    m_resultsView->setAccessibleName(tr("Results per tip depth"));
+    m_texts.add([this] { m_resultsView->setAccessibleName(tr("Results per tip depth")); });
     m_resultsView->setModel(m_results);
     m_resultsView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_resultsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -339,8 +412,9 @@ void DepthWindow::createWidgets()
     m_resultsView->setTabKeyNavigation(false); // Tab moves on; arrows move inside
     m_resultsView->verticalHeader()->setDefaultSectionSize(m_resultsView->fontMetrics().height() +
                                                            6);
-    auto* resultsLabel = new QLabel(tr("Results per tip &depth (kN)"));
+    auto* resultsLabel = new QLabel;
     resultsLabel->setBuddy(m_resultsView);
+    m_texts.add([resultsLabel] { resultsLabel->setText(tr("Results per tip &depth (kN)")); });
 
     auto* resultsBox = new QWidget;
     auto* resultsLayout = new QVBoxLayout(resultsBox);
@@ -382,9 +456,13 @@ void DepthWindow::createWidgets()
     // The current borehole's results, and the site of the chosen boreholes.
     m_resultTabs = new QTabWidget;
     m_resultTabs->setObjectName(QStringLiteral("resultTabs"));
-    m_resultTabs->addTab(rightBox, tr("Borehole"));
+    m_resultTabs->addTab(rightBox, QString());
     m_siteView = new SiteView(*m_document);
-    m_resultTabs->addTab(m_siteView, tr("S&ite"));
+    m_resultTabs->addTab(m_siteView, QString());
+    m_texts.add([this] {
+        m_resultTabs->setTabText(0, tr("Borehole"));
+        m_resultTabs->setTabText(1, tr("S&ite"));
+    });
     main->addWidget(m_resultTabs);
     main->setStretchFactor(0, 2);
     main->setStretchFactor(1, 0);
@@ -408,7 +486,7 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     m_list = new BoreholeListModel(*m_document, this);
     m_navigator = new QListView;
     m_navigator->setObjectName(QStringLiteral("boreholeList"));
-    m_navigator->setAccessibleName(tr("Boreholes"));
+    m_texts.add([this] { m_navigator->setAccessibleName(tr("Boreholes")); });
     m_navigator->setModel(m_list);
     m_navigator->setUniformItemSizes(true);
     m_navigator->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -418,14 +496,20 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
                 if (!m_updating && current.isValid())
                     m_document->setCurrentIndex(current.row());
             });
-    auto* navigatorLabel = new QLabel(tr("B&oreholes"));
+    auto* navigatorLabel = new QLabel;
     navigatorLabel->setBuddy(m_navigator);
+    m_texts.add([navigatorLabel] { navigatorLabel->setText(tr("B&oreholes")); });
 
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("boreholeName"));
     connect(m_name, &QLineEdit::editingFinished, this, &DepthWindow::nameEdited);
     auto* nameRow = new QFormLayout;
-    nameRow->addRow(BuddyLabel(tr("&Borehole name"), m_name, tr("Borehole name")), m_name);
+    QLabel* nameLabel = BuddyLabel(QString(), m_name, QString());
+    m_texts.add([this, nameLabel] {
+        nameLabel->setText(tr("&Borehole name"));
+        m_name->setAccessibleName(tr("Borehole name"));
+    });
+    nameRow->addRow(nameLabel, m_name);
     // Where the borehole is, as its file gave it; none of it enters the methods.
     m_site = new QLabel;
     m_site->setObjectName(QStringLiteral("boreholeSite"));
@@ -445,8 +529,11 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
-    auto* layersLabel = new QLabel(tr("La&yers (soil of each metre, N at its bottom)"));
+    auto* layersLabel = new QLabel;
     layersLabel->setBuddy(m_table);
+    m_texts.add([layersLabel] {
+        layersLabel->setText(tr("La&yers (soil of each metre, N at its bottom)"));
+    });
 
     m_navigatorBox = new QWidget;
     auto* navigatorLayout = new QVBoxLayout(m_navigatorBox);
@@ -456,7 +543,8 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
     auto* newButton = new QToolButton;
     newButton->setObjectName(m_newBoreholeAct->objectName() + QStringLiteral("Button"));
     newButton->setDefaultAction(m_newBoreholeAct);
-    newButton->setAccessibleName(m_newBoreholeAct->text().remove(u'&'));
+    m_texts.add(
+        [this, newButton] { newButton->setAccessibleName(m_newBoreholeAct->text().remove(u'&')); });
     newButton->setFocusPolicy(Qt::StrongFocus);
     auto* newRow = new QHBoxLayout;
     newRow->addWidget(newButton);
@@ -479,7 +567,7 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
         auto* button = new QToolButton;
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
         button->setDefaultAction(action);
-        button->setAccessibleName(action->text().remove(u'&'));
+        m_texts.add([button, action] { button->setAccessibleName(action->text().remove(u'&')); });
         button->setFocusPolicy(Qt::StrongFocus);
         *chain << button;
         buttons->addWidget(button);
@@ -1071,18 +1159,30 @@ bool DepthWindow::exportPdf(const QString& path, bool allBoreholes)
     return true;
 }
 
+QString DepthWindow::userGuidePath()
+{
+    // Installed as <prefix>/share/tarvik/guide.html (and guia.html, in
+    // Portuguese) beside <prefix>/bin; the build keeps a copy at the same
+    // place relative to the program.
+    const QDir share(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tarvik"));
+    const QString english = QDir::cleanPath(share.filePath(QStringLiteral("guide.html")));
+    if (SpokenLanguage(LocaleFor(SavedLanguage())) == LanguageChoice::PortugueseBrazil) {
+        const QString portuguese = QDir::cleanPath(share.filePath(QStringLiteral("guia.html")));
+        if (QFileInfo::exists(portuguese))
+            return portuguese;
+    }
+    return english;
+}
+
 void DepthWindow::helpTriggered()
 {
-    // Installed as <prefix>/share/tarvik/guide.html beside <prefix>/bin; the
-    // build keeps a copy at the same place relative to the program.
-    const QString guide = QDir(QCoreApplication::applicationDirPath())
-                              .filePath(QStringLiteral("../share/tarvik/guide.html"));
-    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(guide));
+    const QString guide = userGuidePath();
+    QUrl url = QUrl::fromLocalFile(guide);
     url.setFragment(QStringLiteral("depth-window"));
     if (QFileInfo::exists(guide) && QDesktopServices::openUrl(url))
         return;
     m_messages.ShowMessage(tr("The user guide could not be opened in a browser.\nIt is at:\n%1")
-                               .arg(QDir::toNativeSeparators(QDir::cleanPath(guide))),
+                               .arg(QDir::toNativeSeparators(guide)),
                            MessageStyle::Information);
 }
 

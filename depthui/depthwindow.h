@@ -5,6 +5,7 @@
 #include "depth/projectfile.h"
 #include "depthui/depthdocument.h"
 #include "depthui/depthreport.h"
+#include "depthui/retranslator.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -21,7 +22,8 @@ class QTableView;
 
 namespace tarvik {
 class MessageService;
-}
+enum class LanguageChoice;
+} // namespace tarvik
 
 namespace tarvik::depth {
 
@@ -106,8 +108,15 @@ class DepthWindow : public QMainWindow {
     // borehole.
     void commitEdits();
 
+    // The user's language for every window, kept in the settings.
+    static void chooseLanguage(LanguageChoice choice);
+    // The guide in the installed language: guia.html for Portuguese when it
+    // is there, else guide.html.
+    static QString userGuidePath();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     class ProgressScope;
@@ -115,12 +124,12 @@ class DepthWindow : public QMainWindow {
     std::optional<DepthDocument::LoadedFile> readForImport(const QString& path, SoilMap* soilMap);
 
     void createActions();
+    void retranslate();
     void createMenus();
     void createWidgets();
     QWidget* createBoreholePanel(QList<QWidget*>* tabChain);
-    QAction* addAction(QMenu* menu, const QString& text, const QString& name,
-                       const QString& statusTip, const QKeySequence& shortcut,
-                       void (DepthWindow::*handler)());
+    QAction* addAction(QMenu* menu, const char* text, const QString& name, const char* statusTip,
+                       const QKeySequence& shortcut, void (DepthWindow::*handler)());
 
     // The document's state on the widgets, behind m_updating.
     void showCurrentBorehole();
@@ -154,6 +163,7 @@ class DepthWindow : public QMainWindow {
 
     MessageService& m_messages;
     DepthPrompts& m_prompts;
+    Retranslator m_texts;
     DepthDocument* m_document = nullptr;
     bool m_updating = false; // widgets are being set from the document
 

@@ -35,17 +35,22 @@ QChart* NewLoadDepthChart(LoadDepthAxes* axes)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     axes->load = new QValueAxis;
-    axes->load->setTitleText(QCoreApplication::translate("tarvik::depth::LoadDepthChart",
-                                                         "Governing allowable load (kN)"));
     axes->load->setLabelFormat(QStringLiteral("%.0f"));
     axes->depth = new QValueAxis;
-    axes->depth->setTitleText(
-        QCoreApplication::translate("tarvik::depth::LoadDepthChart", "Tip depth (m)"));
     axes->depth->setReverse(true);
+    RetranslateLoadDepthAxes(*axes);
     axes->depth->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(axes->load, Qt::AlignTop);
     chart->addAxis(axes->depth, Qt::AlignLeft);
     return chart;
+}
+
+void RetranslateLoadDepthAxes(const LoadDepthAxes& axes)
+{
+    axes.load->setTitleText(QCoreApplication::translate("tarvik::depth::LoadDepthChart",
+                                                        "Governing allowable load (kN)"));
+    axes.depth->setTitleText(
+        QCoreApplication::translate("tarvik::depth::LoadDepthChart", "Tip depth (m)"));
 }
 
 void SetLoadDepthChart(QChartView* view, QChart* chart)

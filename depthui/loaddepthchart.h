@@ -16,6 +16,9 @@ struct LoadDepthAxes {
 // A new chart with those axes, its legend at the bottom.
 QChart* NewLoadDepthChart(LoadDepthAxes* axes);
 
+// The axes' titles in the installed language.
+void RetranslateLoadDepthAxes(const LoadDepthAxes& axes);
+
 // Gives the view the chart, deleting the one a view starts with.
 void SetLoadDepthChart(QChartView* view, QChart* chart);
 

@@ -63,7 +63,7 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy, const QString& accessibl
 }
 
 PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
-    : QGroupBox(tr("Pile and methods"), parent), m_document(document)
+    : QGroupBox(parent), m_document(document)
 {
     setObjectName(QStringLiteral("pilePanel"));
     auto* form = new QFormLayout(this);
@@ -73,100 +73,141 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_type->setObjectName(QStringLiteral("pileType"));
     for (const PileTypeRow& row : PileCatalogue)
         m_type->addItem(QString::fromUtf8(row.name), int(row.type));
-    form->addRow(BuddyLabel(tr("Pile &type"), m_type, tr("Pile type")), m_type);
+    QLabel* typeLabel = BuddyLabel(QString(), m_type, QString());
+    form->addRow(typeLabel, m_type);
 
     m_shape = new QComboBox;
     m_shape->setObjectName(QStringLiteral("sectionShape"));
-    m_shape->addItem(tr("Circle, diameter D"), int(SectionShape::Circle));
-    m_shape->addItem(tr("Square, side B"), int(SectionShape::Square));
-    m_shape->addItem(tr("Perimeter U and area Ap"), int(SectionShape::Direct));
-    form->addRow(BuddyLabel(tr("Sectio&n"), m_shape, tr("Section")), m_shape);
+    m_shape->addItem(QString(), int(SectionShape::Circle));
+    m_shape->addItem(QString(), int(SectionShape::Square));
+    m_shape->addItem(QString(), int(SectionShape::Direct));
+    QLabel* shapeLabel = BuddyLabel(QString(), m_shape, QString());
+    form->addRow(shapeLabel, m_shape);
 
-    m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4, tr(" m"));
-    m_sizeLabel = BuddyLabel(tr("Si&ze D"), m_size, tr("Diameter D in metres"));
+    m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4);
+    m_sizeLabel = BuddyLabel(QString(), m_size, QString());
     form->addRow(m_sizeLabel, m_size);
-    m_perimeter = spinBox(QStringLiteral("sectionPerimeter"), 0, 20, 4, 0.05, 1.2566, tr(" m"));
-    form->addRow(BuddyLabel(tr("Perimeter &U"), m_perimeter, tr("Perimeter U in metres")),
-                 m_perimeter);
-    m_area = spinBox(QStringLiteral("sectionArea"), 0, 20, 4, 0.01, 0.1257, tr(" m²"));
-    form->addRow(BuddyLabel(tr("Point &area Ap"), m_area, tr("Point area Ap in square metres")),
-                 m_area);
+    m_perimeter = spinBox(QStringLiteral("sectionPerimeter"), 0, 20, 4, 0.05, 1.2566);
+    QLabel* perimeterLabel = BuddyLabel(QString(), m_perimeter, QString());
+    form->addRow(perimeterLabel, m_perimeter);
+    m_area = spinBox(QStringLiteral("sectionArea"), 0, 20, 4, 0.01, 0.1257);
+    QLabel* areaLabel = BuddyLabel(QString(), m_area, QString());
+    form->addRow(areaLabel, m_area);
 
     m_fs = spinBox(QStringLiteral("safetyFactor"), 0.01, 100, 2, 0.1, 2.0);
-    form->addRow(BuddyLabel(tr("Safety factor F&S"), m_fs, tr("Global safety factor FS")), m_fs);
+    QLabel* fsLabel = BuddyLabel(QString(), m_fs, QString());
+    form->addRow(fsLabel, m_fs);
 
     m_methods = new QComboBox;
     m_methods->setObjectName(QStringLiteral("methods"));
     // Every method, then each one alone; showPanel adds an item for any other
     // set the document holds.
-    m_methods->addItem(tr("All methods"), methodBits(MethodSet::all()));
+    m_methods->addItem(QString(), methodBits(MethodSet::all()));
     for (const MethodRow& row : MethodTable)
         m_methods->addItem(MethodName(row.method), methodBits(MethodSet{row.method}));
-    form->addRow(BuddyLabel(tr("&Methods"), m_methods, tr("Methods shown")), m_methods);
+    QLabel* methodsLabel = BuddyLabel(QString(), m_methods, QString());
+    form->addRow(methodsLabel, m_methods);
 
     m_pointN = new QComboBox;
     m_pointN->setObjectName(QStringLiteral("pointN"));
-    m_pointN->addItem(tr("At the tip (layer L)"), int(PointN::Tip));
-    m_pointN->addItem(tr("Below the tip (layer L + 1)"), int(PointN::Below));
-    form->addRow(BuddyLabel(tr("Point N &rule"), m_pointN,
-                            tr("%1 point N rule").arg(MethodNames(MethodSet::all(), ReadsPointN))),
-                 m_pointN);
+    m_pointN->addItem(QString(), int(PointN::Tip));
+    m_pointN->addItem(QString(), int(PointN::Below));
+    QLabel* pointNLabel = BuddyLabel(QString(), m_pointN, QString());
+    form->addRow(pointNLabel, m_pointN);
 
     m_factors = new QComboBox;
     m_factors->setObjectName(QStringLiteral("factorSet"));
-    m_factors->addItem(tr("Current"), int(FactorSet::Current));
-    m_factors->addItem(tr("1975 (six-layer window)"), int(FactorSet::Aoki1975));
-    form->addRow(BuddyLabel(tr("F1/F2 fa&ctors"), m_factors,
-                            tr("%1 factor set").arg(MethodNames(MethodSet::all(), ReadsFactors))),
-                 m_factors);
+    m_factors->addItem(QString(), int(FactorSet::Current));
+    m_factors->addItem(QString(), int(FactorSet::Aoki1975));
+    QLabel* factorsLabel = BuddyLabel(QString(), m_factors, QString());
+    form->addRow(factorsLabel, m_factors);
 
-    m_capOn = new QCheckBox(tr("Ca&p N at"));
+    m_capOn = new QCheckBox;
     m_capOn->setObjectName(QStringLiteral("nCapOn"));
-    m_capOn->setAccessibleName(tr("Cap N (%1)").arg(MethodNames(MethodSet::all(), ReadsNCap)));
     m_capOn->setChecked(true);
     m_cap = spinBox(QStringLiteral("nCap"), 1, 1000, 1, 1, 50);
-    m_cap->setAccessibleName(tr("N cap"));
     form->addRow(m_capOn, m_cap);
 
     // The bored-pile limit of NBR 6122 and the pile's structural working
     // load: two of the criteria of the governing allowable load.
-    m_baseCleaning = new QCheckBox(tr("Base c&leaning specified and checked"));
+    m_baseCleaning = new QCheckBox;
     m_baseCleaning->setObjectName(QStringLiteral("baseCleaning"));
-    m_baseCleaning->setAccessibleName(tr("Base cleaning specified and checked"));
     form->addRow(m_baseCleaning);
 
     m_structural = new QLineEdit;
     m_structural->setObjectName(QStringLiteral("structuralLoad"));
-    m_structural->setPlaceholderText(tr("not known"));
     m_structural->setAlignment(Qt::AlignRight);
-    m_structural->setToolTip(
-        tr("The pile's structural working load, from the producer's catalogue or the structural "
-           "design. Leave it empty when it is not known: the structural load is then not "
-           "checked."));
-    form->addRow(BuddyLabel(tr("Structural &working load (kN)"), m_structural,
-                            tr("Structural working load in kN")),
-                 m_structural);
+    QLabel* structuralLabel = BuddyLabel(QString(), m_structural, QString());
+    form->addRow(structuralLabel, m_structural);
 
-    m_targetOn = new QCheckBox(tr("Tar&get load"));
+    m_targetOn = new QCheckBox;
     m_targetOn->setObjectName(QStringLiteral("targetOn"));
-    m_targetOn->setAccessibleName(tr("Show a target load"));
-    m_target = spinBox(QStringLiteral("targetLoad"), 0, 1e6, 1, 50, 600, tr(" kN"));
-    m_target->setAccessibleName(tr("Target load in kN"));
+    m_target = spinBox(QStringLiteral("targetLoad"), 0, 1e6, 1, 50, 600);
     form->addRow(m_targetOn, m_target);
 
     m_hold = new QSpinBox;
     m_hold->setObjectName(QStringLiteral("holdDepth"));
     m_hold->setRange(0, kMaxLayers);
     m_hold->setValue(kDefaultHoldDepth);
-    m_hold->setSuffix(tr(" m below"));
     m_hold->setAlignment(Qt::AlignRight);
-    m_hold->setToolTip(tr("The recommended length is the shortest whose governing allowable "
-                          "load reaches the target and stays at or above it for every deeper "
-                          "tip down to this depth below it (or the end of the log)."));
-    form->addRow(BuddyLabel(tr("&Keep target for"), m_hold,
-                            tr("Depth below the recommended tip that must keep the target, in "
-                               "metres")),
-                 m_hold);
+    QLabel* holdLabel = BuddyLabel(QString(), m_hold, QString());
+    form->addRow(holdLabel, m_hold);
+
+    m_texts.add([=, this] {
+        setTitle(tr("Pile and methods"));
+        typeLabel->setText(tr("Pile &type"));
+        m_type->setAccessibleName(tr("Pile type"));
+        m_shape->setItemText(0, tr("Circle, diameter D"));
+        m_shape->setItemText(1, tr("Square, side B"));
+        m_shape->setItemText(2, tr("Perimeter U and area Ap"));
+        shapeLabel->setText(tr("Sectio&n"));
+        m_shape->setAccessibleName(tr("Section"));
+        m_size->setSuffix(tr(" m"));
+        m_perimeter->setSuffix(tr(" m"));
+        perimeterLabel->setText(tr("Perimeter &U"));
+        m_perimeter->setAccessibleName(tr("Perimeter U in metres"));
+        m_area->setSuffix(tr(" m²"));
+        areaLabel->setText(tr("Point &area Ap"));
+        m_area->setAccessibleName(tr("Point area Ap in square metres"));
+        fsLabel->setText(tr("Safety factor F&S"));
+        m_fs->setAccessibleName(tr("Global safety factor FS"));
+        m_methods->setItemText(0, tr("All methods"));
+        methodsLabel->setText(tr("&Methods"));
+        m_methods->setAccessibleName(tr("Methods shown"));
+        m_pointN->setItemText(0, tr("At the tip (layer L)"));
+        m_pointN->setItemText(1, tr("Below the tip (layer L + 1)"));
+        pointNLabel->setText(tr("Point N &rule"));
+        m_pointN->setAccessibleName(
+            tr("%1 point N rule").arg(MethodNames(MethodSet::all(), ReadsPointN)));
+        m_factors->setItemText(0, tr("Current"));
+        m_factors->setItemText(1, tr("1975 (six-layer window)"));
+        factorsLabel->setText(tr("F1/F2 fa&ctors"));
+        m_factors->setAccessibleName(
+            tr("%1 factor set").arg(MethodNames(MethodSet::all(), ReadsFactors)));
+        m_capOn->setText(tr("Ca&p N at"));
+        m_capOn->setAccessibleName(tr("Cap N (%1)").arg(MethodNames(MethodSet::all(), ReadsNCap)));
+        m_cap->setAccessibleName(tr("N cap"));
+        m_baseCleaning->setText(tr("Base c&leaning specified and checked"));
+        m_baseCleaning->setAccessibleName(tr("Base cleaning specified and checked"));
+        m_structural->setPlaceholderText(tr("not known"));
+        m_structural->setToolTip(
+            tr("The pile's structural working load, from the producer's catalogue or the "
+               "structural design. Leave it empty when it is not known: the structural load is "
+               "then not checked."));
+        structuralLabel->setText(tr("Structural &working load (kN)"));
+        m_structural->setAccessibleName(tr("Structural working load in kN"));
+        m_targetOn->setText(tr("Tar&get load"));
+        m_targetOn->setAccessibleName(tr("Show a target load"));
+        m_target->setSuffix(tr(" kN"));
+        m_target->setAccessibleName(tr("Target load in kN"));
+        m_hold->setSuffix(tr(" m below"));
+        m_hold->setToolTip(tr("The recommended length is the shortest whose governing allowable "
+                              "load reaches the target and stays at or above it for every deeper "
+                              "tip down to this depth below it (or the end of the log)."));
+        holdLabel->setText(tr("&Keep target for"));
+        m_hold->setAccessibleName(tr("Depth below the recommended tip that must keep the target, "
+                                     "in metres"));
+    });
 
     // Each control hands its own value to the document; the document's
     // signal sets the panel back (behind m_updating).
@@ -305,6 +346,10 @@ void PilePanel::panelEdited(QObject* field)
 void PilePanel::changeEvent(QEvent* event)
 {
     QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.retranslate();
+        updatePanelState(); // the size's label and the base cleaning's tooltip
+    }
     // The structural load is written anew with the new decimal separator,
     // as the spin boxes are.
     if (event->type() == QEvent::LocaleChange && m_structural) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "depthui/retranslator.h"
+
 #include <QGroupBox>
 #include <QList>
 
@@ -53,6 +55,7 @@ class PilePanel : public QGroupBox {
     void showPanel();
 
     DepthDocument& m_document;
+    Retranslator m_texts;
     bool m_updating = false;
     QComboBox* m_type = nullptr;
     QComboBox* m_shape = nullptr;

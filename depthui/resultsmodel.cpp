@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthui/resultsmodel.h"
 
+#include <algorithm>
+
 #include "depthui/depthtext.h"
 
 #include "depth/capacitytext.h"
@@ -283,8 +285,15 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::ToolTipRole && perMethod) {
         const QString name = MethodName(c.method) + u' ' + quantityName(c.quantity);
         switch (c.quantity) {
+        // The symbols in words.
+        case Quantity::Rl:
+            return name + u'\n' + tr("Shaft friction");
+        case Quantity::Rp:
+            return name + u'\n' + tr("Point resistance");
+        case Quantity::R:
+            return name + u'\n' + tr("Ultimate capacity: Rp + Rl");
         case Quantity::Pa:
-            return name + u'\n' + tr("R/FS");
+            return name + u'\n' + tr("Allowable load: R/FS");
         case Quantity::PaBoredLimit:
             return name + u'\n' +
                    tr("NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 "
@@ -415,6 +424,13 @@ QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) co
         lines << fields.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
+}
+
+void ResultsModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
 } // namespace tarvik::depth

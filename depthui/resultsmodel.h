@@ -51,6 +51,8 @@ class ResultsModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
 
     void setLocale(const QLocale& locale);
+    // The headers and cells in the installed language.
+    void retranslate();
     // New results for a borehole's readable layers (empty rows: nothing to show).
     void setResults(const Borehole& borehole, const Settings& settings,
                     const std::vector<ResultRow>& rows);

@@ -140,12 +140,18 @@ QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, in
     return {};
 }
 
+void SiteTableModel::retranslate()
+{
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 // --- chart -------------------------------------------------------------
 
 SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
 {
     setObjectName(QStringLiteral("siteChart"));
-    setAccessibleName(tr("Site allowable load against depth"));
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(280, 260);
 
@@ -157,12 +163,9 @@ SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
     m_low = new QLineSeries(this);
     m_high = new QLineSeries(this);
     m_band = new QAreaSeries(m_high, m_low);
-    m_band->setName(tr("Range of the boreholes"));
     m_site = new QLineSeries;
-    m_site->setName(tr("Site (characteristic)"));
     m_site->setPointsVisible(true);
     m_target = new QLineSeries;
-    m_target->setName(tr("Target load"));
     chart->addSeries(m_band);
     chart->addSeries(m_site);
     chart->addSeries(m_target);
@@ -172,6 +175,7 @@ SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
     }
     SetLoadDepthChart(this, chart);
     applyPalette();
+    retranslate();
     setSite(DocumentSite(), std::nullopt);
 }
 
@@ -196,10 +200,23 @@ void SiteChartView::applyPalette()
     m_target->setPen(QPen(target, 1.5, Qt::DashLine));
 }
 
+void SiteChartView::retranslate()
+{
+    setAccessibleName(tr("Site allowable load against depth"));
+    m_band->setName(tr("Range of the boreholes"));
+    m_site->setName(tr("Site (characteristic)"));
+    m_target->setName(tr("Target load"));
+    for (QLineSeries* line : std::as_const(m_boreholes))
+        line->setName(tr("Boreholes"));
+    RetranslateLoadDepthAxes({m_loadAxis, m_depthAxis});
+}
+
 void SiteChartView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     QChartView::changeEvent(event);
 }
 
@@ -292,19 +309,17 @@ SiteBoreholesDialog::SiteBoreholesDialog(const DepthDocument& document, QWidget*
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("siteBoreholesDialog"));
-    setWindowTitle(tr("Boreholes of the Site"));
-    auto* label = new QLabel(tr("The boreholes of one representative &region form the site:"));
+    auto* label = new QLabel;
     label->setWordWrap(true);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("siteBoreholeList"));
-    m_list->setAccessibleName(tr("Boreholes of the site"));
     label->setBuddy(m_list);
     for (int i = 0; i < document.boreholeCount(); ++i) {
         auto* item = new QListWidgetItem(document.borehole(i)->name(), m_list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(document.isInSite(i) ? Qt::Checked : Qt::Unchecked);
     }
-    auto* all = new QPushButton(tr("&All"));
+    auto* all = new QPushButton;
     connect(all, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < m_list->count(); ++i)
             m_list->item(i)->setCheckState(Qt::Checked);
@@ -319,7 +334,20 @@ SiteBoreholesDialog::SiteBoreholesDialog(const DepthDocument& document, QWidget*
     layout->addWidget(label);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
+    m_texts.add([this, label, all] {
+        setWindowTitle(tr("Boreholes of the Site"));
+        label->setText(tr("The boreholes of one representative &region form the site:"));
+        m_list->setAccessibleName(tr("Boreholes of the site"));
+        all->setText(tr("&All"));
+    });
     updateOk();
+}
+
+void SiteBoreholesDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        m_texts.retranslate();
 }
 
 QList<bool> SiteBoreholesDialog::chosen() const
@@ -343,17 +371,15 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     setObjectName(QStringLiteral("siteView"));
     m_summary = new QLabel;
     m_summary->setObjectName(QStringLiteral("siteSummary"));
-    m_summary->setAccessibleName(tr("Site summary"));
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_warning = new QLabel;
     m_warning->setObjectName(QStringLiteral("siteWarning"));
-    m_warning->setAccessibleName(tr("Site warning"));
     m_warning->setWordWrap(true);
     QFont bold = m_warning->font();
     bold.setBold(true);
     m_warning->setFont(bold);
-    m_choose = new QPushButton(tr("Pic&k Boreholes…"));
+    m_choose = new QPushButton;
     m_choose->setObjectName(QStringLiteral("chooseSiteBoreholes"));
     connect(m_choose, &QPushButton::clicked, this, [this] { chooseBoreholes(); });
 
@@ -361,7 +387,6 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_model = new SiteTableModel(this);
     m_view = new QTableView;
     m_view->setObjectName(QStringLiteral("siteTable"));
-    m_view->setAccessibleName(tr("Site values per method and tip depth"));
     m_view->setModel(m_model);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_view->verticalHeader()->hide();
@@ -370,7 +395,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_view->setWordWrap(false);
     m_view->setTabKeyNavigation(false);
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
-    auto* tableLabel = new QLabel(tr("Characteristic values per method and tip &depth"));
+    auto* tableLabel = new QLabel;
     tableLabel->setBuddy(m_view);
     auto* tableBox = new QWidget;
     auto* tableLayout = new QVBoxLayout(tableBox);
@@ -392,7 +417,26 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     layout->addWidget(m_warning);
     layout->addWidget(split, 1);
 
+    m_texts.add([this, tableLabel] {
+        m_summary->setAccessibleName(tr("Site summary"));
+        m_warning->setAccessibleName(tr("Site warning"));
+        m_choose->setText(tr("Pic&k Boreholes…"));
+        m_view->setAccessibleName(tr("Site values per method and tip depth"));
+        tableLabel->setText(tr("Characteristic values per method and tip &depth"));
+    });
+
     connect(&m_document, &DepthDocument::siteChanged, this, &SiteView::documentChanged);
+}
+
+void SiteView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The summary and the table are written anew from the document, which
+    // the window retranslates (DepthDocument::siteChanged).
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.retranslate();
+        m_model->retranslate();
+    }
 }
 
 void SiteView::documentChanged()

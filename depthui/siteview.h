@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depthui/depthdocument.h"
+#include "depthui/retranslator.h"
 
 #include <QAbstractTableModel>
 #include <QChartView>
@@ -48,6 +49,8 @@ class SiteTableModel : public QAbstractTableModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // The headers and cells in the installed language.
+    void retranslate();
 
   private:
     std::vector<SiteRow> m_rows;
@@ -80,6 +83,7 @@ class SiteChartView : public QChartView {
 
   private:
     void applyPalette();
+    void retranslate();
 
     QLineSeries* m_site = nullptr;
     QLineSeries* m_low = nullptr;
@@ -101,9 +105,13 @@ class SiteBoreholesDialog : public QDialog {
     QList<bool> chosen() const;
     QListWidget* list() const { return m_list; }
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
     void updateOk();
 
+    Retranslator m_texts;
     QListWidget* m_list = nullptr;
     QPushButton* m_ok = nullptr;
 };
@@ -131,6 +139,7 @@ class SiteView : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void documentChanged();
@@ -139,6 +148,7 @@ class SiteView : public QWidget {
     DepthDocument& m_document;
     void refreshIfStale();
 
+    Retranslator m_texts;
     bool m_stale = true;
     bool m_scheduled = false;
     QLabel* m_summary = nullptr;

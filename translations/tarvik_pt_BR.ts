@@ -762,10 +762,6 @@ Nothing was written.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Project P&amp;roperties…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Edit the project&apos;s title block: client, job number, site, engineer, checker, revision and date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1061,6 +1057,18 @@ It is at:
     </message>
     <message>
         <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Prop&amp;erties…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1953,10 +1961,6 @@ It is at:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>R/FS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 times its shaft resistance Rl unless the base cleaning is specified and checked</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1966,6 +1970,22 @@ It is at:
     </message>
     <message>
         <source>The criterion whose allowable load is the smallest: R/FS, partial factors, 1.25 Rl (bored) or structural</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shaft friction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point resistance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ultimate capacity: Rp + Rl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowable load: R/FS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -90,6 +90,7 @@ MainWindow::MainWindow(RunState& runState, ReportState& reportState, MessageServ
     createActions();
     createMenus();
     setTabOrderChain();
+    retranslate();
 
     // Fixed size: the client area of the designed window, plus the menu bar.
     m_client->setFixedSize(TwipsToPixels(13470), TwipsToPixels(4455) + 6);
@@ -254,7 +255,6 @@ void MainWindow::createFields()
     m_picture->setPalette(black);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setFocusPolicy(Qt::TabFocus);
-    m_picture->setAccessibleName(tr("Pile diagram"));
     const bool highDpi = qApp && qApp->devicePixelRatio() > 1.0;
     QPixmap diagram(highDpi ? QStringLiteral(":/assets/pile@2x.png")
                             : QStringLiteral(":/assets/pile.png"));
@@ -277,8 +277,8 @@ void MainWindow::createActions()
     // The access keys (Alt+F, Alt+R, Alt+H and the underlined letters in the
     // menus) stay; the standard keys come on top of them.
     const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
-    m_depthAct = addCommand(tr("Capacity by &depth…"), QStringLiteral("mnuDepth"),
-                            {key(Qt::CTRL | Qt::Key_D)}, &MainWindow::mnuDepth_Click);
+    m_depthAct = addCommand(QString(), QStringLiteral("mnuDepth"), {key(Qt::CTRL | Qt::Key_D)},
+                            &MainWindow::mnuDepth_Click);
     m_printAct = addCommand(QStringLiteral("&Print"), QStringLiteral("mnuPrint"),
                             {key(Qt::CTRL | Qt::Key_P)}, &MainWindow::mnuPrint_Click);
     m_exitAct = addCommand(QStringLiteral("&Exit"), QStringLiteral("mnuExit"),
@@ -428,9 +428,19 @@ void MainWindow::styleOutputs()
     }
 }
 
+void MainWindow::retranslate()
+{
+    // Only what this window has beyond its design follows the language.
+    m_picture->setAccessibleName(tr("Pile diagram"));
+    m_depthAct->setText(tr("Capacity by &depth…"));
+    styleOutputs();
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
     // A new desktop theme: the dimmed outputs take its colours, once every
     // widget has taken the new palette.
     if (event->type() == QEvent::PaletteChange && m_outputsOutOfDate)

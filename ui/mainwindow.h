@@ -84,6 +84,7 @@ class MainWindow : public QMainWindow, public FieldAccess {
     void inputChanged();
     void setOutputsOutOfDate(bool outOfDate);
     void styleOutputs();
+    void retranslate();
 
     void mnuRun_Click();
     void mnuExit_Click();
