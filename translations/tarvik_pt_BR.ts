@@ -6,15 +6,16 @@
     <message>
         <source>Allowable axial load of a pile from SPT blow counts by the Aoki-Velloso method.
 Qt&apos;s standard window options (-style, -platform, -reverse, …) are accepted too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga axial admissível de uma estaca a partir dos golpes do SPT pelo método Aoki-Velloso.
+As opções de janela padrão do Qt (-style, -platform, -reverse, …) também são aceitas.</translation>
     </message>
     <message>
         <source>Displays help on command-line options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a ajuda das opções da linha de comando.</translation>
     </message>
     <message>
         <source>A project (.tarvik), borehole CSV (.csv) or AGS4 (.ags) file to open in the capacity-by-depth window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de projeto (.tarvik), de sondagens CSV (.csv) ou AGS4 (.ags) a abrir na janela de capacidade por profundidade.</translation>
     </message>
 </context>
 <context>
@@ -22,7 +23,8 @@ Qt&apos;s standard window options (-style, -platform, -reverse, …) are accepte
     <message>
         <source>The capacity-by-depth window could not be loaded from %1.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar a janela de capacidade por profundidade de %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -36,21 +38,23 @@ Qt&apos;s standard window options (-style, -platform, -reverse, …) are accepte
     <name>tarvik::MainWindow</name>
     <message>
         <source>Pile diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>Desenho da estaca</translation>
     </message>
     <message>
         <source>Capacity by &amp;depth…</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade por &amp;profundidade…</translation>
     </message>
     <message>
         <source>The inputs changed since the last Run; Run again (F5) to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dados mudaram desde o último Run; execute Run de novo (F5) para atualizar.</translation>
     </message>
     <message>
         <source>The user guide could not be opened in a browser.
 It is at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o guia do usuário em um navegador.
+Ele está em:
+%1</translation>
     </message>
 </context>
 <context>
@@ -104,141 +108,141 @@ It is at:
     <name>tarvik::depth::BoreholeListModel</name>
     <message>
         <source>No layers yet: this borehole cannot be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda sem camadas: esta sondagem não pode ser calculada.</translation>
     </message>
     <message>
         <source>Layer %1, %2: %3. Results stop above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1, %2: %3. Os resultados param acima dela.</translation>
     </message>
     <message>
         <source>soil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::BoreholeModel</name>
     <message>
         <source>The log stops above %1 (the soil mapping says so): the methods do not apply in it</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil para acima de %1 (assim diz o mapeamento de solos): os métodos não se aplicam nele</translation>
     </message>
     <message>
         <source>The log stops above %1 (%2): the methods do not apply in it</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil para acima de %1 (%2): os métodos não se aplicam nele</translation>
     </message>
     <message>
         <source>%1 reads as a soil now: type it again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 agora é lido como um solo: digite-o de novo</translation>
     </message>
     <message>
         <source>No soil given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum solo informado</translation>
     </message>
     <message>
         <source>No N given</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum N informado</translation>
     </message>
     <message>
         <source>N must be 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>N deve ser 0 ou mais</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>Read from &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Line %1 of the imported file</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1 do arquivo importado</translation>
     </message>
     <message>
         <source>Layer %1 covers %2 to %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada %1 vai de %2 a %1 m</translation>
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade (m)</translation>
     </message>
     <message>
         <source>Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>N (blows)</source>
-        <translation type="unfinished"></translation>
+        <translation>N (golpes)</translation>
     </message>
     <message>
         <source>Edit soil of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar solo da camada %1</translation>
     </message>
     <message>
         <source>Edit N of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar N da camada %1</translation>
     </message>
     <message>
         <source>Rename borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear sondagem</translation>
     </message>
     <message>
         <source>Add layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar camada</translation>
     </message>
     <message>
         <source>Add %1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1 camadas</translation>
     </message>
     <message>
         <source>Remove layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover camada</translation>
     </message>
     <message>
         <source>Remove %1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1 camadas</translation>
     </message>
     <message>
         <source>rows after layer %1 were left out: a borehole has at most %1 layers</source>
-        <translation type="unfinished"></translation>
+        <translation>as linhas após a camada %1 foram deixadas de fora: uma sondagem tem no máximo %1 camadas</translation>
     </message>
     <message>
         <source>layer %1, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>camada %1, %2: %3</translation>
     </message>
     <message>
         <source>soil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>columns to the right of N were left out</source>
-        <translation type="unfinished"></translation>
+        <translation>as colunas à direita de N foram deixadas de fora</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Clear cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar células</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::CapacityChartView</name>
     <message>
         <source>Allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível por profundidade</translation>
     </message>
     <message>
         <source>Target load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto</translation>
     </message>
 </context>
 <context>
@@ -340,144 +344,146 @@ It is at:
     <name>tarvik::depth::DepthDocument</name>
     <message>
         <source>New borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova sondagem</translation>
     </message>
     <message>
         <source>Remove borehole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover sondagem %1</translation>
     </message>
     <message>
         <source>Change pile and method settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar estaca e métodos</translation>
     </message>
     <message>
         <source>Change target load</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar carga de projeto</translation>
     </message>
     <message>
         <source>Change soil mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar mapeamento de solos</translation>
     </message>
     <message>
         <source>Change project properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar propriedades do projeto</translation>
     </message>
     <message>
         <source>No results: %1 does not read as a number yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados: %1 ainda não é lido como número.</translation>
     </message>
     <message>
         <source>No results: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados: %1: %2.</translation>
     </message>
     <message>
         <source>Layer %1 (%2 to %1 m), %3: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1 (%2 a %1 m), %3: %4.</translation>
     </message>
     <message>
         <source>soil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>The borehole has no layers yet: paste a log copied from a spreadsheet (Ctrl+V) or add layers (Ctrl+L).</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem ainda não tem camadas: cole um perfil copiado de uma planilha (Ctrl+V) ou adicione camadas (Ctrl+L).</translation>
     </message>
     <message>
         <source>No results: there is no readable layer above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados: não há camada legível acima dela.</translation>
     </message>
     <message>
         <source>No %1 results: %2 %3 does not use those factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados de %1: %2 %3 não usa esses fatores.</translation>
     </message>
     <message>
         <source>No %1 results: %2 %3 do not use those factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados de %1: %2 %3 não usam esses fatores.</translation>
     </message>
     <message>
         <source>No results: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem resultados: %1</translation>
     </message>
     <message>
         <source>Results are computed from the layers above it only (down to %1 m).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados são calculados somente com as camadas acima dela (até %1 m).</translation>
     </message>
     <message>
         <source>layer %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>camada %1: %2</translation>
     </message>
     <message>
         <source>it has no layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>ela não tem camadas.</translation>
     </message>
     <message>
         <source>Layer %1, %2: %3. The results come from the layers above it only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1, %2: %3. Os resultados vêm somente das camadas acima dela.</translation>
     </message>
     <message>
         <source>Could not open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1: %2</translation>
     </message>
     <message>
         <source>Borehole %1, layer %2, %3: %4.
 Correct the cell first: nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem %1, camada %2, %3: %4.
+Corrija a célula primeiro: nada foi gravado.</translation>
     </message>
     <message>
         <source>Borehole %1 has no layers: give it some or remove it. Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem %1 não tem camadas: adicione camadas ou remova-a. Nada foi gravado.</translation>
     </message>
     <message>
         <source>Borehole %1: %2
 Nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem %1: %2
+Nada foi gravado.</translation>
     </message>
     <message>
         <source>Choose the boreholes of the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher as sondagens do terreno</translation>
     </message>
     <message>
         <source>No site values: %1 does not read as a number yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valores do terreno: %1 ainda não é lido como número.</translation>
     </message>
     <message>
         <source>No %1 site values: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valores do terreno de %1: %2</translation>
     </message>
     <message>
         <source>No site values: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valores do terreno: %1</translation>
     </message>
     <message>
         <source>%1 (layer %2, %3: %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (camada %2, %3: %4)</translation>
     </message>
     <message>
         <source>%1 (no layers)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (sem camadas)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>No site values: no borehole of the site can be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem valores do terreno: nenhuma sondagem do terreno pode ser calculada.</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::DepthReport</name>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Tip depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profundidade da ponta (m)</translation>
     </message>
     <message>
         <source>Target %1 kN</source>
@@ -504,7 +510,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of range</source>
@@ -699,428 +705,434 @@ Nothing was written.</source>
     <name>tarvik::depth::DepthWindow</name>
     <message>
         <source>Capacity by depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade por profundidade</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Novo</translation>
     </message>
     <message>
         <source>Start a new project in a window of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar um novo projeto em uma janela própria</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>Open a project, CSV or AGS4 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir um arquivo de projeto, CSV ou AGS4</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>Save the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o projeto</translation>
     </message>
     <message>
         <source>Save &amp;As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar &amp;como…</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o projeto com um novo nome</translation>
     </message>
     <message>
         <source>&amp;Import Boreholes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar sondagens…</translation>
     </message>
     <message>
         <source>Add the boreholes of a CSV, AGS4 or project file</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar as sondagens de um arquivo CSV, AGS4 ou de projeto</translation>
     </message>
     <message>
         <source>Export Results as &amp;CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar resultados em CSV…</translation>
     </message>
     <message>
         <source>Write the results of every borehole to a CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar os resultados de todas as sondagens em um arquivo CSV</translation>
     </message>
     <message>
         <source>Export &amp;PDF Report…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório &amp;PDF…</translation>
     </message>
     <message>
         <source>Write the design report of the project or of the current borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar o relatório de cálculo do projeto ou da sondagem atual</translation>
     </message>
     <message>
         <source>Edit the project&apos;s title block: client, job number, site, engineer, checker, revision and date</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar o carimbo do projeto: cliente, número do trabalho, terreno, engenheiro, verificador, revisão e data</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar esta janela</translation>
     </message>
     <message>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia do usuário</translation>
     </message>
     <message>
         <source>Open this window&apos;s chapter of the user guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o capítulo desta janela no guia do usuário</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer</translation>
     </message>
     <message>
         <source>Undo the last edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última edição</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
     <message>
         <source>Redo the edit last undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Refazer a última edição desfeita</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copy the selected cells as tab-separated text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as células selecionadas como texto separado por tabulações</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>Paste soil and N columns copied from a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar colunas de solo e N copiadas de uma planilha</translation>
     </message>
     <message>
         <source>Clear Cell&amp;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;mpar células</translation>
     </message>
     <message>
         <source>Empty the selected soil and N cells</source>
-        <translation type="unfinished"></translation>
+        <translation>Esvaziar as células de solo e N selecionadas</translation>
     </message>
     <message>
         <source>Add &amp;Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar camada</translation>
     </message>
     <message>
         <source>Add a layer at the bottom of the borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma camada na base da sondagem</translation>
     </message>
     <message>
         <source>Remo&amp;ve Last Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover úl&amp;tima camada</translation>
     </message>
     <message>
         <source>Remove the bottom layer of the borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a camada da base da sondagem</translation>
     </message>
     <message>
         <source>New &amp;Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nova sondagem</translation>
     </message>
     <message>
         <source>Add an empty borehole to the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma sondagem vazia ao projeto</translation>
     </message>
     <message>
         <source>Remove Bore&amp;hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Remo&amp;ver sondagem</translation>
     </message>
     <message>
         <source>Remove the current borehole from the project</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a sondagem atual do projeto</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos &amp;recentes</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Target load depths</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidades da carga de projeto</translation>
     </message>
     <message>
         <source>Results per tip depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados por profundidade da ponta</translation>
     </message>
     <message>
         <source>Results per tip &amp;depth (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados por profundidade da ponta (&amp;kN)</translation>
     </message>
     <message>
         <source>Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem</translation>
     </message>
     <message>
         <source>S&amp;ite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terreno</translation>
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagens</translation>
     </message>
     <message>
         <source>B&amp;oreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sondagens</translation>
     </message>
     <message>
         <source>&amp;Borehole name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome da sondagem</translation>
     </message>
     <message>
         <source>Borehole name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da sondagem</translation>
     </message>
     <message>
         <source>La&amp;yers (soil of each metre, N at its bottom)</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas (solo de cada metro, N na sua &amp;base)</translation>
     </message>
     <message>
         <source>Site investigation: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Investigação do terreno: %1</translation>
     </message>
     <message>
         <source>Client: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente: %1</translation>
     </message>
     <message>
         <source>Layers of borehole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Camadas da sondagem %1</translation>
     </message>
     <message>
         <source>A borehole needs a name: the name was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma sondagem precisa de um nome: o nome ficou como estava.</translation>
     </message>
     <message>
         <source>Rename Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear sondagem</translation>
     </message>
     <message>
         <source>Another borehole of this project is already named %1: the name was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra sondagem deste projeto já se chama %1: o nome ficou como estava.</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Paste goes into the borehole table: click a cell first</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar vai para a tabela da sondagem: clique em uma célula primeiro</translation>
     </message>
     <message>
         <source>Some pasted cells could not be read:
 %1
 
 They are marked in the table; results stop above the first of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas células coladas não puderam ser lidas:
+%1
+
+Elas estão marcadas na tabela; os resultados param acima da primeira delas.</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>%1 (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (importado)</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>%1[*] — Capacity by depth — Tarvik</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — Capacidade por profundidade — Tarvik</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvo</translation>
     </message>
     <message>
         <source>untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>sem-titulo</translation>
     </message>
     <message>
         <source>Save Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar projeto</translation>
     </message>
     <message>
         <source>Tarvik projects (*.tarvik)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos do Tarvik (*.tarvik)</translation>
     </message>
     <message>
         <source>… and more errors, not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>… e mais erros, não listados.</translation>
     </message>
     <message>
         <source>Opening %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo %1…</translation>
     </message>
     <message>
         <source>Imported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 importado</translation>
     </message>
     <message>
         <source>Importing %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando %1…</translation>
     </message>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar %1</translation>
     </message>
     <message>
         <source>Could not write %1: %2
 Any earlier file there is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2
+Um arquivo anterior nesse lugar não foi alterado.</translation>
     </message>
     <message>
         <source>Wrote %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gravado</translation>
     </message>
     <message>
         <source>The user guide could not be opened in a browser.
 It is at:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir o guia do usuário em um navegador.
+Ele está em:
+%1</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Projects and boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos e sondagens</translation>
     </message>
     <message>
         <source>Import Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar sondagens</translation>
     </message>
     <message>
         <source>Borehole files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de sondagens</translation>
     </message>
     <message>
         <source>results</source>
-        <translation type="unfinished"></translation>
+        <translation>resultados</translation>
     </message>
     <message>
         <source>Export Results as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar resultados em CSV</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>report</source>
-        <translation type="unfinished"></translation>
+        <translation>relatorio</translation>
     </message>
     <message>
         <source>Export PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Project Prop&amp;erties…</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do pro&amp;jeto…</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xibir</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::DesktopDepthPrompts</name>
     <message>
         <source>Unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não salvas</translation>
     </message>
     <message>
         <source>Save the changes to %1 before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as alterações em %1 antes de fechar?</translation>
     </message>
     <message>
         <source>Your changes are lost if you do not save them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações serão perdidas se você não as salvar.</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Não salvar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>All %1 boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as %1 sondagens</translation>
     </message>
     <message>
         <source>Import boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar sondagens</translation>
     </message>
     <message>
         <source>%1 holds %2 boreholes. Import:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contém %2 sondagens. Importar:</translation>
     </message>
     <message>
         <source>The current borehole (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem atual (%1)</translation>
     </message>
     <message>
         <source>Export PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar relatório PDF</translation>
     </message>
     <message>
         <source>The report shows:</source>
-        <translation type="unfinished"></translation>
+        <translation>O relatório mostra:</translation>
     </message>
 </context>
 <context>
@@ -1165,53 +1177,53 @@ It is at:
     <name>tarvik::depth::ImportSummaryDialog</name>
     <message>
         <source>Import %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar %1</translation>
     </message>
     <message numerus="yes">
         <source>%n borehole(s) read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sondagem lida</numerusform>
+            <numerusform>%n sondagens lidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>(%n error(s): each refuses its borehole; the others are imported)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n erro: ele recusa a sua sondagem; as outras são importadas)</numerusform>
+            <numerusform>(%n erros: cada um recusa a sua sondagem; as outras são importadas)</numerusform>
         </translation>
     </message>
     <message>
         <source>Read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lidas: %1</translation>
     </message>
     <message>
         <source>… and more errors, not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>… e mais erros, não listados.</translation>
     </message>
     <message>
         <source>&amp;Details:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalhes:</translation>
     </message>
     <message>
         <source>These soil texts name none of the soils. Choose what each is, for this and later imports of the project; a text left unmapped refuses its borehole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes textos de solo não nomeiam nenhum dos solos. Escolha o que cada um é, para esta e as próximas importações do projeto; um texto deixado sem mapeamento recusa a sua sondagem.</translation>
     </message>
     <message>
         <source>(leave unmapped)</source>
-        <translation type="unfinished"></translation>
+        <translation>(deixar sem mapeamento)</translation>
     </message>
     <message>
         <source>Soil for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo para %1</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1301,226 +1313,226 @@ It is at:
     <name>tarvik::depth::LoadDepthChart</name>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Tip depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade da ponta (m)</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::PilePanel</name>
     <message>
         <source>Pile and methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Estaca e métodos</translation>
     </message>
     <message>
         <source>Pile &amp;type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo &amp;de estaca</translation>
     </message>
     <message>
         <source>Pile type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de estaca</translation>
     </message>
     <message>
         <source>Circle, diameter D</source>
-        <translation type="unfinished"></translation>
+        <translation>Circular, diâmetro D</translation>
     </message>
     <message>
         <source>Square, side B</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrada, lado B</translation>
     </message>
     <message>
         <source>Perimeter U and area Ap</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro U e área Ap</translation>
     </message>
     <message>
         <source>Sectio&amp;n</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçã&amp;o</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>Si&amp;ze D</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;imensão D</translation>
     </message>
     <message>
         <source>Diameter D in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro D em metros</translation>
     </message>
     <message>
         <source>Perimeter &amp;U</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro &amp;U</translation>
     </message>
     <message>
         <source>Perimeter U in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Perímetro U em metros</translation>
     </message>
     <message>
         <source> m²</source>
-        <translation type="unfinished"></translation>
+        <translation> m²</translation>
     </message>
     <message>
         <source>Point &amp;area Ap</source>
-        <translation type="unfinished"></translation>
+        <translation>Área da &amp;ponta Ap</translation>
     </message>
     <message>
         <source>Point area Ap in square metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Área da ponta Ap em metros quadrados</translation>
     </message>
     <message>
         <source>Safety factor F&amp;S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fator de segurança FS</translation>
     </message>
     <message>
         <source>Global safety factor FS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de segurança global FS</translation>
     </message>
     <message>
         <source>All methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os métodos</translation>
     </message>
     <message>
         <source>&amp;Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Métodos</translation>
     </message>
     <message>
         <source>Methods shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos mostrados</translation>
     </message>
     <message>
         <source>At the tip (layer L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Na ponta (camada L)</translation>
     </message>
     <message>
         <source>Below the tip (layer L + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Abaixo da ponta (camada L + 1)</translation>
     </message>
     <message>
         <source>Point N &amp;rule</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Regra do N da ponta</translation>
     </message>
     <message>
         <source>%1 point N rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regra do N da ponta de %1</translation>
     </message>
     <message>
         <source>Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Atuais</translation>
     </message>
     <message>
         <source>1975 (six-layer window)</source>
-        <translation type="unfinished"></translation>
+        <translation>1975 (janela de seis camadas)</translation>
     </message>
     <message>
         <source>F1/F2 fa&amp;ctors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatores F&amp;1/F2</translation>
     </message>
     <message>
         <source>%1 factor set</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de fatores de %1</translation>
     </message>
     <message>
         <source>Ca&amp;p N at</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limitar N em</translation>
     </message>
     <message>
         <source>Cap N (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar N (%1)</translation>
     </message>
     <message>
         <source>N cap</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de N</translation>
     </message>
     <message>
         <source>Base c&amp;leaning specified and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpe&amp;za da ponta especificada e verificada</translation>
     </message>
     <message>
         <source>Base cleaning specified and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza da ponta especificada e verificada</translation>
     </message>
     <message>
         <source>not known</source>
-        <translation type="unfinished"></translation>
+        <translation>não conhecida</translation>
     </message>
     <message>
         <source>The pile&apos;s structural working load, from the producer&apos;s catalogue or the structural design. Leave it empty when it is not known: the structural load is then not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga estrutural admissível da estaca, do catálogo do fabricante ou do projeto estrutural. Deixe vazio quando não for conhecida: a carga estrutural então não é verificada.</translation>
     </message>
     <message>
         <source>Structural &amp;working load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissí&amp;vel (kN)</translation>
     </message>
     <message>
         <source>Structural working load in kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissível em kN</translation>
     </message>
     <message>
         <source>Tar&amp;get load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carga de projeto</translation>
     </message>
     <message>
         <source>Show a target load</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma carga de projeto</translation>
     </message>
     <message>
         <source> kN</source>
-        <translation type="unfinished"></translation>
+        <translation> kN</translation>
     </message>
     <message>
         <source>Target load in kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto em kN</translation>
     </message>
     <message>
         <source> m below</source>
-        <translation type="unfinished"></translation>
+        <translation> m abaixo</translation>
     </message>
     <message>
         <source>The recommended length is the shortest whose governing allowable load reaches the target and stays at or above it for every deeper tip down to this depth below it (or the end of the log).</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento recomendado é o menor cuja carga admissível determinante atinge a carga de projeto e se mantém igual ou acima dela para toda ponta mais profunda até esta profundidade abaixo dele (ou o fim do perfil).</translation>
     </message>
     <message>
         <source>&amp;Keep target for</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter a car&amp;ga por</translation>
     </message>
     <message>
         <source>Depth below the recommended tip that must keep the target, in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade abaixo da ponta recomendada que deve manter a carga de projeto, em metros</translation>
     </message>
     <message>
         <source>it must be above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>deve ser maior que 0</translation>
     </message>
     <message>
         <source>Si&amp;ze B</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;imensão B</translation>
     </message>
     <message>
         <source>Side B in metres</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado B em metros</translation>
     </message>
     <message>
         <source>Si&amp;ze D or B</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;imensão D ou B</translation>
     </message>
     <message>
         <source>Diameter or side in metres, 0 when not known</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro ou lado em metros, 0 quando não conhecido</translation>
     </message>
     <message>
         <source>NBR 6122 (ABNT 2010, item 8.2.1.2): the allowable load of a bored pile is at most 1.25 times its shaft resistance at failure (1.25 Rl) unless the base cleaning is specified and checked. Tick this only when it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>NBR 6122 (ABNT 2010, item 8.2.1.2): a carga admissível de uma estaca escavada é no máximo 1,25 vez o seu atrito lateral na ruptura (1,25·Rl), a menos que a limpeza da ponta seja especificada e verificada. Marque somente quando for.</translation>
     </message>
     <message>
         <source>Only for bored types: NBR 6122 (ABNT 2010, item 8.2.1.2) limits their allowable load to 1.25 Rl unless the base cleaning is specified and checked; this pile type has no such limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente para estacas escavadas: a NBR 6122 (ABNT 2010, item 8.2.1.2) limita a sua carga admissível a 1,25·Rl, a menos que a limpeza da ponta seja especificada e verificada; este tipo de estaca não tem esse limite.</translation>
     </message>
 </context>
 <context>
@@ -1534,59 +1546,59 @@ It is at:
     <name>tarvik::depth::ProjectPropertiesDialog</name>
     <message>
         <source>Project Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades do projeto</translation>
     </message>
     <message>
         <source>&amp;Project:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projeto:</translation>
     </message>
     <message>
         <source>The project&apos;s name, as the report&apos;s title block and running header give it</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome do projeto, como o carimbo e o cabeçalho do relatório o mostram</translation>
     </message>
     <message>
         <source>C&amp;lient:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cliente:</translation>
     </message>
     <message>
         <source>&amp;Job number:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Número do trabalho:</translation>
     </message>
     <message>
         <source>Given in every page&apos;s running header</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrado no cabeçalho de cada página</translation>
     </message>
     <message>
         <source>&amp;Site address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endereço do terreno:</translation>
     </message>
     <message>
         <source>&amp;Engineer:</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;genheiro:</translation>
     </message>
     <message>
         <source>C&amp;hecker:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificador:</translation>
     </message>
     <message>
         <source>&amp;Revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revisão:</translation>
     </message>
     <message>
         <source>Given in every page&apos;s footer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrada no rodapé de cada página</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>As it is to be printed; left empty, the report gives the day it is written</source>
-        <translation type="unfinished"></translation>
+        <translation>Como deve ser impressa; deixada vazia, o relatório dá o dia em que é gravado</translation>
     </message>
     <message>
         <source>These fields fill the title block of the PDF report and are saved with the project.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estes campos preenchem o carimbo do relatório PDF e são salvos com o projeto.</translation>
     </message>
 </context>
 <context>
@@ -1597,7 +1609,7 @@ It is at:
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sem título</translation>
     </message>
     <message>
         <source>Project</source>
@@ -1673,7 +1685,7 @@ It is at:
     </message>
     <message>
         <source>Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sondagem</translation>
     </message>
     <message>
         <source>First reached (m)</source>
@@ -1685,15 +1697,15 @@ It is at:
     </message>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Método</translation>
     </message>
     <message>
         <source>Criterion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Critério</translation>
     </message>
     <message>
         <source>Site (boreholes: %1)</source>
@@ -1749,11 +1761,11 @@ It is at:
     </message>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ponta (m)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">n</translation>
     </message>
     <message>
         <source>R mean</source>
@@ -1765,11 +1777,11 @@ It is at:
     </message>
     <message>
         <source>ξ1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ξ1</translation>
     </message>
     <message>
         <source>ξ2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ξ2</translation>
     </message>
     <message>
         <source>Rc,k</source>
@@ -1801,7 +1813,7 @@ It is at:
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sondagens</translation>
     </message>
     <message>
         <source>Borehole %1</source>
@@ -1813,15 +1825,15 @@ It is at:
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profundidade (m)</translation>
     </message>
     <message>
         <source>Soil</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N</translation>
     </message>
     <message>
         <source>%1: %2 (kN)</source>
@@ -1829,7 +1841,7 @@ It is at:
     </message>
     <message>
         <source>Soil at tip</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Solo na ponta</translation>
     </message>
     <message>
         <source>Rl</source>
@@ -1892,101 +1904,101 @@ It is at:
     <name>tarvik::depth::ResultsModel</name>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponta (m)</translation>
     </message>
     <message>
         <source>Soil at tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo na ponta</translation>
     </message>
     <message>
         <source>N at tip</source>
-        <translation type="unfinished"></translation>
+        <translation>N na ponta</translation>
     </message>
     <message>
         <source>Pa partial (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa parcial (kN)</translation>
     </message>
     <message>
         <source>Pa 1.25 Rl (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa 1,25·Rl (kN)</translation>
     </message>
     <message>
         <source>Pa structural (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa estrutural (kN)</translation>
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina</translation>
     </message>
     <message>
         <source>Structural load not checked: no structural working load is given for the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural não verificada: nenhuma carga estrutural admissível foi informada para a estaca</translation>
     </message>
     <message>
         <source>%1: %2 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 kN</translation>
     </message>
     <message numerus="yes">
         <source>Recommended length for the target: the smallest governing load of the methods reaches it here and keeps it down to %n m below (or the end of the log)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Comprimento recomendado para a carga de projeto: a menor carga determinante dos métodos a atinge aqui e a mantém até %n m abaixo (ou o fim do perfil)</numerusform>
+            <numerusform>Comprimento recomendado para a carga de projeto: a menor carga determinante dos métodos a atinge aqui e a mantém até %n m abaixo (ou o fim do perfil)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First tip that reaches the target; a deeper tip within %n m falls below it</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Primeira ponta que atinge a carga de projeto; uma ponta mais profunda dentro de %n m fica abaixo dela</numerusform>
+            <numerusform>Primeira ponta que atinge a carga de projeto; uma ponta mais profunda dentro de %n m fica abaixo dela</numerusform>
         </translation>
     </message>
     <message>
         <source>Above the cap of %1: the methods that read the cap use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acima do limite de %1: os métodos que leem o limite usam %1</translation>
     </message>
     <message>
         <source>Governs: the smallest allowable load of the criteria that apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina: a menor carga admissível dos critérios que se aplicam</translation>
     </message>
     <message>
         <source>not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>não verificada</translation>
     </message>
     <message>
         <source>No row: no tip is placed in a layer that bears nothing or has no test near</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem linha: nenhuma ponta é posta em uma camada que não resiste ou não tem ensaio próximo</translation>
     </message>
     <message>
         <source>No row: the point needs a layer below the tip that has a test and bears</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem linha: a ponta precisa de uma camada abaixo dela que tenha ensaio e resista</translation>
     </message>
     <message>
         <source>NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 times its shaft resistance Rl unless the base cleaning is specified and checked</source>
-        <translation type="unfinished"></translation>
+        <translation>NBR 6122 (ABNT 2010, item 8.2.1.2): uma estaca escavada suporta no máximo 1,25 vez o seu atrito lateral Rl, a menos que a limpeza da ponta seja especificada e verificada</translation>
     </message>
     <message>
         <source>The pile&apos;s structural working load, as given in the pile panel</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga estrutural admissível da estaca, como informada no painel da estaca</translation>
     </message>
     <message>
         <source>The criterion whose allowable load is the smallest: R/FS, partial factors, 1.25 Rl (bored) or structural</source>
-        <translation type="unfinished"></translation>
+        <translation>O critério cuja carga admissível é a menor: R/FS, fatores parciais, 1,25·Rl (escavadas) ou estrutural</translation>
     </message>
     <message>
         <source>Shaft friction</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrito lateral</translation>
     </message>
     <message>
         <source>Point resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>Resistência de ponta</translation>
     </message>
     <message>
         <source>Ultimate capacity: Rp + Rl</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de ruptura: Rp + Rl</translation>
     </message>
     <message>
         <source>Allowable load: R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível: R/FS</translation>
     </message>
 </context>
 <context>
@@ -2044,159 +2056,159 @@ It is at:
     <name>tarvik::depth::SiteBoreholesDialog</name>
     <message>
         <source>Boreholes of the Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagens do terreno</translation>
     </message>
     <message>
         <source>The boreholes of one representative &amp;region form the site:</source>
-        <translation type="unfinished"></translation>
+        <translation>As sondagens de uma &amp;região representativa formam o terreno:</translation>
     </message>
     <message>
         <source>Boreholes of the site</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagens do terreno</translation>
     </message>
     <message>
         <source>&amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Todas</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SiteChartView</name>
     <message>
         <source>Site allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível do terreno por profundidade</translation>
     </message>
     <message>
         <source>Range of the boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa das sondagens</translation>
     </message>
     <message>
         <source>Site (characteristic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno (característica)</translation>
     </message>
     <message>
         <source>Target load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto</translation>
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagens</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SiteTableModel</name>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponta (m)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>R mean (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>R média (kN)</translation>
     </message>
     <message>
         <source>R min (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>R mín. (kN)</translation>
     </message>
     <message>
         <source>ξ1</source>
-        <translation type="unfinished"></translation>
+        <translation>ξ1</translation>
     </message>
     <message>
         <source>ξ2</source>
-        <translation type="unfinished"></translation>
+        <translation>ξ2</translation>
     </message>
     <message>
         <source>Rk (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rk (kN)</translation>
     </message>
     <message>
         <source>Pa = Rk/FS (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa = Rk/FS (kN)</translation>
     </message>
     <message>
         <source>Rd = Rk/γm (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rd = Rk/γm (kN)</translation>
     </message>
     <message>
         <source>Governing (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinante (kN)</translation>
     </message>
     <message>
         <source>Criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>Critério</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SiteView</name>
     <message>
         <source>Site summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo do terreno</translation>
     </message>
     <message>
         <source>Site warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso do terreno</translation>
     </message>
     <message>
         <source>Pic&amp;k Boreholes…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escol&amp;her sondagens…</translation>
     </message>
     <message>
         <source>Site values per method and tip depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores do terreno por método e profundidade da ponta</translation>
     </message>
     <message>
         <source>Characteristic values per method and tip &amp;depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores característicos por método e profu&amp;ndidade da ponta</translation>
     </message>
     <message>
         <source>Site of one borehole: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno de uma sondagem: %1.</translation>
     </message>
     <message>
         <source>Site of %1 boreholes: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno de %1 sondagens: %2.</translation>
     </message>
     <message>
         <source>Rk = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth (NBR 6122); Pa = Rk / FS with FS %1; Rd = Rk / %2. The site&apos;s governing load is the smallest over the methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rk = mín(R média / ξ1, R mín. / ξ2) das sondagens que atingem cada profundidade (NBR 6122); Pa = Rk / FS com FS %1; Rd = Rk / %2. A carga determinante do terreno é a menor entre os métodos.</translation>
     </message>
     <message>
         <source>The site&apos;s governing load does not reach %1 kN at any depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga determinante do terreno não atinge %1 kN em nenhuma profundidade.</translation>
     </message>
     <message>
         <source>The site&apos;s governing load reaches %1 kN at %2 m but does not stay at or above it for %3 m below any depth: no recommended length.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga determinante do terreno atinge %1 kN a %2 m, mas não se mantém igual ou acima dela por %3 m abaixo de nenhuma profundidade: sem comprimento recomendado.</translation>
     </message>
     <message>
         <source>Recommended site length for %1 kN: %2 m (the governing load stays at or above the target for %3 m below).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento recomendado do terreno para %1 kN: %2 m (a carga determinante se mantém igual ou acima da carga de projeto por %3 m abaixo).</translation>
     </message>
     <message>
         <source>Recommended site length for %1 kN: %2 m. The governing load first reaches it at %3 m but falls below it again deeper; from %2 m it stays at or above it for %4 m below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento recomendado do terreno para %1 kN: %2 m. A carga determinante a atinge primeiro a %3 m, mas volta a ficar abaixo dela mais fundo; a partir de %2 m ela se mantém igual ou acima dela por %4 m abaixo.</translation>
     </message>
     <message>
         <source>Left out, as they cannot be computed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixadas de fora, pois não podem ser calculadas: %1.</translation>
     </message>
     <message>
         <source>FS %1 is below 2.0, the factor NBR 6122 gives for semi-empirical methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>FS %1 é menor que 2,0, o fator que a NBR 6122 dá para métodos semiempíricos.</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SoilDelegate</name>
     <message>
         <source>Soil of layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo da camada %1</translation>
     </message>
 </context>
 <context>
@@ -2290,7 +2302,7 @@ It is at:
     <name>tarvik::depth::SoilMap</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>no resistance</source>
