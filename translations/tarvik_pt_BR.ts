@@ -917,7 +917,7 @@ Nada foi gravado.</translation>
     </message>
     <message>
         <source>La&amp;yers (soil of each metre, N at its bottom)</source>
-        <translation>Camadas (solo de cada metro, N na sua &amp;base)</translation>
+        <translation>Camadas (solo de cada metro, N na &amp;base)</translation>
     </message>
     <message>
         <source>Site investigation: %1</source>

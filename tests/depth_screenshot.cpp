@@ -1,0 +1,64 @@
+// The guide's screenshot of the capacity-by-depth window in Portuguese: the
+// guide's example borehole SP-03 (20 m), a 0.5 m continuous flight auger pile,
+// two methods and a target load of 600 kN, in a 1280x800 window, numbers with
+// the decimal comma. Writes the PNG given as its argument; settings go to a
+// temporary folder.
+#include "depthui/boreholemodel.h"
+#include "depthui/depthdocument.h"
+#include "depthui/depthwindow.h"
+#include "fakes.h"
+#include "platform/language.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace tarvik;
+using namespace tarvik::depth;
+using namespace tarvik::testing;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QCoreApplication::setOrganizationName(u"TarvikScreenshot"_s);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    InstallLanguage(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    RecordingMessageService messages;
+    FakeDepthPrompts prompts;
+    DepthWindow window(messages, prompts);
+    window.resize(1280, 800);
+    window.show();
+    DepthDocument& doc = window.document();
+    window.currentBorehole()->paste(
+        u"300\t2\n300\t3\n300\t3\n320\t4\n320\t5\n320\t6\n120\t8\n120\t10\n120\t12\n120\t11\n"
+        "230\t9\n230\t12\n230\t14\n130\t17\n130\t19\n130\t22\n130\t24\n100\t28\n100\t33\n100\t40\n"_s,
+        0, BoreholeModel::SoilColumn);
+    doc.renameBorehole(0, u"SP-03"_s);
+    doc.newBorehole();
+    doc.renameBorehole(1, u"SP-04"_s);
+    doc.setCurrentIndex(0);
+    Pile pile = doc.pile();
+    pile.type = PileType::Cfa;
+    pile.section.shape = SectionShape::Circle;
+    pile.section.size = 0.5;
+    doc.setPile(pile, 1);
+    Settings settings = doc.settings();
+    settings.methods = MethodSet{Method::AokiVelloso, Method::DecourtQuaresma};
+    doc.setSettings(settings, 7);
+    TargetLoad target = doc.target();
+    target.on = true;
+    target.kN = 600;
+    doc.setTarget(target, 12);
+    doc.undoStack().setClean();
+    QTest::qWait(300);
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
