@@ -349,6 +349,22 @@ void DepthWindow::chooseLanguage(LanguageChoice choice)
     // a catalogue comes or goes, and each checks its own menu item there.
     SaveLanguage(choice);
     InstallLanguage(LocaleFor(choice));
+    // A choice that speaks the language already installed (System, then
+    // English on an English system) changes no text: only the menus' checks.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<DepthWindow*>(widget))
+            window->showLanguageChoice();
+    }
+}
+
+void DepthWindow::showLanguageChoice()
+{
+    const LanguageChoice saved = SavedLanguage();
+    for (const LanguageRow& row : LanguageTable) {
+        if (auto* action =
+                findChild<QAction*>(QStringLiteral("actLanguage_") + QString::fromLatin1(row.key)))
+            action->setChecked(row.choice == saved);
+    }
 }
 
 void DepthWindow::changeEvent(QEvent* event)
@@ -360,12 +376,7 @@ void DepthWindow::changeEvent(QEvent* event)
 
 void DepthWindow::retranslate()
 {
-    const LanguageChoice saved = SavedLanguage();
-    for (const LanguageRow& row : LanguageTable) {
-        if (auto* action =
-                findChild<QAction*>(QStringLiteral("actLanguage_") + QString::fromLatin1(row.key)))
-            action->setChecked(row.choice == saved);
-    }
+    showLanguageChoice();
     m_texts.retranslate();
     // What the document wrote (the message line, the site's notes, the
     // tables' texts) is written anew, and shown by its signals.

@@ -125,6 +125,7 @@ class DepthWindow : public QMainWindow {
 
     void createActions();
     void retranslate();
+    void showLanguageChoice();
     void createMenus();
     void createWidgets();
     QWidget* createBoreholePanel(QList<QWidget*>* tabChain);

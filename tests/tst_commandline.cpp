@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -50,6 +51,13 @@ class TestCommandLine : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(QString::fromLatin1(name));
+        // English, whatever the machine's locale, and no language chosen in
+        // the user's settings.
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        env.insert(u"XDG_CONFIG_HOME"_s, config.path());
+        env.insert(u"LC_ALL"_s, u"C"_s);
+        env.insert(u"LANG"_s, u"C"_s);
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TARVIK_PROGRAM), arguments);
@@ -74,6 +82,28 @@ class TestCommandLine : public QObject {
             // Qt's own options are accepted but not listed one by one.
             QVERIFY2(!out.contains(QStringLiteral("--style")), qPrintable(out));
         }
+    }
+
+    // Under a Portuguese locale the help is Portuguese: the program's own
+    // texts and Qt's.
+    void helpFollowsTheLocale()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(QString::fromLatin1(name));
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        env.insert(u"XDG_CONFIG_HOME"_s, config.path());
+        env.insert(u"LC_ALL"_s, u"pt_BR.UTF-8"_s);
+        env.insert(u"LANG"_s, u"pt_BR.UTF-8"_s);
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TARVIK_PROGRAM), {u"--help"_s});
+        QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(out.contains(u"Carga axial admissível"_s), qPrintable(out));
+        QVERIFY2(out.contains(u"--version"_s), qPrintable(out));
     }
 };
 

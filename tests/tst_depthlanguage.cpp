@@ -163,6 +163,12 @@ class TestDepthLanguage : public QObject {
         }
         QCOMPARE(allowableHeaderTip(*window.results()), englishTip);
         QCOMPARE(window.findChild<PilePanel*>()->title(), u"Pile and methods"_s);
+
+        // System: every window's menu shows it, whether or not the texts change.
+        other.findChild<QAction*>(u"actLanguage_system"_s)->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(SavedLanguage(), LanguageChoice::System);
+        QVERIFY(window.findChild<QAction*>(u"actLanguage_system"_s)->isChecked());
     }
 
     // No two items of a menu (or of the menu bar) share an access key, in
