@@ -44,6 +44,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -383,6 +384,8 @@ void DepthWindow::retranslate()
     m_document->retranslate();
     m_results->retranslate();
     m_list->retranslate();
+    if (m_table->model())
+        fitBoreholeColumns();
     showCurrentBorehole();
     showResults();
     updateTitle();
@@ -564,7 +567,9 @@ QWidget* DepthWindow::createBoreholePanel(QList<QWidget*>* chain)
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("boreholePage"));
-    panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
+    // The table at least 34 characters wide; the panel as wide as its labels
+    // and buttons need besides, in whatever language they are.
+    m_table->setMinimumWidth(panel->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(nameRow);
@@ -666,8 +671,7 @@ void DepthWindow::showCurrentBorehole()
         if (model) {
             m_table->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn,
                                                               QHeaderView::Stretch);
-            m_table->setColumnWidth(BoreholeModel::DepthColumn, 75);
-            m_table->setColumnWidth(BoreholeModel::NColumn, 75);
+            fitBoreholeColumns();
         }
     }
     const QString name = model ? model->name() : QString();
@@ -688,6 +692,18 @@ void DepthWindow::showCurrentBorehole()
     selectInNavigator(m_document->currentIndex());
     m_removeBoreholeAct->setEnabled(m_document->boreholeCount() > 1);
     m_updating = false;
+}
+
+void DepthWindow::fitBoreholeColumns()
+{
+    // Depth and N: 75 pixels, or their headers' width in a longer language.
+    const QHeaderView* header = m_table->horizontalHeader();
+    for (int column : {int(BoreholeModel::DepthColumn), int(BoreholeModel::NColumn)}) {
+        const QString title = m_table->model()->headerData(column, Qt::Horizontal).toString();
+        const int wanted = header->fontMetrics().horizontalAdvance(title) +
+                           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
+        m_table->setColumnWidth(column, std::max(75, wanted));
+    }
 }
 
 void DepthWindow::selectInNavigator(int index)

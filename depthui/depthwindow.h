@@ -136,6 +136,7 @@ class DepthWindow : public QMainWindow {
     void showCurrentBorehole();
     void showResults();
     void selectInNavigator(int index);
+    void fitBoreholeColumns();
     void nameEdited();
 
     void newBorehole();

@@ -167,7 +167,7 @@ Ele está em:
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation>Profundidade (m)</translation>
+        <translation>Prof. (m)</translation>
     </message>
     <message>
         <source>Soil</source>
