@@ -209,7 +209,12 @@ class TestDepthLanguage : public QObject {
         QCOMPARE(window.findChild<QGroupBox*>(u"Frame2"_s)->title(), u"Pile input"_s);
         QCOMPARE(actionText(u"mnuRun"_s), u"&Run"_s);
         QCOMPARE(actionText(u"mnuQuickHelp"_s), u"&Quick Help"_s);
-        QCOMPARE(actionText(u"mnuDepth"_s), u"Capacidade por &profundidade…"_s);
+        QCOMPARE(actionText(u"mnuDepth"_s), u"&Capacidade por profundidade…"_s);
+        // Its File menu: the translated item beside the design's "&Print"
+        // and "&Exit".
+        const auto* file = window.findChild<QMenu*>(u"mnuFile"_s);
+        const QStringList clashes = accessKeyClashes(file->actions(), file->title());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; "_s)));
 
         useLanguage(LanguageChoice::English);
         QCOMPARE(actionText(u"mnuDepth"_s), u"Capacity by &depth…"_s);

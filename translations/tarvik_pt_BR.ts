@@ -42,7 +42,7 @@ As opções de janela padrão do Qt (-style, -platform, -reverse, …) também s
     </message>
     <message>
         <source>Capacity by &amp;depth…</source>
-        <translation>Capacidade por &amp;profundidade…</translation>
+        <translation>&amp;Capacidade por profundidade…</translation>
     </message>
     <message>
         <source>The inputs changed since the last Run; Run again (F5) to update.</source>
