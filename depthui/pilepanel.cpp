@@ -181,10 +181,10 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
             tr("%1 point N rule").arg(MethodNames(MethodSet::all(), ReadsPointN)));
         m_factors->setItemText(0, tr("Current"));
         m_factors->setItemText(1, tr("1975 (six-layer window)"));
-        factorsLabel->setText(tr("F1/F2 fa&ctors"));
+        factorsLabel->setText(tr("F&1/F2 factors"));
         m_factors->setAccessibleName(
             tr("%1 factor set").arg(MethodNames(MethodSet::all(), ReadsFactors)));
-        m_capOn->setText(tr("Ca&p N at"));
+        m_capOn->setText(tr("&Cap N at"));
         m_capOn->setAccessibleName(tr("Cap N (%1)").arg(MethodNames(MethodSet::all(), ReadsNCap)));
         m_cap->setAccessibleName(tr("N cap"));
         m_baseCleaning->setText(tr("Base c&leaning specified and checked"));

@@ -420,7 +420,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_texts.add([this, tableLabel] {
         m_summary->setAccessibleName(tr("Site summary"));
         m_warning->setAccessibleName(tr("Site warning"));
-        m_choose->setText(tr("Pic&k Boreholes…"));
+        m_choose->setText(tr("&Pick Boreholes…"));
         m_view->setAccessibleName(tr("Site values per method and tip depth"));
         tableLabel->setText(tr("Characteristic values per method and tip &depth"));
     });

@@ -14,8 +14,10 @@
 #include "report/printreport.h"
 #include "ui/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -192,6 +194,31 @@ class TestDepthLanguage : public QObject {
             clashes << accessKeyClashes(menu->actions(), menu->title());
         }
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u"; "_s)));
+
+        // The window itself: the menu bar's titles, the tabs, and the labels
+        // and buttons of the page shown, each tab page in turn.
+        for (int page = 0; page < window.resultTabs()->count(); ++page) {
+            window.resultTabs()->setCurrentIndex(page);
+            QStringList texts;
+            for (const QAction* action : window.menuBar()->actions())
+                texts << action->text();
+            for (int tab = 0; tab < window.resultTabs()->count(); ++tab)
+                texts << window.resultTabs()->tabText(tab);
+            for (const QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->buddy() && label->isVisibleTo(&window))
+                    texts << label->text();
+            }
+            for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+                if (button->isVisibleTo(&window))
+                    texts << button->text();
+            }
+            QList<QAction*> named;
+            for (const QString& text : std::as_const(texts))
+                named << new QAction(text, &window);
+            const QStringList windowClashes =
+                accessKeyClashes(named, u"window, page %1"_s.arg(page));
+            QVERIFY2(windowClashes.isEmpty(), qPrintable(windowClashes.join(u"; "_s)));
+        }
     }
 
     // The six-layer window keeps its design's texts in Portuguese; only what

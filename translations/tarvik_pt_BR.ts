@@ -1431,16 +1431,8 @@ Ele está em:
         <translation>1975 (janela de seis camadas)</translation>
     </message>
     <message>
-        <source>F1/F2 fa&amp;ctors</source>
-        <translation>Fatores F&amp;1/F2</translation>
-    </message>
-    <message>
         <source>%1 factor set</source>
         <translation>Conjunto de fatores de %1</translation>
-    </message>
-    <message>
-        <source>Ca&amp;p N at</source>
-        <translation>&amp;Limitar N em</translation>
     </message>
     <message>
         <source>Cap N (%1)</source>
@@ -1533,6 +1525,14 @@ Ele está em:
     <message>
         <source>Only for bored types: NBR 6122 (ABNT 2010, item 8.2.1.2) limits their allowable load to 1.25 Rl unless the base cleaning is specified and checked; this pile type has no such limit.</source>
         <translation>Somente para estacas escavadas: a NBR 6122 (ABNT 2010, item 8.2.1.2) limita a sua carga admissível a 1,25·Rl, a menos que a limpeza da ponta seja especificada e verificada; este tipo de estaca não tem esse limite.</translation>
+    </message>
+    <message>
+        <source>F&amp;1/F2 factors</source>
+        <translation>Fatores F&amp;1/F2</translation>
+    </message>
+    <message>
+        <source>&amp;Cap N at</source>
+        <translation>&amp;Limitar N em</translation>
     </message>
 </context>
 <context>
@@ -2156,16 +2156,12 @@ Ele está em:
         <translation>Aviso do terreno</translation>
     </message>
     <message>
-        <source>Pic&amp;k Boreholes…</source>
-        <translation>Escol&amp;her sondagens…</translation>
-    </message>
-    <message>
         <source>Site values per method and tip depth</source>
         <translation>Valores do terreno por método e profundidade da ponta</translation>
     </message>
     <message>
         <source>Characteristic values per method and tip &amp;depth</source>
-        <translation>Valores característicos por método e profu&amp;ndidade da ponta</translation>
+        <translation>Valores característicos por método e profundidade da ponta (&amp;kN)</translation>
     </message>
     <message>
         <source>Site of one borehole: %1.</source>
@@ -2202,6 +2198,10 @@ Ele está em:
     <message>
         <source>FS %1 is below 2.0, the factor NBR 6122 gives for semi-empirical methods.</source>
         <translation>FS %1 é menor que 2,0, o fator que a NBR 6122 dá para métodos semiempíricos.</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Boreholes…</source>
+        <translation>Escol&amp;her sondagens…</translation>
     </message>
 </context>
 <context>
