@@ -1,8 +1,9 @@
-// The guide's screenshot of the capacity-by-depth window in Portuguese: the
-// guide's example borehole SP-03 (20 m), a 0.5 m continuous flight auger pile,
-// two methods and a target load of 600 kN, in a 1280x800 window, numbers with
-// the decimal comma. Writes the PNG given as its argument; settings go to a
-// temporary folder.
+// The guide's screenshot of the capacity-by-depth window: the guide's example
+// borehole SP-03 (20 m), a 0.5 m continuous flight auger pile, two methods and
+// a target load of 600 kN, in a 1280x800 window.
+//   depth_screenshot FILE.png [pt_BR|en]
+// Portuguese (the default) with Brazil's numbers, or English with the United
+// States'. Settings go to a temporary folder.
 #include "depthui/boreholemodel.h"
 #include "depthui/depthdocument.h"
 #include "depthui/depthwindow.h"
@@ -25,13 +26,19 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc < 2)
         return 2;
+    const LanguageChoice language =
+        LanguageFromKey(QString::fromLocal8Bit(argc > 2 ? argv[2] : "pt_BR"))
+            .value_or(LanguageChoice::PortugueseBrazil);
+    const QLocale locale = language == LanguageChoice::English
+                               ? QLocale(QLocale::English, QLocale::UnitedStates)
+                               : QLocale(QLocale::Portuguese, QLocale::Brazil);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
     QCoreApplication::setOrganizationName(u"TarvikScreenshot"_s);
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    InstallLanguage(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QLocale::setDefault(locale);
+    InstallLanguage(locale);
     RecordingMessageService messages;
     FakeDepthPrompts prompts;
     DepthWindow window(messages, prompts);
