@@ -9,6 +9,7 @@
 #include "depth/soils.h"
 #include "depth/textinput.h"
 #include "faults.h"
+#include "platform/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -1995,6 +1996,51 @@ class TestDepthFiles : public QObject {
         const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
         QVERIFY(!back.error);
         QVERIFY(sameProject(back.project, sampleProject()));
+    }
+
+    // A reader's error and a project file's error, with their file and line,
+    // read in the installed language; English reads the source texts.
+    void messagesInTheInstalledLanguage_data()
+    {
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<bool>("project"); // else a borehole CSV
+        QTest::addColumn<QString>("message");
+        const QString csvEnglish =
+            u"f.csv:1: the header has no column soil (or solo); the first line must name the "
+            u"columns borehole, depth, n and soil"_s;
+        const QString projectEnglish =
+            u"p.tarvik: the project file was written by a newer version of Tarvik (file version "
+            u"99; this version reads version %1); update Tarvik to open it"_s.arg(
+                kProjectFileVersion);
+        QTest::newRow("CSV, English") << false << false << csvEnglish;
+        QTest::newRow("CSV, Portuguese")
+            << true << false
+            << u"f.csv:1: o cabeçalho não tem a coluna solo (ou soil); a primeira linha deve "
+               u"nomear as colunas furo, profundidade, nspt e solo"_s;
+        QTest::newRow("project, English") << false << true << projectEnglish;
+        QTest::newRow("project, Portuguese")
+            << true << true
+            << u"p.tarvik: o arquivo de projeto foi gravado por uma versão mais nova do Tarvik "
+               u"(versão do arquivo 99; esta versão lê a versão %1); atualize o Tarvik para "
+               u"abri-lo"_s.arg(kProjectFileVersion);
+    }
+
+    void messagesInTheInstalledLanguage()
+    {
+        QFETCH(bool, portuguese);
+        QFETCH(bool, project);
+        QFETCH(QString, message);
+        struct English {
+            ~English() { InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } english;
+        QVERIFY(InstallLanguage(portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates)));
+        const std::optional<ReadError> error =
+            project
+                ? ReadProject(R"({"format": "tarvik-project", "version": 99})", u"p.tarvik"_s).error
+                : ReadCsv("borehole;depth;n\n", u"f.csv"_s).error;
+        QVERIFY(error);
+        QCOMPARE(error->toString(), message);
     }
 };
 

@@ -99,6 +99,26 @@ It is at:
         <source>the file was written, but the folder could not be saved to the disk (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::BoreholeListModel</name>
@@ -1521,6 +1541,142 @@ It is at:
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the borehole has no layers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>layer %1: soil %2 is none of the %3 soils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>layer %1: N %2 is not a number of 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project file has no valid version number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project file was written by a newer version of Tarvik (file version %1; this version reads version %2); update Tarvik to open it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be a whole number of metres from 0 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no name; it is named %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.name %2 is also the name of an earlier borehole; it is renamed %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1&quot;%2&quot; is missing or not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be 0 or above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.type %2 is no pile type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.shape %2 is not circle, square or direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.%2 is not true or false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.point_n %2 is not tip or below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.factors %2 is not current or 1975</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.methods holds %2; the methods are %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.methods names no method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.text is blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.as %2 is not a soil code (%3), no_resistance or stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.text %2 is mapped twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] %2 is no borehole of the project; it is left out of the site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.%2 is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.layers has %2 layers; a borehole has %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.flags holds %2, which is no layer flag; the flags are %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.soil is not one of the %2 soil codes (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the project file is damaged (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no JSON object)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::ProjectPropertiesDialog</name>
@@ -1881,6 +2037,381 @@ It is at:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::Readers</name>
+    <message>
+        <source>a quoted field is not closed on its line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>location %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number; it is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the GROUP line names no group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line starts with %1, not with GROUP, HEADING, UNIT, TYPE or DATA (is this an AGS4 file?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 line outside a group (no GROUP line before it)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1 has a second HEADING line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1 has the heading %2 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL (nor ISPT_REP, nor ISPT_MAIN with ISPT_NPEN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>group %1 has no heading %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a %1 line in group %2 before its HEADING line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the HEADING line of group %2 has %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit of %1 is %2; it must be %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOCA_ID is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>listed twice in LOCA (also on line %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 is not a depth in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 m is outside 0 to %2 m (the first layer is 0 to 1 m, tested above 1 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither an N nor blows/penetration (&quot;50/125mm&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL %1 is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_MAIN %1 is not a number of blows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and the penetrations (ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not numbers in mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating drive&apos;s %2 mm leaves %3 mm of test drive, not above 0 and at most 300 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty, and neither ISPT_MAIN with ISPT_NPEN nor ISPT_REP gives the test&apos;s result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEOL_TOP %1 and GEOL_BASE %2 must be depths in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m to %2 m: the top must be at or below 0 m and above the base</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has no group %1 (an AGS4 file with the groups LOCA, ISPT and GEOL is needed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>named in ISPT, but LOCA does not list it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>location %1 has no SPT test in ISPT (a trial pit or a cone test?); it is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m overlaps the one on line %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the log stops at the stratum from %1 m (%2), which these methods do not apply in, and no SPT test lies in a whole metre above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>location %1: the log stops at %2 m, above the stratum from %3 m (%4), which these methods do not apply in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the log stops at %1 m, and no SPT test lies in a whole metre above it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m nor at the test&apos;s depth, %2 m (layer %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m (layer %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GEOL_DESC: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>location %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its LOCA_ID and that of line %1 differ only in control characters or encoding, so both read %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 was read as Windows-1252 (fields read: %1, the first on this line); check its accented letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LOCA lists no location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no location in LOCA has an SPT test in ISPT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>water level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lines %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as Windows-1252, as a spreadsheet in Windows saves CSV; check its accented letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma but line %2 writes a decimal point; keep to one separator in a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has a decimal point but line %2 writes a decimal comma; keep to one separator in a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the row names no borehole; write the borehole&apos;s name on every row of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a depth in metres; it is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a number; it is not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 of borehole %2 is %3 here but %4 on line %5; the first is kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the depth is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the depth %1 is not a number in metres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the depth %1 is neither a whole metre nor the end of a test; layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is written at depth 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the depth %1 is below %2 m, the deepest layer a borehole may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N %1 is not a number (nor blows for a penetration such as &quot;3/30&quot;, &quot;30/15&quot; or &quot;P&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the soil is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>soil code 0 marks a layer not in use in the six-layer window; here every layer needs one of the %1 soils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the borehole names of this line and line %1 differ only in control characters, so both read %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1 stops at %2 m, in %3, above its first test: no layer is left for the methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the log of borehole %1 stops at %2 m, above %3, where these methods do not apply (rock, boulders); its rows from there down are not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1 has %2 rows for metre %3 (%4): the lower N, %5 (line %6), is used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns borehole, depth, n and soil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header names the column %1 twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the column %1 is an elevation, not a depth; give the depth below the ground as a column depth (or profundidade)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (or %2); the first line must name the columns borehole, depth, n and soil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2 (a decimal comma in a file separated by commas? separate the columns with &apos;;&apos;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes, the longest a line may be (is this a borehole file?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text; save the file as UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text file has (is the file UTF-16, or not text at all?); save it as UTF-8 text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line has more than %1 fields, the most a line may have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 held control characters (the first U+%2); each is replaced with &quot;%3&quot; (U+FFFD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither an N nor blows/penetration (&quot;3/30&quot;, &quot;30/15&quot;, &quot;50/125mm&quot;, &quot;P/45&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the blows must be a whole number, 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the penetration must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 blows for more than the 30 cm of a test drive; write the N (blows for the last 30 cm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soil code such as 310, a soil name, no_resistance or stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no separator: write the description, %2 and the choice (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the description is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no choice: give %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no choice: give %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is mapped to %2 on line %3 and to %4 here; give it one choice</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::ResultsModel</name>
     <message>
         <source>Tip (m)</source>
@@ -2182,23 +2713,11 @@ It is at:
 <context>
     <name>tarvik::depth::SoilDescriptionText</name>
     <message>
-        <source>sandy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>sand</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>silty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>silt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>clayey</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2263,6 +2782,45 @@ It is at:
     </message>
     <message>
         <source>%1 reads as %2, which is not one of the %3 soils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of sand or clay</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of silt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of sand or clay</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of silt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of sand or clay</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of silt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the adjectives (%1) and the soil (%2)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
