@@ -424,7 +424,10 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
         const QString& text = fields[m_columnOf[column.column]];
         if (text.isEmpty())
             continue;
-        const QString what = QCoreApplication::translate("tarvik::depth::Readers", column.what);
+        // Looked up only for a warning: a file writes these on every row.
+        const auto what = [&column] {
+            return QCoreApplication::translate("tarvik::depth::Readers", column.what);
+        };
         const std::optional<double> value = number(text, line, mixed);
         if (*mixed)
             return;
@@ -435,7 +438,7 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
                           ? Readers::tr("the %1 %2 of borehole %3 is not a depth in metres; it "
                                         "is not read")
                           : Readers::tr("the %1 %2 of borehole %3 is not a number; it is not read"))
-                         .arg(what, Quoted(text), Quoted(borehole.name)));
+                         .arg(what(), Quoted(text), Quoted(borehole.name)));
             borehole.siteWarned[s] = true;
             continue;
         }
@@ -446,7 +449,7 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
         } else if (*kept != *value && !borehole.siteWarned[s]) {
             warn(line, Readers::tr("the %1 of borehole %2 is %3 here but %4 on line %5; the "
                                    "first is kept")
-                           .arg(what, Quoted(borehole.name), Quoted(text), QString::number(*kept),
+                           .arg(what(), Quoted(borehole.name), Quoted(text), QString::number(*kept),
                                 QString::number(borehole.siteLine[s])));
             borehole.siteWarned[s] = true;
         }

@@ -2128,7 +2128,7 @@ It is at:
     </message>
     <message>
         <source>ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating drive&apos;s %2 mm leaves %3 mm of test drive, not above 0 and at most 300 mm</source>
-        <translation>ISPT_NVAL está vazio e ISPT_NPEN %1 mm menos os %2 mm da cravação inicial deixa %3 mm de cravação do ensaio, o que não é maior que 0 e no máximo 300 mm</translation>
+        <translation>ISPT_NVAL está vazio e ISPT_NPEN %1 mm menos os %2 mm da cravação inicial deixa %3 mm de cravação do ensaio, que deve ser maior que 0 e no máximo 300 mm</translation>
     </message>
     <message>
         <source>ISPT_NVAL is empty, and neither ISPT_MAIN with ISPT_NPEN nor ISPT_REP gives the test&apos;s result</source>
