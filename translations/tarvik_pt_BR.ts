@@ -482,7 +482,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>No site values: no borehole of the site can be computed.</source>
@@ -1294,7 +1294,7 @@ It is at:
     </message>
     <message>
         <source>no resistance</source>
-        <translation type="unfinished">sem resistência</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A stratum that bears nothing (made ground, peat ...): no shaft resistance, not a tip</source>
