@@ -1651,7 +1651,7 @@ It is at:
     </message>
     <message>
         <source>site_boreholes[%1] %2 is no borehole of the project; it is left out of the site</source>
-        <translation>site_boreholes[%1] %2 não é uma sondagem do projeto; fica fora do terreno</translation>
+        <translation>site_boreholes[%1] %2 não é uma sondagem do projeto; fica fora das sondagens do terreno</translation>
     </message>
     <message>
         <source>%1.%2 is not a number</source>
