@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depth/soils.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 
@@ -92,7 +94,8 @@ QString SoilCodeRangeText()
         low = std::min<int>(low, SoilCodeTable[i].code);
         high = std::max<int>(high, SoilCodeTable[i].code);
     }
-    return QStringLiteral("%1 to %2").arg(QString::number(low), QString::number(high));
+    return QCoreApplication::translate("tarvik::depth::SoilDescriptionText", "%1 to %2")
+        .arg(QString::number(low), QString::number(high));
 }
 
 QString FoldSoilText(QStringView text)

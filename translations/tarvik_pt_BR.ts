@@ -57,47 +57,67 @@ It is at:
     <name>tarvik::WholeFile</name>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>the file is larger than %1, the largest file Tarvik reads</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é maior que %1, o maior arquivo que o Tarvik lê</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum nome de arquivo</translation>
     </message>
     <message>
         <source>the file is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo já está aberto</translation>
     </message>
     <message>
         <source>is a symbolic link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico para um arquivo que não existe</translation>
     </message>
     <message>
         <source>the file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não está aberto</translation>
     </message>
     <message>
         <source>the system accepted no more data</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não aceitou mais dados</translation>
     </message>
     <message>
         <source>the file was written, but the folder could not be saved to the disk (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo foi gravado, mas a pasta não pôde ser gravada no disco (%1)</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a regular file</source>
+        <translation>é um pipe (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 <context>
@@ -1119,19 +1139,19 @@ It is at:
     <name>tarvik::depth::FileFormats</name>
     <message>
         <source>Borehole CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de sondagens</translation>
     </message>
     <message>
         <source>AGS4</source>
-        <translation type="unfinished"></translation>
+        <translation>AGS4</translation>
     </message>
     <message>
         <source>Tarvik projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos do Tarvik</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -1519,7 +1539,143 @@ It is at:
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o projeto não foi salvo (%2); um arquivo anterior nesse local continua inalterado</translation>
+    </message>
+    <message>
+        <source>the borehole has no layers</source>
+        <translation>a sondagem não tem camadas</translation>
+    </message>
+    <message>
+        <source>layer %1: soil %2 is none of the %3 soils</source>
+        <translation>camada %1: o solo %2 não é nenhum dos %3 solos</translation>
+    </message>
+    <message>
+        <source>layer %1: N %2 is not a number of 0 or more</source>
+        <translation>camada %1: N %2 não é um número igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>não é um arquivo de projeto do Tarvik (falta &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>the project file has no valid version number</source>
+        <translation>o arquivo de projeto não tem um número de versão válido</translation>
+    </message>
+    <message>
+        <source>the project file was written by a newer version of Tarvik (file version %1; this version reads version %2); update Tarvik to open it</source>
+        <translation>o arquivo de projeto foi gravado por uma versão mais nova do Tarvik (versão do arquivo %1; esta versão lê a versão %2); atualize o Tarvik para abri-lo</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be a whole number of metres from 0 to %3</source>
+        <translation>%1 é %2; deve ser um número inteiro de metros de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1 has no name; it is named %2</source>
+        <translation>%1 não tem nome; recebe o nome %2</translation>
+    </message>
+    <message>
+        <source>%1.name %2 is also the name of an earlier borehole; it is renamed %3</source>
+        <translation>%1.name %2 também é o nome de uma sondagem anterior; é renomeada para %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not an object</source>
+        <translation>&quot;%1&quot; está ausente ou não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1&quot;%2&quot; is missing or not a list</source>
+        <translation>%1&quot;%2&quot; está ausente ou não é uma lista</translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not text</source>
+        <translation>%1%2 está ausente ou não é texto</translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not a number</source>
+        <translation>%1%2 está ausente ou não é um número</translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be above 0</source>
+        <translation>%1%2 é %3; deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be 0 or above</source>
+        <translation>%1%2 é %3; deve ser igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>%1.type %2 is no pile type</source>
+        <translation>%1.type %2 não é um tipo de estaca</translation>
+    </message>
+    <message>
+        <source>%1.shape %2 is not circle, square or direct</source>
+        <translation>%1.shape %2 não é circle, square nem direct</translation>
+    </message>
+    <message>
+        <source>%1.%2 is not true or false</source>
+        <translation>%1.%2 não é true nem false</translation>
+    </message>
+    <message>
+        <source>%1.point_n %2 is not tip or below</source>
+        <translation>%1.point_n %2 não é tip nem below</translation>
+    </message>
+    <message>
+        <source>%1.factors %2 is not current or 1975</source>
+        <translation>%1.factors %2 não é current nem 1975</translation>
+    </message>
+    <message>
+        <source>%1.methods holds %2; the methods are %3</source>
+        <translation>%1.methods contém %2; os métodos são %3</translation>
+    </message>
+    <message>
+        <source>%1.methods names no method</source>
+        <translation>%1.methods não indica nenhum método</translation>
+    </message>
+    <message>
+        <source>%1.text is blank</source>
+        <translation>%1.text está em branco</translation>
+    </message>
+    <message>
+        <source>%1.as %2 is not a soil code (%3), no_resistance or stop</source>
+        <translation>%1.as %2 não é um código de solo (%3), no_resistance nem stop</translation>
+    </message>
+    <message>
+        <source>%1.text %2 is mapped twice</source>
+        <translation>%1.text %2 está mapeado duas vezes</translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] is not a text</source>
+        <translation>site_boreholes[%1] não é um texto</translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] %2 is no borehole of the project; it is left out of the site</source>
+        <translation>site_boreholes[%1] %2 não é uma sondagem do projeto; fica fora das sondagens do terreno</translation>
+    </message>
+    <message>
+        <source>%1.%2 is not a number</source>
+        <translation>%1.%2 não é um número</translation>
+    </message>
+    <message>
+        <source>%1.layers has %2 layers; a borehole has %3 to %4</source>
+        <translation>%1.layers tem %2 camadas; uma sondagem tem de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1.flags holds %2, which is no layer flag; the flags are %3</source>
+        <translation>%1.flags contém %2, que não é uma marca de camada; as marcas são %3</translation>
+    </message>
+    <message>
+        <source>%1.soil is not one of the %2 soil codes (%3)</source>
+        <translation>%1.soil não é um dos %2 códigos de solo (%3)</translation>
+    </message>
+    <message>
+        <source>the project file is damaged (%1)</source>
+        <translation>o arquivo de projeto está danificado (%1)</translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no JSON object)</source>
+        <translation>não é um arquivo de projeto do Tarvik (nenhum objeto JSON)</translation>
     </message>
 </context>
 <context>
@@ -1881,6 +2037,381 @@ It is at:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::Readers</name>
+    <message>
+        <source>a quoted field is not closed on its line</source>
+        <translation>um campo entre aspas não é fechado na sua linha</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>há texto depois de uma aspa de fechamento</translation>
+    </message>
+    <message>
+        <source>location %1: %2</source>
+        <translation>local %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number; it is left out</source>
+        <translation>%1 %2 não é um número; o valor é desconsiderado</translation>
+    </message>
+    <message>
+        <source>the GROUP line names no group</source>
+        <translation>a linha GROUP não indica nenhum grupo</translation>
+    </message>
+    <message>
+        <source>the line starts with %1, not with GROUP, HEADING, UNIT, TYPE or DATA (is this an AGS4 file?)</source>
+        <translation>a linha começa com %1, e não com GROUP, HEADING, UNIT, TYPE ou DATA (este é um arquivo AGS4?)</translation>
+    </message>
+    <message>
+        <source>a %1 line outside a group (no GROUP line before it)</source>
+        <translation>uma linha %1 fora de um grupo (nenhuma linha GROUP antes dela)</translation>
+    </message>
+    <message>
+        <source>group %1 has a second HEADING line</source>
+        <translation>o grupo %1 tem uma segunda linha HEADING</translation>
+    </message>
+    <message>
+        <source>group %1 has the heading %2 twice</source>
+        <translation>o grupo %1 tem o cabeçalho %2 duas vezes</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL (nor ISPT_REP, nor ISPT_MAIN with ISPT_NPEN)</source>
+        <translation>ISPT_NVAL (nem ISPT_REP, nem ISPT_MAIN com ISPT_NPEN)</translation>
+    </message>
+    <message>
+        <source>group %1 has no heading %2</source>
+        <translation>o grupo %1 não tem o cabeçalho %2</translation>
+    </message>
+    <message>
+        <source>a %1 line in group %2 before its HEADING line</source>
+        <translation>uma linha %1 no grupo %2 antes da sua linha HEADING</translation>
+    </message>
+    <message>
+        <source>%1 fields where the HEADING line of group %2 has %3</source>
+        <translation>%1 campos onde a linha HEADING do grupo %2 tem %3</translation>
+    </message>
+    <message>
+        <source>the unit of %1 is %2; it must be %3</source>
+        <translation>a unidade de %1 é %2; deve ser %3</translation>
+    </message>
+    <message>
+        <source>LOCA_ID is empty</source>
+        <translation>LOCA_ID está vazio</translation>
+    </message>
+    <message>
+        <source>listed twice in LOCA (also on line %1)</source>
+        <translation>listado duas vezes em LOCA (também na linha %1)</translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 is not a depth in m</source>
+        <translation>ISPT_TOP %1 não é uma profundidade em m</translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 m is outside 0 to %2 m (the first layer is 0 to 1 m, tested above 1 m)</source>
+        <translation>ISPT_TOP %1 m está fora do intervalo de 0 a %2 m (a primeira camada vai de 0 a 1 m, ensaiada acima de 1 m)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither an N nor blows/penetration (&quot;50/125mm&quot;)</source>
+        <translation>%1 %2 não é um N nem golpes/penetração (&quot;50/125mm&quot;)</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL %1 is negative</source>
+        <translation>ISPT_NVAL %1 é negativo</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_MAIN %1 is not a number of blows</source>
+        <translation>ISPT_NVAL está vazio e ISPT_MAIN %1 não é um número de golpes</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and the penetrations (ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not numbers in mm</source>
+        <translation>ISPT_NVAL está vazio e as penetrações (ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) não são números em mm</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating drive&apos;s %2 mm leaves %3 mm of test drive, not above 0 and at most 300 mm</source>
+        <translation>ISPT_NVAL está vazio e ISPT_NPEN %1 mm menos os %2 mm da cravação inicial deixa %3 mm de cravação do ensaio, que deve ser maior que 0 e no máximo 300 mm</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty, and neither ISPT_MAIN with ISPT_NPEN nor ISPT_REP gives the test&apos;s result</source>
+        <translation>ISPT_NVAL está vazio, e nem ISPT_MAIN com ISPT_NPEN nem ISPT_REP dá o resultado do ensaio</translation>
+    </message>
+    <message>
+        <source>GEOL_TOP %1 and GEOL_BASE %2 must be depths in m</source>
+        <translation>GEOL_TOP %1 e GEOL_BASE %2 devem ser profundidades em m</translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m to %2 m: the top must be at or below 0 m and above the base</source>
+        <translation>o estrato de %1 m a %2 m: o topo deve estar em 0 m ou abaixo e acima da base</translation>
+    </message>
+    <message>
+        <source>the file has no group %1 (an AGS4 file with the groups LOCA, ISPT and GEOL is needed)</source>
+        <translation>o arquivo não tem o grupo %1 (é preciso um arquivo AGS4 com os grupos LOCA, ISPT e GEOL)</translation>
+    </message>
+    <message>
+        <source>named in ISPT, but LOCA does not list it</source>
+        <translation>citado em ISPT, mas LOCA não o lista</translation>
+    </message>
+    <message>
+        <source>location %1 has no SPT test in ISPT (a trial pit or a cone test?); it is left out</source>
+        <translation>o local %1 não tem ensaio SPT em ISPT (um poço de inspeção ou um ensaio de cone?); fica de fora</translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m overlaps the one on line %2</source>
+        <translation>o estrato a partir de %1 m se sobrepõe ao da linha %2</translation>
+    </message>
+    <message>
+        <source>the log stops at the stratum from %1 m (%2), which these methods do not apply in, and no SPT test lies in a whole metre above it</source>
+        <translation>o perfil termina no estrato a partir de %1 m (%2), onde estes métodos não se aplicam, e nenhum ensaio SPT está num metro inteiro acima dele</translation>
+    </message>
+    <message>
+        <source>location %1: the log stops at %2 m, above the stratum from %3 m (%4), which these methods do not apply in</source>
+        <translation>local %1: o perfil termina em %2 m, acima do estrato a partir de %3 m (%4), onde estes métodos não se aplicam</translation>
+    </message>
+    <message>
+        <source>the log stops at %1 m, and no SPT test lies in a whole metre above it</source>
+        <translation>o perfil termina em %1 m, e nenhum ensaio SPT está num metro inteiro acima dessa profundidade</translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m nor at the test&apos;s depth, %2 m (layer %3)</source>
+        <translation>nenhum estrato GEOL em %1 m nem na profundidade do ensaio, %2 m (camada %3)</translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m (layer %2)</source>
+        <translation>nenhum estrato GEOL em %1 m (camada %2)</translation>
+    </message>
+    <message>
+        <source>GEOL_DESC: %1</source>
+        <translation>GEOL_DESC: %1</translation>
+    </message>
+    <message>
+        <source>location %1</source>
+        <translation>local %1</translation>
+    </message>
+    <message>
+        <source>its LOCA_ID and that of line %1 differ only in control characters or encoding, so both read %2</source>
+        <translation>seu LOCA_ID e o da linha %1 diferem apenas em caracteres de controle ou na codificação, e os dois são lidos como %2</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 was read as Windows-1252 (fields read: %1, the first on this line); check its accented letters</source>
+        <translation>texto que não é UTF-8 foi lido como Windows-1252 (campos lidos: %1, o primeiro nesta linha); confira as letras acentuadas</translation>
+    </message>
+    <message>
+        <source>LOCA lists no location</source>
+        <translation>LOCA não lista nenhum local</translation>
+    </message>
+    <message>
+        <source>no location in LOCA has an SPT test in ISPT</source>
+        <translation>nenhum local de LOCA tem ensaio SPT em ISPT</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>coordenada x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>coordenada y</translation>
+    </message>
+    <message>
+        <source>water level</source>
+        <translation>nível d&apos;água</translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation>cota do terreno</translation>
+    </message>
+    <message>
+        <source>lines %1 and %2</source>
+        <translation>linhas %1 e %2</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as Windows-1252, as a spreadsheet in Windows saves CSV; check its accented letters</source>
+        <translation>o arquivo não é UTF-8 e foi lido como Windows-1252, como uma planilha no Windows salva CSV; confira as letras acentuadas</translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation>sondagem %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma but line %2 writes a decimal point; keep to one separator in a file</source>
+        <translation>%1 tem vírgula decimal, mas a linha %2 usa ponto decimal; use um só separador no arquivo</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal point but line %2 writes a decimal comma; keep to one separator in a file</source>
+        <translation>%1 tem ponto decimal, mas a linha %2 usa vírgula decimal; use um só separador no arquivo</translation>
+    </message>
+    <message>
+        <source>the row names no borehole; write the borehole&apos;s name on every row of it</source>
+        <translation>a linha não indica nenhuma sondagem; escreva o nome da sondagem em todas as linhas dela</translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a depth in metres; it is not read</source>
+        <translation>%1 da sondagem %3: %2 não é uma profundidade em metros; o valor não é lido</translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a number; it is not read</source>
+        <translation>%1 da sondagem %3: %2 não é um número; o valor não é lido</translation>
+    </message>
+    <message>
+        <source>the %1 of borehole %2 is %3 here but %4 on line %5; the first is kept</source>
+        <translation>%1 da sondagem %2 é %3 aqui, mas %4 na linha %5; fica o primeiro valor</translation>
+    </message>
+    <message>
+        <source>the depth is missing</source>
+        <translation>falta a profundidade</translation>
+    </message>
+    <message>
+        <source>the depth %1 is not a number in metres</source>
+        <translation>a profundidade %1 não é um número em metros</translation>
+    </message>
+    <message>
+        <source>the depth %1 is neither a whole metre nor the end of a test; layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)</source>
+        <translation>a profundidade %1 não é um metro inteiro nem o fim de um ensaio; as camadas têm 1 m, nas profundidades 1, 2, 3 ... m (ou 1,45; 2,45 ... m)</translation>
+    </message>
+    <message>
+        <source>the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is written at depth 1</source>
+        <translation>a profundidade %1 está acima de 1 m; a camada 1 vai de 0 a 1 m e é escrita na profundidade 1</translation>
+    </message>
+    <message>
+        <source>the depth %1 is below %2 m, the deepest layer a borehole may have</source>
+        <translation>a profundidade %1 está abaixo de %2 m, a camada mais profunda que uma sondagem pode ter</translation>
+    </message>
+    <message>
+        <source>N is missing</source>
+        <translation>falta o N</translation>
+    </message>
+    <message>
+        <source>N %1 is negative</source>
+        <translation>N %1 é negativo</translation>
+    </message>
+    <message>
+        <source>N %1 is not a number (nor blows for a penetration such as &quot;3/30&quot;, &quot;30/15&quot; or &quot;P&quot;)</source>
+        <translation>N %1 não é um número (nem golpes para uma penetração, como &quot;3/30&quot;, &quot;30/15&quot; ou &quot;P&quot;)</translation>
+    </message>
+    <message>
+        <source>the soil is missing</source>
+        <translation>falta o solo</translation>
+    </message>
+    <message>
+        <source>soil code 0 marks a layer not in use in the six-layer window; here every layer needs one of the %1 soils</source>
+        <translation>o código de solo 0 marca uma camada sem uso na janela de seis camadas; aqui cada camada precisa de um dos %1 solos</translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation>o arquivo tem cabeçalho, mas nenhuma linha de dados</translation>
+    </message>
+    <message>
+        <source>borehole %1</source>
+        <translation>sondagem %1</translation>
+    </message>
+    <message>
+        <source>the borehole names of this line and line %1 differ only in control characters, so both read %2</source>
+        <translation>os nomes de sondagem desta linha e da linha %1 diferem apenas em caracteres de controle, e os dois são lidos como %2</translation>
+    </message>
+    <message>
+        <source>borehole %1 stops at %2 m, in %3, above its first test: no layer is left for the methods</source>
+        <translation>a sondagem %1 termina em %2 m, em %3, acima do seu primeiro ensaio: não resta nenhuma camada para os métodos</translation>
+    </message>
+    <message>
+        <source>the log of borehole %1 stops at %2 m, above %3, where these methods do not apply (rock, boulders); its rows from there down are not read</source>
+        <translation>o perfil da sondagem %1 termina em %2 m, acima de %3, onde estes métodos não se aplicam (rocha, matacões); as linhas daí para baixo não são lidas</translation>
+    </message>
+    <message>
+        <source>borehole %1 has %2 rows for metre %3 (%4): the lower N, %5 (line %6), is used</source>
+        <translation>a sondagem %1 tem %2 linhas para o metro %3 (%4): usa-se o menor N, %5 (linha %6)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns borehole, depth, n and soil</source>
+        <translation>o arquivo está vazio; a primeira linha deve nomear as colunas furo, profundidade, nspt e solo</translation>
+    </message>
+    <message>
+        <source>the header names the column %1 twice</source>
+        <translation>o cabeçalho nomeia a coluna %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>the column %1 is an elevation, not a depth; give the depth below the ground as a column depth (or profundidade)</source>
+        <translation>a coluna %1 é uma cota, não uma profundidade; informe a profundidade abaixo do terreno numa coluna profundidade (ou depth)</translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (or %2); the first line must name the columns borehole, depth, n and soil</source>
+        <translation>o cabeçalho não tem a coluna %2 (ou %1); a primeira linha deve nomear as colunas furo, profundidade, nspt e solo</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2 (a decimal comma in a file separated by commas? separate the columns with &apos;;&apos;)</source>
+        <translation>%1 campos onde o cabeçalho tem %2 (vírgula decimal num arquivo separado por vírgulas? separe as colunas com &apos;;&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>%1 campos onde o cabeçalho tem %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes, the longest a line may be (is this a borehole file?)</source>
+        <translation>a linha tem mais de %1 bytes, o máximo que uma linha pode ter (este é um arquivo de sondagens?)</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text; save the file as UTF-8</source>
+        <translation>a linha não é texto UTF-8; salve o arquivo como UTF-8</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text file has (is the file UTF-16, or not text at all?); save it as UTF-8 text</source>
+        <translation>a linha contém um byte NUL, que nenhum arquivo de texto tem (o arquivo é UTF-16 ou nem é texto?); salve-o como texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the line has more than %1 fields, the most a line may have</source>
+        <translation>a linha tem mais de %1 campos, o máximo que uma linha pode ter</translation>
+    </message>
+    <message>
+        <source>%1 held control characters (the first U+%2); each is replaced with &quot;%3&quot; (U+FFFD)</source>
+        <translation>%1 continha caracteres de controle (o primeiro, U+%2); cada um foi substituído por &quot;%3&quot; (U+FFFD)</translation>
+    </message>
+    <message>
+        <source>%1 is neither an N nor blows/penetration (&quot;3/30&quot;, &quot;30/15&quot;, &quot;50/125mm&quot;, &quot;P/45&quot;)</source>
+        <translation>%1 não é um N nem golpes/penetração (&quot;3/30&quot;, &quot;30/15&quot;, &quot;50/125mm&quot;, &quot;P/45&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: the blows must be a whole number, 0 or more</source>
+        <translation>%1: os golpes devem ser um número inteiro, igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>%1: the penetration must be above 0</source>
+        <translation>%1: a penetração deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 blows for more than the 30 cm of a test drive; write the N (blows for the last 30 cm)</source>
+        <translation>%1: %2 golpes para mais que os 30 cm de cravação do ensaio; escreva o N (golpes nos 30 cm finais)</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>uma tabulação</translation>
+    </message>
+    <message>
+        <source>a soil code such as 310, a soil name, no_resistance or stop</source>
+        <translation>um código de solo como 310, o nome de um solo, no_resistance ou stop</translation>
+    </message>
+    <message>
+        <source>%1 has no separator: write the description, %2 and the choice (%3)</source>
+        <translation>%1 não tem separador: escreva a descrição, %2 e a escolha (%3)</translation>
+    </message>
+    <message>
+        <source>the description is empty</source>
+        <translation>a descrição está vazia</translation>
+    </message>
+    <message>
+        <source>%1 has no choice: give %2</source>
+        <translation>%1 não tem escolha: informe %2</translation>
+    </message>
+    <message>
+        <source>%1 is no choice: give %2</source>
+        <translation>%1 não é uma escolha: informe %2</translation>
+    </message>
+    <message>
+        <source>%1 is mapped to %2 on line %3 and to %4 here; give it one choice</source>
+        <translation>%1 está mapeado para %2 na linha %3 e para %4 aqui; dê uma só escolha</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::ResultsModel</name>
     <message>
         <source>Tip (m)</source>
@@ -2182,103 +2713,130 @@ It is at:
 <context>
     <name>tarvik::depth::SoilDescriptionText</name>
     <message>
-        <source>sandy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>sand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>silty</source>
-        <translation type="unfinished"></translation>
+        <translation>areia</translation>
     </message>
     <message>
         <source>silt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>clayey</source>
-        <translation type="unfinished"></translation>
+        <translation>silte</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argila</translation>
     </message>
     <message>
         <source>made ground</source>
-        <translation type="unfinished"></translation>
+        <translation>aterro</translation>
     </message>
     <message>
         <source>topsoil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo superficial</translation>
     </message>
     <message>
         <source>organic soil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo orgânico</translation>
     </message>
     <message>
         <source>peat</source>
-        <translation type="unfinished"></translation>
+        <translation>turfa</translation>
     </message>
     <message>
         <source>gravel</source>
-        <translation type="unfinished"></translation>
+        <translation>pedregulho</translation>
     </message>
     <message>
         <source>cobbles</source>
-        <translation type="unfinished"></translation>
+        <translation>pedras de mão</translation>
     </message>
     <message>
         <source>boulders</source>
-        <translation type="unfinished"></translation>
+        <translation>matacões</translation>
     </message>
     <message>
         <source>chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>giz</translation>
     </message>
     <message>
         <source>rock</source>
-        <translation type="unfinished"></translation>
+        <translation>rocha</translation>
     </message>
     <message>
         <source>no recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>sem recuperação</translation>
     </message>
     <message>
         <source>no soil is given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum solo foi informado</translation>
     </message>
     <message>
         <source>%1 names none of the %2 soils: give a soil code (%3) or a soil&apos;s name or description in English or Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não indica nenhum dos %2 solos: informe um código de solo (%3) ou o nome ou a descrição de um solo em português ou inglês</translation>
     </message>
     <message>
         <source>%1 names two soils (%2, %3): choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica dois solos (%2, %3): escolha um</translation>
     </message>
     <message>
         <source>%1 is not one of the %2 soils: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um dos %2 solos: %3</translation>
     </message>
     <message>
         <source>%1 reads as %2, which is not one of the %3 soils</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é lido como %2, que não é um dos %3 solos</translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of sand or clay</comment>
+        <translation>arenosa</translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of silt</comment>
+        <translation>arenoso</translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of sand or clay</comment>
+        <translation>siltosa</translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of silt</comment>
+        <translation>siltoso</translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of sand or clay</comment>
+        <translation>argilosa</translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of silt</comment>
+        <translation>argiloso</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the adjectives (%1) and the soil (%2)</comment>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SoilMap</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>no resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resistência</translation>
     </message>
     <message>
         <source>log stops</source>
-        <translation type="unfinished"></translation>
+        <translation>fim do perfil</translation>
     </message>
 </context>
 </TS>
