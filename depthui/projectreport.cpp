@@ -56,7 +56,7 @@ struct ReportTexts {
         paPartial, paBored, paStructural, chart;
     QString methodHeading; // %1 borehole, %2 method: a method without a table
     QString noRows;        // %1 method
-    QString conventions, sources;
+    QString conventions, symbols, sources;
     QString criterionNames[GoverningCriterionTable.size()];
 };
 
@@ -155,6 +155,9 @@ ReportTexts ReportTextsFor(const Catalogue& c)
     t.methodHeading = c.translate("tarvik::depth::ProjectReport", "%1: %2");
     t.noRows = c.translate("tarvik::depth::ProjectReport", "%1: no row at any tip depth.");
     t.conventions = c.translate("tarvik::depth::ProjectReport", "Conventions and sources");
+    t.symbols = c.translate("tarvik::depth::ProjectReport",
+                            "Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate "
+                            "capacity, Pa allowable load, FS factor of safety.");
     t.sources = c.translate("tarvik::depth::ProjectReport", "Sources");
     t.noBoreholeComputed =
         c.translate("tarvik::depth::ProjectReport", "no borehole could be computed.");
@@ -1052,6 +1055,7 @@ class ReportBuilder {
     void sourcesSection()
     {
         add(Block::Heading, t.conventions);
+        add(Block::Paragraph, t.symbols);
         for (const QString& para : ConventionLines(t.catalogue))
             add(Block::Paragraph, para);
         add(Block::Subheading, t.sources);

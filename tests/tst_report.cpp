@@ -7,6 +7,7 @@
 #include "depth/capacitytext.h"
 #include "depth/sources.h"
 #include "depthui/projectreport.h"
+#include "platform/language.h"
 #include "platform/wholefile.h"
 
 #include "faults.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,6 +331,67 @@ class TestReport : public QObject {
         QVERIFY2(first.contains(u"D = 0,4 m"_s), qPrintable(first));
         QVERIFY(first.contains(QRegularExpression(u"BH-A\\s+10\\s+10\\s+\\d+,\\d\\d"_s)));
         QVERIFY(!first.contains(QRegularExpression(u"\\d\\.\\d\\d\\b"_s)));
+    }
+
+    // The report is written in its own language, whatever language the
+    // application speaks: its words and its numbers.
+    void reportInItsOwnLanguage_data()
+    {
+        QTest::addColumn<QLocale>("installed");
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+        const QStringList inPortuguese{u"Carga admissível"_s,
+                                       u"Sondagem BH-A"_s,
+                                       u"Página 1 de"_s,
+                                       u"Tipo de estaca: Pré-moldada de concreto"_s,
+                                       u"D = 0,4 m"_s,
+                                       u"Resumo"_s,
+                                       u"Carga de projeto: 600 kN"_s};
+        const QStringList inEnglish{
+            u"Governing allowable load"_s,    u"Borehole BH-A"_s, u"Page 1 of"_s,
+            u"Pile type: Precast concrete"_s, u"D = 0.4 m"_s,     u"Summary"_s,
+            u"Target load: 600 kN"_s};
+        QTest::newRow("pt report, en installed")
+            << english << portuguese << inPortuguese << QStringList{u"Page "_s, u"Borehole"_s};
+        QTest::newRow("en report, pt installed")
+            << portuguese << english << inEnglish << QStringList{u"Página"_s, u"Sondagem"_s};
+    }
+
+    void reportInItsOwnLanguage()
+    {
+        QFETCH(QLocale, installed);
+        QFETCH(QLocale, language);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        tarvik::InstallLanguage(installed);
+        const auto english = qScopeGuard(
+            [] { tarvik::InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        ProjectReport report = ThreeBoreholeReport();
+        report.locale = language;
+        const QString path = m_dir.filePath(u"language.pdf"_s);
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
+        const QStringList pages = PageTexts(path, PageCount(path));
+        const QString first = pages.front().simplified();
+        const QString all = pages.join(u'\f').simplified();
+        for (const QString& text : present)
+            QVERIFY2(all.contains(text), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!all.contains(text), qPrintable(text));
+        // Every load of the summary in the language's format: two decimals
+        // after a comma in Portuguese, after a point in English.
+        const QChar point = language.decimalPoint().front();
+        const QRegularExpression load(u"BH-A \\d+ \\d+ \\d+(.)\\d\\d "_s);
+        const QRegularExpressionMatch m = load.match(first);
+        QVERIFY2(m.hasMatch(), qPrintable(first));
+        QCOMPARE(m.captured(1), QString(point));
+        // A text of a borehole's pages, from the depth texts the report
+        // shares with the window: a soil name in the log.
+        QVERIFY(all.contains(language.language() == QLocale::Portuguese ? u"300 – Argila"_s
+                                                                        : u"300 – Clay"_s));
     }
 
     // The governing load of a borehole at a depth is the smallest of the
