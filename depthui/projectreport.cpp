@@ -806,7 +806,10 @@ class ReportBuilder {
         for (const QString& text : MethodGapTexts(typeGaps, r.pile.type, t.catalogue))
             lines << u"• "_s + text;
         for (const LeftOutBorehole& b : r.leftOut)
-            lines << u"• "_s + t.leftOutWarning.arg(b.name, b.reason);
+            lines << u"• "_s + t.leftOutWarning.arg(
+                                   b.name, b.refusal ? CapacityErrorText(*b.refusal, r.pile,
+                                                                         r.locale, t.catalogue)
+                                                     : b.reason);
         if (!r.site || r.site->governing.empty())
             lines << u"• "_s + t.siteMissing.arg(siteReason());
         for (const ReportBorehole& b : r.boreholes) {

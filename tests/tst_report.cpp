@@ -6,6 +6,7 @@
 #include "depth/capacity.h"
 #include "depth/capacitytext.h"
 #include "depth/sources.h"
+#include "depthui/depthtext.h"
 #include "depthui/projectreport.h"
 #include "platform/language.h"
 #include "platform/wholefile.h"
@@ -349,11 +350,18 @@ class TestReport : public QObject {
                                        u"Tipo de estaca: Pré-moldada de concreto"_s,
                                        u"D = 0,4 m"_s,
                                        u"Resumo"_s,
-                                       u"Carga de projeto: 600 kN"_s};
+                                       u"Carga de projeto: 600 kN"_s,
+                                       u"A sondagem BH-X fica fora deste relatório: A sondagem "
+                                       u"não tem camadas."_s};
         const QStringList inEnglish{
-            u"Governing allowable load"_s,    u"Borehole BH-A"_s, u"Page 1 of"_s,
-            u"Pile type: Precast concrete"_s, u"D = 0.4 m"_s,     u"Summary"_s,
-            u"Target load: 600 kN"_s};
+            u"Governing allowable load"_s,
+            u"Borehole BH-A"_s,
+            u"Page 1 of"_s,
+            u"Pile type: Precast concrete"_s,
+            u"D = 0.4 m"_s,
+            u"Summary"_s,
+            u"Target load: 600 kN"_s,
+            u"Borehole BH-X is left out of this report: The borehole has no layers."_s};
         QTest::newRow("pt report, en installed")
             << english << portuguese << inPortuguese << QStringList{u"Page "_s, u"Borehole"_s};
         QTest::newRow("en report, pt installed")
@@ -371,6 +379,9 @@ class TestReport : public QObject {
             [] { tarvik::InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); });
         ProjectReport report = ThreeBoreholeReport();
         report.locale = language;
+        // A borehole the engine refused: its reason in the report's language.
+        report.leftOut.push_back(
+            {u"BH-X"_s, u"(the window's words)"_s, CapacityCheck{CapacityError::NoLayers}});
         const QString path = m_dir.filePath(u"language.pdf"_s);
         QString error;
         QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
@@ -392,6 +403,22 @@ class TestReport : public QObject {
         // shares with the window: a soil name in the log.
         QVERIFY(all.contains(language.language() == QLocale::Portuguese ? u"300 – Argila"_s
                                                                         : u"300 – Clay"_s));
+    }
+
+    // Soil and pile type names are shown in the catalogue's language; a soil
+    // label the window shows reads back to its soil in either language.
+    void namesInEitherLanguage()
+    {
+        const tarvik::Catalogue english;
+        const tarvik::Catalogue portuguese(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(SoilName(310, english), u"Sandy clay"_s);
+        QCOMPARE(SoilName(310, portuguese), u"Argila arenosa"_s);
+        QCOMPARE(PileTypeName(PileType::Cfa, portuguese), u"Hélice contínua"_s);
+        QCOMPARE(GoverningCriterionWord(GoverningCriterion::Structural, portuguese),
+                 u"estrutural"_s);
+        for (const tarvik::Catalogue* catalogue : {&english, &portuguese})
+            for (const int code : SoilCodes())
+                QCOMPARE(SoilFromLabel(SoilLabel(code, *catalogue)), std::optional<int>(code));
     }
 
     // The governing load of a borehole at a depth is the smallest of the
