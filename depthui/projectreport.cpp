@@ -226,6 +226,7 @@ class Layout {
     std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks)
     {
         m_pages.assign(1, {});
+        m_widths.clear(); // by the address of each table of blocks
         m_y = m_body.top();
         for (size_t i = 0; i < blocks.size(); ++i) {
             const Block& block = blocks[i];
@@ -364,15 +365,46 @@ class Layout {
         return cells;
     }
 
-    std::vector<double> columnWidths(const Table& t) const
+    // By weight, but no column narrower than the longest word of its header
+    // (each language has its own): the columns whose cells leave room on one
+    // line give it. Once per table.
+    const std::vector<double>& columnWidths(const Table& t) const
     {
+        const auto known = m_widths.find(&t);
+        if (known != m_widths.end())
+            return known->second;
         double total = 0;
         for (const Column& c : t.columns)
             total += c.weight;
+        const QFontMetricsF head(m_fonts.tableHead, m_device);
+        const QFontMetricsF body(m_fonts.table, m_device);
+        const double pad = 2 * cellPad(m_fonts.tableHead) + 1;
         std::vector<double> widths;
-        for (const Column& c : t.columns)
+        std::vector<double> least;
+        std::vector<double> room;
+        double need = 0;
+        double spare = 0;
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            const Column& c = t.columns[i];
             widths.push_back(m_body.width() * c.weight / total);
-        return widths;
+            double word = 0;
+            for (const QString& part : c.header.split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, head.horizontalAdvance(part));
+            least.push_back(word + pad);
+            double line = least.back();
+            for (const QStringList& row : t.rows)
+                if (qsizetype(i) < row.size())
+                    line = std::max(line, body.horizontalAdvance(row[qsizetype(i)]) + pad);
+            room.push_back(std::max(0.0, widths.back() - line));
+            need += std::max(0.0, least.back() - widths.back());
+            spare += room.back();
+        }
+        if (need > 0 && spare > 0) {
+            const double share = std::min(1.0, need / spare);
+            for (size_t i = 0; i < widths.size(); ++i)
+                widths[i] = std::max(least[i], widths[i] - room[i] * share);
+        }
+        return m_widths.emplace(&t, std::move(widths)).first->second;
     }
 
     double cellPad(const QFont& font) const { return 0.25 * lineHeight(font); }
@@ -446,6 +478,7 @@ class Layout {
     QRectF m_body;
     double m_y = 0;
     std::vector<std::vector<Placed>> m_pages;
+    mutable std::map<const Table*, std::vector<double>> m_widths;
 };
 
 // ---------------------------------------------------------------------------
