@@ -419,6 +419,10 @@ class TestReport : public QObject {
         for (const tarvik::Catalogue* catalogue : {&english, &portuguese})
             for (const int code : SoilCodes())
                 QCOMPARE(SoilFromLabel(SoilLabel(code, *catalogue)), std::optional<int>(code));
+        // The Portuguese names shown are the names the readers know.
+        for (size_t i = 0; i < tarvik::kSoilCount; ++i)
+            QCOMPARE(FoldSoilText(SoilName(tarvik::SoilCodeTable[i].code, portuguese)),
+                     FoldSoilText(QString::fromUtf8(tarvik::SoilCodeTable[i].soilPt)));
     }
 
     // The governing load of a borehole at a depth is the smallest of the
