@@ -251,7 +251,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     if (m_count > 0)
         out += '\n';
     out += BoreholeHeading(results);
-    out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
+    out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type).toUtf8() + ", " +
            SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
     out += "Structural working load: " + (results.pile.structuralLoad
                                               ? ShortestNumber(*results.pile.structuralLoad) + " kN"
@@ -482,7 +482,8 @@ const QByteArray& ResultFormatter::soilNameJson(int code)
 {
     auto found = m_soilNames.constFind(code);
     if (found == m_soilNames.cend())
-        found = m_soilNames.insert(code, JsonString(depth::SoilName(code)));
+        // JSON values stay English, whatever the language.
+        found = m_soilNames.insert(code, JsonString(depth::SoilName(code, Catalogue())));
     return found.value();
 }
 

@@ -72,7 +72,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_type = new QComboBox;
     m_type->setObjectName(QStringLiteral("pileType"));
     for (const PileTypeRow& row : PileCatalogue)
-        m_type->addItem(QString::fromUtf8(row.name), int(row.type));
+        m_type->addItem(PileTypeName(row.type), int(row.type));
     form->addRow(BuddyLabel(tr("Pile &type"), m_type, tr("Pile type")), m_type);
 
     m_shape = new QComboBox;

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -921,6 +922,13 @@ class TestCli : public QObject {
 #ifndef TARVIK_CLI_HAS_PDF
         QSKIP("built without the desktop program: no PDF output");
 #else
+        // The report speaks the locale's language: its words are checked in
+        // English, under the C locale.
+        const std::optional<QByteArray> locale =
+            qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
+        qputenv("LC_ALL", "C");
+        const auto restore =
+            qScopeGuard([locale] { locale ? qputenv("LC_ALL", *locale) : qunsetenv("LC_ALL"); });
         const Run r = run(Args("--pile precast --diameter 0.4 --format pdf -o report.pdf "
                                "check.csv"));
         QVERIFY2(r.status == 0, r.err.constData());
