@@ -101,6 +101,594 @@ It is at:
     </message>
 </context>
 <context>
+    <name>tarvik::cli::Options</name>
+    <message>
+        <source>--%1: %2 is not a number: write the decimal separator as a point (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a number (digits with at most one decimal point, e.g. 0.4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: %2 must be above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: %2 is none of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a language tarvik-cli speaks: en (English), pt_BR or pt (Portuguese), or system (the locale&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--diameter and --side do not go together: give one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--perimeter and --area go together: give both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, or none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a whole number of metres from 0 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2: the hold depth is that of the recommended length for a target load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--output needs a file name (without it the results go to standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 gives the depths in the text and json output; the csv output has a row per tip depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report-lang is the language of the PDF report: it goes with --format pdf (--lang sets that of the text output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--show-log writes a text table and goes with no --format (--format json holds the layers as read, with the results)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--soil-map needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--site writes text, CSV or JSON and goes with neither --show-log nor --format pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--boreholes chooses the boreholes of --site: give --site too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--boreholes needs borehole names, separated by commas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no input file: give one or more FILEs, or - for standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two file extensions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of methods</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>value name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>value name: metres</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <comment>value name: square metres</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <comment>value name: kilonewtons</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>value name: a borehole&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <comment>value name: a language</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tarvik-cli [options] %1...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowable pile loads by depth for every borehole in the %1s, by the methods %2. A %1 of - reads standard input.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>format of every %1 (default: from the extension, %2, else from the contents)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pile (required for CSV and AGS4 boreholes unless --show-log; overrides a project file):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pile type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>circular section, diameter in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>square section, side in m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shaft perimeter (m) and point area (m2); with --diameter or --side as well for precast&apos;s F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Methods and settings (override a project file):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default all; several as a comma list (av,tx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso point N at the tip&apos;s layer (default) or the layer below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso F1/F2 set (default current)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso cap on N (default 50)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>global safety factor (default 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the base cleaning of bored piles is specified and checked: their 1.25 Rl limit (NBR 6122) does not apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pile&apos;s structural working load; the allowable load never exceeds it (default: not known, not checked)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target (text and json output):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per borehole and method, the first tip depth whose governing allowable load reaches %1 and the recommended one, which keeps it for every deeper tip down to the hold depth below (with --site, the site&apos;s governing load)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>that hold depth, whole metres (default 2, or a project file&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soils:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>map descriptions or stratum codes to soils: a CSV of lines description;choice (a soil code or name, no_resistance or stop), or a project file whose mapping is taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instead of each borehole&apos;s results, the site&apos;s characteristic values (NBR 6122) over the boreholes of every %1, by method and tip depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with --site: only these boreholes form the site (default all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>instead of the results, each borehole&apos;s layers as read (soil, N, flags, line, text); needs no pile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write the results to %1, whole, instead of standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language of the messages, this help and the text output: %1 (default: the locale&apos;s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language of the PDF report and of its numbers (default: that of --lang)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (0.4), whatever the locale.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 an input file or a borehole was refused (the others are computed) or the output could not be written; 2 bad usage, including options that do not go together and a soil map with an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Output</name>
+    <message>
+        <source>diameter %1 m, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>side %1 m, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>size %1 m, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 factors</source>
+        <comment>a factor set&apos;s key: current, 1975</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point N at the tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point N below the tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N capped at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N not capped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Borehole %1 (%2, %3 m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>final depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>water depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first %1 m, recommended %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>first %1 m, no tip keeps it for the %2 m below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at %1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (falls below %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pile: %1, %2; FS %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Structural working load: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not known, not checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; base cleaning declared: the 1.25 Rl limit does not apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; bored pile: Pa at most 1.25 Rl (NBR 6122)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pa partial (kN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governing (kN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no tip depth: the point needs the layer below the deepest)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no row at any tip depth)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target %1 kN: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>client %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 m</source>
+        <comment>a site value: its words and metres</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <comment>the log&apos;s soil code column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>the log&apos;s source line column</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soil text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Run</name>
+    <message>
+        <source>tarvik-cli: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvik-cli: warning: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; any earlier file there is unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 boreholes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more errors were found; only the first %1 are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1: the log stops above layer %2, &quot;%3&quot; (the soil map says stop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this tarvik-cli was built without PDF output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format pdf writes the report of one file; %1 are given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--site needs one pile and one set of settings for every borehole; %1 and %2 differ (give them as options)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--site with --%1 needs one hold depth; %2 and %3 differ (give --%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--boreholes names %1, which no input holds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FS %1 is below 2, the factor NBR 6122 gives for semi-empirical methods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvik-cli --help&apos; for more information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the soil map %1 cannot be used; nothing was computed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: borehole files hold no pile: give --pile and --diameter, --side or --perimeter with --area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: --output would replace this input file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holds no borehole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>borehole %1 is left out: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Site</name>
+    <message>
+        <source>Site of 1 borehole: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site of %1 boreholes: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tip (m)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R mean (kN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>R min (kN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>governing (kN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>criterion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site governing allowable load (the smallest over the methods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The site&apos;s governing load first reaches the target at %1 m but falls below it again deeper; from %2 m it stays at or above it for the %3 m below</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::BoreholeListModel</name>
     <message>
         <source>No layers yet: this borehole cannot be computed.</source>
