@@ -65,6 +65,17 @@ QByteArray Utf8(const QString& text)
     return text.toUtf8();
 }
 
+// A name from the depth library as a string, whether it comes as UTF-8 or
+// already translated.
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+QString Text(const QString& text)
+{
+    return text;
+}
+
 QByteArray SectionText(const depth::PileSection& section)
 {
     const double u = depth::Perimeter(section);
@@ -291,7 +302,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
         out += '\n';
     out += BoreholeHeading(results);
     out += Utf8(Output::tr("Pile: %1, %2; FS %3")
-                    .arg(QString::fromUtf8(depth::PileTypeName(results.pile.type)),
+                    .arg(Text(depth::PileTypeName(results.pile.type)),
                          QString::fromUtf8(SectionText(results.pile.section)),
                          QString::fromLatin1(ShortestNumber(results.settings.fs)))) +
            '\n';
