@@ -71,7 +71,7 @@ QString Text(const char* text)
 {
     return QString::fromUtf8(text);
 }
-QString Text(const QString& text)
+[[maybe_unused]] QString Text(const QString& text)
 {
     return text;
 }
