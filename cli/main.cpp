@@ -55,11 +55,11 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
 
 int main(int argc, char* argv[])
 {
-    // The arguments are parsed first before any application object exists:
-    // the parse chooses which one to start (only a PDF needs QtGui, started
-    // on the offscreen platform so that no display is needed) and the
-    // language. Once that language is installed they are parsed again, so
-    // that the help and any message are in it.
+    // The arguments are parsed once before any application object exists,
+    // to choose which one to start (only a PDF needs QtGui, started on the
+    // offscreen platform so that no display is needed) and the language.
+    // Once that language is installed they are parsed again, so that the
+    // help and any message are in it.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -77,6 +77,7 @@ int main(int argc, char* argv[])
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvik-cli"));
     // --lang, else the locale's (an unknown --lang is then refused in it).
+    // Without Qt's own catalogue the program's texts are still installed.
     tarvik::InstallLanguage(
         tarvik::LocaleFor(first.language.value_or(tarvik::LanguageChoice::System)));
     const tarvik::cli::ParsedArguments parsed = tarvik::cli::ParseArguments(arguments);
