@@ -428,11 +428,11 @@ It is at:
     </message>
     <message>
         <source>first %1 m, recommended %2 m</source>
-        <translation>primeira %1 m, recomendada %2 m</translation>
+        <translation>primeira: %1 m, recomendada: %2 m</translation>
     </message>
     <message>
         <source>first %1 m, no tip keeps it for the %2 m below</source>
-        <translation>primeira %1 m, nenhuma ponta a mantém nos %2 m abaixo</translation>
+        <translation>primeira: %1 m, nenhuma ponta a mantém nos %2 m abaixo</translation>
     </message>
     <message>
         <source>at %1 m</source>
@@ -444,7 +444,7 @@ It is at:
     </message>
     <message>
         <source> (falls below %1)</source>
-        <translation> (fica abaixo %1)</translation>
+        <translation> (abaixo da carga %1)</translation>
     </message>
     <message>
         <source>Pile: %1, %2; FS %3</source>
@@ -492,7 +492,7 @@ It is at:
     </message>
     <message>
         <source>(no row at any tip depth)</source>
-        <translation>(nenhuma linha em profundidade da ponta alguma)</translation>
+        <translation>(sem resultado em nenhuma profundidade da ponta)</translation>
     </message>
     <message>
         <source>Target %1 kN: %2</source>
