@@ -67,7 +67,7 @@ QByteArray Utf8(const QString& text)
 
 // A name from the depth library as a string, whether it comes as UTF-8 or
 // already translated.
-QString Text(const char* text)
+[[maybe_unused]] QString Text(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -329,6 +329,11 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     const QString governingTitle = Output::tr("Governing (kN)");
     const int partialWidth = ColumnWidth(partialTitle, 17);
     const int governingWidth = ColumnWidth(governingTitle, 16);
+    // The criteria's words, looked up once rather than on every row.
+    std::array<QByteArray, depth::GoverningCriterionTable.size()> criterionWords;
+    for (std::size_t i = 0; i < criterionWords.size(); ++i)
+        criterionWords[i] =
+            Utf8(depth::GoverningCriterionWord(depth::GoverningCriterionTable[i].criterion));
     for (const depth::MethodRow& method : depth::MethodTable) {
         if (!results.settings.methods.contains(method.method))
             continue;
@@ -358,7 +363,7 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                     Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), partialWidth);
             const depth::GoverningLoad governing = depth::Governing(row);
             out += Padded(Fixed2(governing.allowable), governingWidth) + "  " +
-                   Utf8(depth::GoverningCriterionWord(governing.criterion));
+                   criterionWords[std::size_t(governing.criterion)];
             if (row.warnings != 0)
                 out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
