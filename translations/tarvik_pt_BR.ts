@@ -316,7 +316,7 @@ It is at:
     </message>
     <message>
         <source>map descriptions or stratum codes to soils: a CSV of lines description;choice (a soil code or name, no_resistance or stop), or a project file whose mapping is taken</source>
-        <translation>associa descrições ou códigos de estrato a solos: um CSV de linhas descrição;escolha (um código ou nome de solo, no_resistance ou stop), ou um arquivo de projeto cuja associação é usada</translation>
+        <translation>mapeia descrições ou códigos de estrato para solos: um CSV de linhas descrição;escolha (um código ou nome de solo, no_resistance ou stop), ou um arquivo de projeto cujo mapeamento é usado</translation>
     </message>
     <message>
         <source>Output:</source>
@@ -368,7 +368,7 @@ It is at:
     </message>
     <message>
         <source>Exit status: 0 success; 1 an input file or a borehole was refused (the others are computed) or the output could not be written; 2 bad usage, including options that do not go together and a soil map with an error.</source>
-        <translation>Código de saída: 0 sucesso; 1 um arquivo de entrada ou uma sondagem foi recusado (os demais são calculados) ou a saída não pôde ser escrita; 2 uso incorreto, inclusive opções que não vão juntas e um mapa de solos com erro.</translation>
+        <translation>Código de saída: 0 sucesso; 1 um arquivo de entrada ou uma sondagem foi recusado (os demais são calculados) ou a saída não pôde ser escrita; 2 uso incorreto, inclusive opções que não vão juntas e um mapeamento de solos com erro.</translation>
     </message>
 </context>
 <context>
@@ -570,7 +570,7 @@ It is at:
     </message>
     <message>
         <source>borehole %1: the log stops above layer %2, &quot;%3&quot; (the soil map says stop)</source>
-        <translation>sondagem %1: o perfil termina acima da camada %2, &quot;%3&quot; (o mapa de solos diz stop)</translation>
+        <translation>sondagem %1: o perfil termina acima da camada %2, &quot;%3&quot; (o mapeamento de solos diz stop)</translation>
     </message>
     <message>
         <source>borehole %1: %2</source>
@@ -610,7 +610,7 @@ It is at:
     </message>
     <message>
         <source>the soil map %1 cannot be used; nothing was computed</source>
-        <translation>o mapa de solos %1 não pode ser usado; nada foi calculado</translation>
+        <translation>o mapeamento de solos %1 não pode ser usado; nada foi calculado</translation>
     </message>
     <message>
         <source>%1: borehole files hold no pile: give --pile and --diameter, --side or --perimeter with --area</source>
