@@ -424,15 +424,15 @@ It is at:
     </message>
     <message>
         <source>not reached</source>
-        <translation>não atingida</translation>
+        <translation>não atinge</translation>
     </message>
     <message>
         <source>first %1 m, recommended %2 m</source>
-        <translation>primeira: %1 m, recomendada: %2 m</translation>
+        <translation>primeira profundidade que atinge: %1 m; comprimento recomendado: %2 m</translation>
     </message>
     <message>
         <source>first %1 m, no tip keeps it for the %2 m below</source>
-        <translation>primeira: %1 m, nenhuma ponta a mantém nos %2 m abaixo</translation>
+        <translation>primeira profundidade que atinge: %1 m; nenhuma ponta a mantém nos %2 m abaixo</translation>
     </message>
     <message>
         <source>at %1 m</source>
