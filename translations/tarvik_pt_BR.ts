@@ -121,6 +121,594 @@ It is at:
     </message>
 </context>
 <context>
+    <name>tarvik::cli::Options</name>
+    <message>
+        <source>--%1: %2 is not a number: write the decimal separator as a point (%3)</source>
+        <translation>--%1: %2 não é um número: escreva o separador decimal como ponto (%3)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a number (digits with at most one decimal point, e.g. 0.4)</source>
+        <translation>--%1: %2 não é um número (algarismos com no máximo um ponto decimal, p. ex. 0.4)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 must be above 0</source>
+        <translation>--%1: %2 deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is none of %3</source>
+        <translation>--%1: %2 não é nenhum destes: %3</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a language tarvik-cli speaks: en (English), pt_BR or pt (Portuguese), or system (the locale&apos;s)</source>
+        <translation>--%1: %2 não é um idioma que o tarvik-cli fala: en (inglês), pt_BR ou pt (português) ou system (o do sistema)</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 aparece mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--diameter and --side do not go together: give one</source>
+        <translation>--diameter e --side não vão juntos: dê um só</translation>
+    </message>
+    <message>
+        <source>--perimeter and --area go together: give both</source>
+        <translation>--perimeter e --area vão juntos: dê os dois</translation>
+    </message>
+    <message>
+        <source>%1, or none</source>
+        <translation>%1, ou none</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a whole number of metres from 0 to %3</source>
+        <translation>--%1: %2 não é um número inteiro de metros de 0 a %3</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2: the hold depth is that of the recommended length for a target load</source>
+        <translation>--%1 vai com --%2: é o trecho abaixo do comprimento recomendado em que a carga de projeto se mantém</translation>
+    </message>
+    <message>
+        <source>--output needs a file name (without it the results go to standard output)</source>
+        <translation>--output precisa de um nome de arquivo (sem ela, os resultados vão para a saída padrão)</translation>
+    </message>
+    <message>
+        <source>--%1 gives the depths in the text and json output; the csv output has a row per tip depth</source>
+        <translation>--%1 dá as profundidades nas saídas text e json; a saída csv tem uma linha por profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation>--format pdf precisa de --output ARQUIVO</translation>
+    </message>
+    <message>
+        <source>--report-lang is the language of the PDF report: it goes with --format pdf (--lang sets that of the text output)</source>
+        <translation>--report-lang é o idioma do relatório PDF: vai com --format pdf (--lang define o da saída em texto)</translation>
+    </message>
+    <message>
+        <source>--show-log writes a text table and goes with no --format (--format json holds the layers as read, with the results)</source>
+        <translation>--show-log escreve uma tabela de texto e não vai com --format (--format json traz as camadas como foram lidas, com os resultados)</translation>
+    </message>
+    <message>
+        <source>--soil-map needs a file name</source>
+        <translation>--soil-map precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--site writes text, CSV or JSON and goes with neither --show-log nor --format pdf</source>
+        <translation>--site escreve texto, CSV ou JSON e não vai com --show-log nem com --format pdf</translation>
+    </message>
+    <message>
+        <source>--boreholes chooses the boreholes of --site: give --site too</source>
+        <translation>--boreholes escolhe as sondagens de --site: dê também --site</translation>
+    </message>
+    <message>
+        <source>--boreholes needs borehole names, separated by commas</source>
+        <translation>--boreholes precisa de nomes de sondagens, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>no input file: give one or more FILEs, or - for standard input</source>
+        <translation>nenhum arquivo de entrada: dê um ou mais ARQUIVOs, ou - para a entrada padrão</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>a entrada padrão (-) só pode ser lida uma vez</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two file extensions</comment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of methods</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>value name</comment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>value name: metres</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <comment>value name: square metres</comment>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <comment>value name: kilonewtons</comment>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>value name: a borehole&apos;s name</comment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <comment>value name: a language</comment>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik-cli [options] %1...</source>
+        <translation>Uso: tarvik-cli [opções] %1...</translation>
+    </message>
+    <message>
+        <source>Allowable pile loads by depth for every borehole in the %1s, by the methods %2. A %1 of - reads standard input.</source>
+        <translation>Cargas admissíveis de estacas por profundidade para todas as sondagens de cada %1, pelos métodos %2. Um %1 igual a - lê a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>format of every %1 (default: from the extension, %2, else from the contents)</source>
+        <translation>formato de cada %1 (padrão: pela extensão, %2, senão pelo conteúdo)</translation>
+    </message>
+    <message>
+        <source>Pile (required for CSV and AGS4 boreholes unless --show-log; overrides a project file):</source>
+        <translation>Estaca (obrigatória para sondagens CSV e AGS4, exceto com --show-log; substitui a do arquivo de projeto):</translation>
+    </message>
+    <message>
+        <source>pile type</source>
+        <translation>tipo de estaca</translation>
+    </message>
+    <message>
+        <source>circular section, diameter in m</source>
+        <translation>seção circular, diâmetro em m</translation>
+    </message>
+    <message>
+        <source>square section, side in m</source>
+        <translation>seção quadrada, lado em m</translation>
+    </message>
+    <message>
+        <source>shaft perimeter (m) and point area (m2); with --diameter or --side as well for precast&apos;s F1</source>
+        <translation>perímetro do fuste (m) e área da ponta (m2); com --diameter ou --side também, para o F1 da estaca pré-moldada</translation>
+    </message>
+    <message>
+        <source>Methods and settings (override a project file):</source>
+        <translation>Métodos e parâmetros (substituem os do arquivo de projeto):</translation>
+    </message>
+    <message>
+        <source>default all; several as a comma list (av,tx)</source>
+        <translation>padrão all; vários separados por vírgulas (av,tx)</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso point N at the tip&apos;s layer (default) or the layer below</source>
+        <translation>N da ponta de Aoki-Velloso na camada da ponta (padrão) ou na camada abaixo</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso F1/F2 set (default current)</source>
+        <translation>conjunto de F1/F2 de Aoki-Velloso (padrão current)</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso cap on N (default 50)</source>
+        <translation>limite de N de Aoki-Velloso (padrão 50)</translation>
+    </message>
+    <message>
+        <source>global safety factor (default 2)</source>
+        <translation>fator de segurança global (padrão 2)</translation>
+    </message>
+    <message>
+        <source>the base cleaning of bored piles is specified and checked: their 1.25 Rl limit (NBR 6122) does not apply</source>
+        <translation>a limpeza da ponta das estacas escavadas é especificada e verificada: o limite das estacas escavadas (1,25·Rl, NBR 6122) não se aplica</translation>
+    </message>
+    <message>
+        <source>the pile&apos;s structural working load; the allowable load never exceeds it (default: not known, not checked)</source>
+        <translation>a carga estrutural admissível da estaca; a carga admissível nunca a excede (padrão: desconhecida, não verificada)</translation>
+    </message>
+    <message>
+        <source>Target (text and json output):</source>
+        <translation>Carga de projeto (saídas text e json):</translation>
+    </message>
+    <message>
+        <source>per borehole and method, the first tip depth whose governing allowable load reaches %1 and the recommended one, which keeps it for every deeper tip down to the hold depth below (with --site, the site&apos;s governing load)</source>
+        <translation>por sondagem e método, a primeira profundidade da ponta cuja carga admissível determinante atinge %1 e a recomendada, que a mantém em todas as pontas mais profundas até o trecho de manutenção abaixo (com --site, a carga determinante do terreno)</translation>
+    </message>
+    <message>
+        <source>that hold depth, whole metres (default 2, or a project file&apos;s)</source>
+        <translation>esse trecho de manutenção da carga, em metros inteiros (padrão 2, ou o do arquivo de projeto)</translation>
+    </message>
+    <message>
+        <source>Soils:</source>
+        <translation>Solos:</translation>
+    </message>
+    <message>
+        <source>map descriptions or stratum codes to soils: a CSV of lines description;choice (a soil code or name, no_resistance or stop), or a project file whose mapping is taken</source>
+        <translation>mapeia descrições ou códigos de estrato para solos: um CSV de linhas descrição;escolha (um código ou nome de solo, no_resistance ou stop), ou um arquivo de projeto cujo mapeamento é usado</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output</source>
+        <translation>padrão text, uma tabela por sondagem; json acrescenta as camadas como foram lidas; pdf escreve em --output o relatório de projeto de um arquivo, com todas as sondagens e o terreno (A4)</translation>
+    </message>
+    <message>
+        <source>instead of each borehole&apos;s results, the site&apos;s characteristic values (NBR 6122) over the boreholes of every %1, by method and tip depth</source>
+        <translation>em vez dos resultados de cada sondagem, os valores característicos do terreno (NBR 6122) sobre as sondagens de cada %1, por método e profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>with --site: only these boreholes form the site (default all)</source>
+        <translation>com --site: só estas sondagens formam o terreno (padrão: todas)</translation>
+    </message>
+    <message>
+        <source>instead of the results, each borehole&apos;s layers as read (soil, N, flags, line, text); needs no pile</source>
+        <translation>em vez dos resultados, as camadas de cada sondagem como foram lidas (solo, N, marcas, linha, texto); não precisa de estaca</translation>
+    </message>
+    <message>
+        <source>write the results to %1, whole, instead of standard output</source>
+        <translation>escreve os resultados em %1, por inteiro, em vez da saída padrão</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>the language of the messages, this help and the text output: %1 (default: the locale&apos;s)</source>
+        <translation>idioma das mensagens, desta ajuda e da saída em texto: %1 (padrão: o do sistema)</translation>
+    </message>
+    <message>
+        <source>the language of the PDF report and of its numbers (default: that of --lang)</source>
+        <translation>idioma do relatório PDF e de seus números (padrão: o de --lang)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (0.4), whatever the locale.</source>
+        <translation>Os números são escritos com ponto decimal (0.4), qualquer que seja o idioma do sistema.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 an input file or a borehole was refused (the others are computed) or the output could not be written; 2 bad usage, including options that do not go together and a soil map with an error.</source>
+        <translation>Código de saída: 0 sucesso; 1 um arquivo de entrada ou uma sondagem foi recusado (os demais são calculados) ou a saída não pôde ser escrita; 2 uso incorreto, inclusive opções que não vão juntas e um mapeamento de solos com erro.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Output</name>
+    <message>
+        <source>diameter %1 m, </source>
+        <translation>diâmetro %1 m, </translation>
+    </message>
+    <message>
+        <source>side %1 m, </source>
+        <translation>lado %1 m, </translation>
+    </message>
+    <message>
+        <source>size %1 m, </source>
+        <translation>dimensão %1 m, </translation>
+    </message>
+    <message>
+        <source>%1 factors</source>
+        <comment>a factor set&apos;s key: current, 1975</comment>
+        <translation>fatores %1</translation>
+    </message>
+    <message>
+        <source>point N at the tip</source>
+        <translation>N da ponta na camada da ponta</translation>
+    </message>
+    <message>
+        <source>point N below the tip</source>
+        <translation>N da ponta na camada abaixo da ponta</translation>
+    </message>
+    <message>
+        <source>N capped at %1</source>
+        <translation>N limitado a %1</translation>
+    </message>
+    <message>
+        <source>N not capped</source>
+        <translation>N sem limite</translation>
+    </message>
+    <message>
+        <source>Borehole %1 (%2, %3 m)</source>
+        <translation>Sondagem %1 (%2, %3 m)</translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation>cota do terreno</translation>
+    </message>
+    <message>
+        <source>final depth</source>
+        <translation>profundidade final</translation>
+    </message>
+    <message>
+        <source>water depth</source>
+        <translation>profundidade do nível d&apos;água</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>não atinge</translation>
+    </message>
+    <message>
+        <source>first %1 m, recommended %2 m</source>
+        <translation>primeira profundidade que atinge: %1 m; comprimento recomendado: %2 m</translation>
+    </message>
+    <message>
+        <source>first %1 m, no tip keeps it for the %2 m below</source>
+        <translation>primeira profundidade que atinge: %1 m; nenhuma ponta a mantém nos %2 m abaixo</translation>
+    </message>
+    <message>
+        <source>at %1 m</source>
+        <translation>em %1 m</translation>
+    </message>
+    <message>
+        <source>%1 to %2 m</source>
+        <translation>de %1 a %2 m</translation>
+    </message>
+    <message>
+        <source> (falls below %1)</source>
+        <translation> (abaixo da carga %1)</translation>
+    </message>
+    <message>
+        <source>Pile: %1, %2; FS %3</source>
+        <translation>Estaca: %1, %2; FS %3</translation>
+    </message>
+    <message>
+        <source>Structural working load: %1</source>
+        <translation>Carga estrutural admissível: %1</translation>
+    </message>
+    <message>
+        <source>%1 kN</source>
+        <translation>%1 kN</translation>
+    </message>
+    <message>
+        <source>not known, not checked</source>
+        <translation>desconhecida, não verificada</translation>
+    </message>
+    <message>
+        <source>; base cleaning declared: the 1.25 Rl limit does not apply</source>
+        <translation>; limpeza da ponta especificada e verificada: o limite das estacas escavadas (1,25·Rl) não se aplica</translation>
+    </message>
+    <message>
+        <source>; bored pile: Pa at most 1.25 Rl (NBR 6122)</source>
+        <translation>; estaca escavada: Pa no máximo 1,25·Rl (NBR 6122)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation>Carga de projeto %1 kN, mantida nos %2 m abaixo da ponta recomendada</translation>
+    </message>
+    <message>
+        <source>Pa partial (kN)</source>
+        <translation>Pa parcial (kN)</translation>
+    </message>
+    <message>
+        <source>Governing (kN)</source>
+        <translation>Determinante (kN)</translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation>Critério</translation>
+    </message>
+    <message>
+        <source>(no tip depth: the point needs the layer below the deepest)</source>
+        <translation>(nenhuma profundidade da ponta: a ponta precisa da camada abaixo da mais profunda)</translation>
+    </message>
+    <message>
+        <source>(no row at any tip depth)</source>
+        <translation>(sem resultado em nenhuma profundidade da ponta)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN: %2</source>
+        <translation>Carga de projeto %1 kN: %2</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projeto %1</translation>
+    </message>
+    <message>
+        <source>client %1</source>
+        <translation>cliente %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 m</source>
+        <comment>a site value: its words and metres</comment>
+        <translation>%1 %2 m</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Terreno: %1</translation>
+    </message>
+    <message>
+        <source>Soil name</source>
+        <translation>Nome do solo</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <comment>the log&apos;s soil code column</comment>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>the log&apos;s source line column</comment>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Soil text</source>
+        <translation>Texto do solo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Run</name>
+    <message>
+        <source>tarvik-cli: %1</source>
+        <translation>tarvik-cli: %1</translation>
+    </message>
+    <message>
+        <source>tarvik-cli: warning: %1</source>
+        <translation>tarvik-cli: aviso: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; any earlier file there is unchanged</source>
+        <translation>não foi possível escrever %1: %2; um arquivo anterior nesse local fica inalterado</translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation>não foi possível escrever os resultados: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boreholes</source>
+        <translation>%1 de %2 sondagens</translation>
+    </message>
+    <message>
+        <source>more errors were found; only the first %1 are shown</source>
+        <translation>foram encontrados mais erros; só os %1 primeiros são mostrados</translation>
+    </message>
+    <message>
+        <source>borehole %1: the log stops above layer %2, &quot;%3&quot; (the soil map says stop)</source>
+        <translation>sondagem %1: o perfil termina acima da camada %2, &quot;%3&quot; (o mapeamento de solos diz stop)</translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation>sondagem %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>this tarvik-cli was built without PDF output</source>
+        <translation>este tarvik-cli foi compilado sem saída PDF</translation>
+    </message>
+    <message>
+        <source>--format pdf writes the report of one file; %1 are given</source>
+        <translation>--format pdf escreve o relatório de um só arquivo; foram dados %1</translation>
+    </message>
+    <message>
+        <source>--site needs one pile and one set of settings for every borehole; %1 and %2 differ (give them as options)</source>
+        <translation>--site precisa de uma só estaca e um só conjunto de parâmetros para todas as sondagens; %1 e %2 diferem (dê-os como opções)</translation>
+    </message>
+    <message>
+        <source>--site with --%1 needs one hold depth; %2 and %3 differ (give --%4)</source>
+        <translation>--site com --%1 precisa de um só trecho de manutenção da carga; %2 e %3 diferem (dê --%4)</translation>
+    </message>
+    <message>
+        <source>--boreholes names %1, which no input holds</source>
+        <translation>--boreholes cita %1, que nenhuma entrada contém</translation>
+    </message>
+    <message>
+        <source>FS %1 is below 2, the factor NBR 6122 gives for semi-empirical methods</source>
+        <translation>FS %1 é menor que 2, o fator que a NBR 6122 dá para métodos semiempíricos</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvik-cli --help&apos; for more information.</source>
+        <translation>Use &apos;tarvik-cli --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>the soil map %1 cannot be used; nothing was computed</source>
+        <translation>o mapeamento de solos %1 não pode ser usado; nada foi calculado</translation>
+    </message>
+    <message>
+        <source>%1: borehole files hold no pile: give --pile and --diameter, --side or --perimeter with --area</source>
+        <translation>%1: arquivos de sondagem não trazem estaca: dê --pile e --diameter, --side ou --perimeter com --area</translation>
+    </message>
+    <message>
+        <source>%1: --output would replace this input file</source>
+        <translation>%1: --output substituiria este arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>holds no borehole</source>
+        <translation>não contém nenhuma sondagem</translation>
+    </message>
+    <message>
+        <source>borehole %1 is left out: %2</source>
+        <translation>a sondagem %1 fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Site</name>
+    <message>
+        <source>Site of 1 borehole: %1</source>
+        <translation>Terreno de 1 sondagem: %1</translation>
+    </message>
+    <message>
+        <source>Site of %1 boreholes: %2</source>
+        <translation>Terreno de %1 sondagens: %2</translation>
+    </message>
+    <message>
+        <source>Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</source>
+        <translation>Rk = mín(R médio / xi1, R mín / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</translation>
+    </message>
+    <message>
+        <source>tip (m)</source>
+        <translation>ponta (m)</translation>
+    </message>
+    <message>
+        <source>R mean (kN)</source>
+        <translation>R médio (kN)</translation>
+    </message>
+    <message>
+        <source>R min (kN)</source>
+        <translation>R mín (kN)</translation>
+    </message>
+    <message>
+        <source>governing (kN)</source>
+        <translation>determinante (kN)</translation>
+    </message>
+    <message>
+        <source>criterion</source>
+        <translation>critério</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>método</translation>
+    </message>
+    <message>
+        <source>Site governing allowable load (the smallest over the methods)</source>
+        <translation>Carga admissível determinante do terreno (a menor entre os métodos)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation>Carga de projeto %1 kN, mantida nos %2 m abaixo da ponta recomendada</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Terreno: %1</translation>
+    </message>
+    <message>
+        <source>The site&apos;s governing load first reaches the target at %1 m but falls below it again deeper; from %2 m it stays at or above it for the %3 m below</source>
+        <translation>A carga determinante do terreno atinge a carga de projeto primeiro em %1 m, mas volta a ficar abaixo dela mais fundo; a partir de %2 m ela se mantém igual ou acima dela nos %3 m abaixo</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::BoreholeListModel</name>
     <message>
         <source>No layers yet: this borehole cannot be computed.</source>
