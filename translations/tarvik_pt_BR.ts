@@ -724,7 +724,7 @@ It is at:
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@ It is at:
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>Read from &quot;%1&quot;</source>
@@ -771,11 +771,11 @@ It is at:
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profundidade (m)</translation>
     </message>
     <message>
         <source>Soil</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Solo</translation>
     </message>
     <message>
         <source>N (blows)</source>
@@ -823,7 +823,7 @@ It is at:
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N</translation>
     </message>
     <message>
         <source>columns to the right of N were left out</source>
@@ -853,95 +853,95 @@ It is at:
     <name>tarvik::depth::CapacityText</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The borehole has no layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem não tem camadas.</translation>
     </message>
     <message>
         <source>A borehole has at most %1 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma sondagem tem no máximo %1 camadas.</translation>
     </message>
     <message>
         <source>Layer %1: soil code %2 is none of the %3 soils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: o código de solo %2 não é nenhum dos %3 solos.</translation>
     </message>
     <message>
         <source>Layer %1: N must be a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: N deve ser um número igual ou maior que 0.</translation>
     </message>
     <message>
         <source>The pile section needs its size (or perimeter U and area Ap) above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seção da estaca precisa de dimensão (ou de perímetro U e área da ponta Ap) maior que 0.</translation>
     </message>
     <message>
         <source>The safety factor FS must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança FS deve ser maior que 0.</translation>
     </message>
     <message>
         <source>No method is chosen: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum método escolhido: escolha pelo menos um.</translation>
     </message>
     <message>
         <source>The N cap must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de N deve ser maior que 0.</translation>
     </message>
     <message>
         <source>The structural working load must be above 0 kN.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga estrutural admissível deve ser maior que 0 kN.</translation>
     </message>
     <message>
         <source>The 1975 factors have no pair for %1 piles: choose the current factors, or a %2 pile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os fatores de 1975 não têm par para estacas %1: escolha os fatores atuais ou uma estaca %2.</translation>
     </message>
     <message>
         <source>%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): give it, or choose the 1975 factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de estaca %1, com os fatores atuais, precisa do diâmetro ou do lado (F1 = %2 + D/%3): informe-o ou escolha os fatores de 1975.</translation>
     </message>
     <message>
         <source>The pile is so large that the results leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A estaca é tão grande que os resultados saem da faixa dos números.</translation>
     </message>
     <message>
         <source>Layer %1: N %2 is too large: the results leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: N %2 é grande demais: os resultados saem da faixa dos números.</translation>
     </message>
     <message>
         <source>The safety factor FS %1 is too small: the allowable loads leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança FS %1 é pequeno demais: as cargas admissíveis saem da faixa dos números.</translation>
     </message>
     <message>
         <source>The results could not be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível calcular os resultados.</translation>
     </message>
     <message>
         <source>no row at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>sem linha a %1 m</translation>
     </message>
     <message>
         <source>no row at %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>sem linha a %1 e %2 m</translation>
     </message>
     <message>
         <source>%1: the source gives no point coefficient for a tip in %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a referência não dá coeficiente de ponta para a ponta em %2: %3.</translation>
     </message>
     <message>
         <source>%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile type %2: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a tabela atual de F1/F2 (Cintra e Aoki 2010) não tem valor para o tipo de estaca %2: não calculado.</translation>
     </message>
     <message>
         <source>%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Décourt (1996) não dá alfa e beta para o tipo de estaca %2: não calculado.</translation>
     </message>
     <message>
         <source>%1: the pile type %2 is none of the method&apos;s families (precast concrete and steel, Franki, bored, root): not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tipo de estaca %2 não pertence a nenhuma das famílias do método (pré-moldada de concreto e metálica, Franki, escavada, raiz): não calculado.</translation>
     </message>
     <message>
         <source>%1: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não calculado.</translation>
     </message>
 </context>
 <context>
@@ -988,7 +988,7 @@ It is at:
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N</translation>
     </message>
     <message>
         <source>The borehole has no layers yet: paste a log copied from a spreadsheet (Ctrl+V) or add layers (Ctrl+L).</source>
@@ -1070,7 +1070,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>No site values: no borehole of the site can be computed.</source>
@@ -1081,226 +1081,226 @@ Nothing was written.</source>
     <name>tarvik::depth::DepthReport</name>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Tip depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade da ponta (m)</translation>
     </message>
     <message>
         <source>Target %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto %1 kN</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::DepthText</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number here: the decimal separator is &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número aqui: o separador decimal é &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; looks like a refusal (blows/cm); give the blow count N</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; parece um impenetrável (golpes/cm); informe o número de golpes N</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um único número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está fora da faixa</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>sem ensaio</translation>
     </message>
     <message>
         <source>Ground level: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota do terreno: %1 m</translation>
     </message>
     <message>
         <source>Coordinates: x %1 m, y %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: x %1 m, y %2 m</translation>
     </message>
     <message>
         <source>Coordinates: x %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: x %1 m</translation>
     </message>
     <message>
         <source>Coordinates: y %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: y %1 m</translation>
     </message>
     <message>
         <source>Final depth: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade final: %1 m</translation>
     </message>
     <message>
         <source>Water: %1 m below ground level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível d&apos;água: %1 m abaixo do terreno</translation>
     </message>
     <message>
         <source>%1 reaches %2 kN at %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atinge %2 kN a %3 m</translation>
     </message>
     <message>
         <source>%1 at %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %3 m</translation>
     </message>
     <message>
         <source>, falls below at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, cai abaixo a %1 m</translation>
     </message>
     <message>
         <source>, falls below between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, cai abaixo entre %1 e %2 m</translation>
     </message>
     <message>
         <source> and at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation> e a %1 m</translation>
     </message>
     <message>
         <source> and between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation> e entre %1 e %2 m</translation>
     </message>
     <message>
         <source>, recommended %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, recomendado %1 m</translation>
     </message>
     <message>
         <source>, but not again at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas não de novo a %1 m</translation>
     </message>
     <message>
         <source>, but not again between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas não de novo entre %1 e %2 m</translation>
     </message>
     <message>
         <source> nor at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation> nem a %1 m</translation>
     </message>
     <message>
         <source> nor between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation> nem entre %1 e %2 m</translation>
     </message>
     <message>
         <source>, and no tip keeps it for the %1 m below</source>
-        <translation type="unfinished"></translation>
+        <translation>, e nenhuma ponta a mantém nos %1 m abaixo</translation>
     </message>
     <message>
         <source>%1 does not reach %2 kN within %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não atinge %2 kN até %3 m</translation>
     </message>
     <message>
         <source>%1 does not reach it within %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não a atinge até %2 m</translation>
     </message>
     <message>
         <source>Pile type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de estaca: %1</translation>
     </message>
     <message>
         <source>Section: circle, diameter D = %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: circular, diâmetro D = %1 m</translation>
     </message>
     <message>
         <source>Section: square, side B = %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: quadrada, lado B = %1 m</translation>
     </message>
     <message>
         <source>Section: perimeter U = %1 m, point area Ap = %2 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: perímetro U = %1 m, área da ponta Ap = %2 m²</translation>
     </message>
     <message>
         <source>Diameter or side: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro ou lado: %1 m</translation>
     </message>
     <message>
         <source>U = %1 m, Ap = %2 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>U = %1 m, Ap = %2 m²</translation>
     </message>
     <message>
         <source>Global safety factor FS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de segurança global FS: %1</translation>
     </message>
     <message>
         <source>Methods: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos: %1</translation>
     </message>
     <message>
         <source>%1 point N: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, N da ponta: %2</translation>
     </message>
     <message>
         <source>at the tip (layer L)</source>
-        <translation type="unfinished"></translation>
+        <translation>na ponta (camada L)</translation>
     </message>
     <message>
         <source>the layer below the tip (L + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a camada abaixo da ponta (L + 1)</translation>
     </message>
     <message>
         <source>%1 F1/F2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, F1/F2: %2</translation>
     </message>
     <message>
         <source>current values</source>
-        <translation type="unfinished"></translation>
+        <translation>valores atuais</translation>
     </message>
     <message>
         <source>1975 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>pares de 1975</translation>
     </message>
     <message>
         <source>%1 N cap: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite de N: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 does not apply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza da ponta: especificada e verificada (o limite das estacas escavadas, 1,25·Rl, da NBR 6122 não se aplica)</translation>
     </message>
     <message>
         <source>Base cleaning: not declared (allowable load at most 1.25 Rl, NBR 6122)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza da ponta: não declarada (carga admissível de no máximo 1,25·Rl, NBR 6122)</translation>
     </message>
     <message>
         <source>Structural working load: %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissível: %1 kN</translation>
     </message>
     <message>
         <source>Structural working load: not known, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissível: não conhecida, não verificada</translation>
     </message>
     <message>
         <source>Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m sits in layer L. Loads in kN, lengths in m.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada i vai de i−1 a i m de profundidade e leva o N do SPT medido a i m; uma ponta a L m fica na camada L. Cargas em kN, comprimentos em m.</translation>
     </message>
     <message>
         <source>Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 with the K and N of the tip&apos;s layer L (or of the layer below it, as set); N capped as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m nas camadas 1 a L; Rp = K·N·Ap/F1 com o K e o N da camada L da ponta (ou da camada abaixo dela, conforme configurado); N limitado conforme configurado em ambos; K em kPa, α em %; R = Rl + Rp; Pa = R/FS.</translation>
     </message>
     <message>
         <source>Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for precast, steel, Franki, omega and bentonite-bored piles and 15 for Strauss, bored, CFA, root and injected piles; Pa = R/FS, and with partial factors Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to Aoki-Velloso only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décourt-Quaresma: Rp = α·C·Np·Ap com Np a média de N (sem limite) das camadas L−1, L e L+1 existentes; Rl = 10·(NL/3 + 1)·U·Σβ·1 m com NL a média de N restrito a [3, limite] nas camadas 1 a L−2 (1 a L quando L ≤ 2), com limite 50 para estacas pré-moldadas, metálicas, Franki, ômega e escavadas com bentonita e 15 para estacas Strauss, escavadas, hélice contínua, raiz e injetadas; Pa = R/FS e, com fatores parciais, Pa = Rp/4 + Rl/1,3. A regra do N da ponta, o conjunto de fatores e o limite de N acima valem só para Aoki-Velloso.</translation>
     </message>
     <message>
         <source>Teixeira: Rp = α·Np·Ap with α (kPa) by the tip&apos;s soil and the pile family, Np the mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; no N cap, rows outside 4 &lt; N &lt; 40 flagged; Pa = R/FS, and for bored piles Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets no row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teixeira: Rp = α·Np·Ap com α (kPa) pelo solo da ponta e pela família da estaca, Np a média de N dos ensaios de 4D acima da ponta a 1D abaixo dela; Rl = β·NL·U·L com β (kPa) pela família da estaca, NL a média de N das camadas 1 a L e L os metros delas que resistem; sem limite de N, linhas fora de 4 &lt; N &lt; 40 marcadas; Pa = R/FS e, para estacas escavadas, Pa = Rp/4 + Rl/1,5. Um tipo de estaca ou solo da ponta para o qual o método não tem coeficiente não tem linha.</translation>
     </message>
     <message>
         <source>Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra and Aoki, Fundações por estacas (2010). Practice varies in which N is taken at the point and in N caps: check the settings above against the rules you follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências: Aoki e Velloso (1975); Aoki (1985); Aoki e Alonso (1991); Velloso e Lopes, Fundações; Décourt e Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra e Aoki, Fundações por estacas (2010). A prática varia quanto ao N tomado na ponta e aos limites de N: confira as configurações acima com as regras que você segue.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sondagem</translation>
     </message>
     <message>
         <source>S&amp;ite</source>
@@ -1507,7 +1507,7 @@ Nothing was written.</source>
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sondagens</translation>
     </message>
     <message>
         <source>B&amp;oreholes</source>
@@ -1719,7 +1719,11 @@ It is at:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The report shows:</source>
+        <source>The report &amp;shows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1746,19 +1750,19 @@ It is at:
     <name>tarvik::depth::Governing</name>
     <message>
         <source>R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>R/FS</translation>
     </message>
     <message>
         <source>partial factors</source>
-        <translation type="unfinished"></translation>
+        <translation>fatores parciais</translation>
     </message>
     <message>
         <source>1.25 Rl (bored)</source>
-        <translation type="unfinished"></translation>
+        <translation>1,25·Rl (escavada)</translation>
     </message>
     <message>
         <source>structural</source>
-        <translation type="unfinished"></translation>
+        <translation>estrutural</translation>
     </message>
 </context>
 <context>
@@ -1818,94 +1822,94 @@ It is at:
     <name>tarvik::depth::LayerFlags</name>
     <message>
         <source>extrapolated</source>
-        <translation type="unfinished"></translation>
+        <translation>extrapolado</translation>
     </message>
     <message>
         <source>N extrapolated from an incomplete test: blows x 300 mm / penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>N extrapolado de um ensaio incompleto: golpes x 300 mm / penetração</translation>
     </message>
     <message>
         <source>interpolated</source>
-        <translation type="unfinished"></translation>
+        <translation>interpolado</translation>
     </message>
     <message>
         <source>No test in this metre: N interpolated between the tests above and below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ensaio neste metro: N interpolado entre os ensaios acima e abaixo</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>sem ensaio</translation>
     </message>
     <message>
         <source>No test in this metre and none near enough: no shaft resistance, not a tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ensaio neste metro nem próximo o bastante: sem atrito lateral, não serve de ponta</translation>
     </message>
     <message>
         <source>lower of two</source>
-        <translation type="unfinished"></translation>
+        <translation>menor de dois</translation>
     </message>
     <message>
         <source>Two tests in this metre: the lower N is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois ensaios neste metro: usa-se o menor N</translation>
     </message>
     <message>
         <source>sank</source>
-        <translation type="unfinished"></translation>
+        <translation>afundou</translation>
     </message>
     <message>
         <source>The sampler sank under the weight of the rods and hammer: N = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>O amostrador afundou sob o peso das hastes e do martelo: N = 0</translation>
     </message>
     <message>
         <source>described</source>
-        <translation type="unfinished"></translation>
+        <translation>descrito</translation>
     </message>
     <message>
         <source>Soil read from the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lido da descrição</translation>
     </message>
     <message>
         <source>mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>mapeado</translation>
     </message>
     <message>
         <source>Soil from the project&apos;s soil mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo do mapeamento de solos do projeto</translation>
     </message>
     <message>
         <source>taken as soil</source>
-        <translation type="unfinished"></translation>
+        <translation>tomado como solo</translation>
     </message>
     <message>
         <source>A stratum outside the soils, taken as the soil shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Um estrato fora dos solos, tomado como o solo indicado</translation>
     </message>
     <message>
         <source>no resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resistência</translation>
     </message>
     <message>
         <source>A stratum that bears nothing (made ground, peat ...): no shaft resistance, not a tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Um estrato que não resiste (aterro, turfa ...): sem atrito lateral, não serve de ponta</translation>
     </message>
     <message>
         <source>recoded</source>
-        <translation type="unfinished"></translation>
+        <translation>recodificado</translation>
     </message>
     <message>
         <source>Read from text that was not UTF-8, as Windows-1252: check its accents</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido de um texto que não era UTF-8, como Windows-1252: confira os acentos</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::LoadDepthChart</name>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Tip depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Profundidade da ponta (m)</translation>
     </message>
 </context>
 <context>
@@ -2124,6 +2128,49 @@ It is at:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PileTypes</name>
+    <message>
+        <source>Precast concrete</source>
+        <translation>Pré-moldada de concreto</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Metálica</translation>
+    </message>
+    <message>
+        <source>Franki</source>
+        <translation>Franki</translation>
+    </message>
+    <message>
+        <source>Bored</source>
+        <translation>Escavada</translation>
+    </message>
+    <message>
+        <source>Continuous flight auger (CFA)</source>
+        <translation>Hélice contínua</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Raiz</translation>
+    </message>
+    <message>
+        <source>Omega</source>
+        <translation>Ômega</translation>
+    </message>
+    <message>
+        <source>Strauss</source>
+        <translation>Strauss</translation>
+    </message>
+    <message>
+        <source>Bored with bentonite</source>
+        <translation>Escavada com bentonita</translation>
+    </message>
+    <message>
+        <source>Injected under high pressure</source>
+        <translation>Injetada sob alta pressão</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
@@ -2329,299 +2376,287 @@ It is at:
     <name>tarvik::depth::ProjectReport</name>
     <message>
         <source>Pile capacity by depth: design report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacidade de carga por profundidade: relatório de projeto</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Job number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do trabalho</translation>
     </message>
     <message>
         <source>Site address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço da obra</translation>
     </message>
     <message>
         <source>Engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>Engenheiro</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificador</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 · Job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Trabalho %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pile: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Methods: %1; factor of safety FS = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Target load: %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto: %1 kN</translation>
     </message>
     <message>
         <source>No target load is set: no length is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma carga de projeto definida: nenhum comprimento é recomendado.</translation>
     </message>
     <message>
         <source>The recommended length is the shortest tip depth at which the governing allowable load reaches the target and stays at or above it for every deeper tip down to %1 m below (or the end of the log). A borehole&apos;s governing load at a depth is the smallest of its methods&apos;; the site&apos;s is the smallest over the methods of its characteristic values (the safe side).</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento recomendado é a menor profundidade da ponta em que a carga admissível determinante atinge a carga de projeto e se mantém igual ou acima dela em toda ponta mais profunda até %1 m abaixo (ou até o fim do perfil). A carga determinante de uma sondagem numa profundidade é a menor entre as de seus métodos; a do terreno é a menor, entre os métodos, das obtidas de seus valores característicos (a favor da segurança).</translation>
     </message>
     <message>
         <source>Borehole</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem</translation>
     </message>
     <message>
         <source>First reached (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira profundidade que atinge (m)</translation>
     </message>
     <message>
         <source>Recommended length (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento recomendado (m)</translation>
     </message>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>Critério</translation>
     </message>
     <message>
         <source>Site (boreholes: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno (sondagens: %1)</translation>
     </message>
     <message>
         <source>not reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not computed</source>
-        <translation type="unfinished"></translation>
+        <translation>não atinge</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>None.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum.</translation>
     </message>
     <message>
         <source>%1, at %2 m: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a %2 m: %3.</translation>
     </message>
     <message>
         <source>Borehole %1 is left out of this report: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem %1 fica fora deste relatório: %2</translation>
     </message>
     <message>
         <source>%1: at the recommended length the governing criterion is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no comprimento recomendado, o critério determinante é %2 (%3).</translation>
     </message>
     <message>
         <source>The factor of safety %1 is below 2.0, the value NBR 6122 gives for semi-empirical methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança %1 está abaixo de 2,0, o valor que a NBR 6122 indica para métodos semiempíricos.</translation>
     </message>
     <message>
         <source>The site&apos;s characteristic values are not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores característicos do terreno não foram calculados: %1</translation>
     </message>
     <message>
         <source>%1: the target is first reached at %2 m but the governing load falls below it again deeper; %3 m is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a carga de projeto é atingida primeiro a %2 m, mas a carga determinante volta a ficar abaixo dela mais fundo; recomenda-se %3 m.</translation>
     </message>
     <message>
         <source>Site: characteristic values</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: valores característicos</translation>
     </message>
     <message>
         <source>For each method and tip depth, from the %1 boreholes computed: n boreholes reach the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic shaft and point values the same way; the smallest governs. Loads in kN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada método e profundidade da ponta, a partir das %1 sondagens calculadas: n sondagens atingem a profundidade; Rc,k = min(R médio / ξ1, R mín / ξ2) com ξ1 e ξ2 da NBR 6122 para n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. Os demais critérios se aplicam da mesma forma aos valores característicos do fuste e da ponta; o menor determina. Cargas em kN.</translation>
     </message>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponta (m)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>R mean</source>
-        <translation type="unfinished"></translation>
+        <translation>R médio</translation>
     </message>
     <message>
         <source>R min</source>
-        <translation type="unfinished"></translation>
+        <translation>R mín</translation>
     </message>
     <message>
         <source>ξ1</source>
-        <translation type="unfinished"></translation>
+        <translation>ξ1</translation>
     </message>
     <message>
         <source>ξ2</source>
-        <translation type="unfinished"></translation>
+        <translation>ξ2</translation>
     </message>
     <message>
         <source>Rc,k</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,k</translation>
     </message>
     <message>
         <source>Rc,k/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,k/FS</translation>
     </message>
     <message>
         <source>Rc,d</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,d</translation>
     </message>
     <message>
         <source>Governing</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinante</translation>
     </message>
     <message>
         <source>Site: governing allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: carga admissível determinante por profundidade</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Borehole range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa das sondagens</translation>
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagens</translation>
     </message>
     <message>
         <source>Borehole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem %1</translation>
     </message>
     <message>
         <source>%1: log as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: perfil como lido</translation>
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade (m)</translation>
     </message>
     <message>
         <source>Soil</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1: %2 (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (kN)</translation>
     </message>
     <message>
         <source>Soil at tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo na ponta</translation>
     </message>
     <message>
         <source>Rl</source>
-        <translation type="unfinished"></translation>
+        <translation>Rl</translation>
     </message>
     <message>
         <source>Rp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rp</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>R/FS</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parciais</translation>
     </message>
     <message>
         <source>1.25 Rl</source>
-        <translation type="unfinished"></translation>
+        <translation>1,25·Rl</translation>
     </message>
     <message>
         <source>Structural</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutural</translation>
     </message>
     <message>
         <source>%1: governing allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: carga admissível determinante por profundidade</translation>
     </message>
     <message>
         <source>%1: no row at any tip depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhuma linha em nenhuma profundidade da ponta.</translation>
     </message>
     <message>
         <source>Conventions and sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Convenções e referências</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>no borehole could be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma sondagem pôde ser calculada.</translation>
     </message>
     <message>
         <source>the site&apos;s computation gave no values for these boreholes.</source>
-        <translation type="unfinished"></translation>
+        <translation>o cálculo do terreno não deu valores para estas sondagens.</translation>
+    </message>
+    <message>
+        <source>Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate capacity, Pa allowable load, FS factor of safety.</source>
+        <translation>Símbolos: Rl atrito lateral, Rp resistência de ponta, R = Rl + Rp carga de ruptura, Pa carga admissível, FS fator de segurança.</translation>
     </message>
 </context>
 <context>
@@ -3003,11 +3038,11 @@ It is at:
     <name>tarvik::depth::ResultsModel</name>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ponta (m)</translation>
     </message>
     <message>
         <source>Soil at tip</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Solo na ponta</translation>
     </message>
     <message>
         <source>N at tip</source>
@@ -3015,7 +3050,7 @@ It is at:
     </message>
     <message>
         <source>Pa partial (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pa parcial (kN)</translation>
     </message>
     <message>
         <source>Pa 1.25 Rl (kN)</source>
@@ -3027,7 +3062,7 @@ It is at:
     </message>
     <message>
         <source>Governs</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Critério</translation>
     </message>
     <message>
         <source>Structural load not checked: no structural working load is given for the pile</source>
@@ -3073,7 +3108,7 @@ It is at:
     </message>
     <message>
         <source>R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">R/FS</translation>
     </message>
     <message>
         <source>NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 times its shaft resistance Rl unless the base cleaning is specified and checked</source>
@@ -3092,51 +3127,51 @@ It is at:
     <name>tarvik::depth::RowWarnings</name>
     <message>
         <source>N capped</source>
-        <translation type="unfinished"></translation>
+        <translation>N limitado</translation>
     </message>
     <message>
         <source>An N this row uses is above the method&apos;s cap; the cap was applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Um N usado nesta linha está acima do limite do método; o limite foi aplicado</translation>
     </message>
     <message>
         <source>N = 0 at tip</source>
-        <translation type="unfinished"></translation>
+        <translation>N = 0 na ponta</translation>
     </message>
     <message>
         <source>The point&apos;s N is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>O N da ponta é 0</translation>
     </message>
     <message>
         <source>weaker below</source>
-        <translation type="unfinished"></translation>
+        <translation>mais fraca abaixo</translation>
     </message>
     <message>
         <source>The layer below the tip is weaker: the point bears on a layer that a softer one lies under</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada abaixo da ponta é mais fraca: a ponta se apoia numa camada sob a qual há outra mais mole</translation>
     </message>
     <message>
         <source>log ends</source>
-        <translation type="unfinished"></translation>
+        <translation>fim do perfil</translation>
     </message>
     <message>
         <source>The log ends at the tip: the point mean has no N below it</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil termina na ponta: a média da ponta não tem N abaixo dela</translation>
     </message>
     <message>
         <source>outside range</source>
-        <translation type="unfinished"></translation>
+        <translation>fora da faixa</translation>
     </message>
     <message>
         <source>A mean N of this row is outside the method&apos;s range of validity (Teixeira: 4 &lt; N &lt; 40 for the point and the shaft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma média de N desta linha está fora da faixa de validade do método (Teixeira: 4 &lt; N &lt; 40 para a ponta e o fuste)</translation>
     </message>
     <message>
         <source>soft clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argila mole</translation>
     </message>
     <message>
         <source>The shaft crosses a clay with N below 3: Teixeira&apos;s method does not apply to precast piles floating in thick soft sensitive clays (N usually below 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>O fuste atravessa uma argila com N abaixo de 3: o método de Teixeira não se aplica a estacas pré-moldadas flutuantes em espessas camadas de argilas moles sensíveis (N em geral abaixo de 3)</translation>
     </message>
 </context>
 <context>
@@ -3178,38 +3213,38 @@ It is at:
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sondagens</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SiteTableModel</name>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Método</translation>
     </message>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ponta (m)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">n</translation>
     </message>
     <message>
         <source>R mean (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">R médio (kN)</translation>
     </message>
     <message>
         <source>R min (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">R mín (kN)</translation>
     </message>
     <message>
         <source>ξ1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ξ1</translation>
     </message>
     <message>
         <source>ξ2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ξ2</translation>
     </message>
     <message>
         <source>Rk (kN)</source>
@@ -3225,11 +3260,11 @@ It is at:
     </message>
     <message>
         <source>Governing (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Determinante (kN)</translation>
     </message>
     <message>
         <source>Criterion</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Critério</translation>
     </message>
 </context>
 <context>
@@ -3260,7 +3295,7 @@ It is at:
     </message>
     <message>
         <source>Site of %1 boreholes: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Terreno de %1 sondagens: %2. {1 ?}</translation>
     </message>
     <message>
         <source>Rk = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth (NBR 6122); Pa = Rk / FS with FS %1; Rd = Rk / %2. The site&apos;s governing load is the smallest over the methods.</source>
@@ -3407,10 +3442,6 @@ It is at:
         <comment>the adjectives (%1) and the soil (%2)</comment>
         <translation>%2 %1</translation>
     </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
-    </message>
 </context>
 <context>
     <name>tarvik::depth::SoilMap</name>
@@ -3425,6 +3456,116 @@ It is at:
     <message>
         <source>log stops</source>
         <translation>fim do perfil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Soils</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Silty sand</source>
+        <translation>Areia siltosa</translation>
+    </message>
+    <message>
+        <source>Silty clayey sand</source>
+        <translation>Areia silto-argilosa</translation>
+    </message>
+    <message>
+        <source>Clayey sand</source>
+        <translation>Areia argilosa</translation>
+    </message>
+    <message>
+        <source>Clayey silty sand</source>
+        <translation>Areia argilo-siltosa</translation>
+    </message>
+    <message>
+        <source>Silt</source>
+        <translation>Silte</translation>
+    </message>
+    <message>
+        <source>Sandy silt</source>
+        <translation>Silte arenoso</translation>
+    </message>
+    <message>
+        <source>Sandy clayey silt</source>
+        <translation>Silte areno-argiloso</translation>
+    </message>
+    <message>
+        <source>Clayey silt</source>
+        <translation>Silte argiloso</translation>
+    </message>
+    <message>
+        <source>Clayey sandy silt</source>
+        <translation>Silte argilo-arenoso</translation>
+    </message>
+    <message>
+        <source>Clay</source>
+        <translation>Argila</translation>
+    </message>
+    <message>
+        <source>Sandy clay</source>
+        <translation>Argila arenosa</translation>
+    </message>
+    <message>
+        <source>Sandy silty clay</source>
+        <translation>Argila areno-siltosa</translation>
+    </message>
+    <message>
+        <source>Silty clay</source>
+        <translation>Argila siltosa</translation>
+    </message>
+    <message>
+        <source>Silty sandy clay</source>
+        <translation>Argila silto-arenosa</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Sources</name>
+    <message>
+        <source>Aoki-Velloso method; K and α by soil; the 1975 F1 and F2</source>
+        <translation>método Aoki-Velloso; K e α por solo; F1 e F2 de 1975</translation>
+    </message>
+    <message>
+        <source>the later F1 and F2 of Aoki-Velloso (as the guide&apos;s methods chapter gives them)</source>
+        <translation>os F1 e F2 posteriores de Aoki-Velloso (como o capítulo de métodos do guia os apresenta)</translation>
+    </message>
+    <message>
+        <source>Décourt-Quaresma method; C by soil</source>
+        <translation>método Décourt-Quaresma; C por solo</translation>
+    </message>
+    <message>
+        <source>the cap on N in Décourt-Quaresma&apos;s shaft mean by pile type</source>
+        <translation>o limite de N na média do fuste de Décourt-Quaresma por tipo de estaca</translation>
+    </message>
+    <message>
+        <source>α and β of Décourt-Quaresma by pile type; the partial factors Rp/4 + Rl/1.3</source>
+        <translation>α e β de Décourt-Quaresma por tipo de estaca; os fatores parciais Rp/4 + Rl/1,3</translation>
+    </message>
+    <message>
+        <source>Teixeira method; α by soil and pile family, β by pile family; partial factors of bored piles</source>
+        <translation>método Teixeira; α por solo e família de estaca, β por família de estaca; fatores parciais das estacas escavadas</translation>
+    </message>
+    <message>
+        <source>worked examples; coefficient tables of the methods as transcribed</source>
+        <translation>exemplos resolvidos; tabelas de coeficientes dos métodos, conforme transcritas</translation>
+    </message>
+    <message>
+        <source>coefficient tables of the methods as transcribed</source>
+        <translation>tabelas de coeficientes dos métodos, conforme transcritas</translation>
+    </message>
+    <message>
+        <source>the bored-pile limit 1.25 Rl (item 8.2.1.2); the characteristic resistance of a site (ξ1, ξ2); the factors of safety</source>
+        <translation>o limite das estacas escavadas (1,25·Rl, item 8.2.1.2); a resistência característica de um terreno (ξ1, ξ2); os fatores de segurança</translation>
+    </message>
+    <message>
+        <source>the current edition; keeps the bored-pile limit of item 8.2.1.2</source>
+        <translation>a edição atual; mantém o limite das estacas escavadas do item 8.2.1.2</translation>
     </message>
 </context>
 </TS>
