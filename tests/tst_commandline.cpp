@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -20,24 +21,34 @@ class TestCommandLine : public QObject {
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stdoutHas");
         QTest::addColumn<QString>("stderrHas");
+        QTest::addColumn<QString>("locale"); // the program's LC_ALL
 
         const QString version = QStringLiteral("Tarvik %1\n").arg(QLatin1String(tarvik::kVersion));
-        QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
+        QTest::newRow("--version")
+            << QStringList{u"--version"_s} << 0 << version << QString() << u"C.UTF-8"_s;
+        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString() << u"C.UTF-8"_s;
         QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << QStringLiteral("--version")
-                                << QString();
-        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << QStringLiteral("--help") << QString();
+                                << QString() << u"C.UTF-8"_s;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << QStringLiteral("--help") << QString()
+                            << u"C.UTF-8"_s;
         QTest::newRow("Qt option before --version")
-            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << 0 << version << QString();
+            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << 0 << version << QString()
+            << u"C.UTF-8"_s;
         QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << 2 << QString()
-                                 << QStringLiteral("Unknown option 'bogus'");
+                                 << QStringLiteral("Unknown option 'bogus'") << u"C.UTF-8"_s;
         QTest::newRow("--bogus after --help")
             << QStringList{u"--help"_s, u"--bogus"_s} << 2 << QString()
-            << QStringLiteral("Unknown option 'bogus'");
-        QTest::newRow("--version with a value")
-            << QStringList{u"--version=2"_s} << 2 << QString() << QStringLiteral("version");
-        QTest::newRow("a file and --version")
-            << QStringList{u"borehole.csv"_s, u"--version"_s} << 0 << version << QString();
+            << QStringLiteral("Unknown option 'bogus'") << u"C.UTF-8"_s;
+        QTest::newRow("--version with a value") << QStringList{u"--version=2"_s} << 2 << QString()
+                                                << QStringLiteral("version") << u"C.UTF-8"_s;
+        QTest::newRow("a file and --version") << QStringList{u"borehole.csv"_s, u"--version"_s} << 0
+                                              << version << QString() << u"C.UTF-8"_s;
+        // In Portuguese, Qt's own texts of the command line are Portuguese too.
+        QTest::newRow("--help in Portuguese")
+            << QStringList{u"--help"_s} << 0 << u"--version"_s << QString() << u"pt_BR.UTF-8"_s;
+        QTest::newRow("--bogus in Portuguese")
+            << QStringList{u"--bogus"_s} << 2 << QString() << u"Opção desconhecida 'bogus'"_s
+            << u"pt_BR.UTF-8"_s;
     }
 
     void answersWithoutADisplay()
@@ -46,10 +57,18 @@ class TestCommandLine : public QObject {
         QFETCH(int, exitCode);
         QFETCH(QString, stdoutHas);
         QFETCH(QString, stderrHas);
+        QFETCH(QString, locale);
 
+        // The language follows the locale; the program's settings (where a
+        // language may be chosen) are a folder of this test's own.
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));
+        env.insert(u"LC_ALL"_s, locale);
+        env.insert(u"XDG_CONFIG_HOME"_s, settings.path());
+        const QString usage = locale.startsWith(u"pt"_s) ? u"Uso: "_s : u"Usage: "_s;
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TARVIK_PROGRAM), arguments);
@@ -67,10 +86,10 @@ class TestCommandLine : public QObject {
             QVERIFY2(out.isEmpty(), qPrintable(out));
             QVERIFY2(err.startsWith(QStringLiteral("tarvik: ")), qPrintable(err));
             QVERIFY2(err.contains(stderrHas), qPrintable(err));
-            QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+            QVERIFY2(err.contains(usage), qPrintable(err));
         }
         if (arguments.contains(QStringLiteral("--help")) && exitCode == 0) {
-            QVERIFY(out.contains(QStringLiteral("Usage: ")));
+            QVERIFY(out.contains(usage));
             // Qt's own options are accepted but not listed one by one.
             QVERIFY2(!out.contains(QStringLiteral("--style")), qPrintable(out));
         }
