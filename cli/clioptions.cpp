@@ -5,14 +5,22 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace tarvik::cli {
 
 namespace {
+
+// The context of the options' texts (help and usage errors) in the catalogue.
+struct Options {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Options)
+};
 
 using depth::FactorSet;
 using depth::PileSection;
@@ -32,18 +40,18 @@ std::optional<double> PositiveNumber(const QString& option, const QString& text,
         if (text.contains(QLatin1Char(','))) {
             QString pointed = text;
             pointed.replace(QLatin1Char(','), QLatin1Char('.'));
-            *error = QStringLiteral("--%1: %2 is not a number: write the decimal separator as a "
-                                    "point (%3)")
+            *error = Options::tr("--%1: %2 is not a number: write the decimal separator as a "
+                                 "point (%3)")
                          .arg(option, Quoted(text), pointed);
         } else {
-            *error = QStringLiteral("--%1: %2 is not a number (digits with at most one decimal "
-                                    "point, e.g. 0.4)")
+            *error = Options::tr("--%1: %2 is not a number (digits with at most one decimal "
+                                 "point, e.g. 0.4)")
                          .arg(option, Quoted(text));
         }
         return std::nullopt;
     }
     if (!(*value > 0)) {
-        *error = QStringLiteral("--%1: %2 must be above 0").arg(option, Quoted(text));
+        *error = Options::tr("--%1: %2 must be above 0").arg(option, Quoted(text));
         return std::nullopt;
     }
     return value;
@@ -51,7 +59,7 @@ std::optional<double> PositiveNumber(const QString& option, const QString& text,
 
 QString BadChoice(QLatin1StringView option, const QString& text, const QString& choices)
 {
-    return QStringLiteral("--%1: %2 is none of %3").arg(option, Quoted(text), choices);
+    return Options::tr("--%1: %2 is none of %3").arg(option, Quoted(text), choices);
 }
 
 // An option that takes a value from a key table; on an unknown value sets
@@ -75,6 +83,15 @@ constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Json, "json"},
     {OutputFormat::Pdf, "pdf"},
 });
+
+// "--lang: "fr" is not a language tarvik-cli speaks: en, pt_BR (pt) or
+// system (the locale's)".
+QString UnknownLanguage(QLatin1StringView option, const QString& text)
+{
+    return Options::tr("--%1: %2 is not a language tarvik-cli speaks: en (English), pt_BR or pt "
+                       "(Portuguese), or system (the locale's)")
+        .arg(option, Quoted(text));
+}
 
 // The input formats' keys as a key table.
 std::vector<depth::KeyedValue<InputFormat>> InputFormatKeys()
@@ -155,14 +172,23 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     const QCommandLineOption holdDepth = valued(depth::kHoldDepthKey.option);
     const QCommandLineOption site(QStringLiteral("site"));
     const QCommandLineOption boreholes = valued(QLatin1StringView("boreholes"));
+    const QCommandLineOption lang = valued(QLatin1StringView("lang"));
+    const QCommandLineOption reportLang = valued(QLatin1StringView("report-lang"));
     const QList<QCommandLineOption> all{
-        help,    version,      inputFormat,    pile,   diameter,  side,   perimeter, area,
-        method,  pointN,       factors,        nCap,   fs,        format, output,    showLog,
-        soilMap, baseCleaning, structuralLoad, target, holdDepth, site,   boreholes};
+        help,   version,   inputFormat, pile,         diameter,       side,   perimeter,
+        area,   method,    pointN,      factors,      nCap,           fs,     format,
+        output, showLog,   soilMap,     baseCleaning, structuralLoad, target, holdDepth,
+        site,   boreholes, lang,        reportLang};
     parser.addOptions(all);
 
-    if (!parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments))
+    const bool parsed = parser.parse(QStringList{QStringLiteral("tarvik-cli")} + arguments);
+    // The language first, whatever else is wrong: main() speaks it.
+    if (parser.isSet(lang))
+        result.language = LanguageFromKey(parser.value(lang));
+    if (!parsed)
         return usage(parser.errorText());
+    if (parser.isSet(lang) && !result.language)
+        return usage(UnknownLanguage(QLatin1StringView("lang"), parser.value(lang)));
     if (parser.isSet(help)) {
         result.action = ParsedArguments::Action::Help;
         return result;
@@ -174,7 +200,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     for (const QCommandLineOption& option : all) {
         const QString name = option.names().constLast();
         if (parser.values(name).size() > 1)
-            return usage(QStringLiteral("--%1 is given more than once").arg(name));
+            return usage(Options::tr("--%1 is given more than once").arg(name));
     }
 
     CliOptions& o = result.options;
@@ -199,9 +225,9 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     // The section: a diameter, a side, or a perimeter with an area (then a
     // diameter or side as well is the size that precast's F1 needs).
     if (parser.isSet(diameter) && parser.isSet(side))
-        return usage(QStringLiteral("--diameter and --side do not go together: give one"));
+        return usage(Options::tr("--diameter and --side do not go together: give one"));
     if (parser.isSet(perimeter) != parser.isSet(area))
-        return usage(QStringLiteral("--perimeter and --area go together: give both"));
+        return usage(Options::tr("--perimeter and --area go together: give both"));
     std::optional<double> size;
     if (parser.isSet(diameter) || parser.isSet(side)) {
         size = number(parser.isSet(diameter) ? diameter : side);
@@ -258,7 +284,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         } else {
             const std::optional<double> cap = number(nCap);
             if (!cap)
-                return usage(error + QStringLiteral(", or none"));
+                return usage(Options::tr("%1, or none").arg(error));
             o.nCap = std::optional<double>(*cap);
         }
     }
@@ -282,13 +308,13 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         const QString v = parser.value(holdDepth);
         const std::optional<double> hold = ParseDecimal(v);
         if (!hold || *hold != std::floor(*hold) || *hold > depth::kMaxLayers)
-            return usage(QStringLiteral("--%1: %2 is not a whole number of metres from 0 to %3")
+            return usage(Options::tr("--%1: %2 is not a whole number of metres from 0 to %3")
                              .arg(depth::kHoldDepthKey.option, Quoted(v),
                                   QString::number(depth::kMaxLayers)));
         o.holdDepth = int(*hold);
         if (!o.target)
-            return usage(QStringLiteral("--%1 goes with --%2: the hold depth is that of the "
-                                        "recommended length for a target load")
+            return usage(Options::tr("--%1 goes with --%2: the hold depth is that of the "
+                                     "recommended length for a target load")
                              .arg(depth::kHoldDepthKey.option, depth::kTargetKey.option));
     }
     if (const auto chosen = Choice(parser, QLatin1StringView("format"), kOutputFormats, &error))
@@ -298,137 +324,225 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     if (parser.isSet(output)) {
         o.outputPath = parser.value(output);
         if (o.outputPath.isEmpty() || o.outputPath == QLatin1String("-"))
-            return usage(QStringLiteral("--output needs a file name (without it the results go "
-                                        "to standard output)"));
+            return usage(Options::tr("--output needs a file name (without it the results go "
+                                     "to standard output)"));
     }
 
     if (o.target && o.format == OutputFormat::Csv)
-        return usage(QStringLiteral("--%1 gives the depths in the text and json output; the csv "
-                                    "output has a row per tip depth")
+        return usage(Options::tr("--%1 gives the depths in the text and json output; the csv "
+                                 "output has a row per tip depth")
                          .arg(depth::kTargetKey.option));
     if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
-        return usage(QStringLiteral("--format pdf needs --output FILE"));
+        return usage(Options::tr("--format pdf needs --output FILE"));
+    if (parser.isSet(reportLang)) {
+        o.reportLanguage = LanguageFromKey(parser.value(reportLang));
+        if (!o.reportLanguage)
+            return usage(
+                UnknownLanguage(QLatin1StringView("report-lang"), parser.value(reportLang)));
+        if (o.format != OutputFormat::Pdf)
+            return usage(Options::tr("--report-lang is the language of the PDF report: it goes "
+                                     "with --format pdf (--lang sets that of the text output)"));
+    }
     o.showLog = parser.isSet(showLog);
     if (o.showLog && o.format != OutputFormat::Text)
-        return usage(QStringLiteral("--show-log writes a text table and goes with no --format "
-                                    "(--format json holds the layers as read, with the results)"));
+        return usage(Options::tr("--show-log writes a text table and goes with no --format "
+                                 "(--format json holds the layers as read, with the results)"));
     if (parser.isSet(soilMap)) {
         o.soilMapPath = parser.value(soilMap);
         if (o.soilMapPath.isEmpty() || o.soilMapPath == QLatin1String("-"))
-            return usage(QStringLiteral("--soil-map needs a file name"));
+            return usage(Options::tr("--soil-map needs a file name"));
     }
 
     o.site = parser.isSet(site);
     if (o.site && (o.showLog || o.format == OutputFormat::Pdf))
-        return usage(QStringLiteral("--site writes text, CSV or JSON and goes with neither "
-                                    "--show-log nor --format pdf"));
+        return usage(Options::tr("--site writes text, CSV or JSON and goes with neither "
+                                 "--show-log nor --format pdf"));
     if (parser.isSet(boreholes)) {
         if (!o.site)
-            return usage(QStringLiteral("--boreholes chooses the boreholes of --site: give "
-                                        "--site too"));
+            return usage(Options::tr("--boreholes chooses the boreholes of --site: give "
+                                     "--site too"));
         for (const QString& name : parser.value(boreholes).split(u','))
             if (!name.trimmed().isEmpty() && !o.siteBoreholes.contains(name.trimmed()))
                 o.siteBoreholes << name.trimmed();
         if (o.siteBoreholes.isEmpty())
-            return usage(QStringLiteral("--boreholes needs borehole names, separated by commas"));
+            return usage(Options::tr("--boreholes needs borehole names, separated by commas"));
     }
 
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
-        return usage(QStringLiteral("no input file: give one or more FILEs, or - for standard "
-                                    "input"));
+        return usage(Options::tr("no input file: give one or more FILEs, or - for standard "
+                                 "input"));
     if (o.files.count(QStringLiteral("-")) > 1)
-        return usage(QStringLiteral("standard input (-) can be read only once"));
+        return usage(Options::tr("standard input (-) can be read only once"));
 
     result.action = ParsedArguments::Action::Run;
     return result;
 }
 
+namespace {
+
+constexpr qsizetype kHelpWidth = 79;  // columns of a line
+constexpr qsizetype kHelpColumn = 33; // where an option's description starts
+
+// The words of text filled into lines of kHelpWidth, the first continuing a
+// line already used columns wide, the others indented; ends with a newline.
+QString Wrapped(const QString& text, qsizetype indent, qsizetype used)
+{
+    QString out;
+    qsizetype column = used;
+    bool lineEmpty = true;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lineEmpty && column + 1 + word.size() > kHelpWidth) {
+            out += u'\n' + QString(indent, u' ');
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += u' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        lineEmpty = false;
+    }
+    return out + u'\n';
+}
+
+// "  --fs X      description..." with the description wrapped in its column
+// (on the next line when the option's syntax is too wide).
+QString HelpEntry(const QString& syntax, const QString& description)
+{
+    QString line = u"  "_s + syntax;
+    if (line.size() + 2 > kHelpColumn)
+        line += u'\n' + QString(kHelpColumn, u' ');
+    else
+        line += QString(kHelpColumn - line.size(), u' ');
+    return line + Wrapped(description, kHelpColumn, kHelpColumn);
+}
+
+QString HelpParagraph(const QString& text)
+{
+    return Wrapped(text, 0, 0);
+}
+
+} // namespace
+
 QString HelpText()
 {
-    // The choices and extensions come from the tables of the depth library.
+    // The choices and extensions come from the tables of the depth library;
+    // the value names (FILE, M, KN ...) are translated, the option names and
+    // the keys of their choices are not.
+    const QString orWord = Options::tr(" or ", "between two file extensions");
     QStringList extensions;
     for (const depth::FileFormatRow& row : depth::FileFormats())
-        extensions.append(
-            depth::NamePatterns(row.format).remove(u'*').replace(u' ', QStringLiteral(" or ")));
+        extensions.append(depth::NamePatterns(row.format).remove(u'*').replace(u' ', orWord));
     QStringList methods;
     for (const depth::MethodRow& row : depth::MethodTable)
         methods.append(QString::fromUtf8(row.name));
     const QString lastMethod = methods.takeLast();
-    const QString methodList = methods.isEmpty() ? lastMethod
-                                                 : methods.join(QStringLiteral(", ")) +
-                                                       QStringLiteral(" and ") + lastMethod;
+    const QString methodList = methods.isEmpty()
+                                   ? lastMethod
+                                   : Options::tr("%1 and %2", "the last of a list of methods")
+                                         .arg(methods.join(QStringLiteral(", ")), lastMethod);
     const auto bars = [](const auto& table) { return depth::KeysIn(table, u"|"); };
-    return QStringLiteral(
-               "Usage: tarvik-cli [options] FILE...\n"
-               "Allowable pile loads by depth for every borehole in the FILEs, by the\n"
-               "methods %1. A FILE of - reads standard input.\n"
-               "\n"
-               "Input:\n"
-               "  --input-format %2  format of every FILE (default: from the\n"
-               "                                 extension, %3,\n"
-               "                                 else from the contents)\n"
-               "Pile (required for CSV and AGS4 boreholes unless --show-log; overrides a\n"
-               "project file):\n"
-               "  --pile %4\n"
-               "  --diameter M                   circular section, diameter in m\n"
-               "  --side M                       square section, side in m\n"
-               "  --perimeter M --area M2        shaft perimeter (m) and point area (m2); with\n"
-               "                                 --diameter or --side as well for precast's F1\n"
-               "Methods and settings (override a project file):\n"
-               "  --method %5          default all; several as a comma list\n"
-               "                                 (av,tx)\n"
-               "  --point-n %6            Aoki-Velloso point N at the tip's layer\n"
-               "                                 (default) or the layer below\n"
-               "  --factors %7         Aoki-Velloso F1/F2 set (default current)\n"
-               "  --n-cap N|none                 Aoki-Velloso cap on N (default 50)\n"
-               "  --fs X                         global safety factor (default 2)\n"
-               "  --base-cleaning                the base cleaning of bored piles is specified\n"
-               "                                 and checked: their 1.25 Rl limit (NBR 6122)\n"
-               "                                 does not apply\n"
-               "  --structural-load KN           the pile's structural working load; the\n"
-               "                                 allowable load never exceeds it (default:\n"
-               "                                 not known, not checked)\n"
-               "Target (text and json output):\n"
-               "  --target KN                    per borehole and method, the first tip depth\n"
-               "                                 whose governing allowable load reaches KN and\n"
-               "                                 the recommended one, which keeps it for every\n"
-               "                                 deeper tip down to the hold depth below\n"
-               "                                 (with --site, the site's governing load)\n"
-               "  --hold-depth M                 that hold depth, whole metres (default 2, or\n"
-               "                                 a project file's)\n"
-               "Soils:\n"
-               "  --soil-map FILE                map descriptions or stratum codes to soils:\n"
-               "                                 a CSV of lines description;choice (a soil\n"
-               "                                 code or name, no_resistance or stop), or a\n"
-               "                                 project file whose mapping is taken\n"
-               "Output:\n"
-               "  --format %8     default text, a table per borehole; json\n"
-               "                                 adds the layers as read; pdf writes the\n"
-               "                                 design report of one file, every\n"
-               "                                 borehole and the site (A4, numbers in\n"
-               "                                 the user's locale) to --output\n"
-               "  --site                         instead of each borehole's results, the\n"
-               "                                 site's characteristic values (NBR 6122)\n"
-               "                                 over the boreholes of every FILE, by\n"
-               "                                 method and tip depth\n"
-               "  --boreholes NAME,NAME          with --site: only these boreholes form the\n"
-               "                                 site (default all)\n"
-               "  --show-log                     instead of the results, each borehole's\n"
-               "                                 layers as read (soil, N, flags, line, text);\n"
-               "                                 needs no pile\n"
-               "  -o, --output FILE              write the results to FILE, whole, instead of\n"
-               "                                 standard output\n"
-               "  -h, --help                     show this help and exit\n"
-               "  --version                      show the version and exit\n"
-               "\n"
-               "Numbers are written with a decimal point (0.4), whatever the locale.\n"
-               "Exit status: 0 success; 1 an input file or a borehole was refused (the\n"
-               "others are computed) or the output could not be written; 2 bad usage,\n"
-               "including options that do not go together and a soil map with an error.\n")
-        .arg(methodList, bars(InputFormatKeys()), extensions.join(QStringLiteral(", ")),
-             bars(depth::PileCatalogue), bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey,
-             bars(depth::PointNKeys), bars(depth::FactorSetKeys), bars(kOutputFormats));
+    QStringList languageKeys;
+    for (const LanguageRow& row : LanguageTable)
+        languageKeys << QString::fromLatin1(row.key);
+
+    const QString file = Options::tr("FILE", "value name");
+    const QString m = Options::tr("M", "value name: metres");
+    const QString m2 = Options::tr("M2", "value name: square metres");
+    const QString kn = Options::tr("KN", "value name: kilonewtons");
+    const QString name = Options::tr("NAME", "value name: a borehole's name");
+    const QString lang = Options::tr("LANG", "value name: a language");
+
+    QString help;
+    help += Options::tr("Usage: tarvik-cli [options] %1...").arg(file) + u'\n';
+    help += HelpParagraph(Options::tr("Allowable pile loads by depth for every borehole in the "
+                                      "%1s, by the methods %2. A %1 of - reads standard input.")
+                              .arg(file, methodList));
+    help += u'\n';
+    help += HelpParagraph(Options::tr("Input:"));
+    help += HelpEntry(u"--input-format "_s + bars(InputFormatKeys()),
+                      Options::tr("format of every %1 (default: from the extension, %2, else "
+                                  "from the contents)")
+                          .arg(file, extensions.join(QStringLiteral(", "))));
+    help += HelpParagraph(Options::tr("Pile (required for CSV and AGS4 boreholes unless "
+                                      "--show-log; overrides a project file):"));
+    help += HelpEntry(u"--pile "_s + bars(depth::PileCatalogue), Options::tr("pile type"));
+    help += HelpEntry(u"--diameter "_s + m, Options::tr("circular section, diameter in m"));
+    help += HelpEntry(u"--side "_s + m, Options::tr("square section, side in m"));
+    help += HelpEntry(u"--perimeter %1 --area %2"_s.arg(m, m2),
+                      Options::tr("shaft perimeter (m) and point area (m2); with --diameter or "
+                                  "--side as well for precast's F1"));
+    help += HelpParagraph(Options::tr("Methods and settings (override a project file):"));
+    help += HelpEntry(u"--method "_s + bars(depth::MethodTable) + u'|' + depth::kAllMethodsKey,
+                      Options::tr("default all; several as a comma list (av,tx)"));
+    help += HelpEntry(u"--point-n "_s + bars(depth::PointNKeys),
+                      Options::tr("Aoki-Velloso point N at the tip's layer (default) or the "
+                                  "layer below"));
+    help += HelpEntry(u"--factors "_s + bars(depth::FactorSetKeys),
+                      Options::tr("Aoki-Velloso F1/F2 set (default current)"));
+    help += HelpEntry(u"--n-cap N|none"_s, Options::tr("Aoki-Velloso cap on N (default 50)"));
+    help += HelpEntry(u"--fs X"_s, Options::tr("global safety factor (default 2)"));
+    help += HelpEntry(u"--base-cleaning"_s,
+                      Options::tr("the base cleaning of bored piles is specified and checked: "
+                                  "their 1.25 Rl limit (NBR 6122) does not apply"));
+    help += HelpEntry(u"--structural-load "_s + kn,
+                      Options::tr("the pile's structural working load; the allowable load "
+                                  "never exceeds it (default: not known, not checked)"));
+    help += HelpParagraph(Options::tr("Target (text and json output):"));
+    help += HelpEntry(u"--target "_s + kn,
+                      Options::tr("per borehole and method, the first tip depth whose governing "
+                                  "allowable load reaches %1 and the recommended one, which "
+                                  "keeps it for every deeper tip down to the hold depth below "
+                                  "(with --site, the site's governing load)")
+                          .arg(kn));
+    help += HelpEntry(u"--hold-depth "_s + m,
+                      Options::tr("that hold depth, whole metres (default 2, or a project "
+                                  "file's)"));
+    help += HelpParagraph(Options::tr("Soils:"));
+    help += HelpEntry(u"--soil-map "_s + file,
+                      Options::tr("map descriptions or stratum codes to soils: a CSV of lines "
+                                  "description;choice (a soil code or name, no_resistance or "
+                                  "stop), or a project file whose mapping is taken"));
+    help += HelpParagraph(Options::tr("Output:"));
+    help += HelpEntry(u"--format "_s + bars(kOutputFormats),
+                      Options::tr("default text, a table per borehole; json adds the layers as "
+                                  "read; pdf writes the design report of one file, every "
+                                  "borehole and the site (A4) to --output"));
+    help += HelpEntry(u"--site"_s,
+                      Options::tr("instead of each borehole's results, the site's "
+                                  "characteristic values (NBR 6122) over the boreholes of every "
+                                  "%1, by method and tip depth")
+                          .arg(file));
+    help += HelpEntry(u"--boreholes %1,%1"_s.arg(name),
+                      Options::tr("with --site: only these boreholes form the site (default "
+                                  "all)"));
+    help += HelpEntry(u"--show-log"_s,
+                      Options::tr("instead of the results, each borehole's layers as read "
+                                  "(soil, N, flags, line, text); needs no pile"));
+    help += HelpEntry(
+        u"-o, --output "_s + file,
+        Options::tr("write the results to %1, whole, instead of standard output").arg(file));
+    help += HelpParagraph(Options::tr("Language:"));
+    help += HelpEntry(u"--lang "_s + lang,
+                      Options::tr("the language of the messages, this help and the text output: "
+                                  "%1 (default: the locale's)")
+                          .arg(languageKeys.join(u'|')));
+    help += HelpEntry(u"--report-lang "_s + lang,
+                      Options::tr("the language of the PDF report and of its numbers (default: "
+                                  "that of --lang)"));
+    help += HelpEntry(u"-h, --help"_s, Options::tr("show this help and exit"));
+    help += HelpEntry(u"--version"_s, Options::tr("show the version and exit"));
+    help += u'\n';
+    help += HelpParagraph(Options::tr("Numbers are written with a decimal point (0.4), whatever "
+                                      "the locale."));
+    help += HelpParagraph(Options::tr("Exit status: 0 success; 1 an input file or a borehole was "
+                                      "refused (the others are computed) or the output could not "
+                                      "be written; 2 bad usage, including options that do not go "
+                                      "together and a soil map with an error."));
+    return help;
 }
 
 } // namespace tarvik::cli

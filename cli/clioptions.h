@@ -8,6 +8,7 @@
 #include "depth/capacity.h"
 #include "depth/fileformats.h"
 #include "depth/pile.h"
+#include "platform/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,10 @@ struct CliOptions {
     // --boreholes NAME,NAME: only those boreholes form the site.
     bool site = false;
     QStringList siteBoreholes; // empty: all
+
+    // --report-lang: the language of the PDF report; unset: that of the
+    // messages (--lang, else the locale's).
+    std::optional<LanguageChoice> reportLanguage;
 };
 
 struct ParsedArguments {
@@ -64,16 +69,23 @@ struct ParsedArguments {
     Action action = Action::Usage;
     CliOptions options;
     QString error; // Action::Usage: what was wrong, one line
+    // --lang: the language of the messages, the help and the text output,
+    // read before anything else (also when the arguments are bad usage, so
+    // that main() can speak it when it says so); unset: not given or not
+    // a language tarvik-cli speaks (then error says so).
+    std::optional<LanguageChoice> language;
 };
 
-// Parses the arguments after the program name.
+// Parses the arguments after the program name. Its messages are in the
+// installed language: main() parses once to learn the language (and whether
+// a PDF is wanted), installs it, and parses again.
 ParsedArguments ParseArguments(const QStringList& arguments);
 
 // A number as typed on the command line: digits with at most one decimal
 // point, nothing else (no comma, sign, exponent, blanks or grouping).
 std::optional<double> ParseDecimal(const QString& text);
 
-// The --help text.
+// The --help text, in the installed language, wrapped at 79 columns.
 QString HelpText();
 
 // The input format for a file name's extension (.csv or .txt, .ags,

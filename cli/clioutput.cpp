@@ -9,6 +9,7 @@
 #include "depth/soils.h"
 #include "platform/version.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <array>
@@ -21,6 +22,11 @@ using namespace Qt::StringLiterals;
 namespace tarvik::cli {
 
 namespace {
+
+// The context of the text output's words in the catalogue.
+struct Output {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Output)
+};
 
 using depth::PointN;
 using depth::ResultRow;
@@ -40,24 +46,55 @@ QByteArray Padded(const QByteArray& text, int width)
     return text.size() >= width ? text : QByteArray(width - text.size(), ' ') + text;
 }
 
+// A column title, right-aligned in width characters (not bytes: a
+// translation may have accents), at least one blank before it.
+QByteArray Title(const QString& text, int width)
+{
+    const qsizetype pad = std::max<qsizetype>(1, width - text.size());
+    return QByteArray(pad, ' ') + text.toUtf8();
+}
+
+// A column's width: its usual one, or its title's and a blank.
+int ColumnWidth(const QString& title, int width)
+{
+    return std::max(width, int(title.size()) + 1);
+}
+
+QByteArray Utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// A name from the depth library as a string, whether it comes as UTF-8 or
+// already translated.
+[[maybe_unused]] QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+[[maybe_unused]] QString Text(const QString& text)
+{
+    return text;
+}
+
 QByteArray SectionText(const depth::PileSection& section)
 {
     const double u = depth::Perimeter(section);
     const double ap = depth::PointArea(section);
-    QByteArray text;
+    const QString size = QString::fromLatin1(ShortestNumber(section.size));
+    QString text;
     switch (section.shape) {
     case SectionShape::Circle:
-        text = "diameter " + ShortestNumber(section.size) + " m, ";
+        text = Output::tr("diameter %1 m, ").arg(size);
         break;
     case SectionShape::Square:
-        text = "side " + ShortestNumber(section.size) + " m, ";
+        text = Output::tr("side %1 m, ").arg(size);
         break;
     case SectionShape::Direct:
         if (section.size > 0)
-            text = "size " + ShortestNumber(section.size) + " m, ";
+            text = Output::tr("size %1 m, ").arg(size);
         break;
     }
-    return text + "U " + QByteArray::number(u, 'g', 6) + " m, Ap " +
+    return Utf8(text) + "U " + QByteArray::number(u, 'g', 6) + " m, Ap " +
            QByteArray::number(ap, 'g', 6) + " m2";
 }
 
@@ -65,23 +102,29 @@ QByteArray SectionText(const depth::PileSection& section)
 // at 50"; empty for a method that reads none.
 QByteArray MethodSettingsText(const depth::MethodRow& method, const depth::Settings& s)
 {
-    QList<QByteArray> parts;
+    QStringList parts;
     if (method.reads & depth::ReadsFactors)
-        parts.append(depth::KeyIn(depth::FactorSetKeys, s.factors) + QByteArray(" factors"));
+        parts.append(Output::tr("%1 factors", "a factor set's key: current, 1975")
+                         .arg(QString::fromLatin1(depth::KeyIn(depth::FactorSetKeys, s.factors))));
     if (method.reads & depth::ReadsPointN)
-        parts.append(s.pointN == PointN::Tip ? "point N at the tip" : "point N below the tip");
+        parts.append(s.pointN == PointN::Tip ? Output::tr("point N at the tip")
+                                             : Output::tr("point N below the tip"));
     if (method.reads & depth::ReadsNCap)
-        parts.append(s.nCap ? "N capped at " + ShortestNumber(*s.nCap)
-                            : QByteArray("N not capped"));
-    return parts.join(", ");
+        parts.append(
+            s.nCap ? Output::tr("N capped at %1").arg(QString::fromLatin1(ShortestNumber(*s.nCap)))
+                   : Output::tr("N not capped"));
+    return Utf8(parts.join(u", "_s));
 }
 
 // "Borehole SP-01 (site.csv, 8 m)".
 QByteArray BoreholeHeading(const BoreholeResults& results)
 {
-    return "Borehole " + depth::WithoutControlCharacters(results.borehole->name).toUtf8() + " (" +
-           depth::WithoutControlCharacters(results.file).toUtf8() + ", " +
-           QByteArray::number(static_cast<qsizetype>(results.borehole->layers.size())) + " m)\n";
+    return Utf8(
+               Output::tr("Borehole %1 (%2, %3 m)")
+                   .arg(depth::WithoutControlCharacters(results.borehole->name),
+                        depth::WithoutControlCharacters(results.file),
+                        QString::number(static_cast<qsizetype>(results.borehole->layers.size())))) +
+           '\n';
 }
 
 // An N for reading: whole, or with at most two decimals ("7", "7.33").
@@ -98,16 +141,19 @@ QByteArray ReadableN(double n)
 // What a file says of a borehole's site, in one order for every output.
 struct SiteValue {
     const char* key;   // JSON
-    const char* words; // the log table's heading
+    const char* words; // the log table's heading (translated)
     std::optional<double> value;
 };
 std::array<SiteValue, 5> SiteValues(const depth::BoreholeSite& site)
 {
-    return {{{"ground_level_m", "ground level", site.groundLevel},
+    return {{{"ground_level_m", QT_TRANSLATE_NOOP("tarvik::cli::Output", "ground level"),
+              site.groundLevel},
              {"x_m", "x", site.x},
              {"y_m", "y", site.y},
-             {"final_depth_m", "final depth", site.finalDepth},
-             {"water_depth_m", "water depth", site.waterDepth}}};
+             {"final_depth_m", QT_TRANSLATE_NOOP("tarvik::cli::Output", "final depth"),
+              site.finalDepth},
+             {"water_depth_m", QT_TRANSLATE_NOOP("tarvik::cli::Output", "water depth"),
+              site.waterDepth}}};
 }
 
 bool HasProject(const depth::ProjectInfo* project)
@@ -152,17 +198,21 @@ QByteArray ReachJson(const depth::TargetReach& reach)
 QByteArray ReachText(const depth::TargetReach& reach, int hold)
 {
     if (!reach.first)
-        return "not reached";
-    QByteArray text = "first " + QByteArray::number(*reach.first) + " m, ";
-    text += reach.recommended ? "recommended " + QByteArray::number(*reach.recommended) + " m"
-                              : "no tip keeps it for the " + QByteArray::number(hold) + " m below";
-    QList<QByteArray> dips;
+        return Utf8(Output::tr("not reached"));
+    QString text =
+        reach.recommended
+            ? Output::tr("first %1 m, recommended %2 m")
+                  .arg(QString::number(*reach.first), QString::number(*reach.recommended))
+            : Output::tr("first %1 m, no tip keeps it for the %2 m below")
+                  .arg(QString::number(*reach.first), QString::number(hold));
+    QStringList dips;
     for (const auto& [from, to] : reach.fallsBack)
-        dips << (from == to ? "at " + QByteArray::number(from) + " m"
-                            : QByteArray::number(from) + " to " + QByteArray::number(to) + " m");
+        dips << (from == to
+                     ? Output::tr("at %1 m").arg(from)
+                     : Output::tr("%1 to %2 m").arg(QString::number(from), QString::number(to)));
     if (!dips.isEmpty())
-        text += " (falls below " + dips.join(", ") + ')';
-    return text;
+        text += Output::tr(" (falls below %1)").arg(dips.join(u", "_s));
+    return Utf8(text);
 }
 
 QByteArray JsonString(const QString& text)
@@ -251,22 +301,39 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
     if (m_count > 0)
         out += '\n';
     out += BoreholeHeading(results);
-    out += QByteArray("Pile: ") + depth::PileTypeName(results.pile.type) + ", " +
-           SectionText(results.pile.section) + "; FS " + ShortestNumber(results.settings.fs) + '\n';
-    out += "Structural working load: " + (results.pile.structuralLoad
-                                              ? ShortestNumber(*results.pile.structuralLoad) + " kN"
-                                              : QByteArray("not known, not checked"));
+    out += Utf8(Output::tr("Pile: %1, %2; FS %3")
+                    .arg(Text(depth::PileTypeName(results.pile.type)),
+                         QString::fromUtf8(SectionText(results.pile.section)),
+                         QString::fromLatin1(ShortestNumber(results.settings.fs)))) +
+           '\n';
+    QString structural =
+        Output::tr("Structural working load: %1")
+            .arg(results.pile.structuralLoad ? Output::tr("%1 kN").arg(QString::fromLatin1(
+                                                   ShortestNumber(*results.pile.structuralLoad)))
+                                             : Output::tr("not known, not checked"));
     if (depth::PileTypeInfo(results.pile.type).boredLimit)
-        out += results.settings.baseCleaningDeclared
-                   ? "; base cleaning declared: the 1.25 Rl limit does not apply"
-                   : "; bored pile: Pa at most 1.25 Rl (NBR 6122)";
-    out += '\n';
+        structural += results.settings.baseCleaningDeclared
+                          ? Output::tr("; base cleaning declared: the 1.25 Rl limit does not apply")
+                          : Output::tr("; bored pile: Pa at most 1.25 Rl (NBR 6122)");
+    out += Utf8(structural) + '\n';
+    const QString target =
+        results.target ? QString::fromLatin1(ShortestNumber(*results.target)) : QString();
     if (results.target)
-        out += "Target " + ShortestNumber(*results.target) + " kN, kept for the " +
-               QByteArray::number(results.holdDepth) + " m below the recommended tip\n";
+        out += Utf8(Output::tr("Target %1 kN, kept for the %2 m below the recommended tip")
+                        .arg(target, QString::number(results.holdDepth))) +
+               '\n';
+    // The symbols' columns are the same in every language; the others are as
+    // wide as their titles need.
     constexpr int kWidth = 11;
-    constexpr int kPartialWidth = 17;
-    constexpr int kGoverningWidth = 16;
+    const QString partialTitle = Output::tr("Pa partial (kN)");
+    const QString governingTitle = Output::tr("Governing (kN)");
+    const int partialWidth = ColumnWidth(partialTitle, 17);
+    const int governingWidth = ColumnWidth(governingTitle, 16);
+    // The criteria's words, looked up once rather than on every row.
+    std::array<QByteArray, depth::GoverningCriterionTable.size()> criterionWords;
+    for (std::size_t i = 0; i < criterionWords.size(); ++i)
+        criterionWords[i] =
+            Utf8(depth::GoverningCriterionWord(depth::GoverningCriterionTable[i].criterion));
     for (const depth::MethodRow& method : depth::MethodTable) {
         if (!results.settings.methods.contains(method.method))
             continue;
@@ -280,8 +347,8 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
         out += " L (m)" + Padded("Rl (kN)", kWidth) + Padded("Rp (kN)", kWidth) +
                Padded("R (kN)", kWidth) + Padded("Pa (kN)", kWidth);
         if (partial)
-            out += Padded("Pa partial (kN)", kPartialWidth);
-        out += Padded("Governing (kN)", kGoverningWidth) + "  Governs";
+            out += Title(partialTitle, partialWidth);
+        out += Title(governingTitle, governingWidth) + "  " + Utf8(Output::tr("Governs"));
         out += '\n';
         bool any = false;
         for (const ResultRow& row : *results.rows) {
@@ -293,10 +360,10 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                    Padded(Fixed2(row.Pa), kWidth);
             if (partial)
                 out +=
-                    Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), kPartialWidth);
+                    Padded(row.PaPartial ? Fixed2(*row.PaPartial) : QByteArray("-"), partialWidth);
             const depth::GoverningLoad governing = depth::Governing(row);
-            out += Padded(Fixed2(governing.allowable), kGoverningWidth) + "  " +
-                   depth::GoverningCriterionTable[std::size_t(governing.criterion)].word;
+            out += Padded(Fixed2(governing.allowable), governingWidth) + "  " +
+                   criterionWords[std::size_t(governing.criterion)];
             if (row.warnings != 0)
                 out += "  " + depth::RowWarningMarks(row.warnings).join(u", "_s).toUtf8();
             out += '\n';
@@ -309,15 +376,19 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                    '\n';
         else if (!any && (method.reads & depth::ReadsPointN) &&
                  results.settings.pointN == PointN::Below)
-            out += "  (no tip depth: the point needs the layer below the deepest)\n";
-        else if (!any)
-            out += "  (no row at any tip depth)\n";
-        else if (results.target)
-            out += "Target " + ShortestNumber(*results.target) + " kN: " +
-                   ReachText(depth::ReachOfTarget(*results.rows, method.method, *results.target,
-                                                  results.holdDepth),
-                             results.holdDepth) +
+            out += "  " +
+                   Utf8(Output::tr("(no tip depth: the point needs the layer below the deepest)")) +
                    '\n';
+        else if (!any)
+            out += "  " + Utf8(Output::tr("(no row at any tip depth)")) + '\n';
+        else if (results.target)
+            out +=
+                Utf8(Output::tr("Target %1 kN: %2")
+                         .arg(target, QString::fromUtf8(ReachText(
+                                          depth::ReachOfTarget(*results.rows, method.method,
+                                                               *results.target, results.holdDepth),
+                                          results.holdDepth)))) +
+                '\n';
     }
 }
 
@@ -482,7 +553,8 @@ const QByteArray& ResultFormatter::soilNameJson(int code)
 {
     auto found = m_soilNames.constFind(code);
     if (found == m_soilNames.cend())
-        found = m_soilNames.insert(code, JsonString(depth::SoilName(code)));
+        // JSON values stay English, whatever the language.
+        found = m_soilNames.insert(code, JsonString(depth::SoilName(code, Catalogue())));
     return found.value();
 }
 
@@ -495,18 +567,20 @@ void ResultFormatter::addLog(const BoreholeResults& results, QByteArray& out)
     if (HasProject(results.project)) {
         QStringList parts;
         if (!results.project->name.isEmpty())
-            parts << QStringLiteral("Project ") + results.project->name;
+            parts << Output::tr("Project %1").arg(results.project->name);
         if (!results.project->client.isEmpty())
-            parts << QStringLiteral("client ") + results.project->client;
+            parts << Output::tr("client %1").arg(results.project->client);
         out += depth::WithoutControlCharacters(parts.join(QStringLiteral(", "))).toUtf8() + '\n';
     }
     const depth::Borehole& borehole = *results.borehole;
-    QList<QByteArray> site;
+    QStringList site;
     for (const SiteValue& value : SiteValues(borehole.site))
         if (value.value)
-            site << value.words + QByteArray(" ") + ShortestNumber(*value.value) + " m";
+            site << Output::tr("%1 %2 m", "a site value: its words and metres")
+                        .arg(QCoreApplication::translate("tarvik::cli::Output", value.words),
+                             QString::fromLatin1(ShortestNumber(*value.value)));
     if (!site.isEmpty())
-        out += "Site: " + site.join(", ") + '\n';
+        out += Utf8(Output::tr("Site: %1").arg(site.join(u", "_s))) + '\n';
 
     // The soil names and the flags' marks set their columns' widths.
     struct Row {
@@ -515,8 +589,12 @@ void ResultFormatter::addLog(const BoreholeResults& results, QByteArray& out)
     };
     std::vector<Row> rows;
     rows.reserve(borehole.layers.size());
-    const QString nameHeading = QStringLiteral("Soil name");
-    const QString flagsHeading = QStringLiteral("Flags");
+    const QString nameHeading = Output::tr("Soil name");
+    const QString flagsHeading = Output::tr("Flags");
+    const QString soilHeading = Output::tr("Soil", "the log's soil code column");
+    const QString lineHeading = Output::tr("Line", "the log's source line column");
+    const int codeWidth = ColumnWidth(soilHeading, 6);
+    const int lineWidth = ColumnWidth(lineHeading, 7);
     qsizetype nameWidth = nameHeading.size();
     qsizetype flagsWidth = flagsHeading.size();
     for (std::size_t i = 0; i < borehole.layers.size(); ++i) {
@@ -534,19 +612,22 @@ void ResultFormatter::addLog(const BoreholeResults& results, QByteArray& out)
         flagsWidth = std::max(flagsWidth, row.flags.size());
         rows.push_back(std::move(row));
     }
-    const auto line = [&](const QByteArray& depth, const QByteArray& code, const QString& name,
-                          const QByteArray& n, const QByteArray& source, const QString& flags,
+    const auto line = [&](const QByteArray& depth, const QString& code, const QString& name,
+                          const QByteArray& n, const QString& source, const QString& flags,
                           const QString& text) {
-        QByteArray l = Padded(depth, 6) + Padded(code, 6) + "  " + PaddedRight(name, nameWidth) +
-                       Padded(n, 7) + Padded(source, 7) + "  " + PaddedRight(flags, flagsWidth) +
-                       "  " + depth::WithoutControlCharacters(text).toUtf8();
+        QByteArray l = Padded(depth, 6) + Title(code, codeWidth) + "  " +
+                       PaddedRight(name, nameWidth) + Padded(n, 7) + Title(source, lineWidth) +
+                       "  " + PaddedRight(flags, flagsWidth) + "  " +
+                       depth::WithoutControlCharacters(text).toUtf8();
         while (l.endsWith(' '))
             l.chop(1);
         out += l + '\n';
     };
-    line(" L (m)", "Soil", nameHeading, "N", "Line", flagsHeading, QStringLiteral("Soil text"));
+    line(" L (m)", soilHeading, nameHeading, "N", lineHeading, flagsHeading,
+         Output::tr("Soil text"));
     for (const Row& row : rows)
-        line(row.depth, row.code, row.name, row.n, row.line, row.flags, row.text);
+        line(row.depth, QString::fromLatin1(row.code), row.name, row.n,
+             QString::fromLatin1(row.line), row.flags, row.text);
 }
 
 } // namespace tarvik::cli

@@ -30,7 +30,43 @@ using depth::CapacityCheck;
 using depth::Pile;
 using depth::Settings;
 
+// The context of the run's messages in the catalogue.
+struct Run {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Run)
+};
+
+// Standard input as messages and results name it (the same in every
+// language: the JSON results hold it).
 const QString kStdinLabel = QStringLiteral("<stdin>");
+
+// "tarvik-cli: text".
+QString Said(const QString& text)
+{
+    return Run::tr("tarvik-cli: %1").arg(text);
+}
+
+// "tarvik-cli: warning: text".
+QString Warned(const QString& text)
+{
+    return Run::tr("tarvik-cli: warning: %1").arg(text);
+}
+
+// "cannot write PATH: REASON; any earlier file there is unchanged".
+QString CannotWrite(const QString& path, const QString& reason)
+{
+    return Said(
+        Run::tr("cannot write %1: %2; any earlier file there is unchanged").arg(path, reason));
+}
+
+QString CannotWriteResults(const QString& reason)
+{
+    return Said(Run::tr("cannot write the results: %1").arg(reason));
+}
+
+QString CannotBeRead(const QString& reason)
+{
+    return Run::tr("cannot be read: %1").arg(reason);
+}
 
 // One input file, read, with the pile and settings its boreholes get.
 struct Input {
@@ -99,9 +135,10 @@ class Progress {
             return;
         m_last = m_timer.elapsed();
         m_shown = true;
-        m_err->write(QStringLiteral("\rtarvik-cli: %1 of %2 boreholes")
-                         .arg(QString::number(done), QString::number(m_total))
-                         .toUtf8());
+        m_err->write(
+            u'\r' +
+            Said(Run::tr("%1 of %2 boreholes").arg(QString::number(done), QString::number(m_total)))
+                .toUtf8());
     }
 
     void finish()
@@ -141,8 +178,8 @@ bool WriteReadMessages(QIODevice* err, const QString& label, const Warnings& war
         WriteLine(err, message.second);
     if (moreErrors)
         WriteLine(err, depth::ReadError{label, 0,
-                                        QStringLiteral("more errors were found; only the first "
-                                                       "%1 are shown")
+                                        Run::tr("more errors were found; only the first "
+                                                "%1 are shown")
                                             .arg(depth::kMaxReadErrors)}
                            .toString());
     return !errors.empty() || moreErrors;
@@ -187,9 +224,9 @@ void ApplySoilMap(depth::BoreholeRows& rows, const depth::SoilMap& map, const QS
         case depth::Treatment::StopLog:
             WriteLine(err,
                       depth::ReadWarning{label, 0,
-                                         QStringLiteral("borehole %1: the log stops above "
-                                                        "layer %2, \"%3\" (the soil map "
-                                                        "says stop)")
+                                         Run::tr("borehole %1: the log stops above "
+                                                 "layer %2, \"%3\" (the soil map "
+                                                 "says stop)")
                                              .arg(rows.name, QString::number(i + 1), cell.soilText)}
                           .toString());
             rows.rows.resize(i);
@@ -204,7 +241,7 @@ QString BoreholeRefusal(const QString& label, const Borehole& borehole, const Pi
 {
     return depth::ReadError{
         label, 0,
-        QStringLiteral("borehole %1: %2")
+        Run::tr("borehole %1: %2")
             .arg(borehole.name, depth::CapacityErrorText(check, pile, QLocale::c()))}
         .toString();
 }
@@ -225,7 +262,7 @@ void ReadInput(Input& input, const CliStreams& io)
             input.data.clear();
     } else if (!ReadWholeFile(input.name, &input.data, &input.readError) &&
                input.readError.isEmpty()) {
-        input.readError = QStringLiteral("unknown error");
+        input.readError = Run::tr("unknown error");
     }
 }
 
@@ -270,7 +307,7 @@ bool ComputeInput(const Input& input, const CliStreams& io,
                      });
         for (const QString& text : depth::MethodGapTexts(soilGaps, input.pile.type))
             notes << depth::ReadError{input.label, 0,
-                                      QStringLiteral("borehole %1: %2").arg(borehole.name, text)}
+                                      Run::tr("borehole %1: %2").arg(borehole.name, text)}
                          .toString();
         rows->push_back(std::move(result.rows));
         if (gaps)
@@ -288,9 +325,7 @@ bool ReadSoilMapOption(const QString& path, const CliStreams& io, depth::SoilMap
     QByteArray data;
     QString reason;
     if (!ReadWholeFile(path, &data, &reason)) {
-        WriteLine(
-            io.err,
-            depth::ReadError{path, 0, QStringLiteral("cannot be read: ") + reason}.toString());
+        WriteLine(io.err, depth::ReadError{path, 0, CannotBeRead(reason)}.toString());
         return false;
     }
     if (depth::ChooseFileFormat(path, data) == depth::FileFormat::Project) {
@@ -326,14 +361,14 @@ depth::ReadResult ReadWithLibrary(InputFormat format, QByteArrayView data, const
 
 // The report of the one file the inputs name (every borehole of it), as a PDF.
 template <typename Usage>
-int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStreams& io,
-             qsizetype total, int status, const Usage& usage)
+int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const QLocale& locale,
+             const CliStreams& io, qsizetype total, int status, const Usage& usage)
 {
     if (!io.writePdf)
-        return usage(QStringLiteral("this tarvik-cli was built without PDF output"));
+        return usage(Run::tr("this tarvik-cli was built without PDF output"));
     if (inputs.size() != 1)
-        return usage(QStringLiteral("--format pdf writes the report of one file; %1 are given")
-                         .arg(inputs.size()));
+        return usage(
+            Run::tr("--format pdf writes the report of one file; %1 are given").arg(inputs.size()));
     if (total == 0)
         return status == kExitSuccess ? kExitRefused : status;
     Input& input = inputs.front();
@@ -346,9 +381,9 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const CliStr
     QString error;
     if (!io.writePdf({input.label, &input.boreholes, &rows, &gaps, input.pile, input.settings,
                       &input.project, options.target ? options.target : input.target,
-                      input.holdDepth, input.leftOut},
+                      input.holdDepth, input.leftOut, locale},
                      options.outputPath, &error)) {
-        WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
+        WriteLine(io.err, Said(error));
         return kExitRefused;
     }
     return status;
@@ -372,15 +407,15 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
         if (input.refused)
             continue;
         if (first && !SameSetup(*first, input))
-            return usage(QStringLiteral("--site needs one pile and one set of settings for "
-                                        "every borehole; %1 and %2 differ (give them as "
-                                        "options)")
+            return usage(Run::tr("--site needs one pile and one set of settings for "
+                                 "every borehole; %1 and %2 differ (give them as "
+                                 "options)")
                              .arg(first->label, input.label));
         // The per-borehole output takes a project file's hold depth; the
         // site has one.
         if (first && options.target && first->holdDepth != input.holdDepth)
-            return usage(QStringLiteral("--site with --%1 needs one hold depth; %2 and %3 "
-                                        "differ (give --%4)")
+            return usage(Run::tr("--site with --%1 needs one hold depth; %2 and %3 "
+                                 "differ (give --%4)")
                              .arg(depth::kTargetKey.option, first->label, input.label,
                                   depth::kHoldDepthKey.option));
         if (!first)
@@ -389,7 +424,7 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
             missing.removeAll(borehole.name);
     }
     if (!missing.isEmpty())
-        return usage(QStringLiteral("--boreholes names %1, which no input holds")
+        return usage(Run::tr("--boreholes names %1, which no input holds")
                          .arg(missing.join(QStringLiteral(", "))));
     if (!first)
         return status == kExitSuccess ? kExitRefused : status;
@@ -415,9 +450,10 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
     if (all.empty())
         return kExitRefused;
     if (first->settings.fs < 2.0)
-        WriteLine(io.err, QStringLiteral("tarvik-cli: warning: FS %1 is below 2, the factor "
-                                         "NBR 6122 gives for semi-empirical methods")
-                              .arg(QString::fromLatin1(ShortestNumber(first->settings.fs))));
+        WriteLine(io.err,
+                  Warned(Run::tr("FS %1 is below 2, the factor NBR 6122 gives for "
+                                 "semi-empirical methods")
+                             .arg(QString::fromLatin1(ShortestNumber(first->settings.fs)))));
     std::vector<const std::vector<depth::ResultRow>*> pointers;
     pointers.reserve(all.size());
     for (const std::vector<depth::ResultRow>& rows : all)
@@ -430,14 +466,11 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
     if (!options.outputPath.isEmpty()) {
         QString reason;
         if (!WriteWholeFile(options.outputPath, text, &reason)) {
-            WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2; any earlier file "
-                                             "there is unchanged")
-                                  .arg(options.outputPath, reason));
+            WriteLine(io.err, CannotWrite(options.outputPath, reason));
             return kExitRefused;
         }
     } else if (io.out->write(text) != text.size()) {
-        WriteLine(io.err,
-                  QStringLiteral("tarvik-cli: cannot write the results: ") + io.out->errorString());
+        WriteLine(io.err, CannotWriteResults(io.out->errorString()));
         return kExitRefused;
     }
     return status;
@@ -454,8 +487,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
 {
     // 1. Options.
     const auto usage = [&io](const QString& error) {
-        WriteLine(io.err, QStringLiteral("tarvik-cli: ") + error);
-        WriteLine(io.err, QStringLiteral("Try 'tarvik-cli --help' for more information."));
+        WriteLine(io.err, Said(error));
+        WriteLine(io.err, Run::tr("Try 'tarvik-cli --help' for more information."));
         return kExitUsage;
     };
     switch (parsed.action) {
@@ -477,9 +510,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     // user meant to change).
     depth::SoilMap soilMap;
     if (!options.soilMapPath.isEmpty() && !ReadSoilMapOption(options.soilMapPath, io, &soilMap)) {
-        WriteLine(io.err, QStringLiteral("tarvik-cli: the soil map %1 cannot be used; nothing "
-                                         "was computed")
-                              .arg(options.soilMapPath));
+        WriteLine(io.err, Said(Run::tr("the soil map %1 cannot be used; nothing was computed")
+                                   .arg(options.soilMapPath)));
         return kExitUsage;
     }
     const BoreholeReader readBoreholes = io.readBoreholes ? io.readBoreholes : ReadWithLibrary;
@@ -502,14 +534,14 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         }
         if (!depth::FileFormatInfo(*input.format).holdsPile && !options.showLog &&
             (!options.pileType || !options.section))
-            return usage(QStringLiteral("%1: borehole files hold no pile: give --pile and "
-                                        "--diameter, --side or --perimeter with --area")
+            return usage(Run::tr("%1: borehole files hold no pile: give --pile and "
+                                 "--diameter, --side or --perimeter with --area")
                              .arg(name));
         if (!options.outputPath.isEmpty() && name != QLatin1String("-") &&
             QFileInfo(name).exists() &&
             QFileInfo(name).canonicalFilePath() ==
                 QFileInfo(options.outputPath).canonicalFilePath())
-            return usage(QStringLiteral("%1: --output would replace this input file").arg(name));
+            return usage(Run::tr("%1: --output would replace this input file").arg(name));
         inputs.push_back(std::move(input));
     }
 
@@ -524,9 +556,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         ReadInput(input, io);
         const QByteArray data = std::exchange(input.data, QByteArray());
         if (!input.readError.isEmpty()) {
-            refuse(input, depth::ReadError{input.label, 0,
-                                           QStringLiteral("cannot be read: ") + input.readError}
-                              .toString());
+            refuse(input,
+                   depth::ReadError{input.label, 0, CannotBeRead(input.readError)}.toString());
             continue;
         }
         if (*input.format != InputFormat::Project) {
@@ -547,9 +578,9 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                 if (refusedAny)
                     input.refused = true;
                 else
-                    refuse(input,
-                           depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}
-                               .toString());
+                    refuse(
+                        input,
+                        depth::ReadError{input.label, 0, Run::tr("holds no borehole")}.toString());
                 continue;
             }
         } else {
@@ -574,10 +605,11 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                 if (std::optional<Borehole> borehole = depth::ComputableBorehole(rows, &why)) {
                     input.boreholes.push_back(std::move(*borehole));
                 } else {
-                    WriteLine(io.err, depth::ReadError{input.label, 0,
-                                                       QStringLiteral("borehole ") + rows.name +
-                                                           QStringLiteral(" is left out: ") + why}
-                                          .toString());
+                    WriteLine(
+                        io.err,
+                        depth::ReadError{input.label, 0,
+                                         Run::tr("borehole %1 is left out: %2").arg(rows.name, why)}
+                            .toString());
                     input.leftOut.emplace_back(rows.name, why);
                     status = kExitRefused;
                 }
@@ -593,8 +625,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
                 continue;
             }
             if (input.boreholes.empty()) {
-                refuse(input, depth::ReadError{input.label, 0, QStringLiteral("holds no borehole")}
-                                  .toString());
+                refuse(input,
+                       depth::ReadError{input.label, 0, Run::tr("holds no borehole")}.toString());
                 continue;
             }
         }
@@ -629,7 +661,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         if (const CapacityCheck check = depth::CheckPile(input.pile, input.settings); !check.ok()) {
             const QString problem = depth::CapacityErrorText(check, input.pile, QLocale::c());
             if (!depth::FileFormatInfo(*input.format).holdsPile || optionsShapePile)
-                return usage(input.label + QStringLiteral(": ") + problem);
+                return usage(Run::tr("%1: %2").arg(input.label, problem));
             refuse(input, depth::ReadError{input.label, 0, problem}.toString());
             total -= qsizetype(input.boreholes.size());
             continue;
@@ -637,8 +669,12 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     }
 
     // 4. Compute and write.
-    if (options.format == OutputFormat::Pdf)
-        return WritePdf(inputs, options, io, total, status, usage);
+    if (options.format == OutputFormat::Pdf) {
+        // The report's language: --report-lang, else that of the messages.
+        const LanguageChoice language =
+            options.reportLanguage.value_or(parsed.language.value_or(LanguageChoice::System));
+        return WritePdf(inputs, options, LocaleFor(language), io, total, status, usage);
+    }
     if (options.site)
         return WriteSite(inputs, options, io, status, usage);
     // With --output the results go to a new file that replaces the old one only
@@ -646,9 +682,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     const bool toFile = !options.outputPath.isEmpty();
     WholeFileWriter file(options.outputPath);
     const auto cannotWrite = [&]() {
-        WriteLine(io.err, QStringLiteral("tarvik-cli: cannot write %1: %2; any earlier file "
-                                         "there is unchanged")
-                              .arg(options.outputPath, file.errorString()));
+        WriteLine(io.err, CannotWrite(options.outputPath, file.errorString()));
         return kExitRefused;
     };
     if (toFile && !file.open())
@@ -715,8 +749,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
         if (!written || !file.commit())
             return cannotWrite();
     } else if (!written) {
-        WriteLine(io.err,
-                  QStringLiteral("tarvik-cli: cannot write the results: ") + io.out->errorString());
+        WriteLine(io.err, CannotWriteResults(io.out->errorString()));
         return kExitRefused;
     }
     return status;

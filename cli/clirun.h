@@ -29,6 +29,7 @@
 
 #include <QByteArrayView>
 #include <QIODevice>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,7 @@ struct ReportInput {
     std::optional<double> target;                     // kN: --target, else a project file's
     int holdDepth = depth::kDefaultHoldDepth;         // m, of the recommended length
     std::vector<std::pair<QString, QString>> leftOut; // borehole name, why
+    QLocale locale; // the report's language and its numbers' format
 };
 
 // Reads the boreholes of a CSV or AGS4 file with the user's soil map.

@@ -2,6 +2,7 @@
 // tarvik-cli: allowable pile loads by depth for many boreholes at once.
 #include "cli/clirun.h"
 #include "cli/descriptoroutput.h"
+#include "platform/language.h"
 #include "platform/textfile.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
     report.settings = input.settings;
     report.target = input.target;
     report.hold = input.holdDepth;
-    report.locale = QLocale::system();
+    report.locale = input.locale;
     std::vector<const std::vector<ResultRow>*> site;
     for (size_t i = 0; i < input.boreholes->size(); ++i) {
         report.boreholes.push_back(
@@ -54,17 +55,19 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
 
 int main(int argc, char* argv[])
 {
-    // The arguments are parsed once, before any application object exists:
-    // the parse chooses which one to start. Only a PDF needs QtGui, started
-    // on the offscreen platform so that no display is needed.
+    // The arguments are parsed once before any application object exists,
+    // to choose which one to start (only a PDF needs QtGui, started on the
+    // offscreen platform so that no display is needed) and the language.
+    // Once that language is installed they are parsed again, so that the
+    // help and any message are in it.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const tarvik::cli::ParsedArguments parsed = tarvik::cli::ParseArguments(arguments);
+    const tarvik::cli::ParsedArguments first = tarvik::cli::ParseArguments(arguments);
 
     std::unique_ptr<QCoreApplication> app;
 #ifdef TARVIK_CLI_PDF
-    const bool pdf = tarvik::cli::WantsPdf(parsed);
+    const bool pdf = tarvik::cli::WantsPdf(first);
     if (pdf) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -73,6 +76,11 @@ int main(int argc, char* argv[])
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tarvik-cli"));
+    // --lang, else the locale's (an unknown --lang is then refused in it).
+    // Without Qt's own catalogue the program's texts are still installed.
+    tarvik::InstallLanguage(
+        tarvik::LocaleFor(first.language.value_or(tarvik::LanguageChoice::System)));
+    const tarvik::cli::ParsedArguments parsed = tarvik::cli::ParseArguments(arguments);
     tarvik::IgnoreFileSizeSignal(); // past ulimit -f a write fails with a message
 
     QFile in;

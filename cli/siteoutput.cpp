@@ -5,8 +5,19 @@
 #include "depth/capacitytext.h"
 #include "platform/version.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace tarvik::cli {
 namespace {
+
+// The context of the site's text output in the catalogue.
+struct Site {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Site)
+};
 
 QByteArray Fixed(double value, int decimals)
 {
@@ -93,52 +104,107 @@ void Json(const depth::SiteResult& site, const QStringList& boreholes,
     out += "\n}\n";
 }
 
+// A column title, right-aligned in width characters, at least one blank
+// before it.
+QString Title(const QString& text, qsizetype width)
+{
+    return QString(std::max<qsizetype>(1, width - text.size()), u' ') + text;
+}
+
+QString LeftTitle(const QString& text, qsizetype width)
+{
+    return text + QString(std::max<qsizetype>(1, width - text.size()), u' ');
+}
+
 void Text(const depth::SiteResult& site, const QStringList& boreholes,
           const depth::Settings& settings, const std::optional<SiteTarget>& target, QByteArray& out)
 {
     QStringList clean;
     for (const QString& name : boreholes)
         clean << depth::WithoutControlCharacters(name);
-    out += "Site of " + QByteArray::number(boreholes.size()) +
-           (boreholes.size() == 1 ? " borehole: " : " boreholes: ") +
-           clean.join(QStringLiteral(", ")).toUtf8() + "\n";
-    out += "Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS " +
-           ShortestNumber(settings.fs) + "; Rd = Rk / " + ShortestNumber(depth::kGammaM) + "\n";
+    const QString names = clean.join(QStringLiteral(", "));
+    out +=
+        (boreholes.size() == 1
+             ? Site::tr("Site of 1 borehole: %1").arg(names)
+             : Site::tr("Site of %1 boreholes: %2").arg(QString::number(boreholes.size()), names))
+            .toUtf8() +
+        '\n';
+    out += Site::tr("Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; "
+                    "Rd = Rk / %2")
+               .arg(QString::fromLatin1(ShortestNumber(settings.fs)),
+                    QString::fromLatin1(ShortestNumber(depth::kGammaM)))
+               .toUtf8() +
+           '\n';
+    // The columns of numbers keep their widths; a title that a translation
+    // makes longer widens its column.
+    const QString tipTitle = Site::tr("tip (m)");
+    const QString meanTitle = Site::tr("R mean (kN)");
+    const QString minTitle = Site::tr("R min (kN)");
+    const QString governingTitle = Site::tr("governing (kN)");
+    const QString criterionTitle = Site::tr("criterion");
+    const QString methodTitle = Site::tr("method");
+    const auto width = [](const QString& title, qsizetype usual) {
+        return int(std::max(usual, title.size() + 1));
+    };
+    const int tipWidth = width(tipTitle, 9);
+    const int meanWidth = width(meanTitle, 15);
+    const int minWidth = width(minTitle, 15);
+    const int governingWidth = width(governingTitle, 16);
+    const QString methodHeading =
+        Title(tipTitle, tipWidth) + Title(u"n"_s, 3) + Title(meanTitle, meanWidth) +
+        Title(minTitle, minWidth) + Title(u"xi1"_s, 6) + Title(u"xi2"_s, 6) +
+        Title(u"Rk (kN)"_s, 15) + Title(u"Pa (kN)"_s, 15) + Title(u"Rd (kN)"_s, 15) +
+        Title(governingTitle, governingWidth) + u"  "_s + criterionTitle;
     std::optional<depth::Method> method;
     for (const depth::SiteRow& r : site.rows) {
         if (r.method != method) {
             method = r.method;
             out += "\n" + MethodName(r.method) + "\n";
-            out += "  tip (m)  n    R mean (kN)     R min (kN)   xi1   xi2        Rk (kN)"
-                   "        Pa (kN)        Rd (kN)  governing (kN)  criterion\n";
+            out += methodHeading.toUtf8() + '\n';
         }
-        out += Padded(QByteArray::number(r.tipDepth), 9) + Padded(QByteArray::number(r.n), 3) +
-               Padded(Fixed(r.Rmean, 2), 15) + Padded(Fixed(r.Rmin, 2), 15) +
-               Padded(Fixed(r.xi.xi1, 2), 6) + Padded(Fixed(r.xi.xi2, 2), 6) +
-               Padded(Fixed(r.Rk, 2), 15) + Padded(Fixed(r.criteria.Pa, 2), 15) +
-               Padded(Fixed(r.Rd, 2), 15) + Padded(Fixed(r.governing.allowable, 2), 16) + "  " +
-               depth::GoverningCriterionKey(r.governing.criterion) + "\n";
+        out += Padded(QByteArray::number(r.tipDepth), tipWidth) +
+               Padded(QByteArray::number(r.n), 3) + Padded(Fixed(r.Rmean, 2), meanWidth) +
+               Padded(Fixed(r.Rmin, 2), minWidth) + Padded(Fixed(r.xi.xi1, 2), 6) +
+               Padded(Fixed(r.xi.xi2, 2), 6) + Padded(Fixed(r.Rk, 2), 15) +
+               Padded(Fixed(r.criteria.Pa, 2), 15) + Padded(Fixed(r.Rd, 2), 15) +
+               Padded(Fixed(r.governing.allowable, 2), governingWidth) + "  " +
+               depth::GoverningCriterionWord(r.governing.criterion).toUtf8() + "\n";
     }
-    out += "\nSite governing allowable load (the smallest over the methods)\n";
-    out += "  tip (m)  governing (kN)  method            criterion\n";
+    out += '\n' +
+           Site::tr("Site governing allowable load (the smallest over the methods)").toUtf8() +
+           '\n';
+    constexpr qsizetype kMethodWidth = 18;
+    const qsizetype methodWidth = std::max(kMethodWidth, methodTitle.size() + 1);
+    out += (Title(tipTitle, tipWidth) + Title(governingTitle, governingWidth) + u"  "_s +
+            LeftTitle(methodTitle, methodWidth) + criterionTitle)
+               .toUtf8() +
+           '\n';
     for (const depth::SiteGoverning& g : site.governing) {
-        QByteArray name = MethodName(g.method);
-        out += Padded(QByteArray::number(g.tipDepth), 9) + Padded(Fixed(g.load, 2), 16) + "  " +
-               name + QByteArray(std::max<qsizetype>(1, 18 - QString::fromUtf8(name).size()), ' ') +
-               depth::GoverningCriterionKey(g.criterion) + "\n";
+        out += Padded(QByteArray::number(g.tipDepth), tipWidth) +
+               Padded(Fixed(g.load, 2), governingWidth) + "  " +
+               LeftTitle(QString::fromUtf8(MethodName(g.method)), methodWidth).toUtf8() +
+               depth::GoverningCriterionWord(g.criterion).toUtf8() + "\n";
     }
     if (!target)
         return;
-    const QByteArray hold = QByteArray::number(target->holdDepth);
+    const QString load = QString::fromLatin1(ShortestNumber(target->load));
+    const QString hold = QString::number(target->holdDepth);
     const depth::TargetReach reach = depth::SiteReach(site, target->load, target->holdDepth);
-    out += "\nTarget " + ShortestNumber(target->load) + " kN, kept for the " + hold +
-           " m below the recommended tip\n";
-    out += "Site: " + ReachText(reach, target->holdDepth) + "\n";
+    out += '\n' +
+           Site::tr("Target %1 kN, kept for the %2 m below the recommended tip")
+               .arg(load, hold)
+               .toUtf8() +
+           '\n';
+    out +=
+        Site::tr("Site: %1").arg(QString::fromUtf8(ReachText(reach, target->holdDepth))).toUtf8() +
+        '\n';
     if (reach.first && reach.recommended && *reach.recommended != *reach.first)
-        out += "The site's governing load first reaches the target at " +
-               QByteArray::number(*reach.first) + " m but falls below it again deeper; from " +
-               QByteArray::number(*reach.recommended) + " m it stays at or above it for the " +
-               hold + " m below\n";
+        out += Site::tr("The site's governing load first reaches the target at %1 m but falls "
+                        "below it again deeper; from %2 m it stays at or above it for the %3 m "
+                        "below")
+                   .arg(QString::number(*reach.first), QString::number(*reach.recommended), hold)
+                   .toUtf8() +
+               '\n';
 }
 
 } // namespace

@@ -81,14 +81,14 @@ bool splitFields(QByteArrayView line, std::vector<Field>* fields, QString* probl
                 break;
             }
             if (!closed) {
-                *problem = QStringLiteral("a quoted field is not closed on its line");
+                *problem = Readers::tr("a quoted field is not closed on its line");
                 return false;
             }
             fields->push_back(Field{line.sliced(start, pos - 1 - start), doubled});
             while (pos < size && isBlank(p[pos]))
                 ++pos;
             if (pos < size && p[pos] != ',') {
-                *problem = QStringLiteral("text follows a closing quote");
+                *problem = Readers::tr("text follows a closing quote");
                 return false;
             }
         } else {
@@ -333,7 +333,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         ++location.errors;
         ReadError error{fileName, line,
                         WithoutControlCharacters(
-                            QStringLiteral("location %1: %2").arg(Quoted(location.name), message)),
+                            Readers::tr("location %1: %2").arg(Quoted(location.name), message)),
                         location.name};
         if (!deferErrors)
             errors.add(std::move(error));
@@ -412,7 +412,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (!value)
             result.warnings.push_back(
                 ReadWarning{fileName, line,
-                            QStringLiteral("%1 %2 is not a number; it is left out")
+                            Readers::tr("%1 %2 is not a number; it is left out")
                                 .arg(heading, Quoted(text(fields[std::size_t(column)], line)))});
         return value;
     };
@@ -458,7 +458,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             haveHeading = false;
             skipGroup = false;
             if (fields.size() < 2 || isEmpty(fields[1])) {
-                fileError(line, QStringLiteral("the GROUP line names no group"));
+                fileError(line, Readers::tr("the GROUP line names no group"));
                 skipGroup = true;
                 continue;
             }
@@ -478,8 +478,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (descriptor != "HEADING" && descriptor != "UNIT" && descriptor != "TYPE" &&
             descriptor != "DATA") {
             bool recoded = false;
-            fileError(line, QStringLiteral("the line starts with %1, not with GROUP, HEADING, "
-                                           "UNIT, TYPE or DATA (is this an AGS4 file?)")
+            fileError(line, Readers::tr("the line starts with %1, not with GROUP, HEADING, "
+                                        "UNIT, TYPE or DATA (is this an AGS4 file?)")
                                 .arg(Quoted(decoded(unquoted(fields[0]), &recoded))));
             if (first) { // not AGS4 at all: no use reading on
                 stopped = true;
@@ -488,7 +488,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             continue;
         }
         if (!inGroup) {
-            fileError(line, QStringLiteral("a %1 line outside a group (no GROUP line before it)")
+            fileError(line, Readers::tr("a %1 line outside a group (no GROUP line before it)")
                                 .arg(QLatin1StringView(descriptor)));
             continue;
         }
@@ -497,9 +497,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
 
         if (descriptor == "HEADING") {
             if (haveHeading) {
-                fileError(
-                    line,
-                    QStringLiteral("group %1 has a second HEADING line").arg(Shown(groupName)));
+                fileError(line,
+                          Readers::tr("group %1 has a second HEADING line").arg(Shown(groupName)));
                 skipGroup = true;
                 continue;
             }
@@ -524,7 +523,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 if (!slot)
                     continue;
                 if (*slot >= 0) {
-                    fileError(line, QStringLiteral("group %1 has the heading %2 twice")
+                    fileError(line, Readers::tr("group %1 has the heading %2 twice")
                                         .arg(Shown(groupName), Shown(heading)));
                     twice = true;
                 }
@@ -539,8 +538,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 if (columns.top < 0)
                     missing << QStringLiteral("ISPT_TOP");
                 if (columns.nval < 0 && columns.rep < 0 && (columns.main < 0 || columns.npen < 0))
-                    missing << QStringLiteral("ISPT_NVAL (nor ISPT_REP, nor ISPT_MAIN with "
-                                              "ISPT_NPEN)");
+                    missing << Readers::tr("ISPT_NVAL (nor ISPT_REP, nor ISPT_MAIN with "
+                                           "ISPT_NPEN)");
             }
             if (group == Group::Geol) {
                 if (columns.top < 0)
@@ -551,7 +550,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                     missing << QStringLiteral("GEOL_DESC");
             }
             if (!missing.isEmpty())
-                fileError(line, QStringLiteral("group %1 has no heading %2")
+                fileError(line, Readers::tr("group %1 has no heading %2")
                                     .arg(Shown(groupName), missing.join(QStringLiteral(", "))));
             // WSTG and WSTD without their headings give no water; nothing else.
             if ((group == Group::Wstg || group == Group::Wstd) && columns.locaId < 0)
@@ -562,13 +561,13 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         }
 
         if (!haveHeading) {
-            fileError(line, QStringLiteral("a %1 line in group %2 before its HEADING line")
+            fileError(line, Readers::tr("a %1 line in group %2 before its HEADING line")
                                 .arg(QLatin1StringView(descriptor), Shown(groupName)));
             skipGroup = true;
             continue;
         }
         if (qsizetype(fields.size()) != headingCount) {
-            fileError(line, QStringLiteral("%1 fields where the HEADING line of group %2 has %3")
+            fileError(line, Readers::tr("%1 fields where the HEADING line of group %2 has %3")
                                 .arg(QString::number(fields.size()), Shown(groupName),
                                      QString::number(headingCount)));
             continue;
@@ -584,7 +583,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                     return;
                 const QString given = text(fields[std::size_t(column)], line).trimmed();
                 if (given != expected)
-                    fileError(line, QStringLiteral("the unit of %1 is %2; it must be %3")
+                    fileError(line, Readers::tr("the unit of %1 is %2; it must be %3")
                                         .arg(headings[column], Quoted(given), expected));
             };
             if (group == Group::Ispt || group == Group::Geol) {
@@ -616,7 +615,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (isEmpty(idField)) {
             if (group == Group::Wstg || group == Group::Wstd)
                 continue;
-            fileError(line, QStringLiteral("LOCA_ID is empty"));
+            fileError(line, Readers::tr("LOCA_ID is empty"));
             continue;
         }
         Location& location = locationOf(idField, line);
@@ -624,7 +623,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (group == Group::Loca) {
             if (location.line != 0) {
                 locationError(location, line,
-                              QStringLiteral("listed twice in LOCA (also on line %1)")
+                              Readers::tr("listed twice in LOCA (also on line %1)")
                                   .arg(QString::number(location.line)));
                 continue;
             }
@@ -652,14 +651,14 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             const std::optional<double> top = numberOf(topField);
             if (!top) {
                 locationError(location, line,
-                              QStringLiteral("ISPT_TOP %1 is not a depth in m")
+                              Readers::tr("ISPT_TOP %1 is not a depth in m")
                                   .arg(Quoted(text(topField, line))));
                 continue;
             }
             if (*top <= 0 || *top > kMaxLayers) {
                 locationError(location, line,
-                              QStringLiteral("ISPT_TOP %1 m is outside 0 to %2 m (the first "
-                                             "layer is 0 to 1 m, tested above 1 m)")
+                              Readers::tr("ISPT_TOP %1 m is outside 0 to %2 m (the first "
+                                          "layer is 0 to 1 m, tested above 1 m)")
                                   .arg(Shown(text(topField, line)), QString::number(kMaxLayers)));
                 continue;
             }
@@ -689,8 +688,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                     } else {
                         locationError(location, line,
                                       why.isEmpty() || (plain && *plain < 0)
-                                          ? QStringLiteral("%1 %2 is neither an N nor "
-                                                           "blows/penetration (\"50/125mm\")")
+                                          ? Readers::tr("%1 %2 is neither an N nor "
+                                                        "blows/penetration (\"50/125mm\")")
                                                 .arg(heading, Quoted(t))
                                           : QStringLiteral("%1: %2").arg(heading, why));
                         return false;
@@ -705,9 +704,9 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             if (const Field* nval = column(columns.nval)) {
                 if (const std::optional<double> n = numberOf(*nval)) {
                     if (*n < 0) {
-                        locationError(location, line,
-                                      QStringLiteral("ISPT_NVAL %1 is negative")
-                                          .arg(Quoted(text(*nval, line))));
+                        locationError(
+                            location, line,
+                            Readers::tr("ISPT_NVAL %1 is negative").arg(Quoted(text(*nval, line))));
                         continue;
                     }
                     count = detail::BlowCount{*n, 0};
@@ -729,25 +728,25 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 }
                 if (!blows || *blows < 0 || std::floor(*blows) != *blows) {
                     locationError(location, line,
-                                  QStringLiteral("ISPT_NVAL is empty and ISPT_MAIN %1 is not a "
-                                                 "number of blows")
+                                  Readers::tr("ISPT_NVAL is empty and ISPT_MAIN %1 is not a "
+                                              "number of blows")
                                       .arg(Quoted(text(*main, line))));
                     continue;
                 }
                 if (!total || seating < 0) {
                     locationError(location, line,
-                                  QStringLiteral("ISPT_NVAL is empty and the penetrations "
-                                                 "(ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not "
-                                                 "numbers in mm"));
+                                  Readers::tr("ISPT_NVAL is empty and the penetrations "
+                                              "(ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not "
+                                              "numbers in mm"));
                     continue;
                 }
                 const double drive = *total - seating;
                 if (!(drive > 0) || drive > kTestDrive) {
                     locationError(
                         location, line,
-                        QStringLiteral("ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating "
-                                       "drive's %2 mm leaves %3 mm of test drive, not above 0 "
-                                       "and at most 300 mm")
+                        Readers::tr("ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating "
+                                    "drive's %2 mm leaves %3 mm of test drive, not above 0 "
+                                    "and at most 300 mm")
                             .arg(metres(*total), metres(seating), metres(drive)));
                     continue;
                 }
@@ -761,8 +760,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                     continue;
             } else {
                 locationError(location, line,
-                              QStringLiteral("ISPT_NVAL is empty, and neither ISPT_MAIN with "
-                                             "ISPT_NPEN nor ISPT_REP gives the test's result"));
+                              Readers::tr("ISPT_NVAL is empty, and neither ISPT_MAIN with "
+                                          "ISPT_NPEN nor ISPT_REP gives the test's result"));
                 continue;
             }
             location.tests.push_back(
@@ -772,7 +771,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             const std::optional<double> base = numberOf(fields[std::size_t(columns.base)]);
             if (!top || !base) {
                 locationError(location, line,
-                              QStringLiteral("GEOL_TOP %1 and GEOL_BASE %2 must be depths in m")
+                              Readers::tr("GEOL_TOP %1 and GEOL_BASE %2 must be depths in m")
                                   .arg(Quoted(text(fields[std::size_t(columns.top)], line)),
                                        Quoted(text(fields[std::size_t(columns.base)], line))));
                 continue;
@@ -781,8 +780,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 continue;
             if (!(*top >= 0 && *base > *top)) {
                 locationError(location, line,
-                              QStringLiteral("the stratum from %1 m to %2 m: the top must be at "
-                                             "or below 0 m and above the base")
+                              Readers::tr("the stratum from %1 m to %2 m: the top must be at "
+                                          "or below 0 m and above the base")
                                   .arg(metres(*top), metres(*base)));
                 continue;
             }
@@ -805,8 +804,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             missing << QStringLiteral("ISPT");
         if (!seenGeol)
             missing << QStringLiteral("GEOL");
-        fileError(0, QStringLiteral("the file has no group %1 (an AGS4 file with the groups "
-                                    "LOCA, ISPT and GEOL is needed)")
+        fileError(0, Readers::tr("the file has no group %1 (an AGS4 file with the groups "
+                                 "LOCA, ISPT and GEOL is needed)")
                          .arg(missing.join(QStringLiteral(", "))));
     }
     if (errors.fileErrors())
@@ -844,7 +843,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         location.pending = {};
         if (location.line == 0)
             locationError(location, location.firstLine,
-                          QStringLiteral("named in ISPT, but LOCA does not list it"));
+                          Readers::tr("named in ISPT, but LOCA does not list it"));
     }
     std::vector<Location*> listed;
     for (Location& location : locations)
@@ -863,8 +862,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (location.isptRows == 0) {
             result.warnings.push_back(ReadWarning{
                 fileName, location.line,
-                QStringLiteral("location %1 has no SPT test in ISPT (a trial pit or a cone "
-                               "test?); it is left out")
+                Readers::tr("location %1 has no SPT test in ISPT (a trial pit or a cone "
+                            "test?); it is left out")
                     .arg(Quoted(location.name))});
             continue;
         }
@@ -874,7 +873,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         for (std::size_t s = 1; s < strata.size(); ++s) {
             if (strata[s].top < strata[s - 1].base)
                 locationError(location, strata[s].line,
-                              QStringLiteral("the stratum from %1 m overlaps the one on line %2")
+                              Readers::tr("the stratum from %1 m overlaps the one on line %2")
                                   .arg(metres(strata[s].top), QString::number(strata[s - 1].line)));
         }
         const auto covering = [&strata](double depth) -> Stratum* {
@@ -906,15 +905,15 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             std::erase_if(tests, [&s](const detail::TestAt& t) { return t.depth >= s.top; });
             if (lastMetre < 1 || tests.empty()) {
                 locationError(location, s.line,
-                              QStringLiteral("the log stops at the stratum from %1 m (%2), "
-                                             "which these methods do not apply in, and no SPT "
-                                             "test lies in a whole metre above it")
+                              Readers::tr("the log stops at the stratum from %1 m (%2), "
+                                          "which these methods do not apply in, and no SPT "
+                                          "test lies in a whole metre above it")
                                   .arg(metres(s.top), Quoted(s.description)));
             } else {
                 result.warnings.push_back(ReadWarning{
                     fileName, s.line,
-                    QStringLiteral("location %1: the log stops at %2 m, above the stratum from "
-                                   "%3 m (%4), which these methods do not apply in")
+                    Readers::tr("location %1: the log stops at %2 m, above the stratum from "
+                                "%3 m (%4), which these methods do not apply in")
                         .arg(Quoted(location.name), QString::number(lastMetre), metres(s.top),
                              Quoted(s.description))});
             }
@@ -939,8 +938,8 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
             if (std::all_of(layers.begin(), layers.end(),
                             [](const Layer& layer) { return (layer.flags & NoTest) != 0; }))
                 locationError(location, location.line,
-                              QStringLiteral("the log stops at %1 m, and no SPT test lies in a "
-                                             "whole metre above it")
+                              Readers::tr("the log stops at %1 m, and no SPT test lies in a "
+                                          "whole metre above it")
                                   .arg(QString::number(lastMetre)));
         }
         unmappedReported.clear();
@@ -963,10 +962,10 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 locationError(
                     location, layer.line ? layer.line : location.line,
                     testDepth >= 0
-                        ? QStringLiteral("no GEOL stratum at %1 m nor at the test's "
-                                         "depth, %2 m (layer %3)")
+                        ? Readers::tr("no GEOL stratum at %1 m nor at the test's "
+                                      "depth, %2 m (layer %3)")
                               .arg(metres(middle), metres(testDepth), QString::number(i + 1))
-                        : QStringLiteral("no GEOL stratum at %1 m (layer %2)")
+                        : Readers::tr("no GEOL stratum at %1 m (layer %2)")
                               .arg(metres(middle), QString::number(i + 1)));
                 continue;
             }
@@ -995,7 +994,7 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
                 unmapped.emplace_back(stratum->line, stratum->description);
                 locationError(
                     location, stratum->line,
-                    QStringLiteral("GEOL_DESC: %1")
+                    Readers::tr("GEOL_DESC: %1")
                         .arg(SoilReadingText(soil.reading, Quoted(stratum->description))));
                 break;
             }
@@ -1003,13 +1002,13 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
         }
 
         Borehole borehole;
-        borehole.name = detail::CleanName(location.rawName, QStringLiteral("location"), fileName,
+        borehole.name = detail::CleanName(location.rawName, Readers::tr("location %1"), fileName,
                                           location.line, &result.warnings);
         const auto same = firstLineOf.constFind(borehole.name);
         if (same != firstLineOf.cend())
             locationError(location, location.line,
-                          QStringLiteral("its LOCA_ID and that of line %1 differ only in control "
-                                         "characters or encoding, so both read %2")
+                          Readers::tr("its LOCA_ID and that of line %1 differ only in control "
+                                      "characters or encoding, so both read %2")
                               .arg(QString::number(same.value()), Quoted(borehole.name)));
         else
             firstLineOf.insert(borehole.name, location.line);
@@ -1026,13 +1025,13 @@ ReadResult ReadAgs(QByteArrayView data, const QString& fileName, const SoilMap& 
     if (recodedFields > 0)
         result.warnings.push_back(ReadWarning{
             fileName, firstRecodedLine,
-            QStringLiteral("text that is not UTF-8 was read as Windows-1252 (fields read: %1, "
-                           "the first on this line); check its accented letters")
+            Readers::tr("text that is not UTF-8 was read as Windows-1252 (fields read: %1, "
+                        "the first on this line); check its accented letters")
                 .arg(QString::number(recodedFields))});
     if (result.boreholes.empty() && errors.empty())
-        fileError(0, listed.empty() ? QStringLiteral("LOCA lists no location")
-                                    : QStringLiteral("no location in LOCA has an SPT test in "
-                                                     "ISPT"));
+        fileError(0, listed.empty() ? Readers::tr("LOCA lists no location")
+                                    : Readers::tr("no location in LOCA has an SPT test in "
+                                                  "ISPT"));
     errors.moveInto(&result);
     // The descriptions to map, each once (as the mapping matches them), in
     // line order.

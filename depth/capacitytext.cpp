@@ -11,24 +11,21 @@ namespace tarvik::depth {
 
 namespace {
 
-// The context of this file's texts in the catalogue.
-struct CapacityText {
-    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::CapacityText)
-};
-
 // "precast, steel or franki": the types that have the 1975 pair.
-QString typesWithPair()
+QString typesWithPair(const Catalogue& c)
 {
     QStringList keys = TypesWithPairOf1975();
     if (keys.size() < 2)
         return keys.join(QString());
     const QString last = keys.takeLast();
-    return CapacityText::tr("%1 or %2").arg(keys.join(QStringLiteral(", ")), last);
+    return c.translate("tarvik::depth::CapacityText", "%1 or %2")
+        .arg(keys.join(QStringLiteral(", ")), last);
 }
 
 } // namespace
 
-QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QLocale& locale)
+QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QLocale& locale,
+                          const Catalogue& c)
 {
     const QString layer = QString::number(check.errorLayer);
     const QString value = locale.toString(check.errorValue, 'g', QLocale::FloatingPointShortest);
@@ -37,51 +34,64 @@ QString CapacityErrorText(const CapacityCheck& check, const Pile& pile, const QL
     case CapacityError::None:
         return QString();
     case CapacityError::NoLayers:
-        return CapacityText::tr("The borehole has no layers.");
+        return c.translate("tarvik::depth::CapacityText", "The borehole has no layers.");
     case CapacityError::TooManyLayers:
-        return CapacityText::tr("A borehole has at most %1 layers.")
+        return c.translate("tarvik::depth::CapacityText", "A borehole has at most %1 layers.")
             .arg(QString::number(kMaxLayers));
     case CapacityError::UnknownSoil:
-        return CapacityText::tr("Layer %1: soil code %2 is none of the %3 soils.")
+        return c
+            .translate("tarvik::depth::CapacityText",
+                       "Layer %1: soil code %2 is none of the %3 soils.")
             .arg(layer, QString::number(int(check.errorValue)), SoilCountText());
     case CapacityError::BadN:
-        return CapacityText::tr("Layer %1: N must be a number of 0 or more.").arg(layer);
+        return c
+            .translate("tarvik::depth::CapacityText", "Layer %1: N must be a number of 0 or more.")
+            .arg(layer);
     case CapacityError::BadSection:
-        return CapacityText::tr(
-            "The pile section needs its size (or perimeter U and area Ap) above 0.");
+        return c.translate("tarvik::depth::CapacityText",
+                           "The pile section needs its size (or perimeter U and area Ap) above 0.");
     case CapacityError::BadSafetyFactor:
-        return CapacityText::tr("The safety factor FS must be above 0.");
+        return c.translate("tarvik::depth::CapacityText", "The safety factor FS must be above 0.");
     case CapacityError::NoMethod:
-        return CapacityText::tr("No method is chosen: choose at least one.");
+        return c.translate("tarvik::depth::CapacityText",
+                           "No method is chosen: choose at least one.");
     case CapacityError::BadNCap:
-        return CapacityText::tr("The N cap must be above 0.");
+        return c.translate("tarvik::depth::CapacityText", "The N cap must be above 0.");
     case CapacityError::BadStructuralLoad:
-        return CapacityText::tr("The structural working load must be above 0 kN.");
+        return c.translate("tarvik::depth::CapacityText",
+                           "The structural working load must be above 0 kN.");
     case CapacityError::FactorSetLacksType:
-        return CapacityText::tr(
-                   "The 1975 factors have no pair for %1 piles: choose the current factors, or a "
-                   "%2 pile.")
-            .arg(QLatin1StringView(type.key), typesWithPair());
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "The 1975 factors have no pair for %1 piles: choose the current factors, or a "
+                "%2 pile.")
+            .arg(QLatin1StringView(type.key), typesWithPair(c));
     case CapacityError::PrecastNeedsDiameter:
-        return CapacityText::tr(
-                   "%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): "
-                   "give it, or choose the 1975 factors.")
-            .arg(QString::fromUtf8(type.name), locale.toString(type.f1),
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): "
+                "give it, or choose the 1975 factors.")
+            .arg(PileTypeName(pile.type, c), locale.toString(type.f1),
                  locale.toString(type.f1SizeDivisor, 'f', 2));
     case CapacityError::ResultOutOfRange:
-        return CapacityText::tr(
-            "The pile is so large that the results leave the range of numbers.");
+        return c.translate("tarvik::depth::CapacityText",
+                           "The pile is so large that the results leave the range of numbers.");
     case CapacityError::NOutOfRange:
-        return CapacityText::tr(
-                   "Layer %1: N %2 is too large: the results leave the range of numbers.")
+        return c
+            .translate("tarvik::depth::CapacityText",
+                       "Layer %1: N %2 is too large: the results leave the range of numbers.")
             .arg(layer, value);
     case CapacityError::SafetyFactorOutOfRange:
-        return CapacityText::tr(
-                   "The safety factor FS %1 is too small: the allowable loads leave the range of "
-                   "numbers.")
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "The safety factor FS %1 is too small: the allowable loads leave the range of "
+                "numbers.")
             .arg(value);
     }
-    return CapacityText::tr("The results could not be computed.");
+    return c.translate("tarvik::depth::CapacityText", "The results could not be computed.");
 }
 
 const char* GapReasonKey(GapReason reason)
@@ -102,53 +112,57 @@ QString methodName(Method method)
     return QString::fromUtf8(MethodInfo(method).name);
 }
 
-QString typeName(PileType type)
+QString soilGapText(Method method, int soilCode, const QStringList& depths, const Catalogue& c)
 {
-    return QString::fromUtf8(PileTypeName(type));
-}
-
-QString soilGapText(Method method, int soilCode, const QStringList& depths)
-{
-    const QString soil = QStringLiteral("%1 (%2)").arg(SoilName(soilCode)).arg(soilCode);
+    const QString soil = QStringLiteral("%1 (%2)").arg(SoilName(soilCode, c)).arg(soilCode);
     QString where;
     if (depths.size() == 1) {
-        where = CapacityText::tr("no row at %1 m").arg(depths.first());
+        where = c.translate("tarvik::depth::CapacityText", "no row at %1 m").arg(depths.first());
     } else {
         QStringList first = depths;
         const QString last = first.takeLast();
-        where =
-            CapacityText::tr("no row at %1 and %2 m").arg(first.join(QStringLiteral(", ")), last);
+        where = c.translate("tarvik::depth::CapacityText", "no row at %1 and %2 m")
+                    .arg(first.join(QStringLiteral(", ")), last);
     }
-    return CapacityText::tr("%1: the source gives no point coefficient for a tip in %2: %3.")
+    return c
+        .translate("tarvik::depth::CapacityText",
+                   "%1: the source gives no point coefficient for a tip in %2: %3.")
         .arg(methodName(method), soil, where);
 }
 
 } // namespace
 
-QString MethodGapText(const MethodGap& gap, PileType type)
+QString MethodGapText(const MethodGap& gap, PileType type, const Catalogue& c)
 {
     if (gap.reason == GapReason::SoilNotCovered)
-        return soilGapText(gap.method, gap.soilCode, {QString::number(gap.tipDepth)});
+        return soilGapText(gap.method, gap.soilCode, {QString::number(gap.tipDepth)}, c);
     switch (gap.method) {
     case Method::AokiVelloso:
-        return CapacityText::tr(
-                   "%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile "
-                   "type %2: not computed.")
-            .arg(methodName(gap.method), typeName(type));
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile "
+                "type %2: not computed.")
+            .arg(methodName(gap.method), PileTypeName(type, c));
     case Method::DecourtQuaresma:
-        return CapacityText::tr(
-                   "%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.")
-            .arg(methodName(gap.method), typeName(type));
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.")
+            .arg(methodName(gap.method), PileTypeName(type, c));
     case Method::Teixeira:
-        return CapacityText::tr(
-                   "%1: the pile type %2 is none of the method's families (precast concrete and "
-                   "steel, Franki, bored, root): not computed.")
-            .arg(methodName(gap.method), typeName(type));
+        return c
+            .translate(
+                "tarvik::depth::CapacityText",
+                "%1: the pile type %2 is none of the method's families (precast concrete and "
+                "steel, Franki, bored, root): not computed.")
+            .arg(methodName(gap.method), PileTypeName(type, c));
     }
-    return CapacityText::tr("%1: not computed.").arg(methodName(gap.method));
+    return c.translate("tarvik::depth::CapacityText", "%1: not computed.")
+        .arg(methodName(gap.method));
 }
 
-QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type)
+QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type, const Catalogue& c)
 {
     QStringList texts;
     std::vector<bool> done(gaps.size(), false);
@@ -157,7 +171,7 @@ QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type)
             continue;
         const MethodGap& gap = gaps[i];
         if (gap.reason != GapReason::SoilNotCovered) {
-            texts << MethodGapText(gap, type);
+            texts << MethodGapText(gap, type, c);
             continue;
         }
         QStringList depths;
@@ -169,7 +183,7 @@ QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type)
                 done[k] = true;
             }
         }
-        texts << soilGapText(gap.method, gap.soilCode, depths);
+        texts << soilGapText(gap.method, gap.soilCode, depths, c);
     }
     return texts;
 }
@@ -180,16 +194,16 @@ QStringList RowWarningKeys(unsigned warnings)
                       nullptr);
 }
 
-QStringList RowWarningMarks(unsigned warnings)
+QStringList RowWarningMarks(unsigned warnings, const Catalogue& catalogue)
 {
     return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::mark,
-                      "tarvik::depth::RowWarnings");
+                      "tarvik::depth::RowWarnings", catalogue);
 }
 
-QStringList RowWarningSentences(unsigned warnings)
+QStringList RowWarningSentences(unsigned warnings, const Catalogue& catalogue)
 {
     return TableTexts(RowWarningTable, warnings, &RowWarningRow::warning, &RowWarningRow::sentence,
-                      "tarvik::depth::RowWarnings");
+                      "tarvik::depth::RowWarnings", catalogue);
 }
 
 } // namespace tarvik::depth

@@ -6,6 +6,7 @@
 // "tarvik::depth::CapacityText").
 
 #include "depth/capacity.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -18,9 +19,11 @@ namespace tarvik::depth {
 
 // One sentence, ending with a full stop: "Layer 3: N must be a number of 0 or
 // more." Numbers that the error names are written in locale (tarvik-cli
-// passes QLocale::c()); pile is the pile that was checked. Empty for None.
+// passes QLocale::c()); pile is the pile that was checked; the words in the
+// catalogue's language. Empty for None.
 QString CapacityErrorText(const CapacityCheck& check, const Pile& pile,
-                          const QLocale& locale = QLocale());
+                          const QLocale& locale = QLocale(),
+                          const Catalogue& catalogue = Catalogue::installed());
 
 // Each row warning with its key (JSON, results CSV) and its words: a short
 // mark for a table cell and a sentence for a tooltip or a report's legend
@@ -61,16 +64,20 @@ inline constexpr auto RowWarningTable = std::to_array<RowWarningRow>({
 // Why a method gave no row, in one sentence that names the method and the
 // source: "Décourt-Quaresma: Décourt (1996) gives no alpha and beta for the
 // pile type Strauss: not computed."
-QString MethodGapText(const MethodGap& gap, PileType type);
+QString MethodGapText(const MethodGap& gap, PileType type,
+                      const Catalogue& catalogue = Catalogue::installed());
 // The sentences of a result's gaps, in their order; the tips of one method
 // and soil without a row are one sentence that lists their depths.
-QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type);
+QStringList MethodGapTexts(const std::vector<MethodGap>& gaps, PileType type,
+                           const Catalogue& catalogue = Catalogue::installed());
 // The key of a reason (JSON, results): "type_not_covered", "soil_not_covered".
 const char* GapReasonKey(GapReason reason);
 
-// The keys, marks and sentences of the warnings set, in table order.
+// The keys, marks and sentences of the warnings set, in table order; the
+// marks and sentences in the catalogue's language.
 QStringList RowWarningKeys(unsigned warnings);
-QStringList RowWarningMarks(unsigned warnings);
-QStringList RowWarningSentences(unsigned warnings);
+QStringList RowWarningMarks(unsigned warnings, const Catalogue& catalogue = Catalogue::installed());
+QStringList RowWarningSentences(unsigned warnings,
+                                const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

@@ -96,14 +96,16 @@ constexpr auto kHeaderNames = std::to_array<HeaderName>({
 struct SiteColumn {
     Column column;
     std::optional<double> BoreholeSite::*value;
-    const char* what; // for messages
+    const char* what; // for messages, translated in the context of Readers
     bool notNegative;
 };
 constexpr auto kSiteColumns = std::to_array<SiteColumn>({
-    {XColumn, &BoreholeSite::x, "x", false},
-    {YColumn, &BoreholeSite::y, "y", false},
-    {WaterColumn, &BoreholeSite::waterDepth, "water level", true},
-    {GroundLevelColumn, &BoreholeSite::groundLevel, "ground level", false},
+    {XColumn, &BoreholeSite::x, QT_TRANSLATE_NOOP("tarvik::depth::Readers", "x"), false},
+    {YColumn, &BoreholeSite::y, QT_TRANSLATE_NOOP("tarvik::depth::Readers", "y"), false},
+    {WaterColumn, &BoreholeSite::waterDepth,
+     QT_TRANSLATE_NOOP("tarvik::depth::Readers", "water level"), true},
+    {GroundLevelColumn, &BoreholeSite::groundLevel,
+     QT_TRANSLATE_NOOP("tarvik::depth::Readers", "ground level"), false},
 });
 
 // A header field as HeaderName compares it: "Prof. (m)" -> "prof",
@@ -162,13 +164,13 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
                 field += line[pos++];
             }
             if (!closed) {
-                *problem = QStringLiteral("a quoted field is not closed on its line");
+                *problem = Readers::tr("a quoted field is not closed on its line");
                 return false;
             }
             while (pos < size && (line[pos] == u' ' || line[pos] == u'\t'))
                 ++pos;
             if (pos < size && line[pos] != separator) {
-                *problem = QStringLiteral("text follows a closing quote");
+                *problem = Readers::tr("text follows a closing quote");
                 return false;
             }
         } else {
@@ -241,7 +243,7 @@ QString linesText(const std::vector<qint64>& lines)
     for (const qint64 line : lines)
         numbers << QString::number(line);
     const QString last = numbers.takeLast();
-    return QStringLiteral("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
+    return Readers::tr("lines %1 and %2").arg(numbers.join(QStringLiteral(", ")), last);
 }
 
 // The rows after the header, read one at a time, then the boreholes they
@@ -257,9 +259,9 @@ class RowReader {
           m_windows1252(windows1252)
     {
         if (windows1252)
-            warn(0, QStringLiteral("the file is not UTF-8 and was read as Windows-1252, as a "
-                                   "spreadsheet in Windows saves CSV; check its accented "
-                                   "letters"));
+            warn(0, Readers::tr("the file is not UTF-8 and was read as Windows-1252, as a "
+                                "spreadsheet in Windows saves CSV; check its accented "
+                                "letters"));
     }
 
     // A file refused whole whose errors are all kept: nothing more to learn.
@@ -296,10 +298,11 @@ class RowReader {
             borehole.badRowWithoutMetre = true;
         if (keep())
             borehole.errors.push_back(RowError{
-                metre, ReadError{m_fileName, line,
-                                 WithoutControlCharacters(QStringLiteral("borehole %1: %2")
-                                                              .arg(Quoted(borehole.name), message)),
-                                 WithoutControlCharacters(borehole.name)}});
+                metre,
+                ReadError{m_fileName, line,
+                          WithoutControlCharacters(
+                              Readers::tr("borehole %1: %2").arg(Quoted(borehole.name), message)),
+                          WithoutControlCharacters(borehole.name)}});
     }
     void warn(qint64 line, const QString& message)
     {
@@ -358,8 +361,8 @@ std::optional<double> RowReader::number(const QString& text, qint64 line, bool* 
     if (text.contains(u',')) {
         m_decimalCommaLine = m_decimalCommaLine ? m_decimalCommaLine : line;
         if (m_decimalPointLine) {
-            fileError(line, QStringLiteral("%1 has a decimal comma but line %2 writes a decimal "
-                                           "point; keep to one separator in a file")
+            fileError(line, Readers::tr("%1 has a decimal comma but line %2 writes a decimal "
+                                        "point; keep to one separator in a file")
                                 .arg(Quoted(text), QString::number(m_decimalPointLine)));
             *mixed = true;
             return std::nullopt;
@@ -367,8 +370,8 @@ std::optional<double> RowReader::number(const QString& text, qint64 line, bool* 
     } else if (text.contains(u'.')) {
         m_decimalPointLine = m_decimalPointLine ? m_decimalPointLine : line;
         if (m_decimalCommaLine) {
-            fileError(line, QStringLiteral("%1 has a decimal point but line %2 writes a decimal "
-                                           "comma; keep to one separator in a file")
+            fileError(line, Readers::tr("%1 has a decimal point but line %2 writes a decimal "
+                                        "comma; keep to one separator in a file")
                                 .arg(Quoted(text), QString::number(m_decimalCommaLine)));
             *mixed = true;
             return std::nullopt;
@@ -385,8 +388,8 @@ void RowReader::read(const QStringList& fields, qint64 line)
     // A row of some borehole, which would be read without it (and the metre
     // interpolated over): the file is refused.
     if (name.isEmpty()) {
-        fileError(line, QStringLiteral("the row names no borehole; write the borehole's name on "
-                                       "every row of it"));
+        fileError(line, Readers::tr("the row names no borehole; write the borehole's name on "
+                                    "every row of it"));
         return;
     }
     auto found = m_indexOf.constFind(name);
@@ -421,16 +424,21 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
         const QString& text = fields[m_columnOf[column.column]];
         if (text.isEmpty())
             continue;
-        const QString what = QString::fromLatin1(column.what);
+        // Looked up only for a warning: a file writes these on every row.
+        const auto what = [&column] {
+            return QCoreApplication::translate("tarvik::depth::Readers", column.what);
+        };
         const std::optional<double> value = number(text, line, mixed);
         if (*mixed)
             return;
         if (!value || (column.notNegative && *value < 0)) {
             if (!borehole.siteWarned[s])
-                warn(line, QStringLiteral("the %1 %2 of borehole %3 is not %4; it is not read")
-                               .arg(what, Quoted(text), Quoted(borehole.name),
-                                    column.notNegative ? QStringLiteral("a depth in metres")
-                                                       : QStringLiteral("a number")));
+                warn(line,
+                     (column.notNegative
+                          ? Readers::tr("the %1 %2 of borehole %3 is not a depth in metres; it "
+                                        "is not read")
+                          : Readers::tr("the %1 %2 of borehole %3 is not a number; it is not read"))
+                         .arg(what(), Quoted(text), Quoted(borehole.name)));
             borehole.siteWarned[s] = true;
             continue;
         }
@@ -439,9 +447,9 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
             kept = *value;
             borehole.siteLine[s] = line;
         } else if (*kept != *value && !borehole.siteWarned[s]) {
-            warn(line, QStringLiteral("the %1 of borehole %2 is %3 here but %4 on line %5; the "
-                                      "first is kept")
-                           .arg(what, Quoted(borehole.name), Quoted(text), QString::number(*kept),
+            warn(line, Readers::tr("the %1 of borehole %2 is %3 here but %4 on line %5; the "
+                                   "first is kept")
+                           .arg(what(), Quoted(borehole.name), Quoted(text), QString::number(*kept),
                                 QString::number(borehole.siteLine[s])));
             borehole.siteWarned[s] = true;
         }
@@ -456,32 +464,31 @@ int RowReader::readDepth(PendingBorehole& borehole, const QString& text, qint64 
     const std::optional<double> depth = number(text, line, mixed);
     if (!depth) {
         if (!*mixed)
-            rowError(
-                borehole, 0, line,
-                text.isEmpty()
-                    ? QStringLiteral("the depth is missing")
-                    : QStringLiteral("the depth %1 is not a number in metres").arg(Quoted(text)));
+            rowError(borehole, 0, line,
+                     text.isEmpty()
+                         ? Readers::tr("the depth is missing")
+                         : Readers::tr("the depth %1 is not a number in metres").arg(Quoted(text)));
         return 0;
     }
     const double whole = std::floor(*depth);
     if (*depth != whole && std::abs(*depth - whole - 0.45) > 1e-9) {
         rowError(borehole, 0, line,
-                 QStringLiteral("the depth %1 is neither a whole metre nor the end of a test; "
-                                "layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)")
+                 Readers::tr("the depth %1 is neither a whole metre nor the end of a test; "
+                             "layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)")
                      .arg(Quoted(text)));
         return 0;
     }
     if (whole < 1) {
         rowError(borehole, 0, line,
-                 QStringLiteral("the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is "
-                                "written at depth 1")
+                 Readers::tr("the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is "
+                             "written at depth 1")
                      .arg(Quoted(text)));
         return 0;
     }
     if (whole > kMaxLayers) {
         rowError(borehole, 0, line,
-                 QStringLiteral("the depth %1 is below %2 m, the deepest layer a borehole may "
-                                "have")
+                 Readers::tr("the depth %1 is below %2 m, the deepest layer a borehole may "
+                             "have")
                      .arg(Quoted(text), QString::number(kMaxLayers)));
         return 0;
     }
@@ -508,11 +515,11 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
     }
     if (!*mixed)
         rowError(borehole, row->metre, row->line,
-                 text.isEmpty() ? QStringLiteral("N is missing")
-                 : n            ? QStringLiteral("N %1 is negative").arg(Quoted(text))
-                                : QStringLiteral("N %1 is not a number (nor blows for a "
-                                                            "penetration such as \"3/30\", \"30/15\" or "
-                                                            "\"P\")")
+                 text.isEmpty() ? Readers::tr("N is missing")
+                 : n            ? Readers::tr("N %1 is negative").arg(Quoted(text))
+                                : Readers::tr("N %1 is not a number (nor blows for a "
+                                                         "penetration such as \"3/30\", \"30/15\" or "
+                                                         "\"P\")")
                            .arg(Quoted(text)));
     return false;
 }
@@ -543,10 +550,10 @@ bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* ro
     if (!text.trimmed().isEmpty())
         borehole.unmapped.push_back(*row);
     rowError(borehole, row->metre, row->line,
-             text.isEmpty() ? QStringLiteral("the soil is missing")
+             text.isEmpty() ? Readers::tr("the soil is missing")
              : detail::ParseDecimal(text, false) == 0.0
-                 ? QStringLiteral("soil code 0 marks a layer not in use in the six-layer "
-                                  "window; here every layer needs one of the %1 soils")
+                 ? Readers::tr("soil code 0 marks a layer not in use in the six-layer "
+                               "window; here every layer needs one of the %1 soils")
                        .arg(SoilCountText())
                  : SoilReadingText(soil.reading, Quoted(text)));
     return false;
@@ -555,7 +562,7 @@ bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* ro
 ReadResult RowReader::finish(qint64 headerLine)
 {
     if (m_boreholes.empty() && m_fileErrors.empty())
-        fileError(headerLine, QStringLiteral("the file has a header but no rows"));
+        fileError(headerLine, Readers::tr("the file has a header but no rows"));
 
     std::vector<ReadError> errors = m_fileErrors;
     std::vector<const Row*> unmapped;
@@ -574,15 +581,15 @@ ReadResult RowReader::finish(qint64 headerLine)
                 unmapped.push_back(&row);
         }
         std::vector<ReadWarning> nameWarnings;
-        const QString name = detail::CleanName(pending.name, QStringLiteral("borehole"), m_fileName,
+        const QString name = detail::CleanName(pending.name, Readers::tr("borehole %1"), m_fileName,
                                                pending.firstLine, &nameWarnings);
         if (const auto same = firstLineOf.constFind(name); same != firstLineOf.cend()) {
-            errors.push_back(ReadError{
-                m_fileName, pending.firstLine,
-                QStringLiteral("the borehole names of this line and line %1 differ only in "
-                               "control characters, so both read %2")
-                    .arg(QString::number(same.value()), Quoted(name)),
-                WithoutControlCharacters(pending.name)});
+            errors.push_back(
+                ReadError{m_fileName, pending.firstLine,
+                          Readers::tr("the borehole names of this line and line %1 differ only in "
+                                      "control characters, so both read %2")
+                              .arg(QString::number(same.value()), Quoted(name)),
+                          WithoutControlCharacters(pending.name)});
             refused = true;
         } else {
             firstLineOf.insert(name, pending.firstLine);
@@ -641,16 +648,16 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
     if (tests.empty()) {
         errors->push_back(ReadError{
             m_fileName, pending.stopLine,
-            QStringLiteral("borehole %1 stops at %2 m, in %3, above its first test: no layer is "
-                           "left for the methods")
+            Readers::tr("borehole %1 stops at %2 m, in %3, above its first test: no layer is "
+                        "left for the methods")
                 .arg(Quoted(name), QString::number(stop - 1), Quoted(pending.stopText)),
             WithoutControlCharacters(pending.name)});
         return;
     }
     if (stop <= kMaxLayers)
         warn(pending.stopLine,
-             QStringLiteral("the log of borehole %1 stops at %2 m, above %3, where these methods "
-                            "do not apply (rock, boulders); its rows from there down are not read")
+             Readers::tr("the log of borehole %1 stops at %2 m, above %3, where these methods "
+                         "do not apply (rock, boulders); its rows from there down are not read")
                  .arg(Quoted(name), QString::number(stop - 1), Quoted(pending.stopText)));
 
     Borehole borehole;
@@ -672,8 +679,8 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
                 lines.push_back(byMetre[k]->line);
             const Layer& layer = borehole.layers[std::size_t(byMetre[i]->metre - 1)];
             warn(byMetre[j - 1]->line,
-                 QStringLiteral("borehole %1 has %2 rows for metre %3 (%4): the lower N, %5 "
-                                "(line %6), is used")
+                 Readers::tr("borehole %1 has %2 rows for metre %3 (%4): the lower N, %5 "
+                             "(line %6), is used")
                      .arg(Quoted(name), QString::number(j - i), QString::number(byMetre[i]->metre),
                           linesText(lines), QString::number(layer.n), QString::number(layer.line)));
         }
@@ -735,8 +742,8 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         }
     }
     if (!header)
-        return refuse(0, QStringLiteral("the file is empty; its first line must name the "
-                                        "columns borehole, depth, n and soil"));
+        return refuse(0, Readers::tr("the file is empty; its first line must name the "
+                                     "columns borehole, depth, n and soil"));
     const qint64 headerLine = reader.lineNumber();
     // Tabs (a paste from a spreadsheet), else ';' (decimal commas), else ','.
     const QChar separator = header->contains(u'\t') ? u'\t' : header->contains(u';') ? u';' : u',';
@@ -761,19 +768,19 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         if (columnOf[*c] >= 0)
             return refuse(
                 headerLine,
-                QStringLiteral("the header names the column %1 twice").arg(Quoted(fields[i])));
+                Readers::tr("the header names the column %1 twice").arg(Quoted(fields[i])));
         columnOf[*c] = i;
     }
     if (columnOf[DepthColumn] < 0 && elevation >= 0)
         return refuse(headerLine,
-                      QStringLiteral("the column %1 is an elevation, not a depth; give the depth "
-                                     "below the ground as a column depth (or profundidade)")
+                      Readers::tr("the column %1 is an elevation, not a depth; give the depth "
+                                  "below the ground as a column depth (or profundidade)")
                           .arg(Quoted(fields[elevation])));
     for (int c = 0; c < kRequiredColumns; ++c) {
         if (columnOf[c] < 0)
             return refuse(headerLine,
-                          QStringLiteral("the header has no column %1 (or %2); the first line "
-                                         "must name the columns borehole, depth, n and soil")
+                          Readers::tr("the header has no column %1 (or %2); the first line "
+                                      "must name the columns borehole, depth, n and soil")
                               .arg(QString::fromUtf16(kEnglishNames[c]),
                                    QString::fromUtf16(kPortugueseNames[c])));
     }
@@ -807,13 +814,12 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         // Which field is which is not known: nor, then, the borehole.
         if (fields.size() != columnCount) {
             rows.fileError(line,
-                           QStringLiteral("%1 fields where the header has %2%3")
-                               .arg(QString::number(fields.size()), QString::number(columnCount),
-                                    separator == u',' && fields.size() > columnCount
-                                        ? QStringLiteral(" (a decimal comma in a file "
-                                                         "separated by commas? separate "
-                                                         "the columns with ';')")
-                                        : QString()));
+                           (separator == u',' && fields.size() > columnCount
+                                ? Readers::tr("%1 fields where the header has %2 (a decimal "
+                                              "comma in a file separated by commas? separate "
+                                              "the columns with ';')")
+                                : Readers::tr("%1 fields where the header has %2"))
+                               .arg(QString::number(fields.size()), QString::number(columnCount)));
             continue;
         }
         rows.read(fields, line);

@@ -11,10 +11,10 @@ const char* GoverningCriterionKey(GoverningCriterion criterion)
     return GoverningCriterionTable[std::size_t(criterion)].key;
 }
 
-QString GoverningCriterionWord(GoverningCriterion criterion)
+QString GoverningCriterionWord(GoverningCriterion criterion, const Catalogue& catalogue)
 {
-    return QCoreApplication::translate("tarvik::depth::Governing",
-                                       GoverningCriterionTable[std::size_t(criterion)].word);
+    return catalogue.translate("tarvik::depth::Governing",
+                               GoverningCriterionTable[std::size_t(criterion)].word);
 }
 
 std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/capacity.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -43,8 +44,10 @@ static_assert(GoverningCriterionTable.back().criterion == GoverningCriterion::St
 
 // "global", "partial", "bored_limit", "structural".
 const char* GoverningCriterionKey(GoverningCriterion criterion);
-// The criterion's word, translated: "R/FS", "partial factors", ...
-QString GoverningCriterionWord(GoverningCriterion criterion);
+// The criterion's word in the catalogue's language: "R/FS", "partial
+// factors", ...
+QString GoverningCriterionWord(GoverningCriterion criterion,
+                               const Catalogue& catalogue = Catalogue::installed());
 
 // A method's partial factors on the point and the shaft: Pa = Rp / point +
 // Rl / shaft.

@@ -39,15 +39,16 @@ std::optional<unsigned> LayerFlagsOfKeys(const QString& keys)
     return flags;
 }
 
-QStringList LayerFlagMarks(unsigned flags)
+QStringList LayerFlagMarks(unsigned flags, const Catalogue& catalogue)
 {
-    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::mark, kContext);
+    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::mark, kContext,
+                      catalogue);
 }
 
-QStringList LayerFlagSentences(unsigned flags)
+QStringList LayerFlagSentences(unsigned flags, const Catalogue& catalogue)
 {
-    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::sentence,
-                      kContext);
+    return TableTexts(LayerFlagTable, flags, &LayerFlagRow::flag, &LayerFlagRow::sentence, kContext,
+                      catalogue);
 }
 
 } // namespace tarvik::depth

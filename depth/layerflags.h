@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/borehole.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -62,8 +63,9 @@ inline constexpr auto LayerFlagTable = std::to_array<LayerFlagRow>({
 QString LayerFlagKeys(unsigned flags);
 // The flags the keys name; nullopt when one is none of the table's.
 std::optional<unsigned> LayerFlagsOfKeys(const QString& keys);
-// The marks and sentences of the flags set, translated, in table order.
-QStringList LayerFlagMarks(unsigned flags);
-QStringList LayerFlagSentences(unsigned flags);
+// The marks and sentences of the flags set, in the catalogue's language, in
+// table order.
+QStringList LayerFlagMarks(unsigned flags, const Catalogue& catalogue = Catalogue::installed());
+QStringList LayerFlagSentences(unsigned flags, const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

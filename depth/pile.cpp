@@ -71,9 +71,9 @@ QStringList TypesWithPairOf1975()
     return keys;
 }
 
-const char* PileTypeName(PileType type)
+QString PileTypeName(PileType type, const Catalogue& catalogue)
 {
-    return PileTypeInfo(type).name;
+    return catalogue.translate("tarvik::depth::PileTypes", PileTypeInfo(type).name);
 }
 
 const char* SectionShapeKey(SectionShape shape)

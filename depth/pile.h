@@ -4,7 +4,9 @@
 #include "calc/capacityrun.h" // the six-layer window's pairs, the 1975 set
 #include "depth/keys.h"
 #include "depth/soils.h" // SoilGroup, PerSoilGroup
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -65,8 +67,10 @@ struct Pile {
 // value borrowed from another type.
 struct PileTypeRow {
     PileType type;
-    const char* key;  // command-line and file key
-    const char* name; // English name shown to users
+    const char* key; // command-line and file key
+    // The name shown to users, in English (translatable, context
+    // "tarvik::depth::PileTypes"): PileTypeName.
+    const char* name;
 
     // Aoki-Velloso, current values: F1 = f1 + D / f1SizeDivisor (the second
     // term only when f1SizeDivisor > 0, D the diameter or side in m), F2 = 2 F1;
@@ -135,52 +139,62 @@ inline constexpr auto PileCatalogue = std::to_array<PileTypeRow>({
     // AV F1, F1 size divisor, AV 1975 F1/F2,
     // DQ alpha and beta (clays, intermediate, sands), DQ N cap,
     // Teixeira family, bored limit
-    {PileType::Precast, "precast", "Precast concrete",
+    {PileType::Precast, "precast",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Precast concrete"),
      1.0, 0.80, kPrecastF1, kPrecastF2,    // Cintra and Aoki (2010); Aoki and Velloso (1975)
      {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
      kDqCapDisplacement,                   // Decourt (1982)
      TeixeiraFamily::PrecastAndSteel, false},
-    {PileType::Steel, "steel", "Steel",
+    {PileType::Steel, "steel",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Steel"),
      1.75, 0, kPrecastF1, kPrecastF2,      // Cintra and Aoki (2010); Aoki and Velloso (1975)
      {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
      kDqCapDisplacement,                   // Decourt (1982)
      TeixeiraFamily::PrecastAndSteel, false},
-    {PileType::Franki, "franki", "Franki",
+    {PileType::Franki, "franki",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Franki"),
      2.5, 0, kFrankiF1, kFrankiF2,         // Cintra and Aoki (2010); Aoki and Velloso (1975)
      {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // Decourt and Quaresma (1978)
      kDqCapDisplacement,                   // Decourt (1982)
      TeixeiraFamily::Franki, false},
-    {PileType::Bored, "bored", "Bored",
+    {PileType::Bored, "bored",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Bored"),
      3.0, 0, 0, 0,                         // Cintra and Aoki (2010)
      {0.85, 0.60, 0.50}, {0.80, 0.65, 0.50}, // Decourt (1996), bored in general
      kDqCapUnnamed,                        // not named: 15, the safe side
      TeixeiraFamily::Bored, true},
-    {PileType::Cfa, "cfa", "Continuous flight auger (CFA)",
+    {PileType::Cfa, "cfa",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Continuous flight auger (CFA)"),
      2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
      {0.30, 0.30, 0.30}, {1.0, 1.0, 1.0},  // Decourt (1996), indicative
      kDqCapUnnamed,                        // not named: 15, the safe side
      std::nullopt, true},
-    {PileType::Root, "root", "Root",
+    {PileType::Root, "root",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Root"),
      2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
      {0.85, 0.60, 0.50}, {1.5, 1.5, 1.5},  // Decourt (1996), indicative
      kDqCapUnnamed,                        // not named: 15, the safe side
      TeixeiraFamily::Root, false},
-    {PileType::Omega, "omega", "Omega",
+    {PileType::Omega, "omega",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Omega"),
      2.0, 0, 0, 0,                         // Cintra and Aoki (2010)
      {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0},     // displacement pile: Decourt and Quaresma (1978)
      kDqCapDisplacement,                   // Decourt (1982)
      std::nullopt, false},
-    {PileType::Strauss, "strauss", "Strauss",
+    {PileType::Strauss, "strauss",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Strauss"),
      0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
      kNoDqCoefficient, kNoDqCoefficient,   // none in Decourt (1996)
      kDqCapStrauss,                        // Decourt (1982)
      std::nullopt, true},
-    {PileType::BoredBentonite, "bored-bentonite", "Bored with bentonite",
+    {PileType::BoredBentonite, "bored-bentonite",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Bored with bentonite"),
      0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
      {0.85, 0.60, 0.50}, {0.90, 0.75, 0.60}, // Decourt (1996)
      kDqCapBentonite,                      // Decourt (1982)
      std::nullopt, true},
-    {PileType::Injected, "injected", "Injected under high pressure",
+    {PileType::Injected, "injected",
+     QT_TRANSLATE_NOOP("tarvik::depth::PileTypes", "Injected under high pressure"),
      0, 0, 0, 0,                           // no F1/F2 in Cintra and Aoki (2010)
      {1.0, 1.0, 1.0}, {3.0, 3.0, 3.0},     // Decourt (1996), indicative
      kDqCapUnnamed,                        // not named: 15, the safe side
@@ -212,8 +226,9 @@ double PointArea(const PileSection& section);
 // and back; nullopt for an unknown key.
 const char* PileTypeKey(PileType type);
 std::optional<PileType> PileTypeFromKey(QStringView key);
-// The English name shown to users ("Precast concrete", ...).
-const char* PileTypeName(PileType type);
+// The name shown to users in the catalogue's language ("Precast concrete",
+// "Pré-moldada de concreto", ...).
+QString PileTypeName(PileType type, const Catalogue& catalogue = Catalogue::installed());
 
 // The keys of the types whose catalogue row has the 1975 pair: precast,
 // steel, franki.

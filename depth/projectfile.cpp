@@ -79,6 +79,11 @@ namespace {
 constexpr int kProjectVersion = kProjectFileVersion;
 const QString kFormatName = QStringLiteral("tarvik-project");
 
+// The context of this file's messages in the catalogue.
+struct ProjectText {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::Project)
+};
+
 // Refusal while reading: where in the file (a JSON path) and what was wrong.
 struct Refusal {
     QString message;
@@ -141,7 +146,7 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
         return std::nullopt;
     };
     if (rows.rows.empty())
-        return fail(QStringLiteral("the borehole has no layers"));
+        return fail(ProjectText::tr("the borehole has no layers"));
     Borehole borehole;
     borehole.name = rows.name;
     borehole.site = rows.site;
@@ -149,10 +154,10 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
     for (size_t i = 0; i < rows.rows.size(); ++i) {
         const LayerCell& cell = rows.rows[i];
         if (!cell.soilReads())
-            return fail(QStringLiteral("layer %1: soil %2 is none of the %3 soils")
+            return fail(ProjectText::tr("layer %1: soil %2 is none of the %3 soils")
                             .arg(QString::number(i + 1), Quoted(cell.soilText), SoilCountText()));
         if (!cell.nReads())
-            return fail(QStringLiteral("layer %1: N %2 is not a number of 0 or more")
+            return fail(ProjectText::tr("layer %1: N %2 is not a number of 0 or more")
                             .arg(QString::number(i + 1), Quoted(cell.nText)));
         Layer layer{cell.soil.value_or(0), cell.n.value_or(0), cell.flags, cell.line};
         layer.soilText = cell.soilText;
@@ -201,16 +206,16 @@ class Reader {
         Project project;
         const QJsonValue format = root.value(QStringLiteral("format"));
         if (format.toString() != kFormatName)
-            throw Refusal{QStringLiteral("not a Tarvik project file (no \"format\": \"%1\")")
+            throw Refusal{ProjectText::tr("not a Tarvik project file (no \"format\": \"%1\")")
                               .arg(kFormatName)};
         const QJsonValue version = root.value(QStringLiteral("version"));
         const double v = version.toDouble(-1);
         if (!version.isDouble() || v != std::floor(v) || v < 1)
-            throw Refusal{QStringLiteral("the project file has no valid version number")};
+            throw Refusal{ProjectText::tr("the project file has no valid version number")};
         if (v > kProjectVersion)
-            throw Refusal{QStringLiteral("the project file was written by a newer version of "
-                                         "Tarvik (file version %1; this version reads version "
-                                         "%2); update Tarvik to open it")
+            throw Refusal{ProjectText::tr("the project file was written by a newer version of "
+                                          "Tarvik (file version %1; this version reads version "
+                                          "%2); update Tarvik to open it")
                               .arg(QString::number(v), QString::number(kProjectVersion))};
 
         project.pile =
@@ -221,8 +226,8 @@ class Reader {
         if (v >= 4 && root.contains(QString(kHoldDepthKey.file))) {
             const double hold = number(root, QString(kHoldDepthKey.file), {}, false);
             if (hold != std::floor(hold) || hold > kMaxLayers)
-                throw Refusal{QStringLiteral("%1 is %2; it must be a whole number of metres from "
-                                             "0 to %3")
+                throw Refusal{ProjectText::tr("%1 is %2; it must be a whole number of metres from "
+                                              "0 to %3")
                                   .arg(kHoldDepthKey.file, QString::number(hold),
                                        QString::number(kMaxLayers))};
             project.holdDepth = int(hold);
@@ -249,10 +254,10 @@ class Reader {
         for (qsizetype i = 0; i < boreholes.size(); ++i) {
             const QString path = QStringLiteral("boreholes[%1]").arg(QString::number(i));
             if (!boreholes[i].isObject())
-                throw Refusal{path + QStringLiteral(" is not an object")};
+                throw Refusal{ProjectText::tr("%1 is not an object").arg(path)};
             project.boreholes.push_back(readBorehole(boreholes[i].toObject(), path, int(v)));
             BoreholeRows& borehole = project.boreholes.back();
-            borehole.name = detail::CleanName(borehole.name, path + QStringLiteral(".name"),
+            borehole.name = detail::CleanName(borehole.name, path + QStringLiteral(".name %1"),
                                               m_fileName, 0, m_warnings)
                                 .trimmed();
             if (borehole.name.isEmpty() || names.contains(borehole.name))
@@ -269,10 +274,10 @@ class Reader {
             m_warnings->push_back(ReadWarning{
                 m_fileName, 0,
                 given.isEmpty()
-                    ? QStringLiteral("%1 has no name; it is named %2")
+                    ? ProjectText::tr("%1 has no name; it is named %2")
                           .arg(path, Quoted(borehole.name))
-                    : QStringLiteral("%1.name %2 is also the name of an earlier borehole; it is "
-                                     "renamed %3")
+                    : ProjectText::tr("%1.name %2 is also the name of an earlier borehole; it is "
+                                      "renamed %3")
                           .arg(path, Quoted(given), Quoted(borehole.name))});
         }
         if (v >= 4 && root.contains(QStringLiteral("site_boreholes"))) {
@@ -291,7 +296,7 @@ class Reader {
     {
         const QJsonValue value = parent.value(key);
         if (!value.isObject())
-            throw Refusal{QStringLiteral("\"%1\" is missing or not an object").arg(key)};
+            throw Refusal{ProjectText::tr("\"%1\" is missing or not an object").arg(key)};
         return value.toObject();
     }
 
@@ -300,7 +305,7 @@ class Reader {
         const QJsonValue value = parent.value(key);
         if (!value.isArray())
             throw Refusal{
-                QStringLiteral("%1\"%2\" is missing or not a list").arg(prefix(path), key)};
+                ProjectText::tr("%1\"%2\" is missing or not a list").arg(prefix(path), key)};
         return value.toArray();
     }
 
@@ -310,7 +315,7 @@ class Reader {
     {
         const QJsonValue value = parent.value(key);
         if (!value.isString())
-            throw Refusal{QStringLiteral("%1%2 is missing or not text").arg(prefix(path), key)};
+            throw Refusal{ProjectText::tr("%1%2 is missing or not text").arg(prefix(path), key)};
         return value.toString();
     }
 
@@ -320,13 +325,13 @@ class Reader {
     {
         const QJsonValue value = parent.value(key);
         if (!value.isDouble())
-            throw Refusal{QStringLiteral("%1%2 is missing or not a number").arg(prefix(path), key)};
+            throw Refusal{
+                ProjectText::tr("%1%2 is missing or not a number").arg(prefix(path), key)};
         const double v = value.toDouble();
         if (!std::isfinite(v) || (positive ? !(v > 0) : !(v >= 0)))
-            throw Refusal{
-                QStringLiteral("%1%2 is %3; it must be %4")
-                    .arg(prefix(path), key, QString::number(v),
-                         positive ? QStringLiteral("above 0") : QStringLiteral("0 or above"))};
+            throw Refusal{(positive ? ProjectText::tr("%1%2 is %3; it must be above 0")
+                                    : ProjectText::tr("%1%2 is %3; it must be 0 or above"))
+                              .arg(prefix(path), key, QString::number(v))};
         return v;
     }
 
@@ -336,7 +341,7 @@ class Reader {
         const QString type = string(object, QString(kPileTypeKey.file), path);
         const auto knownType = PileTypeFromKey(type);
         if (!knownType)
-            throw Refusal{QStringLiteral("%1.type %2 is no pile type").arg(path, Quoted(type))};
+            throw Refusal{ProjectText::tr("%1.type %2 is no pile type").arg(path, Quoted(type))};
         pile.type = *knownType;
         const QString shape = string(object, QString(kShapeKey), path);
         const std::optional<SectionShape> known = ValueIn(SectionShapeKeys, shape);
@@ -350,7 +355,7 @@ class Reader {
             if (object.contains(QString(kSizeKey)))
                 pile.section.size = number(object, QString(kSizeKey), path, false);
         } else {
-            throw Refusal{QStringLiteral("%1.shape %2 is not circle, square or direct")
+            throw Refusal{ProjectText::tr("%1.shape %2 is not circle, square or direct")
                               .arg(path, Quoted(shape))};
         }
         if (version >= 4 && object.contains(QString(kStructuralLoadKey.file)))
@@ -365,7 +370,7 @@ class Reader {
             const QJsonValue declared = object.value(QString(kBaseCleaningKey.file));
             if (!declared.isBool())
                 throw Refusal{
-                    QStringLiteral("%1.%2 is not true or false").arg(path, kBaseCleaningKey.file)};
+                    ProjectText::tr("%1.%2 is not true or false").arg(path, kBaseCleaningKey.file)};
             settings.baseCleaningDeclared = declared.toBool();
         }
         if (object.contains(QString(kPointNKey.file))) {
@@ -373,14 +378,14 @@ class Reader {
             const std::optional<PointN> known = ValueIn(PointNKeys, pointN);
             if (!known)
                 throw Refusal{
-                    QStringLiteral("%1.point_n %2 is not tip or below").arg(path, Quoted(pointN))};
+                    ProjectText::tr("%1.point_n %2 is not tip or below").arg(path, Quoted(pointN))};
             settings.pointN = *known;
         }
         if (object.contains(QString(kFactorsKey.file))) {
             const QString factors = string(object, QString(kFactorsKey.file), path);
             const std::optional<FactorSet> known = ValueIn(FactorSetKeys, factors);
             if (!known)
-                throw Refusal{QStringLiteral("%1.factors %2 is not current or 1975")
+                throw Refusal{ProjectText::tr("%1.factors %2 is not current or 1975")
                                   .arg(path, Quoted(factors))};
             settings.factors = *known;
         }
@@ -400,14 +405,14 @@ class Reader {
                     settings.methods.insert(*known);
                 else
                     throw Refusal{
-                        QStringLiteral("%1.methods holds %2; the methods are %3")
+                        ProjectText::tr("%1.methods holds %2; the methods are %3")
                             .arg(path,
                                  Shown(QString::fromUtf8(QJsonDocument(QJsonArray{method})
                                                              .toJson(QJsonDocument::Compact))),
                                  KeysIn(MethodTable, u", "))};
             }
             if (settings.methods.isEmpty())
-                throw Refusal{QStringLiteral("%1.methods names no method").arg(path)};
+                throw Refusal{ProjectText::tr("%1.methods names no method").arg(path)};
         }
         return settings;
     }
@@ -425,19 +430,20 @@ class Reader {
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString path = QStringLiteral("soil_map[%1]").arg(QString::number(i));
             if (!entries[i].isObject())
-                throw Refusal{path + QStringLiteral(" is not an object")};
+                throw Refusal{ProjectText::tr("%1 is not an object").arg(path)};
             const QJsonObject entry = entries[i].toObject();
             const QString from = text(entry, QStringLiteral("text"), path);
             if (SoilMap::matchKey(from).isEmpty())
-                throw Refusal{path + QStringLiteral(".text is blank")};
+                throw Refusal{ProjectText::tr("%1.text is blank").arg(path)};
             const QString as = string(entry, QStringLiteral("as"), path);
             const std::optional<SoilChoice> choice = SoilChoiceFromKey(as);
             if (!choice)
-                throw Refusal{QStringLiteral("%1.as %2 is not a soil code (%3), no_resistance or "
-                                             "stop")
+                throw Refusal{ProjectText::tr("%1.as %2 is not a soil code (%3), no_resistance or "
+                                              "stop")
                                   .arg(path, Quoted(as), SoilCodeRangeText())};
             if (map.find(from))
-                throw Refusal{QStringLiteral("%1.text %2 is mapped twice").arg(path, Quoted(from))};
+                throw Refusal{
+                    ProjectText::tr("%1.text %2 is mapped twice").arg(path, Quoted(from))};
             map.set(from, *choice);
         }
         return map;
@@ -451,15 +457,15 @@ class Reader {
         for (qsizetype i = 0; i < entries.size(); ++i) {
             if (!entries[i].isString())
                 throw Refusal{
-                    QStringLiteral("site_boreholes[%1] is not a text").arg(QString::number(i))};
+                    ProjectText::tr("site_boreholes[%1] is not a text").arg(QString::number(i))};
             const QString name = entries[i].toString().trimmed();
             if (names.contains(name))
                 chosen.insert(name);
             else
                 m_warnings->push_back(ReadWarning{
                     m_fileName, 0,
-                    QStringLiteral("site_boreholes[%1] %2 is no borehole of the project; it is "
-                                   "left out of the site")
+                    ProjectText::tr("site_boreholes[%1] %2 is no borehole of the project; it is "
+                                    "left out of the site")
                         .arg(QString::number(i), Quoted(WithoutControlCharacters(name)))});
         }
         return chosen;
@@ -478,7 +484,7 @@ class Reader {
             }
             const QJsonValue v = object.value(k);
             if (!v.isDouble() || !std::isfinite(v.toDouble()))
-                throw Refusal{QStringLiteral("%1.%2 is not a number").arg(path, k)};
+                throw Refusal{ProjectText::tr("%1.%2 is not a number").arg(path, k)};
             value = v.toDouble();
         };
         read("ground_level", false, site.groundLevel);
@@ -499,14 +505,14 @@ class Reader {
         const QJsonArray layers = array(object, QStringLiteral("layers"), path);
         const qsizetype fewest = version >= 2 ? 0 : 1;
         if (layers.size() < fewest || layers.size() > kMaxLayers)
-            throw Refusal{QStringLiteral("%1.layers has %2 layers; a borehole has %3 to %4")
+            throw Refusal{ProjectText::tr("%1.layers has %2 layers; a borehole has %3 to %4")
                               .arg(path, QString::number(layers.size()), QString::number(fewest),
                                    QString::number(kMaxLayers))};
         borehole.rows.reserve(size_t(layers.size()));
         for (qsizetype i = 0; i < layers.size(); ++i) {
             const QString layerPath = QStringLiteral("%1.layers[%2]").arg(path, QString::number(i));
             if (!layers[i].isObject())
-                throw Refusal{layerPath + QStringLiteral(" is not an object")};
+                throw Refusal{ProjectText::tr("%1 is not an object").arg(layerPath)};
             const QJsonObject layer = layers[i].toObject();
             LayerCell cell;
             if (version >= 3 && layer.contains(QStringLiteral("flags"))) {
@@ -520,8 +526,8 @@ class Reader {
                             break;
                         }
                     }
-                    throw Refusal{QStringLiteral("%1.flags holds %2, which is no layer flag; the "
-                                                 "flags are %3")
+                    throw Refusal{ProjectText::tr("%1.flags holds %2, which is no layer flag; the "
+                                                  "flags are %3")
                                       .arg(layerPath, Quoted(unknown), flagKeys())};
                 }
                 cell.flags = *flags;
@@ -535,7 +541,7 @@ class Reader {
                 const double code = soil.toDouble(-1);
                 if (!soil.isDouble() || code != std::floor(code) || code < 0 || code > 1000 ||
                     !IsSoilCode(int(code)))
-                    throw Refusal{QStringLiteral("%1.soil is not one of the %2 soil codes (%3)")
+                    throw Refusal{ProjectText::tr("%1.soil is not one of the %2 soil codes (%3)")
                                       .arg(layerPath, SoilCountText(), SoilCodeRangeText())};
                 cell.soil = int(code);
             }
@@ -577,12 +583,12 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
     if (parseError.error != QJsonParseError::NoError) {
         result.error = ReadError{
             fileName, detail::LineAt(data, parseError.offset),
-            QStringLiteral("the project file is damaged (%1)").arg(parseError.errorString())};
+            ProjectText::tr("the project file is damaged (%1)").arg(parseError.errorString())};
         return result;
     }
     if (!document.isObject()) {
         result.error =
-            ReadError{fileName, 0, QStringLiteral("not a Tarvik project file (no JSON object)")};
+            ReadError{fileName, 0, ProjectText::tr("not a Tarvik project file (no JSON object)")};
         return result;
     }
     try {
@@ -698,9 +704,8 @@ bool SaveProject(const Project& project, const QString& path, QString* errorText
 {
     const auto fail = [&](const QString& reason) {
         if (errorText)
-            *errorText = QCoreApplication::translate("tarvik::depth::Project",
-                                                     "%1: the project was not saved (%2); any "
-                                                     "earlier file there is unchanged")
+            *errorText = ProjectText::tr("%1: the project was not saved (%2); any earlier file "
+                                         "there is unchanged")
                              .arg(path, reason);
         return false;
     };

@@ -53,7 +53,7 @@ QString ReadError::toString() const
 
 QString ReadWarning::toString() const
 {
-    return Located(file, line, QStringLiteral("warning: ") + message);
+    return Located(file, line, Readers::tr("warning: %1").arg(message));
 }
 
 QString WithoutControlCharacters(QStringView text, char16_t* first)
@@ -93,8 +93,8 @@ LineReader::Next LineReader::nextBytes(QByteArrayView* bytes, QString* problem)
         return Next::Refused;
     }
     if (length > kMaxLineBytes) {
-        *problem = QStringLiteral("the line is longer than %1 bytes, the longest a line may be "
-                                  "(is this a borehole file?)")
+        *problem = Readers::tr("the line is longer than %1 bytes, the longest a line may be "
+                               "(is this a borehole file?)")
                        .arg(QString::number(kMaxLineBytes));
         return Next::Refused;
     }
@@ -115,7 +115,7 @@ LineReader::Next LineReader::next(QString* text, QString* problem)
     std::optional<QString> decoded =
         windows1252_ ? std::optional<QString>(FromWindows1252(line)) : DecodeUtf8(line);
     if (!decoded) {
-        *problem = QStringLiteral("the line is not UTF-8 text; save the file as UTF-8");
+        *problem = Readers::tr("the line is not UTF-8 text; save the file as UTF-8");
         return Next::Refused;
     }
     *text = std::move(*decoded);
@@ -190,13 +190,13 @@ qint64 LineAt(QByteArrayView data, qsizetype offset)
 
 QString NulByte()
 {
-    return QStringLiteral("the line holds a NUL byte, which no text file has (is the file "
-                          "UTF-16, or not text at all?); save it as UTF-8 text");
+    return Readers::tr("the line holds a NUL byte, which no text file has (is the file "
+                       "UTF-16, or not text at all?); save it as UTF-8 text");
 }
 
 QString TooManyFields()
 {
-    return QStringLiteral("the line has more than %1 fields, the most a line may have")
+    return Readers::tr("the line has more than %1 fields, the most a line may have")
         .arg(QString::number(kMaxFields));
 }
 
@@ -239,7 +239,7 @@ QString Quoted(QStringView text)
     return u'"' + Shown(text) + u'"';
 }
 
-QString CleanName(const QString& name, const QString& what, const QString& fileName, qint64 line,
+QString CleanName(const QString& name, const QString& named, const QString& fileName, qint64 line,
                   std::vector<ReadWarning>* warnings)
 {
     char16_t first = 0;
@@ -247,10 +247,11 @@ QString CleanName(const QString& name, const QString& what, const QString& fileN
     if (first != 0)
         warnings->push_back(ReadWarning{
             fileName, line,
-            QStringLiteral("%1 %2 held control characters (the first U+%3); each is replaced "
-                           "with \"\uFFFD\" (U+FFFD)")
-                .arg(what, Quoted(clean),
-                     QStringLiteral("%1").arg(uint(first), 4, 16, QLatin1Char('0')).toUpper())});
+            Readers::tr("%1 held control characters (the first U+%2); each is replaced with "
+                        "\"%3\" (U+FFFD)")
+                .arg(named.arg(Quoted(clean)),
+                     QStringLiteral("%1").arg(uint(first), 4, 16, QLatin1Char('0')).toUpper(),
+                     QString(QChar(QChar::ReplacementCharacter)))});
     return clean;
 }
 
@@ -286,25 +287,25 @@ std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
     const std::optional<double> blows =
         sank ? std::optional<double>(0) : ParseDecimal(blowsText, true);
     if (!penetration || !blows) {
-        *why = QStringLiteral("%1 is neither an N nor blows/penetration (\"3/30\", \"30/15\", "
-                              "\"50/125mm\", \"P/45\")")
+        *why = Readers::tr("%1 is neither an N nor blows/penetration (\"3/30\", \"30/15\", "
+                           "\"50/125mm\", \"P/45\")")
                    .arg(Quoted(text));
         return std::nullopt;
     }
     if (*blows < 0 || std::floor(*blows) != *blows) {
-        *why = QStringLiteral("%1: the blows must be a whole number, 0 or more").arg(Quoted(text));
+        *why = Readers::tr("%1: the blows must be a whole number, 0 or more").arg(Quoted(text));
         return std::nullopt;
     }
     if (!(*penetration > 0)) {
-        *why = QStringLiteral("%1: the penetration must be above 0").arg(Quoted(text));
+        *why = Readers::tr("%1: the penetration must be above 0").arg(Quoted(text));
         return std::nullopt;
     }
     if (sank || *blows == 0)
         return BlowCount{0, SamplerSank};
     const double drive = mm ? 300.0 : 30.0; // the test drive: the last 30 cm
     if (*penetration > drive) {
-        *why = QStringLiteral("%1: %2 blows for more than the 30 cm of a test drive; write "
-                              "the N (blows for the last 30 cm)")
+        *why = Readers::tr("%1: %2 blows for more than the 30 cm of a test drive; write "
+                           "the N (blows for the last 30 cm)")
                    .arg(Quoted(text), Shown(blowsText));
         return std::nullopt;
     }

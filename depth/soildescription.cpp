@@ -383,15 +383,37 @@ qsizetype joinedTo(const std::vector<Token>& tokens, qsizetype principal)
     return -1;
 }
 
-QString soilWord(BasicSoil soil, bool adjective)
+QString soilNoun(BasicSoil soil)
 {
     switch (soil) {
     case Sand:
-        return adjective ? SoilDescriptionText::tr("sandy") : SoilDescriptionText::tr("sand");
+        return SoilDescriptionText::tr("sand");
     case Silt:
-        return adjective ? SoilDescriptionText::tr("silty") : SoilDescriptionText::tr("silt");
+        return SoilDescriptionText::tr("silt");
     case Clay:
-        return adjective ? SoilDescriptionText::tr("clayey") : SoilDescriptionText::tr("clay");
+        return SoilDescriptionText::tr("clay");
+    case None:
+        break;
+    }
+    return QString();
+}
+
+// The adjective of a soil as it describes the noun soil: languages that
+// inflect adjectives give them the noun's gender (sand and clay are feminine
+// nouns in Portuguese, silt masculine).
+QString soilAdjective(BasicSoil soil, BasicSoil noun)
+{
+    const bool feminine = noun == Sand || noun == Clay;
+    switch (soil) {
+    case Sand:
+        return feminine ? SoilDescriptionText::tr("sandy", "of sand or clay")
+                        : SoilDescriptionText::tr("sandy", "of silt");
+    case Silt:
+        return feminine ? SoilDescriptionText::tr("silty", "of sand or clay")
+                        : SoilDescriptionText::tr("silty", "of silt");
+    case Clay:
+        return feminine ? SoilDescriptionText::tr("clayey", "of sand or clay")
+                        : SoilDescriptionText::tr("clayey", "of silt");
     case None:
         break;
     }
@@ -530,14 +552,18 @@ QString SoilReadingText(const SoilReading& reading, const QString& quotedText)
         return SoilDescriptionText::tr("%1 is not one of the %2 soils: %3")
             .arg(quotedText, SoilCountText(), OtherStratumName(reading.stratum));
     case SoilReadingStatus::NotOneOfTheSoils: {
-        QStringList words;
+        QStringList adjectives;
         for (const BasicSoil modifier : reading.modifiers) {
             if (modifier != None)
-                words << soilWord(modifier, true);
+                adjectives << soilAdjective(modifier, reading.principal);
         }
-        words << soilWord(reading.principal, false);
+        const QString soil =
+            adjectives.isEmpty()
+                ? soilNoun(reading.principal)
+                : SoilDescriptionText::tr("%1 %2", "the adjectives (%1) and the soil (%2)")
+                      .arg(adjectives.join(u' '), soilNoun(reading.principal));
         return SoilDescriptionText::tr("%1 reads as %2, which is not one of the %3 soils")
-            .arg(quotedText, words.join(u' '), SoilCountText());
+            .arg(quotedText, soil, SoilCountText());
     }
     }
     return QString();

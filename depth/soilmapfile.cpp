@@ -70,7 +70,7 @@ qsizetype lastSeparator(QStringView line, QChar separator, bool* unclosed)
 
 QString separatorName(QChar separator)
 {
-    return separator == u'\t' ? QStringLiteral("a tab") : QStringLiteral("'%1'").arg(separator);
+    return separator == u'\t' ? Readers::tr("a tab") : QStringLiteral("'%1'").arg(separator);
 }
 
 } // namespace
@@ -92,13 +92,13 @@ SoilMapReadResult ReadSoilMapCsv(QByteArrayView data, const QString& fileName)
         reader.readAsWindows1252();
         result.warnings.push_back(
             ReadWarning{fileName, 0,
-                        QStringLiteral("the file is not UTF-8 and was read as Windows-1252, as "
-                                       "a spreadsheet in Windows saves CSV; check its accented "
-                                       "letters")});
+                        Readers::tr("the file is not UTF-8 and was read as Windows-1252, as "
+                                    "a spreadsheet in Windows saves CSV; check its accented "
+                                    "letters")});
     }
 
-    const QString choices = QStringLiteral("a soil code such as 310, a soil name, no_resistance "
-                                           "or stop");
+    const QString choices = Readers::tr("a soil code such as 310, a soil name, no_resistance "
+                                        "or stop");
     std::optional<QChar> separator;
     QHash<QString, std::pair<qint64, SoilChoice>> seen; // by match key: line and choice
     QString text;
@@ -120,12 +120,12 @@ SoilMapReadResult ReadSoilMapCsv(QByteArrayView data, const QString& fileName)
         bool unclosed = false;
         const qsizetype split = lastSeparator(text, *separator, &unclosed);
         if (unclosed) {
-            error(line, QStringLiteral("a quoted field is not closed on its line"));
+            error(line, Readers::tr("a quoted field is not closed on its line"));
             continue;
         }
         if (split < 0) {
-            error(line, QStringLiteral("%1 has no separator: write the description, %2 and the "
-                                       "choice (%3)")
+            error(line, Readers::tr("%1 has no separator: write the description, %2 and the "
+                                    "choice (%3)")
                             .arg(Quoted(text), separatorName(*separator), choices));
             continue;
         }
@@ -135,23 +135,22 @@ SoilMapReadResult ReadSoilMapCsv(QByteArrayView data, const QString& fileName)
         if (first && !choice && isChoiceHeading(choiceText))
             continue; // the header
         if (SoilMap::matchKey(description).isEmpty()) {
-            error(line, QStringLiteral("the description is empty"));
+            error(line, Readers::tr("the description is empty"));
             continue;
         }
         if (!choice) {
-            error(
-                line,
-                choiceText.isEmpty()
-                    ? QStringLiteral("%1 has no choice: give %2").arg(Quoted(description), choices)
-                    : QStringLiteral("%1 is no choice: give %2").arg(Quoted(choiceText), choices));
+            error(line,
+                  choiceText.isEmpty()
+                      ? Readers::tr("%1 has no choice: give %2").arg(Quoted(description), choices)
+                      : Readers::tr("%1 is no choice: give %2").arg(Quoted(choiceText), choices));
             continue;
         }
         const QString key = SoilMap::matchKey(description);
         const auto earlier = seen.constFind(key);
         if (earlier != seen.cend()) {
             if (earlier->second != *choice)
-                error(line, QStringLiteral("%1 is mapped to %2 on line %3 and to %4 here; give it "
-                                           "one choice")
+                error(line, Readers::tr("%1 is mapped to %2 on line %3 and to %4 here; give it "
+                                        "one choice")
                                 .arg(Quoted(description), SoilChoiceKey(earlier->second),
                                      QString::number(earlier->first), SoilChoiceKey(*choice)));
             continue;

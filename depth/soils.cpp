@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace tarvik::depth {
 namespace {
@@ -19,6 +20,17 @@ constexpr bool depthTableFollowsSoilTable()
 }
 static_assert(depthTableFollowsSoilTable(),
               "DepthSoilTable needs one row for each soil of SoilCodeTable, in its order");
+
+// Each soil is shown by the English name of the shared table.
+constexpr bool depthNamesAreTheTableNames()
+{
+    for (std::size_t i = 0; i < kSoilCount; ++i)
+        if (std::string_view(SoilNames[i]) != std::string_view(SoilCodeTable[i].soil))
+            return false;
+    return true;
+}
+static_assert(SoilNames.size() == kSoilCount && depthNamesAreTheTableNames(),
+              "SoilNames names the soils as SoilCodeTable does, in its order");
 
 // A name folded for comparison: case folded, accents dropped, hyphens read as
 // blanks, runs of blanks as one blank, no blanks at either end.
@@ -84,7 +96,7 @@ QString SoilCountText()
     return QString::number(kSoilCount);
 }
 
-QString SoilCodeRangeText()
+QString SoilCodeRangeText(const Catalogue& catalogue)
 {
     int low = SoilCodeTable[0].code;
     int high = low;
@@ -92,7 +104,8 @@ QString SoilCodeRangeText()
         low = std::min<int>(low, SoilCodeTable[i].code);
         high = std::max<int>(high, SoilCodeTable[i].code);
     }
-    return QStringLiteral("%1 to %2").arg(QString::number(low), QString::number(high));
+    return catalogue.translate("tarvik::depth::Soils", "%1 to %2")
+        .arg(QString::number(low), QString::number(high));
 }
 
 QString FoldSoilText(QStringView text)
@@ -105,10 +118,10 @@ bool IsSoilCode(int code)
     return SoilRow(code) != nullptr;
 }
 
-QString SoilName(int code)
+QString SoilName(int code, const Catalogue& catalogue)
 {
-    const SoilCodeRow* row = SoilRow(code);
-    return row ? QString::fromUtf8(row->soil) : QString();
+    const std::optional<std::size_t> i = SoilIndex(code);
+    return i ? catalogue.translate("tarvik::depth::Soils", SoilNames[*i]) : QString();
 }
 
 std::optional<int> SoilCodeFromText(QStringView text)

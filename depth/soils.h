@@ -2,7 +2,9 @@
 #pragma once
 
 #include "calc/soilcodes.h"
+#include "platform/language.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
@@ -63,7 +65,29 @@ inline constexpr auto DepthSoilTable = std::to_array<DepthSoilRow>({
     {321, SoilGroup::Clay, 120, kNoTeixeiraAlpha},
 });
 
-// The index of a soil in both tables; nullopt for another code (and for
+// The names the depth window, its report and tarvik-cli show for the soils,
+// in English, one per soil in SoilCodeTable order: the shared table's English
+// names (soils.cpp checks it), which the six-layer window shows as they are;
+// here translatable (context "tarvik::depth::Soils"). SoilName.
+inline constexpr auto SoilNames = std::to_array<const char*>({
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Sand"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Silty sand"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Silty clayey sand"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Clayey sand"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Clayey silty sand"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Silt"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Sandy silt"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Sandy clayey silt"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Clayey silt"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Clayey sandy silt"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Clay"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Sandy clay"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Sandy silty clay"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Silty clay"),
+    QT_TRANSLATE_NOOP("tarvik::depth::Soils", "Silty sandy clay"),
+});
+
+// The index of a soil in all three tables; nullopt for another code (and for
 // code 0, no soil).
 std::optional<std::size_t> SoilIndex(int code);
 
@@ -72,8 +96,9 @@ const SoilCodeRow* SoilRow(int code);
 
 // The number of soils, "15", for messages.
 QString SoilCountText();
-// The lowest and highest soil code, "100 to 321", for messages.
-QString SoilCodeRangeText();
+// The lowest and highest soil code, "100 to 321", for messages, in the
+// catalogue's language.
+QString SoilCodeRangeText(const Catalogue& catalogue = Catalogue::installed());
 
 // The soil code for a text: a code of the soils ("310"), or a soil's name
 // in English ("Sandy clay") or Portuguese ("argila arenosa"), ignoring case,
@@ -89,7 +114,10 @@ QString FoldSoilText(QStringView text);
 // Whether code is one of the soils (code 0 is not).
 bool IsSoilCode(int code);
 
-// The English name of a soil code ("Sandy clay"); empty for other codes.
-QString SoilName(int code);
+// The name of a soil code shown to users, in the catalogue's language
+// ("Sandy clay", "Argila arenosa"); empty for other codes. Reading a name
+// (SoilCodeFromText) knows the English and Portuguese names whatever the
+// language.
+QString SoilName(int code, const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

@@ -7,11 +7,22 @@
 #include "depth/readers.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 #include <vector>
+
+namespace tarvik::depth {
+
+// The context of the readers' messages in the catalogue (borehole CSV, AGS4,
+// soil map CSV).
+struct Readers {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::Readers)
+};
+
+} // namespace tarvik::depth
 
 namespace tarvik::depth::detail {
 
@@ -76,9 +87,10 @@ QString Shown(QStringView text);
 QString Quoted(QStringView text);
 
 // A name as the reader keeps it: its control characters replaced (see
-// WithoutControlCharacters). When it had any, a warning that names it as
-// "<what> <name>" is added to *warnings.
-QString CleanName(const QString& name, const QString& what, const QString& fileName, qint64 line,
+// WithoutControlCharacters). When it had any, a warning is added to
+// *warnings that names it by named, a translated text whose %1 is the
+// quoted name ("borehole %1").
+QString CleanName(const QString& name, const QString& named, const QString& fileName, qint64 line,
                   std::vector<ReadWarning>* warnings);
 
 ReadResult Refuse(const QString& fileName, qint64 line, const QString& message);

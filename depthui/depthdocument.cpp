@@ -493,7 +493,8 @@ ProjectReport DepthDocument::report(const QString& projectName, bool allBorehole
         const CapacityResult result = ComputeCapacity(borehole, m_panel.pile, m_panel.settings);
         if (result.error != CapacityError::None) {
             if (shown)
-                report.leftOut.push_back({model->name(), errorText(result, m_locale)});
+                report.leftOut.push_back(
+                    {model->name(), errorText(result, m_locale), CapacityCheck(result)});
             continue;
         }
         if (!shown)

@@ -3,11 +3,18 @@
 
 #include "depthui/importsummary.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace tarvik::depth {
 namespace {
@@ -78,18 +85,41 @@ std::optional<SoilMap> DesktopDepthPrompts::reviewImport(QWidget* parent,
     return dialog.chosen();
 }
 
-std::optional<bool> DesktopDepthPrompts::chooseReportBoreholes(QWidget* parent,
-                                                               const QString& current, int count)
+std::optional<ReportChoice> DesktopDepthPrompts::chooseReport(QWidget* parent,
+                                                              const QString& current, int count,
+                                                              LanguageChoice language)
 {
-    const QStringList items{PromptText::tr("All %1 boreholes").arg(count),
-                            PromptText::tr("The current borehole (%1)").arg(current)};
-    bool ok = false;
-    const QString chosen =
-        QInputDialog::getItem(parent, PromptText::tr("Export PDF Report"),
-                              PromptText::tr("The report shows:"), items, 0, false, &ok);
-    if (!ok)
+    QDialog dialog(parent);
+    dialog.setWindowTitle(PromptText::tr("Export PDF Report"));
+    auto* form = new QFormLayout(&dialog);
+    QComboBox* shows = nullptr;
+    if (count > 1) {
+        shows = new QComboBox;
+        shows->setObjectName(QStringLiteral("reportBoreholes"));
+        shows->addItem(PromptText::tr("All %1 boreholes").arg(count));
+        shows->addItem(PromptText::tr("The current borehole (%1)").arg(current));
+        auto* label = new QLabel(PromptText::tr("The report &shows:"));
+        label->setBuddy(shows);
+        form->addRow(label, shows);
+    }
+    // Each language by its own name; the report can be written in the one
+    // the window does not speak.
+    auto* languages = new QComboBox;
+    languages->setObjectName(QStringLiteral("reportLanguage"));
+    for (const LanguageChoice choice : {LanguageChoice::English, LanguageChoice::PortugueseBrazil})
+        languages->addItem(LanguageName(choice), int(choice));
+    languages->setCurrentIndex(std::max(0, languages->findData(int(language))));
+    auto* languageLabel = new QLabel(PromptText::tr("Report &language:"));
+    languageLabel->setBuddy(languages);
+    form->addRow(languageLabel, languages);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return items.indexOf(chosen) == 0;
+    return ReportChoice{!shows || shows->currentIndex() == 0,
+                        LanguageChoice(languages->currentData().toInt())};
 }
 
 } // namespace tarvik::depth

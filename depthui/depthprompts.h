@@ -2,6 +2,7 @@
 #pragma once
 
 #include "depth/soilmapping.h"
+#include "platform/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,13 @@ struct ImportSummary {
     bool isEmpty() const { return errors.isEmpty() && warnings.isEmpty() && unmapped.isEmpty(); }
 };
 
+// The PDF report to write: every borehole of the project or the current one,
+// and the language it is written in (English or PortugueseBrazil).
+struct ReportChoice {
+    bool allBoreholes = true;
+    LanguageChoice language = LanguageChoice::English;
+};
+
 // The questions the capacity-by-depth window asks: whether to save changes,
 // which file, which borehole of a file. The desktop answers with dialogs;
 // tests answer with a fake so that nothing blocks.
@@ -47,16 +55,17 @@ class DepthPrompts {
     // index, -1 for all of them, nullopt for none.
     virtual std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                               const QStringList& names) = 0;
-    // Which boreholes the PDF report shows: every one of the project (true)
-    // or the current one (false); nullopt to write nothing. Asked only when
-    // the project has several. By default, every one.
-    virtual std::optional<bool> chooseReportBoreholes(QWidget* parent, const QString& current,
-                                                      int count)
+    // What the PDF report shows and its language: every borehole of the
+    // project or the current one (asked only when the project has count > 1),
+    // in language or the other; nullopt to write nothing. By default, every
+    // borehole in language.
+    virtual std::optional<ReportChoice> chooseReport(QWidget* parent, const QString& current,
+                                                     int count, LanguageChoice language)
     {
         Q_UNUSED(parent);
         Q_UNUSED(current);
         Q_UNUSED(count);
-        return true;
+        return ReportChoice{true, language};
     }
     // What a borehole file gave, before it is imported (ImportSummary): the
     // mapping of the soil texts the user chose (maybe none), or nullopt to
@@ -79,8 +88,8 @@ class DesktopDepthPrompts : public DepthPrompts {
     std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
                                       const QStringList& names) override;
     std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary) override;
-    std::optional<bool> chooseReportBoreholes(QWidget* parent, const QString& current,
-                                              int count) override;
+    std::optional<ReportChoice> chooseReport(QWidget* parent, const QString& current, int count,
+                                             LanguageChoice language) override;
 };
 
 } // namespace tarvik::depth

@@ -14,11 +14,6 @@
 namespace tarvik::depth {
 namespace {
 
-// The context of this file's texts in the catalogue.
-struct DepthReport {
-    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::DepthReport)
-};
-
 // A tick step of 1, 2 or 5 times a power of ten giving about `ticks` ticks.
 double niceStep(double span, int ticks)
 {
@@ -37,7 +32,8 @@ double niceStep(double span, int ticks)
 
 void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector<ResultRow>& rows,
                         const Settings& settings, std::optional<double> target,
-                        const QLocale& locale, const ChartColors& colors)
+                        const QLocale& locale, const ChartColors& colors,
+                        const Catalogue& catalogue)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -80,13 +76,14 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         const QRectF label(x(l) - 4 * line, plot.top() - 1.2 * line, 8 * line, line);
         painter.drawText(label, Qt::AlignCenter, DecimalText(l, locale));
     }
-    painter.drawText(QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
-                     DepthReport::tr("Governing allowable load (kN)"));
+    painter.drawText(
+        QRectF(plot.left(), area.top(), plot.width(), 1.2 * line), Qt::AlignCenter,
+        catalogue.translate("tarvik::depth::DepthReport", "Governing allowable load (kN)"));
     painter.save();
     painter.translate(area.left() + 0.1 * line, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
-                     DepthReport::tr("Tip depth (m)"));
+                     catalogue.translate("tarvik::depth::DepthReport", "Tip depth (m)"));
     painter.restore();
 
     // Target line.
@@ -147,7 +144,8 @@ void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector
         painter.drawLine(QPointF(legendX, legendY), QPointF(legendX + 2 * line, legendY));
         painter.setPen(QPen(colors.text, 0));
         painter.drawText(QPointF(legendX + 2.4 * line, legendY + fm.ascent() / 2 - 1),
-                         DepthReport::tr("Target %1 kN").arg(DecimalText(*target, locale)));
+                         catalogue.translate("tarvik::depth::DepthReport", "Target %1 kN")
+                             .arg(DecimalText(*target, locale)));
     }
     painter.restore();
 }

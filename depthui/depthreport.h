@@ -5,6 +5,7 @@
 // colours the window's chart shares with it. QtGui only.
 
 #include "depth/capacity.h"
+#include "platform/language.h"
 
 #include <QColor>
 #include <QLocale>
@@ -59,9 +60,11 @@ struct ChartColors {
 
 // Allowable load (horizontal, at the top) against tip depth (vertical,
 // downwards): one line per method shown, the target load as a vertical line
-// and the shallowest depth each method reaches it with a marker.
+// and the shallowest depth each method reaches it with a marker. Numbers in
+// locale, words in the catalogue's language.
 void PaintCapacityChart(QPainter& painter, const QRectF& area, const std::vector<ResultRow>& rows,
                         const Settings& settings, std::optional<double> target,
-                        const QLocale& locale, const ChartColors& colors = ChartColors());
+                        const QLocale& locale, const ChartColors& colors = ChartColors(),
+                        const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

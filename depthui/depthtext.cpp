@@ -2,6 +2,7 @@
 #include "depthui/depthtext.h"
 
 #include "depth/governing.h"
+#include "depth/layerflags.h"
 #include "depth/resultscsv.h"
 #include "depth/soildescription.h"
 #include "depth/soilmapping.h"
@@ -124,9 +125,9 @@ const std::vector<int>& SoilCodes()
     return codes;
 }
 
-QString SoilLabel(int code)
+QString SoilLabel(int code, const Catalogue& c)
 {
-    return QStringLiteral("%1 – %2").arg(code).arg(SoilName(code));
+    return QStringLiteral("%1 – %2").arg(code).arg(SoilName(code, c));
 }
 
 std::optional<int> SoilFromLabel(const QString& text)
@@ -161,46 +162,48 @@ QString SoilTextProblem(const QString& text)
     return SoilReadingText(ReadSoilDescription(text), u'"' + text.trimmed() + u'"');
 }
 
-QString LayerSoilText(const Layer& layer)
+QString LayerSoilText(const Layer& layer, const Catalogue& c)
 {
     QString soil;
     if (!layer.isInert() || IsSoilCode(layer.soilCode))
-        soil = SoilLabel(layer.soilCode);
+        soil = SoilLabel(layer.soilCode, c);
     else
         soil = layer.soilText;
     if (layer.flags & NoResistance) {
-        const QString none = SoilChoiceText(SoilChoice{Treatment::NoResistance, 0});
+        const QString none = LayerFlagMarks(NoResistance, c).value(0);
         soil = soil.isEmpty() ? none : QStringLiteral("%1 – %2").arg(soil, none);
     }
     return soil;
 }
 
-QString NoTestText()
+QString NoTestText(const Catalogue& c)
 {
-    return DepthText::tr("no test");
+    return c.translate("tarvik::depth::DepthText", "no test");
 }
 
-QString LayerNText(const Layer& layer, const QLocale& locale)
+QString LayerNText(const Layer& layer, const QLocale& locale, const Catalogue& c)
 {
-    return (layer.flags & NoTest) ? NoTestText() : DecimalText(layer.n, locale);
+    return (layer.flags & NoTest) ? NoTestText(c) : DecimalText(layer.n, locale);
 }
 
-QStringList SiteLines(const BoreholeSite& site, const QLocale& locale)
+QStringList SiteLines(const BoreholeSite& site, const QLocale& locale, const Catalogue& c)
 {
     QStringList lines;
     if (site.groundLevel)
-        lines << DepthText::tr("Ground level: %1 m").arg(DecimalText(*site.groundLevel, locale));
+        lines << c.translate("tarvik::depth::DepthText", "Ground level: %1 m")
+                     .arg(DecimalText(*site.groundLevel, locale));
     if (site.x && site.y)
-        lines << DepthText::tr("Coordinates: x %1 m, y %2 m")
+        lines << c.translate("tarvik::depth::DepthText", "Coordinates: x %1 m, y %2 m")
                      .arg(DecimalText(*site.x, locale), DecimalText(*site.y, locale));
     else if (site.x || site.y)
-        lines << (site.x ? DepthText::tr("Coordinates: x %1 m")
-                         : DepthText::tr("Coordinates: y %1 m"))
+        lines << (site.x ? c.translate("tarvik::depth::DepthText", "Coordinates: x %1 m")
+                         : c.translate("tarvik::depth::DepthText", "Coordinates: y %1 m"))
                      .arg(DecimalText(site.x ? *site.x : *site.y, locale));
     if (site.finalDepth)
-        lines << DepthText::tr("Final depth: %1 m").arg(DecimalText(*site.finalDepth, locale));
+        lines << c.translate("tarvik::depth::DepthText", "Final depth: %1 m")
+                     .arg(DecimalText(*site.finalDepth, locale));
     if (site.waterDepth)
-        lines << DepthText::tr("Water: %1 m below ground level")
+        lines << c.translate("tarvik::depth::DepthText", "Water: %1 m below ground level")
                      .arg(DecimalText(*site.waterDepth, locale));
     return lines;
 }
@@ -238,7 +241,7 @@ std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method meth
 }
 
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
-                       const QLocale& locale, int hold)
+                       const QLocale& locale, int hold, const Catalogue& c)
 {
     QStringList parts;
     const QString load = DecimalText(target, locale);
@@ -256,8 +259,10 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
         const TargetReach reach = ReachOfTarget(rows, method, target, hold);
         if (reach.first) {
             QString part =
-                (first ? DepthText::tr("%1 reaches %2 kN at %3 m").arg(MethodName(method), load)
-                       : DepthText::tr("%1 at %3 m").arg(MethodName(method)))
+                (first ? c.translate("tarvik::depth::DepthText", "%1 reaches %2 kN at %3 m")
+                             .arg(MethodName(method), load)
+                       : c.translate("tarvik::depth::DepthText", "%1 at %3 m")
+                             .arg(MethodName(method)))
                     .arg(*reach.first);
             // The dips above the recommended depth are why it is deeper than
             // the first; deeper ones come after it.
@@ -266,24 +271,33 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
             for (const std::pair<int, int>& run : reach.fallsBack)
                 (reach.recommended && run.first > *reach.recommended ? after : before)
                     .push_back(run);
-            part += runsText(before, {DepthText::tr(", falls below at %1 m"),
-                                      DepthText::tr(", falls below between %1 and %2 m"),
-                                      DepthText::tr(" and at %1 m"),
-                                      DepthText::tr(" and between %1 and %2 m")});
+            part += runsText(
+                before,
+                {c.translate("tarvik::depth::DepthText", ", falls below at %1 m"),
+                 c.translate("tarvik::depth::DepthText", ", falls below between %1 and %2 m"),
+                 c.translate("tarvik::depth::DepthText", " and at %1 m"),
+                 c.translate("tarvik::depth::DepthText", " and between %1 and %2 m")});
             if (reach.recommended && *reach.recommended != *reach.first)
-                part += DepthText::tr(", recommended %1 m").arg(*reach.recommended);
-            part += runsText(after, {DepthText::tr(", but not again at %1 m"),
-                                     DepthText::tr(", but not again between %1 and %2 m"),
-                                     DepthText::tr(" nor at %1 m"),
-                                     DepthText::tr(" nor between %1 and %2 m")});
+                part += c.translate("tarvik::depth::DepthText", ", recommended %1 m")
+                            .arg(*reach.recommended);
+            part += runsText(
+                after,
+                {c.translate("tarvik::depth::DepthText", ", but not again at %1 m"),
+                 c.translate("tarvik::depth::DepthText", ", but not again between %1 and %2 m"),
+                 c.translate("tarvik::depth::DepthText", " nor at %1 m"),
+                 c.translate("tarvik::depth::DepthText", " nor between %1 and %2 m")});
             if (!reach.recommended)
-                part += DepthText::tr(", and no tip keeps it for the %1 m below").arg(hold);
+                part += c.translate("tarvik::depth::DepthText",
+                                    ", and no tip keeps it for the %1 m below")
+                            .arg(hold);
             parts << part;
         } else {
-            parts << (first ? DepthText::tr("%1 does not reach %2 kN within %3 m")
+            parts << (first ? c.translate("tarvik::depth::DepthText",
+                                          "%1 does not reach %2 kN within %3 m")
                                   .arg(MethodName(method), load)
                                   .arg(deepest)
-                            : DepthText::tr("%1 does not reach it within %2 m")
+                            : c.translate("tarvik::depth::DepthText",
+                                          "%1 does not reach it within %2 m")
                                   .arg(MethodName(method))
                                   .arg(deepest));
         }
@@ -292,77 +306,92 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
     return parts.join(QStringLiteral("; "));
 }
 
-QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale)
+QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale,
+                          const Catalogue& c)
 {
     QStringList lines;
-    lines << DepthText::tr("Pile type: %1").arg(QString::fromUtf8(PileTypeName(pile.type)));
+    lines
+        << c.translate("tarvik::depth::DepthText", "Pile type: %1").arg(PileTypeName(pile.type, c));
     const PileSection& s = pile.section;
     switch (s.shape) {
     case SectionShape::Circle:
-        lines
-            << DepthText::tr("Section: circle, diameter D = %1 m").arg(DecimalText(s.size, locale));
+        lines << c.translate("tarvik::depth::DepthText", "Section: circle, diameter D = %1 m")
+                     .arg(DecimalText(s.size, locale));
         break;
     case SectionShape::Square:
-        lines << DepthText::tr("Section: square, side B = %1 m").arg(DecimalText(s.size, locale));
+        lines << c.translate("tarvik::depth::DepthText", "Section: square, side B = %1 m")
+                     .arg(DecimalText(s.size, locale));
         break;
     case SectionShape::Direct:
-        lines << DepthText::tr("Section: perimeter U = %1 m, point area Ap = %2 m²")
+        lines << c.translate("tarvik::depth::DepthText",
+                             "Section: perimeter U = %1 m, point area Ap = %2 m²")
                      .arg(DecimalText(s.perimeter, locale), DecimalText(s.area, locale));
         if (s.size > 0)
-            lines << DepthText::tr("Diameter or side: %1 m").arg(DecimalText(s.size, locale));
+            lines << c.translate("tarvik::depth::DepthText", "Diameter or side: %1 m")
+                         .arg(DecimalText(s.size, locale));
         break;
     }
     if (s.shape != SectionShape::Direct) {
-        lines << DepthText::tr("U = %1 m, Ap = %2 m²")
+        lines << c.translate("tarvik::depth::DepthText", "U = %1 m, Ap = %2 m²")
                      .arg(locale.toString(Perimeter(s), 'f', 4),
                           locale.toString(PointArea(s), 'f', 4));
     }
-    lines << DepthText::tr("Global safety factor FS: %1").arg(DecimalText(settings.fs, locale));
-    lines << DepthText::tr("Methods: %1").arg(MethodNames(settings.methods, 0));
+    lines << c.translate("tarvik::depth::DepthText", "Global safety factor FS: %1")
+                 .arg(DecimalText(settings.fs, locale));
+    lines << c.translate("tarvik::depth::DepthText", "Methods: %1")
+                 .arg(MethodNames(settings.methods, 0));
     // Each setting a method shown reads, named by the methods that read it.
     if (settings.reads(ReadsPointN))
-        lines << DepthText::tr("%1 point N: %2")
+        lines << c.translate("tarvik::depth::DepthText", "%1 point N: %2")
                      .arg(MethodNames(settings.methods, ReadsPointN),
                           settings.pointN == PointN::Tip
-                              ? DepthText::tr("at the tip (layer L)")
-                              : DepthText::tr("the layer below the tip (L + 1)"));
+                              ? c.translate("tarvik::depth::DepthText", "at the tip (layer L)")
+                              : c.translate("tarvik::depth::DepthText",
+                                            "the layer below the tip (L + 1)"));
     if (settings.reads(ReadsFactors))
-        lines << DepthText::tr("%1 F1/F2: %2")
+        lines << c.translate("tarvik::depth::DepthText", "%1 F1/F2: %2")
                      .arg(MethodNames(settings.methods, ReadsFactors),
-                          settings.factors == FactorSet::Current ? DepthText::tr("current values")
-                                                                 : DepthText::tr("1975 pairs"));
+                          settings.factors == FactorSet::Current
+                              ? c.translate("tarvik::depth::DepthText", "current values")
+                              : c.translate("tarvik::depth::DepthText", "1975 pairs"));
     if (settings.reads(ReadsNCap))
-        lines << DepthText::tr("%1 N cap: %2")
+        lines << c.translate("tarvik::depth::DepthText", "%1 N cap: %2")
                      .arg(MethodNames(settings.methods, ReadsNCap),
                           settings.nCap ? DecimalText(*settings.nCap, locale)
-                                        : DepthText::tr("none"));
+                                        : c.translate("tarvik::depth::DepthText", "none"));
     // The criteria of the governing allowable load that the user sets.
     if (PileTypeInfo(pile.type).boredLimit)
         lines << (settings.baseCleaningDeclared
-                      ? DepthText::tr(
+                      ? c.translate(
+                            "tarvik::depth::DepthText",
                             "Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
                             "does not apply)")
-                      : DepthText::tr(
+                      : c.translate(
+                            "tarvik::depth::DepthText",
                             "Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
                             "6122)"));
     lines << (pile.structuralLoad
-                  ? DepthText::tr("Structural working load: %1 kN")
+                  ? c.translate("tarvik::depth::DepthText", "Structural working load: %1 kN")
                         .arg(DecimalText(*pile.structuralLoad, locale))
-                  : DepthText::tr("Structural working load: not known, not checked"));
+                  : c.translate("tarvik::depth::DepthText",
+                                "Structural working load: not known, not checked"));
     return lines;
 }
 
-QStringList ConventionLines()
+QStringList ConventionLines(const Catalogue& c)
 {
     return {
-        DepthText::tr(
+        c.translate(
+            "tarvik::depth::DepthText",
             "Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m "
             "sits in layer L. Loads in kN, lengths in m."),
-        DepthText::tr(
+        c.translate(
+            "tarvik::depth::DepthText",
             "Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 "
             "with the K and N of the tip's layer L (or of the layer below it, as set); N capped "
             "as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS."),
-        DepthText::tr(
+        c.translate(
+            "tarvik::depth::DepthText",
             "Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers "
             "L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N "
             "clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for "
@@ -370,14 +399,16 @@ QStringList ConventionLines()
             "CFA, root and injected piles; Pa = R/FS, and with partial factors "
             "Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to "
             "Aoki-Velloso only."),
-        DepthText::tr(
+        c.translate(
+            "tarvik::depth::DepthText",
             "Teixeira: Rp = α·Np·Ap with α (kPa) by the tip's soil and the pile family, Np the "
             "mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) "
             "by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; "
             "no N cap, rows outside 4 < N < 40 flagged; Pa = R/FS, and for bored piles "
             "Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets "
             "no row."),
-        DepthText::tr(
+        c.translate(
+            "tarvik::depth::DepthText",
             "Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
             "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); "
             "Teixeira (1996); Cintra and Aoki, "

@@ -2,10 +2,13 @@
 #pragma once
 
 // Texts of the capacity-by-depth window and its report: numbers as the user
-// types and reads them, soil and method names, and the results as CSV.
+// types and reads them, soil and method names, and the results as CSV. The
+// words come from a catalogue: the installed language unless one is given (a
+// report in its own language).
 
 #include "depth/capacity.h"
 #include "depth/governing.h"
+#include "platform/language.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,7 +38,7 @@ QString KiloNewtonText(double value, const QLocale& locale);
 const std::vector<int>& SoilCodes();
 
 // "310 – Sandy clay".
-QString SoilLabel(int code);
+QString SoilLabel(int code, const Catalogue& catalogue = Catalogue::installed());
 
 // The soil a typed or pasted text names: a code, a name or a description in
 // English or Portuguese (read by ReadSoilDescription, depth/soildescription.h),
@@ -53,14 +56,16 @@ QString SoilTextProblem(const QString& text);
 // A layer's soil and N as the results table and the report show them: an
 // inert layer's stratum with "no resistance", "no test" for a metre without
 // a test.
-QString LayerSoilText(const Layer& layer);
-QString NoTestText(); // "no test"
-QString LayerNText(const Layer& layer, const QLocale& locale);
+QString LayerSoilText(const Layer& layer, const Catalogue& catalogue = Catalogue::installed());
+QString NoTestText(const Catalogue& catalogue = Catalogue::installed()); // "no test"
+QString LayerNText(const Layer& layer, const QLocale& locale,
+                   const Catalogue& catalogue = Catalogue::installed());
 
 // What is known of a borehole's site, one line each, or none: "Ground level:
 // 12.5 m", "Coordinates: x 512000.25 m, y 7400000.5 m", "Final depth: 4.45 m",
 // "Water: 1.2 m below ground level".
-QStringList SiteLines(const BoreholeSite& site, const QLocale& locale);
+QStringList SiteLines(const BoreholeSite& site, const QLocale& locale,
+                      const Catalogue& catalogue = Catalogue::installed());
 
 // "Aoki-Velloso", "Décourt-Quaresma".
 QString MethodName(Method method);
@@ -86,12 +91,14 @@ std::optional<int> DepthReaching(const std::vector<ResultRow>& rows, Method meth
 // the recommended one that keeps the target down to hold m below
 // (ReachOfTarget, depth/governing.h), with the dips in between as the reason.
 QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& settings, double target,
-                       const QLocale& locale, int hold = kDefaultHoldDepth);
+                       const QLocale& locale, int hold = kDefaultHoldDepth,
+                       const Catalogue& catalogue = Catalogue::installed());
 
 // One line per setting of the pile and methods, "Pile type: Bored" and so on.
-QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale);
+QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale,
+                          const Catalogue& catalogue = Catalogue::installed());
 
 // The conventions and sources the results follow, as short paragraphs.
-QStringList ConventionLines();
+QStringList ConventionLines(const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

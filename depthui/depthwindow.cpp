@@ -1174,11 +1174,15 @@ ProjectReport DepthWindow::report(bool allBoreholes) const
     return m_document->report(projectName(), allBoreholes);
 }
 
-bool DepthWindow::exportPdf(const QString& path, bool allBoreholes)
+bool DepthWindow::exportPdf(const QString& path, bool allBoreholes,
+                            const std::optional<QLocale>& language)
 {
     commitEdits();
+    ProjectReport pdf = report(allBoreholes);
+    if (language)
+        pdf.locale = *language;
     QString error;
-    if (!WriteProjectReportPdf(report(allBoreholes), path, &error)) {
+    if (!WriteProjectReportPdf(pdf, path, &error)) {
         m_messages.ShowMessage(error, MessageStyle::Critical);
         return false;
     }
@@ -1253,14 +1257,12 @@ void DepthWindow::exportPdfTriggered()
 {
     const QString current = currentBorehole() ? currentBorehole()->name() : QString();
     commitEdits();
-    bool all = true;
-    if (m_document->boreholeCount() > 1) {
-        const std::optional<bool> chosen =
-            m_prompts.chooseReportBoreholes(this, current, m_document->boreholeCount());
-        if (!chosen)
-            return;
-        all = *chosen;
-    }
+    // The report's language: the window's by default, or the other.
+    const std::optional<ReportChoice> chosen = m_prompts.chooseReport(
+        this, current, m_document->boreholeCount(), SpokenLanguage(LocaleFor(SavedLanguage())));
+    if (!chosen)
+        return;
+    const bool all = chosen->allBoreholes;
     QString name = all ? projectName() : current;
     if (name.isEmpty())
         name = tr("report");
@@ -1274,7 +1276,7 @@ void DepthWindow::exportPdfTriggered()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    exportPdf(path, all);
+    exportPdf(path, all, LocaleFor(chosen->language));
 }
 
 void DepthWindow::projectPropertiesTriggered()

@@ -67,8 +67,11 @@ class DepthWindow : public QMainWindow {
     bool saveAs();
     bool saveTo(const QString& path);
     bool exportCsv(const QString& path);
-    // The design report of every borehole, or of the current one.
-    bool exportPdf(const QString& path, bool allBoreholes = true);
+    // The design report of every borehole, or of the current one, in
+    // language (its words and numbers) when given, else in the document's
+    // locale.
+    bool exportPdf(const QString& path, bool allBoreholes = true,
+                   const std::optional<QLocale>& language = std::nullopt);
 
     // State, for the tests and the benchmark.
     DepthDocument& document() { return *m_document; }

@@ -72,7 +72,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_type = new QComboBox;
     m_type->setObjectName(QStringLiteral("pileType"));
     for (const PileTypeRow& row : PileCatalogue)
-        m_type->addItem(QString::fromUtf8(row.name), int(row.type));
+        m_type->addItem(QString(), int(row.type));
     QLabel* typeLabel = BuddyLabel(QString(), m_type, QString());
     form->addRow(typeLabel, m_type);
 
@@ -156,6 +156,8 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_texts.add([=, this] {
         setTitle(tr("Pile and methods"));
         typeLabel->setText(tr("Pile &type"));
+        for (int i = 0; i < m_type->count(); ++i)
+            m_type->setItemText(i, PileTypeName(PileType(m_type->itemData(i).toInt())));
         m_type->setAccessibleName(tr("Pile type"));
         m_shape->setItemText(0, tr("Circle, diameter D"));
         m_shape->setItemText(1, tr("Square, side B"));

@@ -29,28 +29,26 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The context of this file's texts in the catalogue.
-struct ProjectReportText {
-    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::ProjectReport)
-};
-
 QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Every text of the report, built once per report for its language: the one
-// place a translator for the report's language is asked.
+// Every text of the report, built once per report from the catalogue of its
+// language (whatever language the application speaks); the depth texts it
+// shows are asked of the same catalogue.
 struct ReportTexts {
-    QString documentTitle, untitled;
+    Catalogue catalogue;
+    QString documentTitle;
     QString project, client, jobNumber, siteAddress, engineer, checker, revision, date;
     QString signature, nameAndDate;
     QString runningHeader; // %1 project, %2 job number
     QString pageOfPages;   // %1 of %2
-    QString summary, pileLine, methodsLine, targetLine, noTarget, holdLine;
+    QString summary, targetLine, noTarget, holdLine;
     QString borehole, firstReached, recommended, governingLoad, method, criterion;
-    QString siteRow, notReached, notComputed, warnings, noWarnings;
+    QString siteRow, notReached, warnings, noWarnings;
     QString flagWarning, leftOutWarning, criterionWarning, fsWarning, siteMissing;
+    QString noBoreholeComputed, siteGaveNoValues; // why siteMissing
     QString reachDiffers;
     QString siteHeading, siteIntro, tip, n, rMean, rMin, xi1, xi2, rk, pa, rd, governing;
     QString siteChart, siteChartLegendSite, siteChartLegendBand, siteChartLegendBoreholes;
@@ -58,106 +56,116 @@ struct ReportTexts {
         paPartial, paBored, paStructural, chart;
     QString methodHeading; // %1 borehole, %2 method: a method without a table
     QString noRows;        // %1 method
-    QString conventions, sources;
+    QString conventions, symbols, sources;
     QString criterionNames[GoverningCriterionTable.size()];
-    QString cannotWrite; // %1 path, %2 reason
 };
 
-ReportTexts ReportTextsFor(const QLocale& language)
+ReportTexts ReportTextsFor(const Catalogue& c)
 {
-    Q_UNUSED(language); // the texts follow the application's translator for now
     ReportTexts t;
-    t.documentTitle = ProjectReportText::tr("Pile capacity by depth: design report");
-    t.untitled = ProjectReportText::tr("Untitled");
-    t.project = ProjectReportText::tr("Project");
-    t.client = ProjectReportText::tr("Client");
-    t.jobNumber = ProjectReportText::tr("Job number");
-    t.siteAddress = ProjectReportText::tr("Site address");
-    t.engineer = ProjectReportText::tr("Engineer");
-    t.checker = ProjectReportText::tr("Checker");
-    t.revision = ProjectReportText::tr("Revision");
-    t.date = ProjectReportText::tr("Date");
-    t.signature = ProjectReportText::tr("Signature");
-    t.nameAndDate = ProjectReportText::tr("%1: %2");
-    t.runningHeader = ProjectReportText::tr("%1 · Job %2");
-    t.pageOfPages = ProjectReportText::tr("Page %1 of %2");
-    t.summary = ProjectReportText::tr("Summary");
-    t.pileLine = ProjectReportText::tr("Pile: %1");
-    t.methodsLine = ProjectReportText::tr("Methods: %1; factor of safety FS = %2");
-    t.targetLine = ProjectReportText::tr("Target load: %1 kN");
-    t.noTarget = ProjectReportText::tr("No target load is set: no length is recommended.");
-    t.holdLine = ProjectReportText::tr(
+    t.catalogue = c;
+    t.documentTitle =
+        c.translate("tarvik::depth::ProjectReport", "Pile capacity by depth: design report");
+    t.project = c.translate("tarvik::depth::ProjectReport", "Project");
+    t.client = c.translate("tarvik::depth::ProjectReport", "Client");
+    t.jobNumber = c.translate("tarvik::depth::ProjectReport", "Job number");
+    t.siteAddress = c.translate("tarvik::depth::ProjectReport", "Site address");
+    t.engineer = c.translate("tarvik::depth::ProjectReport", "Engineer");
+    t.checker = c.translate("tarvik::depth::ProjectReport", "Checker");
+    t.revision = c.translate("tarvik::depth::ProjectReport", "Revision");
+    t.date = c.translate("tarvik::depth::ProjectReport", "Date");
+    t.signature = c.translate("tarvik::depth::ProjectReport", "Signature");
+    t.nameAndDate = c.translate("tarvik::depth::ProjectReport", "%1: %2");
+    t.runningHeader = c.translate("tarvik::depth::ProjectReport", "%1 · Job %2");
+    t.pageOfPages = c.translate("tarvik::depth::ProjectReport", "Page %1 of %2");
+    t.summary = c.translate("tarvik::depth::ProjectReport", "Summary");
+    t.targetLine = c.translate("tarvik::depth::ProjectReport", "Target load: %1 kN");
+    t.noTarget = c.translate("tarvik::depth::ProjectReport",
+                             "No target load is set: no length is recommended.");
+    t.holdLine = c.translate(
+        "tarvik::depth::ProjectReport",
         "The recommended length is the shortest tip depth at which the governing allowable "
         "load reaches the target and stays at or above it for every deeper tip down to %1 m "
         "below (or the end of the log). A borehole's governing load at a depth is the "
         "smallest of its methods'; the site's is the smallest over the methods of its "
         "characteristic values (the safe side).");
-    t.borehole = ProjectReportText::tr("Borehole");
-    t.firstReached = ProjectReportText::tr("First reached (m)");
-    t.recommended = ProjectReportText::tr("Recommended length (m)");
-    t.governingLoad = ProjectReportText::tr("Governing allowable load (kN)");
-    t.method = ProjectReportText::tr("Method");
-    t.criterion = ProjectReportText::tr("Criterion");
-    t.siteRow = ProjectReportText::tr("Site (boreholes: %1)");
-    t.notReached = ProjectReportText::tr("not reached");
-    t.notComputed = ProjectReportText::tr("not computed");
-    t.warnings = ProjectReportText::tr("Warnings");
-    t.noWarnings = ProjectReportText::tr("None.");
-    t.flagWarning = ProjectReportText::tr("%1, at %2 m: %3.");
-    t.leftOutWarning = ProjectReportText::tr("Borehole %1 is left out of this report: %2");
+    t.borehole = c.translate("tarvik::depth::ProjectReport", "Borehole");
+    t.firstReached = c.translate("tarvik::depth::ProjectReport", "First reached (m)");
+    t.recommended = c.translate("tarvik::depth::ProjectReport", "Recommended length (m)");
+    t.governingLoad = c.translate("tarvik::depth::ProjectReport", "Governing allowable load (kN)");
+    t.method = c.translate("tarvik::depth::ProjectReport", "Method");
+    t.criterion = c.translate("tarvik::depth::ProjectReport", "Criterion");
+    t.siteRow = c.translate("tarvik::depth::ProjectReport", "Site (boreholes: %1)");
+    t.notReached = c.translate("tarvik::depth::ProjectReport", "not reached");
+    t.warnings = c.translate("tarvik::depth::ProjectReport", "Warnings");
+    t.noWarnings = c.translate("tarvik::depth::ProjectReport", "None.");
+    t.flagWarning = c.translate("tarvik::depth::ProjectReport", "%1, at %2 m: %3.");
+    t.leftOutWarning =
+        c.translate("tarvik::depth::ProjectReport", "Borehole %1 is left out of this report: %2");
     t.criterionWarning =
-        ProjectReportText::tr("%1: at the recommended length the governing criterion is %2 (%3).");
-    t.fsWarning =
-        ProjectReportText::tr("The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
+        c.translate("tarvik::depth::ProjectReport",
+                    "%1: at the recommended length the governing criterion is %2 (%3).");
+    t.fsWarning = c.translate("tarvik::depth::ProjectReport",
+                              "The factor of safety %1 is below 2.0, the value NBR 6122 gives for "
                               "semi-empirical methods.");
-    t.siteMissing = ProjectReportText::tr("The site's characteristic values are not computed: %1");
-    t.reachDiffers = ProjectReportText::tr(
-        "%1: the target is first reached at %2 m but the governing load falls "
-        "below it again deeper; %3 m is recommended.");
-    t.siteHeading = ProjectReportText::tr("Site: characteristic values");
-    t.siteIntro = ProjectReportText::tr(
+    t.siteMissing = c.translate("tarvik::depth::ProjectReport",
+                                "The site's characteristic values are not computed: %1");
+    t.reachDiffers =
+        c.translate("tarvik::depth::ProjectReport",
+                    "%1: the target is first reached at %2 m but the governing load falls "
+                    "below it again deeper; %3 m is recommended.");
+    t.siteHeading = c.translate("tarvik::depth::ProjectReport", "Site: characteristic values");
+    t.siteIntro = c.translate(
+        "tarvik::depth::ProjectReport",
         "For each method and tip depth, from the %1 boreholes computed: n boreholes reach "
         "the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; "
         "Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic "
         "shaft and point values the same way; the smallest governs. Loads in kN.");
-    t.tip = ProjectReportText::tr("Tip (m)");
-    t.n = ProjectReportText::tr("n");
-    t.rMean = ProjectReportText::tr("R mean");
-    t.rMin = ProjectReportText::tr("R min");
-    t.xi1 = ProjectReportText::tr("ξ1");
-    t.xi2 = ProjectReportText::tr("ξ2");
-    t.rk = ProjectReportText::tr("Rc,k");
-    t.pa = ProjectReportText::tr("Rc,k/FS");
-    t.rd = ProjectReportText::tr("Rc,d");
-    t.governing = ProjectReportText::tr("Governing");
-    t.siteChart = ProjectReportText::tr("Site: governing allowable load against depth");
-    t.siteChartLegendSite = ProjectReportText::tr("Site");
-    t.siteChartLegendBand = ProjectReportText::tr("Borehole range");
-    t.siteChartLegendBoreholes = ProjectReportText::tr("Boreholes");
-    t.boreholeHeading = ProjectReportText::tr("Borehole %1");
-    t.log = ProjectReportText::tr("%1: log as read");
-    t.depth = ProjectReportText::tr("Depth (m)");
-    t.soil = ProjectReportText::tr("Soil");
-    t.nBlows = ProjectReportText::tr("N");
-    t.results = ProjectReportText::tr("%1: %2 (kN)");
-    t.soilAtTip = ProjectReportText::tr("Soil at tip");
-    t.rl = ProjectReportText::tr("Rl");
-    t.rp = ProjectReportText::tr("Rp");
-    t.r = ProjectReportText::tr("R");
-    t.paGlobal = ProjectReportText::tr("R/FS");
-    t.paPartial = ProjectReportText::tr("Partial");
-    t.paBored = ProjectReportText::tr("1.25 Rl");
-    t.paStructural = ProjectReportText::tr("Structural");
-    t.chart = ProjectReportText::tr("%1: governing allowable load against depth");
-    t.methodHeading = ProjectReportText::tr("%1: %2");
-    t.noRows = ProjectReportText::tr("%1: no row at any tip depth.");
-    t.conventions = ProjectReportText::tr("Conventions and sources");
-    t.sources = ProjectReportText::tr("Sources");
+    t.tip = c.translate("tarvik::depth::ProjectReport", "Tip (m)");
+    t.n = c.translate("tarvik::depth::ProjectReport", "n");
+    t.rMean = c.translate("tarvik::depth::ProjectReport", "R mean");
+    t.rMin = c.translate("tarvik::depth::ProjectReport", "R min");
+    t.xi1 = c.translate("tarvik::depth::ProjectReport", "ξ1");
+    t.xi2 = c.translate("tarvik::depth::ProjectReport", "ξ2");
+    t.rk = c.translate("tarvik::depth::ProjectReport", "Rc,k");
+    t.pa = c.translate("tarvik::depth::ProjectReport", "Rc,k/FS");
+    t.rd = c.translate("tarvik::depth::ProjectReport", "Rc,d");
+    t.governing = c.translate("tarvik::depth::ProjectReport", "Governing");
+    t.siteChart =
+        c.translate("tarvik::depth::ProjectReport", "Site: governing allowable load against depth");
+    t.siteChartLegendSite = c.translate("tarvik::depth::ProjectReport", "Site");
+    t.siteChartLegendBand = c.translate("tarvik::depth::ProjectReport", "Borehole range");
+    t.siteChartLegendBoreholes = c.translate("tarvik::depth::ProjectReport", "Boreholes");
+    t.boreholeHeading = c.translate("tarvik::depth::ProjectReport", "Borehole %1");
+    t.log = c.translate("tarvik::depth::ProjectReport", "%1: log as read");
+    t.depth = c.translate("tarvik::depth::ProjectReport", "Depth (m)");
+    t.soil = c.translate("tarvik::depth::ProjectReport", "Soil");
+    t.nBlows = c.translate("tarvik::depth::ProjectReport", "N");
+    t.results = c.translate("tarvik::depth::ProjectReport", "%1: %2 (kN)");
+    t.soilAtTip = c.translate("tarvik::depth::ProjectReport", "Soil at tip");
+    t.rl = c.translate("tarvik::depth::ProjectReport", "Rl");
+    t.rp = c.translate("tarvik::depth::ProjectReport", "Rp");
+    t.r = c.translate("tarvik::depth::ProjectReport", "R");
+    t.paGlobal = c.translate("tarvik::depth::ProjectReport", "R/FS");
+    t.paPartial = c.translate("tarvik::depth::ProjectReport", "Partial");
+    t.paBored = c.translate("tarvik::depth::ProjectReport", "1.25 Rl");
+    t.paStructural = c.translate("tarvik::depth::ProjectReport", "Structural");
+    t.chart =
+        c.translate("tarvik::depth::ProjectReport", "%1: governing allowable load against depth");
+    t.methodHeading = c.translate("tarvik::depth::ProjectReport", "%1: %2");
+    t.noRows = c.translate("tarvik::depth::ProjectReport", "%1: no row at any tip depth.");
+    t.conventions = c.translate("tarvik::depth::ProjectReport", "Conventions and sources");
+    t.symbols = c.translate("tarvik::depth::ProjectReport",
+                            "Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate "
+                            "capacity, Pa allowable load, FS factor of safety.");
+    t.sources = c.translate("tarvik::depth::ProjectReport", "Sources");
+    t.noBoreholeComputed =
+        c.translate("tarvik::depth::ProjectReport", "no borehole could be computed.");
+    t.siteGaveNoValues = c.translate("tarvik::depth::ProjectReport",
+                                     "the site's computation gave no values for these boreholes.");
     // The criteria's words of the criterion table, as every table names them.
     for (const GoverningCriterionRow& row : GoverningCriterionTable)
-        t.criterionNames[int(row.criterion)] =
-            QCoreApplication::translate("tarvik::depth::Governing", row.word);
-    t.cannotWrite = ProjectReportText::tr("Could not write %1: %2");
+        t.criterionNames[int(row.criterion)] = GoverningCriterionWord(row.criterion, c);
     return t;
 }
 
@@ -218,6 +226,7 @@ class Layout {
     std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks)
     {
         m_pages.assign(1, {});
+        m_widths.clear(); // by the address of each table of blocks
         m_y = m_body.top();
         for (size_t i = 0; i < blocks.size(); ++i) {
             const Block& block = blocks[i];
@@ -356,15 +365,46 @@ class Layout {
         return cells;
     }
 
-    std::vector<double> columnWidths(const Table& t) const
+    // By weight, but no column narrower than the longest word of its header
+    // (each language has its own): the columns whose cells leave room on one
+    // line give it. Once per table.
+    const std::vector<double>& columnWidths(const Table& t) const
     {
+        const auto known = m_widths.find(&t);
+        if (known != m_widths.end())
+            return known->second;
         double total = 0;
         for (const Column& c : t.columns)
             total += c.weight;
+        const QFontMetricsF head(m_fonts.tableHead, m_device);
+        const QFontMetricsF body(m_fonts.table, m_device);
+        const double pad = 2 * cellPad(m_fonts.tableHead) + 1;
         std::vector<double> widths;
-        for (const Column& c : t.columns)
+        std::vector<double> least;
+        std::vector<double> room;
+        double need = 0;
+        double spare = 0;
+        for (size_t i = 0; i < t.columns.size(); ++i) {
+            const Column& c = t.columns[i];
             widths.push_back(m_body.width() * c.weight / total);
-        return widths;
+            double word = 0;
+            for (const QString& part : c.header.split(u' ', Qt::SkipEmptyParts))
+                word = std::max(word, head.horizontalAdvance(part));
+            least.push_back(word + pad);
+            double line = least.back();
+            for (const QStringList& row : t.rows)
+                if (qsizetype(i) < row.size())
+                    line = std::max(line, body.horizontalAdvance(row[qsizetype(i)]) + pad);
+            room.push_back(std::max(0.0, widths.back() - line));
+            need += std::max(0.0, least.back() - widths.back());
+            spare += room.back();
+        }
+        if (need > 0 && spare > 0) {
+            const double share = std::min(1.0, need / spare);
+            for (size_t i = 0; i < widths.size(); ++i)
+                widths[i] = std::max(least[i], widths[i] - room[i] * share);
+        }
+        return m_widths.emplace(&t, std::move(widths)).first->second;
     }
 
     double cellPad(const QFont& font) const { return 0.25 * lineHeight(font); }
@@ -438,6 +478,7 @@ class Layout {
     QRectF m_body;
     double m_y = 0;
     std::vector<std::vector<Placed>> m_pages;
+    mutable std::map<const Table*, std::vector<double>> m_widths;
 };
 
 // ---------------------------------------------------------------------------
@@ -706,7 +747,7 @@ class ReportBuilder {
         add(Block::Title, t.documentTitle);
         titleBlock();
         add(Block::Heading, t.summary);
-        const QStringList settings = SettingsLines(r.pile, r.settings, r.locale);
+        const QStringList settings = SettingsLines(r.pile, r.settings, r.locale, t.catalogue);
         add(Block::Paragraph, settings.join(u'\n'));
         if (!r.target) {
             add(Block::Paragraph, t.noTarget);
@@ -795,10 +836,13 @@ class ReportBuilder {
                         return seen.method == gap.method;
                     }))
                     typeGaps.push_back(gap);
-        for (const QString& text : MethodGapTexts(typeGaps, r.pile.type))
+        for (const QString& text : MethodGapTexts(typeGaps, r.pile.type, t.catalogue))
             lines << u"• "_s + text;
         for (const LeftOutBorehole& b : r.leftOut)
-            lines << u"• "_s + t.leftOutWarning.arg(b.name, b.reason);
+            lines << u"• "_s + t.leftOutWarning.arg(
+                                   b.name, b.refusal ? CapacityErrorText(*b.refusal, r.pile,
+                                                                         r.locale, t.catalogue)
+                                                     : b.reason);
         if (!r.site || r.site->governing.empty())
             lines << u"• "_s + t.siteMissing.arg(siteReason());
         for (const ReportBorehole& b : r.boreholes) {
@@ -819,8 +863,9 @@ class ReportBuilder {
                     depths.resize(8);
                     depths << u"…"_s;
                 }
-                lines << u"• "_s + t.flagWarning.arg(b.borehole.name, depths.join(u", "_s),
-                                                     LayerFlagSentences(row.flag).value(0));
+                lines << u"• "_s +
+                             t.flagWarning.arg(b.borehole.name, depths.join(u", "_s),
+                                               LayerFlagSentences(row.flag, t.catalogue).value(0));
             }
             if (r.target) {
                 const Answer a = answer(GoverningOverMethods(b.rows));
@@ -849,9 +894,7 @@ class ReportBuilder {
 
     QString siteReason() const
     {
-        if (r.siteBoreholes == 0)
-            return ProjectReportText::tr("no borehole could be computed.");
-        return ProjectReportText::tr("the site's computation gave no values for these boreholes.");
+        return r.siteBoreholes == 0 ? t.noBoreholeComputed : t.siteGaveNoValues;
     }
 
     void siteSection()
@@ -908,7 +951,8 @@ class ReportBuilder {
         m_blocks.push_back(Block{Block::Break, {}, {}, {}, 0});
         const QString& name = b.borehole.name;
         add(Block::Heading, t.boreholeHeading.arg(name));
-        if (const QStringList site = SiteLines(b.borehole.site, r.locale); !site.isEmpty())
+        if (const QStringList site = SiteLines(b.borehole.site, r.locale, t.catalogue);
+            !site.isEmpty())
             add(Block::Paragraph, site.join(u'\n'));
         if (!b.inputProblem.isEmpty())
             add(Block::Paragraph, b.inputProblem);
@@ -933,17 +977,18 @@ class ReportBuilder {
         log.columns = {{t.depth, 1}, {t.soil, 5, Qt::AlignLeft}, {t.nBlows, 1.4}};
         for (size_t i = 0; i < b.borehole.layers.size(); ++i) {
             const Layer& layer = b.borehole.layers[i];
-            log.rows.push_back({QString::number(i + 1),
-                                LayerSoilText(layer) + marks(layer.flags & kSoilFlags),
-                                LayerNText(layer, r.locale) + marks(layer.flags & kNFlags)});
+            log.rows.push_back(
+                {QString::number(i + 1),
+                 LayerSoilText(layer, t.catalogue) + marks(layer.flags & kSoilFlags),
+                 LayerNText(layer, r.locale, t.catalogue) + marks(layer.flags & kNFlags)});
         }
         add(Block::Subheading, t.log.arg(name));
         addTable(std::move(log));
         if (!notes.empty()) {
             QStringList lines;
             for (const auto& [flag, number] : notes)
-                lines << QStringLiteral("[%1] %2").arg(QString::number(number),
-                                                       LayerFlagSentences(flag).value(0));
+                lines << QStringLiteral("[%1] %2").arg(
+                    QString::number(number), LayerFlagSentences(flag, t.catalogue).value(0));
             add(Block::Small, lines.join(u'\n'));
         }
 
@@ -990,7 +1035,7 @@ class ReportBuilder {
                 const GoverningLoad g = Governing(row);
                 const QString soil =
                     row.tipDepth >= 1 && size_t(row.tipDepth) <= b.borehole.layers.size()
-                        ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)])
+                        ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)], t.catalogue)
                         : QString();
                 table.rows.push_back({QString::number(row.tipDepth), soil, kN(row.Rl), kN(row.Rp),
                                       kN(row.R), kN(row.Pa), optional(row.PaPartial),
@@ -1003,7 +1048,7 @@ class ReportBuilder {
             std::vector<MethodGap> gaps;
             std::copy_if(b.gaps.begin(), b.gaps.end(), std::back_inserter(gaps),
                          [&method](const MethodGap& gap) { return gap.method == method.method; });
-            const QString reasons = MethodGapTexts(gaps, r.pile.type).join(u'\n');
+            const QString reasons = MethodGapTexts(gaps, r.pile.type, t.catalogue).join(u'\n');
             if (table.rows.empty()) {
                 if (reasons.isEmpty() && !r.settings.methods.contains(method.method))
                     continue;
@@ -1020,8 +1065,8 @@ class ReportBuilder {
         if (!warningNotes.empty()) {
             QStringList lines;
             for (const auto& [warning, letter] : warningNotes)
-                lines << QStringLiteral("[%1] %2").arg(QString(letter),
-                                                       RowWarningSentences(warning).value(0));
+                lines << QStringLiteral("[%1] %2").arg(
+                    QString(letter), RowWarningSentences(warning, t.catalogue).value(0));
             add(Block::Small, lines.join(u'\n'));
         }
         if (b.rows.empty())
@@ -1029,19 +1074,25 @@ class ReportBuilder {
         add(Block::Subheading, t.chart.arg(name));
         const std::vector<ResultRow>* rows = &b.rows;
         const ProjectReport* report = &r;
+        const Catalogue* catalogue = &t.catalogue;
         const QFont font = m_fonts.small;
-        addCustom(Block::Chart, m_width * 0.7, [rows, report, font](QPainter& p, const QRectF& a) {
-            p.setFont(font);
-            PaintCapacityChart(p, a, *rows, report->settings, report->target, report->locale);
-        });
+        addCustom(Block::Chart, m_width * 0.7,
+                  [rows, report, catalogue, font](QPainter& p, const QRectF& a) {
+                      p.setFont(font);
+                      PaintCapacityChart(p, a, *rows, report->settings, report->target,
+                                         report->locale, ChartColors(), *catalogue);
+                  });
         if (r.target)
-            add(Block::Paragraph, TargetSentence(b.rows, r.settings, *r.target, r.locale) + u'.');
+            add(Block::Paragraph,
+                TargetSentence(b.rows, r.settings, *r.target, r.locale, r.hold, t.catalogue) +
+                    u'.');
     }
 
     void sourcesSection()
     {
         add(Block::Heading, t.conventions);
-        for (const QString& para : ConventionLines())
+        add(Block::Paragraph, t.symbols);
+        for (const QString& para : ConventionLines(t.catalogue))
             add(Block::Paragraph, para);
         add(Block::Subheading, t.sources);
         for (const SourceRow& s : Sources) {
@@ -1050,7 +1101,8 @@ class ReportBuilder {
                 text += u' ' + utf8(s.title) + u'.';
             if (!s.publication.empty())
                 text += u' ' + utf8(s.publication) + u'.';
-            text += u" — "_s + utf8(s.usedFor) + u'.';
+            text +=
+                u" — "_s + t.catalogue.translate("tarvik::depth::Sources", s.usedFor.data()) + u'.';
             add(Block::Small, text);
         }
     }
@@ -1093,7 +1145,7 @@ Fonts ReportFonts()
 
 QByteArray ProjectReportPdf(const ProjectReport& report)
 {
-    const ReportTexts texts = ReportTextsFor(report.locale);
+    const ReportTexts texts = ReportTextsFor(Catalogue(report.locale));
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -1162,8 +1214,11 @@ bool WriteProjectReportPdf(const ProjectReport& report, const QString& path, QSt
     QString reason;
     if (!WriteWholeFile(path, pdf, &reason)) {
         if (errorText)
-            *errorText = ReportTextsFor(report.locale)
-                             .cannotWrite.arg(QFileInfo(path).absoluteFilePath(), reason);
+            // Said to the user of the window or the command line, in their
+            // language.
+            *errorText = Catalogue::installed()
+                             .translate("tarvik::depth::ProjectReport", "Could not write %1: %2")
+                             .arg(QFileInfo(path).absoluteFilePath(), reason);
         return false;
     }
     return true;

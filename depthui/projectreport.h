@@ -37,6 +37,9 @@ struct ReportBorehole {
 struct LeftOutBorehole {
     QString name;
     QString reason;
+    // When the engine refused it: the report words the refusal in its own
+    // language, in place of reason.
+    std::optional<CapacityCheck> refusal = std::nullopt;
 };
 
 struct ProjectReport {

@@ -71,17 +71,33 @@ QString SystemErrorText(int error)
     return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
-QString NotRegularFileReason(unsigned mode)
+namespace {
+
+// Why a file of this type is refused, as its source text.
+const char* notRegularText(unsigned mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("is a folder, not a file");
+        return QT_TRANSLATE_NOOP("tarvik::WholeFile", "is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("is a pipe (FIFO), not a regular file");
+        return QT_TRANSLATE_NOOP("tarvik::WholeFile", "is a pipe (FIFO), not a regular file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("is a socket, not a regular file");
+        return QT_TRANSLATE_NOOP("tarvik::WholeFile", "is a socket, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("is a device, not a regular file");
-    return QStringLiteral("is not a regular file");
+        return QT_TRANSLATE_NOOP("tarvik::WholeFile", "is a device, not a regular file");
+    return QT_TRANSLATE_NOOP("tarvik::WholeFile", "is not a regular file");
+}
+
+// The same in the installed language.
+QString notRegular(unsigned mode)
+{
+    return QCoreApplication::translate("tarvik::WholeFile", notRegularText(mode));
+}
+
+} // namespace
+
+QString NotRegularFileReason(unsigned mode)
+{
+    return QString::fromLatin1(notRegularText(mode));
 }
 
 bool ReadWholeFile(const QString& path, QByteArray* data, QString* reason, qint64 limit)
@@ -104,7 +120,7 @@ bool ReadWholeFile(const QString& path, QByteArray* data, QString* reason, qint6
     if (::stat(name.constData(), &st) != 0)
         return fail(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(NotRegularFileReason(st.st_mode));
+        return fail(notRegular(st.st_mode));
     if (st.st_size > limit)
         return fail(tooLarge(limit));
 
@@ -120,7 +136,7 @@ bool ReadWholeFile(const QString& path, QByteArray* data, QString* reason, qint6
     if (::fstat(fd, &st) != 0)
         return failClosing(SystemErrorText(errno));
     if (!S_ISREG(st.st_mode))
-        return failClosing(NotRegularFileReason(st.st_mode));
+        return failClosing(notRegular(st.st_mode));
     if (st.st_size > limit)
         return failClosing(tooLarge(limit));
 
@@ -226,13 +242,13 @@ bool WholeFileWriter::open()
                             ? WholeFile::tr("is a symbolic link to a file that does not exist")
                             : SystemErrorText(errno));
         if (!S_ISREG(st.st_mode))
-            return fail(NotRegularFileReason(st.st_mode));
+            return fail(notRegular(st.st_mode));
         char resolved[PATH_MAX];
         if (!::realpath(m_target.constData(), resolved))
             return fail(SystemErrorText(errno));
         m_target = QByteArray(resolved);
     } else if (!S_ISREG(st.st_mode)) {
-        return fail(NotRegularFileReason(st.st_mode));
+        return fail(notRegular(st.st_mode));
     }
 
     // The new file is made beside the target, so that renaming it over the
@@ -310,7 +326,7 @@ bool WholeFileWriter::commit()
     // The target may have been replaced by something else since open().
     struct stat st;
     if (::lstat(m_target.constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return fail(NotRegularFileReason(st.st_mode));
+        return fail(notRegular(st.st_mode));
     if (::rename(m_temporary.constData(), m_target.constData()) != 0)
         return fail(SystemErrorText(errno));
     m_temporary.clear();

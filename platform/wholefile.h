@@ -18,6 +18,9 @@ QString SystemErrorText(int error);
 
 // Why a file of this type (a stat mode) is refused where a regular file is
 // needed: "is a folder, not a file", "is a pipe (FIFO), not a regular file"...
+// Always in English: for the six-layer window's file output, whose texts do
+// not change with the language. ReadWholeFile and WholeFileWriter give the
+// same reasons in the installed language.
 QString NotRegularFileReason(unsigned mode);
 
 // Reads a whole regular file. A folder, pipe, socket or device is refused

@@ -87,6 +87,11 @@ class FakeDepthPrompts : public depth::DepthPrompts {
         summaries << summary;
         return importAnswer;
     }
+    std::optional<depth::ReportChoice> chooseReport(QWidget*, const QString&, int,
+                                                    LanguageChoice language) override
+    {
+        return reportChoice.value_or(depth::ReportChoice{true, language});
+    }
 
     SaveAnswer saveAnswer = SaveAnswer::Cancel;
     QStringList asked;
@@ -97,6 +102,9 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     QStringList offered;
     QList<depth::ImportSummary> summaries;                     // every import summary shown
     std::optional<depth::SoilMap> importAnswer{std::in_place}; // nullopt: Cancel
+    // The PDF report's boreholes and language; nullopt: all, in the
+    // language offered.
+    std::optional<depth::ReportChoice> reportChoice;
 };
 
 // The main window's fields as a plain map, with the window's initial texts.

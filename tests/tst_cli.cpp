@@ -16,10 +16,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 #include <sys/resource.h>
@@ -186,12 +188,33 @@ class TestCli : public QObject {
     }
 
     // Runs tarvik-cli; fileSizeLimit > 0 runs it under that limit (ulimit -f),
-    // and a stdoutFile takes its standard output.
+    // and a stdoutFile takes its standard output. It speaks English, under
+    // every locale the tests run in, unless the arguments choose a language.
     Run run(const QStringList& args, const QByteArray& input = QByteArray(),
             rlim_t fileSizeLimit = 0, const QString& stdoutFile = QString()) const
     {
+        const bool chosen = std::any_of(args.begin(), args.end(), [](const QString& arg) {
+            return arg.startsWith(u"--lang"_s) || arg.startsWith(u"-lang"_s);
+        });
+        return runIn(chosen ? args : QStringList{u"--lang=en"_s} + args, {}, input, fileSizeLimit,
+                     stdoutFile);
+    }
+
+    // Runs tarvik-cli with these arguments as they are, under a locale
+    // (LANG and LC_ALL) when one is given.
+    Run runIn(const QStringList& args, const QString& locale, const QByteArray& input = {},
+              rlim_t fileSizeLimit = 0, const QString& stdoutFile = QString()) const
+    {
         QProcess p;
         p.setWorkingDirectory(m_dir.path());
+        if (!locale.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(u"LANG"_s, locale);
+            environment.insert(u"LC_ALL"_s, locale);
+            environment.remove(u"LC_MESSAGES"_s);
+            environment.remove(u"LANGUAGE"_s);
+            p.setProcessEnvironment(environment);
+        }
         if (fileSizeLimit > 0)
             p.setChildProcessModifier([fileSizeLimit] {
                 rlimit limit{};
@@ -921,6 +944,13 @@ class TestCli : public QObject {
 #ifndef TARVIK_CLI_HAS_PDF
         QSKIP("built without the desktop program: no PDF output");
 #else
+        // The report speaks the locale's language: its words are checked in
+        // English, under the C locale.
+        const std::optional<QByteArray> locale =
+            qEnvironmentVariableIsSet("LC_ALL") ? std::optional(qgetenv("LC_ALL")) : std::nullopt;
+        qputenv("LC_ALL", "C");
+        const auto restore =
+            qScopeGuard([locale] { locale ? qputenv("LC_ALL", *locale) : qunsetenv("LC_ALL"); });
         const Run r = run(Args("--pile precast --diameter 0.4 --format pdf -o report.pdf "
                                "check.csv"));
         QVERIFY2(r.status == 0, r.err.constData());
@@ -995,6 +1025,134 @@ class TestCli : public QObject {
             QVERIFY2(siteWords.contains(QString::fromLatin1(expected)), expected);
         QVERIFY(siteWords.indexOf(QStringLiteral("Summary")) <
                 siteWords.indexOf(QStringLiteral("Borehole SP-01")));
+#endif
+    }
+
+    // The language of the help, the messages and the text output: --lang,
+    // else the locale's.
+    void speaksTheChosenLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("help in Portuguese") << Args("--lang pt_BR --help") << u"C"_s << 0
+                                            << QByteArray("Uso: tarvik-cli [op\xc3\xa7\xc3\xb5"
+                                                          "es] ARQUIVO...")
+                                            << QByteArray();
+        QTest::newRow("help in Portuguese, an option of it")
+            << Args("--help --lang=pt") << u"en_US.UTF-8"_s << 0
+            << QByteArray("fator de seguran\xc3\xa7"
+                          "a global (padr\xc3\xa3o 2)")
+            << QByteArray();
+        QTest::newRow("the locale's help") << Args("--help") << u"pt_BR.UTF-8"_s << 0
+                                           << QByteArray("Uso: tarvik-cli") << QByteArray();
+        QTest::newRow("English under a Portuguese locale")
+            << Args("--lang en --help") << u"pt_BR.UTF-8"_s << 0
+            << QByteArray("Usage: tarvik-cli [options] FILE...") << QByteArray();
+        QTest::newRow("an error in Portuguese")
+            << Args("--lang pt_BR --pile precast --diameter 0,4 check.csv") << u"C"_s << 2
+            << QByteArray()
+            << QByteArray("tarvik-cli: --diameter: \"0,4\" n\xc3\xa3o \xc3\xa9 um n\xc3\xba"
+                          "mero: escreva o separador decimal como ponto (0.4)\n"
+                          "Use 'tarvik-cli --help' para mais informa\xc3\xa7\xc3\xb5"
+                          "es.\n");
+        QTest::newRow("the locale's error")
+            << Args("--pile precast check.csv") << u"pt_BR.UTF-8"_s << 2 << QByteArray()
+            << QByteArray("check.csv: arquivos de sondagem n\xc3\xa3o trazem estaca");
+        QTest::newRow("text output in Portuguese")
+            << Args("--lang pt_BR --pile precast --diameter 0.4 --target 300 check.csv") << u"C"_s
+            << 0 << QByteArray("Sondagem SP-01 (check.csv, 8 m)\nEstaca: ") << QByteArray();
+        QTest::newRow("site text in Portuguese")
+            << Args("--lang pt_BR --pile precast --diameter 0.4 --site site3.csv") << u"C"_s << 0
+            << QByteArray("Terreno de 3 sondagens: S1, S2, S3\n") << QByteArray();
+        // Refused in the locale's language, naming those it speaks.
+        QTest::newRow("unknown language")
+            << Args("--lang fr --help") << u"en_US.UTF-8"_s << 2 << QByteArray()
+            << QByteArray("--lang: \"fr\" is not a language tarvik-cli speaks: en (English), "
+                          "pt_BR or pt (Portuguese), or system");
+        QTest::newRow("unknown language, Portuguese locale")
+            << Args("--lang klingon check.csv") << u"pt_BR.UTF-8"_s << 2 << QByteArray()
+            << QByteArray("n\xc3\xa3o \xc3\xa9 um idioma que o tarvik-cli fala: en");
+    }
+    void speaksTheChosenLanguage()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, locale);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run r = runIn(args, locale);
+        QVERIFY2(r.status == status, r.err.constData());
+        QVERIFY2(r.out.contains(out), r.out.left(400).constData());
+        QVERIFY2(r.err.contains(err), r.err.constData());
+        if (status != 0)
+            QVERIFY(r.out.isEmpty());
+    }
+
+    // What scripts read is the same in every language.
+    void machineOutputsKeepTheirWords()
+    {
+        for (const char* format : {"csv", "json"}) {
+            for (const char* site : {"", "--site "}) {
+                const QStringList args =
+                    Args("--pile bored --diameter 0.4 --structural-load 150 --format") +
+                    QStringList{QString::fromLatin1(format)} + Args(site) + Args("site3.csv");
+                const Run english = runIn(QStringList{u"--lang=en"_s} + args, u"C"_s);
+                const Run portuguese =
+                    runIn(QStringList{u"--lang=pt_BR"_s} + args, u"pt_BR.UTF-8"_s);
+                QVERIFY2(english.status == 0, english.err.constData());
+                QCOMPARE(portuguese.status, 0);
+                QVERIFY(!english.out.isEmpty());
+                QCOMPARE(portuguese.out, english.out);
+            }
+        }
+    }
+
+    // The report's language is its own: --report-lang, else --lang's.
+    void pdfReportInEitherLanguage()
+    {
+#ifndef TARVIK_CLI_HAS_PDF
+        QSKIP("built without the desktop program: no PDF output");
+#else
+        const Run refused = run(Args("--lang pt_BR --report-lang en --pile precast "
+                                     "--diameter 0.4 check.csv"));
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains("--report-lang"), refused.err.constData());
+
+        struct Case {
+            const char* args;
+            const char* file;
+            bool portuguese;
+        };
+        const Case cases[] = {
+            {"--lang en --report-lang pt_BR", "pt.pdf", true},
+            {"--lang pt_BR", "pt-lang.pdf", true},
+            {"--lang pt_BR --report-lang en", "en.pdf", false},
+        };
+        for (const Case& c : cases) {
+            const Run r =
+                runIn(Args(c.args) + Args("--pile precast --diameter 0.4 --format pdf -o") +
+                          QStringList{QString::fromLatin1(c.file), u"check.csv"_s},
+                      u"C"_s);
+            QVERIFY2(r.status == 0, r.err.constData());
+            QVERIFY(read(c.file).startsWith("%PDF-"));
+        }
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const Case& c : cases) {
+            QProcess text;
+            text.start(pdftotext, {path(c.file), QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString words = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+            QVERIFY2(words.contains(u"SP-01"_s), c.args);
+            QVERIFY2(words.contains(u"Carga admiss\u00edvel"_s, Qt::CaseInsensitive) ==
+                         c.portuguese,
+                     c.args);
+            QVERIFY2(words.contains(u"Borehole SP-01"_s) == !c.portuguese, c.args);
+        }
 #endif
     }
 

@@ -6,6 +6,7 @@
 #include "cli/clirun.h"
 #include "depth/capacitytext.h"
 #include "depth/layerflags.h"
+#include "platform/language.h"
 #include "platform/wholefile.h"
 
 #include <QBuffer>
@@ -302,6 +303,12 @@ class TestCliOptions : public QObject {
                                          << "the csv output has a row per tip depth";
         QTest::newRow("base cleaning with a value") << "--base-cleaning=yes x.csv"
                                                     << "base-cleaning";
+        QTest::newRow("unknown language") << "--lang fr x.csv"
+                                          << "--lang: \"fr\" is not a language tarvik-cli speaks";
+        QTest::newRow("unknown report language") << "--format pdf -o r.pdf --report-lang de x.csv"
+                                                 << "--report-lang: \"de\" is not a language";
+        QTest::newRow("report language without a report") << "--report-lang pt_BR x.csv"
+                                                          << "goes with --format pdf";
     }
     void refusesBadUsage()
     {
@@ -322,6 +329,71 @@ class TestCliOptions : public QObject {
               "--factors", "--n-cap", "--fs", "--format", "--output", "--input-format", "--version",
               "--show-log", "--soil-map"})
             QVERIFY2(HelpText().contains(QLatin1String(option)), option);
+    }
+
+    // --lang is read whatever else the arguments hold, so that main() can
+    // say what is wrong with them in that language.
+    void readsTheLanguages_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<std::optional<LanguageChoice>>("language");
+        QTest::addColumn<std::optional<LanguageChoice>>("report");
+        const std::optional<LanguageChoice> none;
+        QTest::newRow("none") << "x.csv" << true << none << none;
+        QTest::newRow("pt") << "--lang pt x.csv" << true
+                            << std::optional(LanguageChoice::PortugueseBrazil) << none;
+        QTest::newRow("a locale's name")
+            << "--lang=en_GB.UTF-8 x.csv" << true << std::optional(LanguageChoice::English) << none;
+        QTest::newRow("with bad usage") << "--lang pt_BR --colour x.csv" << false
+                                        << std::optional(LanguageChoice::PortugueseBrazil) << none;
+        QTest::newRow("with help") << "--help -lang pt_BR" << false
+                                   << std::optional(LanguageChoice::PortugueseBrazil) << none;
+        QTest::newRow("unknown") << "--lang xx x.csv" << false << none << none;
+        QTest::newRow("report in the other language")
+            << "--lang pt_BR --format pdf -o r.pdf --report-lang en x.csv" << true
+            << std::optional(LanguageChoice::PortugueseBrazil)
+            << std::optional(LanguageChoice::English);
+        QTest::newRow("report language only")
+            << "--format pdf -o r.pdf --report-lang system x.csv" << true << none
+            << std::optional(LanguageChoice::System);
+    }
+    void readsTheLanguages()
+    {
+        QFETCH(QString, args);
+        QFETCH(bool, runs);
+        QFETCH(std::optional<LanguageChoice>, language);
+        QFETCH(std::optional<LanguageChoice>, report);
+        const ParsedArguments p = ParseArguments(args.split(u' '));
+        QCOMPARE(p.action == ParsedArguments::Action::Run, runs);
+        QCOMPARE(p.language, language);
+        if (runs)
+            QCOMPARE(p.options.reportLanguage, report);
+    }
+
+    // The help in Portuguese: translated, and its longer words still wrapped
+    // in 79 columns (only an option's syntax alone on its line may be wider).
+    void helpIsTranslatedAndWrapped()
+    {
+        QVERIFY(InstallLanguage(QLocale(QLocale::Portuguese, QLocale::Brazil)) ||
+                QCoreApplication::translate("tarvik::cli::Options", "Input:") != u"Input:");
+        const QString portuguese = HelpText();
+        QVERIFY(InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
+        const QString english = HelpText();
+        QVERIFY2(portuguese.contains(u"Uso: tarvik-cli [opções] ARQUIVO..."_s),
+                 qPrintable(portuguese.left(200)));
+        QVERIFY(portuguese.contains(u"fator de segurança global"_s));
+        QVERIFY(english.startsWith(u"Usage: tarvik-cli [options] FILE..."_s));
+        for (const QString& help : {portuguese, english}) {
+            for (const QString& line : help.split(u'\n')) {
+                QVERIFY2(line.size() <= 79 ||
+                             (line.startsWith(u"  -"_s) && !line.trimmed().contains(u"  "_s)),
+                         qPrintable(line));
+                QVERIFY(!line.endsWith(u' '));
+            }
+            for (const char* option : {"--lang", "--report-lang", "--fs", "--site"})
+                QVERIFY2(help.contains(QLatin1String(option)), option);
+        }
     }
 
     void formatsFromExtensions()

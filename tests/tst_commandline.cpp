@@ -21,24 +21,36 @@ class TestCommandLine : public QObject {
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stdoutHas");
         QTest::addColumn<QString>("stderrHas");
+        QTest::addColumn<QString>("locale"); // the program's LC_ALL
 
         const QString version = QStringLiteral("Tarvik %1\n").arg(QLatin1String(tarvik::kVersion));
-        QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
-        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString();
+        QTest::newRow("--version")
+            << QStringList{u"--version"_s} << 0 << version << QString() << u"C.UTF-8"_s;
+        QTest::newRow("-v") << QStringList{u"-v"_s} << 0 << version << QString() << u"C.UTF-8"_s;
         QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << QStringLiteral("--version")
-                                << QString();
-        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << QStringLiteral("--help") << QString();
+                                << QString() << u"C.UTF-8"_s;
+        QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << QStringLiteral("--help") << QString()
+                            << u"C.UTF-8"_s;
         QTest::newRow("Qt option before --version")
-            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << 0 << version << QString();
+            << QStringList{u"-style"_s, u"Fusion"_s, u"--version"_s} << 0 << version << QString()
+            << u"C.UTF-8"_s;
         QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << 2 << QString()
-                                 << QStringLiteral("Unknown option 'bogus'");
+                                 << QStringLiteral("Unknown option 'bogus'") << u"C.UTF-8"_s;
         QTest::newRow("--bogus after --help")
             << QStringList{u"--help"_s, u"--bogus"_s} << 2 << QString()
-            << QStringLiteral("Unknown option 'bogus'");
-        QTest::newRow("--version with a value")
-            << QStringList{u"--version=2"_s} << 2 << QString() << QStringLiteral("version");
-        QTest::newRow("a file and --version")
-            << QStringList{u"borehole.csv"_s, u"--version"_s} << 0 << version << QString();
+            << QStringLiteral("Unknown option 'bogus'") << u"C.UTF-8"_s;
+        QTest::newRow("--version with a value") << QStringList{u"--version=2"_s} << 2 << QString()
+                                                << QStringLiteral("version") << u"C.UTF-8"_s;
+        QTest::newRow("a file and --version") << QStringList{u"borehole.csv"_s, u"--version"_s} << 0
+                                              << version << QString() << u"C.UTF-8"_s;
+        // In Portuguese, the program's description and Qt's own texts of the
+        // command line are Portuguese.
+        QTest::newRow("--help in Portuguese")
+            << QStringList{u"--help"_s} << 0 << u"Carga axial admissível"_s << QString()
+            << u"pt_BR.UTF-8"_s;
+        QTest::newRow("--bogus in Portuguese")
+            << QStringList{u"--bogus"_s} << 2 << QString() << u"Opção desconhecida 'bogus'"_s
+            << u"pt_BR.UTF-8"_s;
     }
 
     void answersWithoutADisplay()
@@ -47,17 +59,18 @@ class TestCommandLine : public QObject {
         QFETCH(int, exitCode);
         QFETCH(QString, stdoutHas);
         QFETCH(QString, stderrHas);
+        QFETCH(QString, locale);
 
+        // The language follows the locale; the program's settings (where a
+        // language may be chosen) are a folder of this test's own.
+        QTemporaryDir settings;
+        QVERIFY(settings.isValid());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
             env.remove(QString::fromLatin1(name));
-        // English, whatever the machine's locale, and no language chosen in
-        // the user's settings.
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        env.insert(u"XDG_CONFIG_HOME"_s, config.path());
-        env.insert(u"LC_ALL"_s, u"C"_s);
-        env.insert(u"LANG"_s, u"C"_s);
+        env.insert(u"LC_ALL"_s, locale);
+        env.insert(u"XDG_CONFIG_HOME"_s, settings.path());
+        const QString usage = locale.startsWith(u"pt"_s) ? u"Uso: "_s : u"Usage: "_s;
         QProcess program;
         program.setProcessEnvironment(env);
         program.start(QStringLiteral(TARVIK_PROGRAM), arguments);
@@ -75,35 +88,13 @@ class TestCommandLine : public QObject {
             QVERIFY2(out.isEmpty(), qPrintable(out));
             QVERIFY2(err.startsWith(QStringLiteral("tarvik: ")), qPrintable(err));
             QVERIFY2(err.contains(stderrHas), qPrintable(err));
-            QVERIFY2(err.contains(QStringLiteral("Usage: ")), qPrintable(err));
+            QVERIFY2(err.contains(usage), qPrintable(err));
         }
         if (arguments.contains(QStringLiteral("--help")) && exitCode == 0) {
-            QVERIFY(out.contains(QStringLiteral("Usage: ")));
+            QVERIFY(out.contains(usage));
             // Qt's own options are accepted but not listed one by one.
             QVERIFY2(!out.contains(QStringLiteral("--style")), qPrintable(out));
         }
-    }
-
-    // Under a Portuguese locale the help is Portuguese: the program's own
-    // texts and Qt's.
-    void helpFollowsTheLocale()
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(QString::fromLatin1(name));
-        QTemporaryDir config;
-        QVERIFY(config.isValid());
-        env.insert(u"XDG_CONFIG_HOME"_s, config.path());
-        env.insert(u"LC_ALL"_s, u"pt_BR.UTF-8"_s);
-        env.insert(u"LANG"_s, u"pt_BR.UTF-8"_s);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TARVIK_PROGRAM), {u"--help"_s});
-        QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(out.contains(u"Carga axial admissível"_s), qPrintable(out));
-        QVERIFY2(out.contains(u"--version"_s), qPrintable(out));
     }
 };
 

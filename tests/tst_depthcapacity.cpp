@@ -627,7 +627,7 @@ class TestDepthCapacity : public QObject {
         for (qsizetype i = 0; i < texts.size(); ++i) {
             QVERIFY2(
                 texts[i].startsWith(QString::fromUtf8(MethodInfo(result.gaps[i].method).name)) &&
-                    texts[i].contains(QString::fromUtf8(PileTypeName(type))),
+                    texts[i].contains(PileTypeName(type)),
                 qPrintable(texts[i]));
         }
     }
@@ -742,9 +742,9 @@ class TestDepthCapacity : public QObject {
             QCOMPARE(PileTypeKey(t), keys[i]);
             QVERIFY(PileTypeFromKey(QString::fromLatin1(keys[i])) == t);
             QVERIFY(PileTypeFromKey(QString::fromLatin1(keys[i]).toUpper()) == t);
-            QVERIFY(qstrlen(PileTypeName(t)) > 0);
+            QVERIFY(!PileTypeName(t).isEmpty());
         }
-        QCOMPARE(PileTypeName(PileType::Cfa), "Continuous flight auger (CFA)");
+        QCOMPARE(PileTypeName(PileType::Cfa), QStringLiteral("Continuous flight auger (CFA)"));
         QVERIFY(!PileTypeFromKey(u"driven"));
         QVERIFY(!PileTypeFromKey(u""));
         QVERIFY(!PileTypeFromKey(u" precast"));

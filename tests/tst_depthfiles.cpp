@@ -9,6 +9,7 @@
 #include "depth/soils.h"
 #include "depth/textinput.h"
 #include "faults.h"
+#include "platform/language.h"
 
 #include <QDir>
 #include <QFile>
@@ -1995,6 +1996,63 @@ class TestDepthFiles : public QObject {
         const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
         QVERIFY(!back.error);
         QVERIFY(sameProject(back.project, sampleProject()));
+    }
+
+    // A reader's error and a project file's error, with their file and line,
+    // read in the installed language; English reads the source texts. A soil
+    // that is none of the soils is named with its adjectives in the order and
+    // gender of the language.
+    void messagesInTheInstalledLanguage_data()
+    {
+        QTest::addColumn<bool>("portuguese");
+        QTest::addColumn<FileFormat>("format");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("message");
+        const QByteArray header = "borehole;depth;n\n";
+        const QByteArray project = R"({"format": "tarvik-project", "version": 99})";
+        const QByteArray soil = "furo;prof;nspt;solo\nSP1;1;5;silty sandy silt\n";
+        const QString version = QString::number(kProjectFileVersion);
+        QTest::newRow("CSV header, English")
+            << false << FileFormat::Csv << header
+            << u"f:1: the header has no column soil (or solo); the first line must name the "
+               u"columns borehole, depth, n and soil"_s;
+        QTest::newRow("CSV header, Portuguese")
+            << true << FileFormat::Csv << header
+            << u"f:1: o cabeçalho não tem a coluna solo (ou soil); a primeira linha deve "
+               u"nomear as colunas furo, profundidade, nspt e solo"_s;
+        QTest::newRow("project, English")
+            << false << FileFormat::Project << project
+            << u"f: the project file was written by a newer version of Tarvik (file version "
+               u"99; this version reads version %1); update Tarvik to open it"_s.arg(version);
+        QTest::newRow("project, Portuguese")
+            << true << FileFormat::Project << project
+            << u"f: o arquivo de projeto foi gravado por uma versão mais nova do Tarvik "
+               u"(versão do arquivo 99; esta versão lê a versão %1); atualize o Tarvik para "
+               u"abri-lo"_s.arg(version);
+        QTest::newRow("soil, English")
+            << false << FileFormat::Csv << soil
+            << u"f:2: borehole \"SP1\": \"silty sandy silt\" reads as silty sandy silt, which "
+               u"is not one of the 15 soils"_s;
+        QTest::newRow("soil, Portuguese")
+            << true << FileFormat::Csv << soil
+            << u"f:2: sondagem \"SP1\": \"silty sandy silt\" é lido como silte siltoso "
+               u"arenoso, que não é um dos 15 solos"_s;
+    }
+
+    void messagesInTheInstalledLanguage()
+    {
+        QFETCH(bool, portuguese);
+        QFETCH(FileFormat, format);
+        QFETCH(QByteArray, data);
+        QFETCH(QString, message);
+        struct English {
+            ~English() { InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } english;
+        QVERIFY(InstallLanguage(portuguese ? QLocale(QLocale::Portuguese, QLocale::Brazil)
+                                           : QLocale(QLocale::English, QLocale::UnitedStates)));
+        const FileReadResult read = ReadFile(format, data, u"f"_s, SoilMap());
+        QVERIFY(read.error);
+        QCOMPARE(read.error->toString(), message);
     }
 };
 

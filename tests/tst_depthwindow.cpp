@@ -1582,6 +1582,28 @@ class TestDepthWindow : public QObject {
         QVERIFY(text.count(u'\f') >= 1);                  // one form feed per page
     }
 
+    // The report is written in the language chosen on export, whatever the
+    // window speaks: its words and its numbers.
+    void exportInTheChosenLanguage()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        pastePublished();
+        QTemporaryDir dir;
+        m_prompts->savePath = dir.filePath(QStringLiteral("relatório.pdf"));
+        m_prompts->reportChoice = ReportChoice{true, LanguageChoice::PortugueseBrazil};
+        m_window->findChild<QAction*>(QStringLiteral("actExportPdf"))->trigger();
+        QProcess process;
+        process.start(pdftotext, {m_prompts->savePath, QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+        QVERIFY2(text.contains(QStringLiteral("Carga admissível")), qPrintable(text.left(400)));
+        QVERIFY(text.contains(QStringLiteral("Página 1 de")));
+        QVERIFY(text.contains(QStringLiteral("448,45"))); // AV Pa at 8 m
+        QVERIFY(!text.contains(QStringLiteral("Page 1 of")));
+    }
+
     // The report's borehole table marks each value not read as the file
     // wrote it with a footnote number and lists the numbers' sentences under
     // the table; the borehole's site is given when known.

@@ -6,7 +6,9 @@
 #include "depth/capacity.h"
 #include "depth/capacitytext.h"
 #include "depth/sources.h"
+#include "depthui/depthtext.h"
 #include "depthui/projectreport.h"
+#include "platform/language.h"
 #include "platform/wholefile.h"
 
 #include "faults.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -329,6 +332,97 @@ class TestReport : public QObject {
         QVERIFY2(first.contains(u"D = 0,4 m"_s), qPrintable(first));
         QVERIFY(first.contains(QRegularExpression(u"BH-A\\s+10\\s+10\\s+\\d+,\\d\\d"_s)));
         QVERIFY(!first.contains(QRegularExpression(u"\\d\\.\\d\\d\\b"_s)));
+    }
+
+    // The report is written in its own language, whatever language the
+    // application speaks: its words and its numbers.
+    void reportInItsOwnLanguage_data()
+    {
+        QTest::addColumn<QLocale>("installed");
+        QTest::addColumn<QLocale>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const QLocale portuguese(QLocale::Portuguese, QLocale::Brazil);
+        const QStringList inPortuguese{u"Carga admissível"_s,
+                                       u"Sondagem BH-A"_s,
+                                       u"Página 1 de"_s,
+                                       u"Tipo de estaca: Pré-moldada de concreto"_s,
+                                       u"D = 0,4 m"_s,
+                                       u"Resumo"_s,
+                                       u"Carga de projeto: 600 kN"_s,
+                                       u"A sondagem BH-X fica fora deste relatório: A sondagem "
+                                       u"não tem camadas."_s};
+        const QStringList inEnglish{
+            u"Governing allowable load"_s,
+            u"Borehole BH-A"_s,
+            u"Page 1 of"_s,
+            u"Pile type: Precast concrete"_s,
+            u"D = 0.4 m"_s,
+            u"Summary"_s,
+            u"Target load: 600 kN"_s,
+            u"Borehole BH-X is left out of this report: The borehole has no layers."_s};
+        QTest::newRow("pt report, en installed")
+            << english << portuguese << inPortuguese << QStringList{u"Page "_s, u"Borehole"_s};
+        QTest::newRow("en report, pt installed")
+            << portuguese << english << inEnglish << QStringList{u"Página"_s, u"Sondagem"_s};
+    }
+
+    void reportInItsOwnLanguage()
+    {
+        QFETCH(QLocale, installed);
+        QFETCH(QLocale, language);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        tarvik::InstallLanguage(installed);
+        const auto english = qScopeGuard(
+            [] { tarvik::InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        ProjectReport report = ThreeBoreholeReport();
+        report.locale = language;
+        // A borehole the engine refused: its reason in the report's language.
+        report.leftOut.push_back(
+            {u"BH-X"_s, u"(the window's words)"_s, CapacityCheck{CapacityError::NoLayers}});
+        const QString path = m_dir.filePath(u"language.pdf"_s);
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
+        const QStringList pages = PageTexts(path, PageCount(path));
+        const QString first = pages.front().simplified();
+        const QString all = pages.join(u'\f').simplified();
+        for (const QString& text : present)
+            QVERIFY2(all.contains(text), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!all.contains(text), qPrintable(text));
+        // Every load of the summary in the language's format: two decimals
+        // after a comma in Portuguese, after a point in English.
+        const QChar point = language.decimalPoint().front();
+        const QRegularExpression load(u"BH-A \\d+ \\d+ \\d+(.)\\d\\d "_s);
+        const QRegularExpressionMatch m = load.match(first);
+        QVERIFY2(m.hasMatch(), qPrintable(first));
+        QCOMPARE(m.captured(1), QString(point));
+        // A text of a borehole's pages, from the depth texts the report
+        // shares with the window: a soil name in the log.
+        QVERIFY(all.contains(language.language() == QLocale::Portuguese ? u"300 – Argila"_s
+                                                                        : u"300 – Clay"_s));
+    }
+
+    // Soil and pile type names are shown in the catalogue's language; a soil
+    // label the window shows reads back to its soil in either language.
+    void namesInEitherLanguage()
+    {
+        const tarvik::Catalogue english;
+        const tarvik::Catalogue portuguese(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(SoilName(310, english), u"Sandy clay"_s);
+        QCOMPARE(SoilName(310, portuguese), u"Argila arenosa"_s);
+        QCOMPARE(PileTypeName(PileType::Cfa, portuguese), u"Hélice contínua"_s);
+        QCOMPARE(GoverningCriterionWord(GoverningCriterion::Structural, portuguese),
+                 u"estrutural"_s);
+        for (const tarvik::Catalogue* catalogue : {&english, &portuguese})
+            for (const int code : SoilCodes())
+                QCOMPARE(SoilFromLabel(SoilLabel(code, *catalogue)), std::optional<int>(code));
+        // The Portuguese names shown are the names the readers know.
+        for (size_t i = 0; i < tarvik::kSoilCount; ++i)
+            QCOMPARE(FoldSoilText(SoilName(tarvik::SoilCodeTable[i].code, portuguese)),
+                     FoldSoilText(QString::fromUtf8(tarvik::SoilCodeTable[i].soilPt)));
     }
 
     // The governing load of a borehole at a depth is the smallest of the

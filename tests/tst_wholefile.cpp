@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/wholefile.h"
 
+#include "platform/errors.h"
+#include "platform/language.h"
+#include "platform/textfile.h"
+
 #include "faults.h"
 #include "fifowatchdog.h"
 
@@ -246,6 +250,31 @@ class TestWholeFile : public QObject {
         QCOMPARE(reason,
                  QStringLiteral("the file is larger than 100000 bytes, the largest file Tarvik "
                                 "reads"));
+    }
+
+    // A folder refused in the installed language, where the depth window and
+    // tarvik-cli read and write; the six-layer window's file output gives the
+    // same reason in English whatever the language.
+    void reasonsInTheInstalledLanguage()
+    {
+        struct English {
+            ~English() { InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)); }
+        } english;
+        QVERIFY(InstallLanguage(QLocale(QLocale::Portuguese, QLocale::Brazil)));
+        QTemporaryDir dir;
+        QByteArray data;
+        QString reason;
+        QVERIFY(!ReadWholeFile(dir.path(), &data, &reason));
+        QCOMPARE(reason, QStringLiteral("é uma pasta, não um arquivo"));
+        QVERIFY(!WriteWholeFile(dir.path(), "x", &reason));
+        QCOMPARE(reason, QStringLiteral("é uma pasta, não um arquivo"));
+        try {
+            TextFile out;
+            out.AppendTextFile(dir.path());
+            QFAIL("a folder was opened for appending");
+        } catch (const PlatformError& e) {
+            QCOMPARE(e.detail(), dir.path() + QStringLiteral(": is a folder, not a file"));
+        }
     }
 };
 

@@ -61,47 +61,655 @@ Ele está em:
     <name>tarvik::WholeFile</name>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>the file is larger than %1, the largest file Tarvik reads</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é maior que %1, o maior arquivo que o Tarvik lê</translation>
     </message>
     <message>
         <source>no file name</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum nome de arquivo</translation>
     </message>
     <message>
         <source>the file is already open</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo já está aberto</translation>
     </message>
     <message>
         <source>is a symbolic link to a file that does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>é um link simbólico para um arquivo que não existe</translation>
     </message>
     <message>
         <source>the file is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo não está aberto</translation>
     </message>
     <message>
         <source>the system accepted no more data</source>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não aceitou mais dados</translation>
     </message>
     <message>
         <source>the file was written, but the folder could not be saved to the disk (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo foi gravado, mas a pasta não pôde ser gravada no disco (%1)</translation>
+    </message>
+    <message>
+        <source>is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>is a pipe (FIFO), not a regular file</source>
+        <translation>é um pipe (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Options</name>
+    <message>
+        <source>--%1: %2 is not a number: write the decimal separator as a point (%3)</source>
+        <translation>--%1: %2 não é um número: escreva o separador decimal como ponto (%3)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a number (digits with at most one decimal point, e.g. 0.4)</source>
+        <translation>--%1: %2 não é um número (algarismos com no máximo um ponto decimal, p. ex. 0.4)</translation>
+    </message>
+    <message>
+        <source>--%1: %2 must be above 0</source>
+        <translation>--%1: %2 deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is none of %3</source>
+        <translation>--%1: %2 não é nenhum destes: %3</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a language tarvik-cli speaks: en (English), pt_BR or pt (Portuguese), or system (the locale&apos;s)</source>
+        <translation>--%1: %2 não é um idioma que o tarvik-cli fala: en (inglês), pt_BR ou pt (português) ou system (o do sistema)</translation>
+    </message>
+    <message>
+        <source>--%1 is given more than once</source>
+        <translation>--%1 aparece mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--diameter and --side do not go together: give one</source>
+        <translation>--diameter e --side não vão juntos: dê um só</translation>
+    </message>
+    <message>
+        <source>--perimeter and --area go together: give both</source>
+        <translation>--perimeter e --area vão juntos: dê os dois</translation>
+    </message>
+    <message>
+        <source>%1, or none</source>
+        <translation>%1, ou none</translation>
+    </message>
+    <message>
+        <source>--%1: %2 is not a whole number of metres from 0 to %3</source>
+        <translation>--%1: %2 não é um número inteiro de metros de 0 a %3</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --%2: the hold depth is that of the recommended length for a target load</source>
+        <translation>--%1 vai com --%2: é o trecho abaixo do comprimento recomendado em que a carga de projeto se mantém</translation>
+    </message>
+    <message>
+        <source>--output needs a file name (without it the results go to standard output)</source>
+        <translation>--output precisa de um nome de arquivo (sem ela, os resultados vão para a saída padrão)</translation>
+    </message>
+    <message>
+        <source>--%1 gives the depths in the text and json output; the csv output has a row per tip depth</source>
+        <translation>--%1 dá as profundidades nas saídas text e json; a saída csv tem uma linha por profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>--format pdf needs --output FILE</source>
+        <translation>--format pdf precisa de --output ARQUIVO</translation>
+    </message>
+    <message>
+        <source>--report-lang is the language of the PDF report: it goes with --format pdf (--lang sets that of the text output)</source>
+        <translation>--report-lang é o idioma do relatório PDF: vai com --format pdf (--lang define o da saída em texto)</translation>
+    </message>
+    <message>
+        <source>--show-log writes a text table and goes with no --format (--format json holds the layers as read, with the results)</source>
+        <translation>--show-log escreve uma tabela de texto e não vai com --format (--format json traz as camadas como foram lidas, com os resultados)</translation>
+    </message>
+    <message>
+        <source>--soil-map needs a file name</source>
+        <translation>--soil-map precisa de um nome de arquivo</translation>
+    </message>
+    <message>
+        <source>--site writes text, CSV or JSON and goes with neither --show-log nor --format pdf</source>
+        <translation>--site escreve texto, CSV ou JSON e não vai com --show-log nem com --format pdf</translation>
+    </message>
+    <message>
+        <source>--boreholes chooses the boreholes of --site: give --site too</source>
+        <translation>--boreholes escolhe as sondagens de --site: dê também --site</translation>
+    </message>
+    <message>
+        <source>--boreholes needs borehole names, separated by commas</source>
+        <translation>--boreholes precisa de nomes de sondagens, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>no input file: give one or more FILEs, or - for standard input</source>
+        <translation>nenhum arquivo de entrada: dê um ou mais ARQUIVOs, ou - para a entrada padrão</translation>
+    </message>
+    <message>
+        <source>standard input (-) can be read only once</source>
+        <translation>a entrada padrão (-) só pode ser lida uma vez</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>between two file extensions</comment>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of a list of methods</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <comment>value name</comment>
+        <translation>ARQUIVO</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>value name: metres</comment>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>M2</source>
+        <comment>value name: square metres</comment>
+        <translation>M2</translation>
+    </message>
+    <message>
+        <source>KN</source>
+        <comment>value name: kilonewtons</comment>
+        <translation>KN</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>value name: a borehole&apos;s name</comment>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>LANG</source>
+        <comment>value name: a language</comment>
+        <translation>IDIOMA</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik-cli [options] %1...</source>
+        <translation>Uso: tarvik-cli [opções] %1...</translation>
+    </message>
+    <message>
+        <source>Allowable pile loads by depth for every borehole in the %1s, by the methods %2. A %1 of - reads standard input.</source>
+        <translation>Cargas admissíveis de estacas por profundidade para todas as sondagens de cada %1, pelos métodos %2. Um %1 igual a - lê a entrada padrão.</translation>
+    </message>
+    <message>
+        <source>Input:</source>
+        <translation>Entrada:</translation>
+    </message>
+    <message>
+        <source>format of every %1 (default: from the extension, %2, else from the contents)</source>
+        <translation>formato de cada %1 (padrão: pela extensão, %2, senão pelo conteúdo)</translation>
+    </message>
+    <message>
+        <source>Pile (required for CSV and AGS4 boreholes unless --show-log; overrides a project file):</source>
+        <translation>Estaca (obrigatória para sondagens CSV e AGS4, exceto com --show-log; substitui a do arquivo de projeto):</translation>
+    </message>
+    <message>
+        <source>pile type</source>
+        <translation>tipo de estaca</translation>
+    </message>
+    <message>
+        <source>circular section, diameter in m</source>
+        <translation>seção circular, diâmetro em m</translation>
+    </message>
+    <message>
+        <source>square section, side in m</source>
+        <translation>seção quadrada, lado em m</translation>
+    </message>
+    <message>
+        <source>shaft perimeter (m) and point area (m2); with --diameter or --side as well for precast&apos;s F1</source>
+        <translation>perímetro do fuste (m) e área da ponta (m2); com --diameter ou --side também, para o F1 da estaca pré-moldada</translation>
+    </message>
+    <message>
+        <source>Methods and settings (override a project file):</source>
+        <translation>Métodos e parâmetros (substituem os do arquivo de projeto):</translation>
+    </message>
+    <message>
+        <source>default all; several as a comma list (av,tx)</source>
+        <translation>padrão all; vários separados por vírgulas (av,tx)</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso point N at the tip&apos;s layer (default) or the layer below</source>
+        <translation>N da ponta de Aoki-Velloso na camada da ponta (padrão) ou na camada abaixo</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso F1/F2 set (default current)</source>
+        <translation>conjunto de F1/F2 de Aoki-Velloso (padrão current)</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso cap on N (default 50)</source>
+        <translation>limite de N de Aoki-Velloso (padrão 50)</translation>
+    </message>
+    <message>
+        <source>global safety factor (default 2)</source>
+        <translation>fator de segurança global (padrão 2)</translation>
+    </message>
+    <message>
+        <source>the base cleaning of bored piles is specified and checked: their 1.25 Rl limit (NBR 6122) does not apply</source>
+        <translation>a limpeza da ponta das estacas escavadas é especificada e verificada: o limite das estacas escavadas (1,25·Rl, NBR 6122) não se aplica</translation>
+    </message>
+    <message>
+        <source>the pile&apos;s structural working load; the allowable load never exceeds it (default: not known, not checked)</source>
+        <translation>a carga estrutural admissível da estaca; a carga admissível nunca a excede (padrão: desconhecida, não verificada)</translation>
+    </message>
+    <message>
+        <source>Target (text and json output):</source>
+        <translation>Carga de projeto (saídas text e json):</translation>
+    </message>
+    <message>
+        <source>per borehole and method, the first tip depth whose governing allowable load reaches %1 and the recommended one, which keeps it for every deeper tip down to the hold depth below (with --site, the site&apos;s governing load)</source>
+        <translation>por sondagem e método, a primeira profundidade da ponta cuja carga admissível determinante atinge %1 e a recomendada, que a mantém em todas as pontas mais profundas até o trecho de manutenção abaixo (com --site, a carga determinante do terreno)</translation>
+    </message>
+    <message>
+        <source>that hold depth, whole metres (default 2, or a project file&apos;s)</source>
+        <translation>esse trecho de manutenção da carga, em metros inteiros (padrão 2, ou o do arquivo de projeto)</translation>
+    </message>
+    <message>
+        <source>Soils:</source>
+        <translation>Solos:</translation>
+    </message>
+    <message>
+        <source>map descriptions or stratum codes to soils: a CSV of lines description;choice (a soil code or name, no_resistance or stop), or a project file whose mapping is taken</source>
+        <translation>mapeia descrições ou códigos de estrato para solos: um CSV de linhas descrição;escolha (um código ou nome de solo, no_resistance ou stop), ou um arquivo de projeto cujo mapeamento é usado</translation>
+    </message>
+    <message>
+        <source>Output:</source>
+        <translation>Saída:</translation>
+    </message>
+    <message>
+        <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output</source>
+        <translation>padrão text, uma tabela por sondagem; json acrescenta as camadas como foram lidas; pdf escreve em --output o relatório de projeto de um arquivo, com todas as sondagens e o terreno (A4)</translation>
+    </message>
+    <message>
+        <source>instead of each borehole&apos;s results, the site&apos;s characteristic values (NBR 6122) over the boreholes of every %1, by method and tip depth</source>
+        <translation>em vez dos resultados de cada sondagem, os valores característicos do terreno (NBR 6122) sobre as sondagens de cada %1, por método e profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>with --site: only these boreholes form the site (default all)</source>
+        <translation>com --site: só estas sondagens formam o terreno (padrão: todas)</translation>
+    </message>
+    <message>
+        <source>instead of the results, each borehole&apos;s layers as read (soil, N, flags, line, text); needs no pile</source>
+        <translation>em vez dos resultados, as camadas de cada sondagem como foram lidas (solo, N, marcas, linha, texto); não precisa de estaca</translation>
+    </message>
+    <message>
+        <source>write the results to %1, whole, instead of standard output</source>
+        <translation>escreve os resultados em %1, por inteiro, em vez da saída padrão</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>the language of the messages, this help and the text output: %1 (default: the locale&apos;s)</source>
+        <translation>idioma das mensagens, desta ajuda e da saída em texto: %1 (padrão: o do sistema)</translation>
+    </message>
+    <message>
+        <source>the language of the PDF report and of its numbers (default: that of --lang)</source>
+        <translation>idioma do relatório PDF e de seus números (padrão: o de --lang)</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>mostra a versão e sai</translation>
+    </message>
+    <message>
+        <source>Numbers are written with a decimal point (0.4), whatever the locale.</source>
+        <translation>Os números são escritos com ponto decimal (0.4), qualquer que seja o idioma do sistema.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 an input file or a borehole was refused (the others are computed) or the output could not be written; 2 bad usage, including options that do not go together and a soil map with an error.</source>
+        <translation>Código de saída: 0 sucesso; 1 um arquivo de entrada ou uma sondagem foi recusado (os demais são calculados) ou a saída não pôde ser escrita; 2 uso incorreto, inclusive opções que não vão juntas e um mapeamento de solos com erro.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Output</name>
+    <message>
+        <source>diameter %1 m, </source>
+        <translation>diâmetro %1 m, </translation>
+    </message>
+    <message>
+        <source>side %1 m, </source>
+        <translation>lado %1 m, </translation>
+    </message>
+    <message>
+        <source>size %1 m, </source>
+        <translation>dimensão %1 m, </translation>
+    </message>
+    <message>
+        <source>%1 factors</source>
+        <comment>a factor set&apos;s key: current, 1975</comment>
+        <translation>fatores %1</translation>
+    </message>
+    <message>
+        <source>point N at the tip</source>
+        <translation>N da ponta na camada da ponta</translation>
+    </message>
+    <message>
+        <source>point N below the tip</source>
+        <translation>N da ponta na camada abaixo da ponta</translation>
+    </message>
+    <message>
+        <source>N capped at %1</source>
+        <translation>N limitado a %1</translation>
+    </message>
+    <message>
+        <source>N not capped</source>
+        <translation>N sem limite</translation>
+    </message>
+    <message>
+        <source>Borehole %1 (%2, %3 m)</source>
+        <translation>Sondagem %1 (%2, %3 m)</translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation>cota do terreno</translation>
+    </message>
+    <message>
+        <source>final depth</source>
+        <translation>profundidade final</translation>
+    </message>
+    <message>
+        <source>water depth</source>
+        <translation>profundidade do nível d&apos;água</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>não atinge</translation>
+    </message>
+    <message>
+        <source>first %1 m, recommended %2 m</source>
+        <translation>primeira profundidade que atinge: %1 m; comprimento recomendado: %2 m</translation>
+    </message>
+    <message>
+        <source>first %1 m, no tip keeps it for the %2 m below</source>
+        <translation>primeira profundidade que atinge: %1 m; nenhuma ponta a mantém nos %2 m abaixo</translation>
+    </message>
+    <message>
+        <source>at %1 m</source>
+        <translation>em %1 m</translation>
+    </message>
+    <message>
+        <source>%1 to %2 m</source>
+        <translation>de %1 a %2 m</translation>
+    </message>
+    <message>
+        <source> (falls below %1)</source>
+        <translation> (abaixo da carga %1)</translation>
+    </message>
+    <message>
+        <source>Pile: %1, %2; FS %3</source>
+        <translation>Estaca: %1, %2; FS %3</translation>
+    </message>
+    <message>
+        <source>Structural working load: %1</source>
+        <translation>Carga estrutural admissível: %1</translation>
+    </message>
+    <message>
+        <source>%1 kN</source>
+        <translation>%1 kN</translation>
+    </message>
+    <message>
+        <source>not known, not checked</source>
+        <translation>desconhecida, não verificada</translation>
+    </message>
+    <message>
+        <source>; base cleaning declared: the 1.25 Rl limit does not apply</source>
+        <translation>; limpeza da ponta especificada e verificada: o limite das estacas escavadas (1,25·Rl) não se aplica</translation>
+    </message>
+    <message>
+        <source>; bored pile: Pa at most 1.25 Rl (NBR 6122)</source>
+        <translation>; estaca escavada: Pa no máximo 1,25·Rl (NBR 6122)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation>Carga de projeto %1 kN, mantida nos %2 m abaixo da ponta recomendada</translation>
+    </message>
+    <message>
+        <source>Pa partial (kN)</source>
+        <translation>Pa parcial (kN)</translation>
+    </message>
+    <message>
+        <source>Governing (kN)</source>
+        <translation>Determinante (kN)</translation>
+    </message>
+    <message>
+        <source>Governs</source>
+        <translation>Critério</translation>
+    </message>
+    <message>
+        <source>(no tip depth: the point needs the layer below the deepest)</source>
+        <translation>(nenhuma profundidade da ponta: a ponta precisa da camada abaixo da mais profunda)</translation>
+    </message>
+    <message>
+        <source>(no row at any tip depth)</source>
+        <translation>(sem resultado em nenhuma profundidade da ponta)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN: %2</source>
+        <translation>Carga de projeto %1 kN: %2</translation>
+    </message>
+    <message>
+        <source>Project %1</source>
+        <translation>Projeto %1</translation>
+    </message>
+    <message>
+        <source>client %1</source>
+        <translation>cliente %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 m</source>
+        <comment>a site value: its words and metres</comment>
+        <translation>%1 %2 m</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Terreno: %1</translation>
+    </message>
+    <message>
+        <source>Soil name</source>
+        <translation>Nome do solo</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <comment>the log&apos;s soil code column</comment>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <comment>the log&apos;s source line column</comment>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Soil text</source>
+        <translation>Texto do solo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Run</name>
+    <message>
+        <source>tarvik-cli: %1</source>
+        <translation>tarvik-cli: %1</translation>
+    </message>
+    <message>
+        <source>tarvik-cli: warning: %1</source>
+        <translation>tarvik-cli: aviso: %1</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2; any earlier file there is unchanged</source>
+        <translation>não foi possível escrever %1: %2; um arquivo anterior nesse local fica inalterado</translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation>não foi possível escrever os resultados: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 boreholes</source>
+        <translation>%1 de %2 sondagens</translation>
+    </message>
+    <message>
+        <source>more errors were found; only the first %1 are shown</source>
+        <translation>foram encontrados mais erros; só os %1 primeiros são mostrados</translation>
+    </message>
+    <message>
+        <source>borehole %1: the log stops above layer %2, &quot;%3&quot; (the soil map says stop)</source>
+        <translation>sondagem %1: o perfil termina acima da camada %2, &quot;%3&quot; (o mapeamento de solos diz stop)</translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation>sondagem %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>this tarvik-cli was built without PDF output</source>
+        <translation>este tarvik-cli foi compilado sem saída PDF</translation>
+    </message>
+    <message>
+        <source>--format pdf writes the report of one file; %1 are given</source>
+        <translation>--format pdf escreve o relatório de um só arquivo; foram dados %1</translation>
+    </message>
+    <message>
+        <source>--site needs one pile and one set of settings for every borehole; %1 and %2 differ (give them as options)</source>
+        <translation>--site precisa de uma só estaca e um só conjunto de parâmetros para todas as sondagens; %1 e %2 diferem (dê-os como opções)</translation>
+    </message>
+    <message>
+        <source>--site with --%1 needs one hold depth; %2 and %3 differ (give --%4)</source>
+        <translation>--site com --%1 precisa de um só trecho de manutenção da carga; %2 e %3 diferem (dê --%4)</translation>
+    </message>
+    <message>
+        <source>--boreholes names %1, which no input holds</source>
+        <translation>--boreholes cita %1, que nenhuma entrada contém</translation>
+    </message>
+    <message>
+        <source>FS %1 is below 2, the factor NBR 6122 gives for semi-empirical methods</source>
+        <translation>FS %1 é menor que 2, o fator que a NBR 6122 dá para métodos semiempíricos</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvik-cli --help&apos; for more information.</source>
+        <translation>Use &apos;tarvik-cli --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>the soil map %1 cannot be used; nothing was computed</source>
+        <translation>o mapeamento de solos %1 não pode ser usado; nada foi calculado</translation>
+    </message>
+    <message>
+        <source>%1: borehole files hold no pile: give --pile and --diameter, --side or --perimeter with --area</source>
+        <translation>%1: arquivos de sondagem não trazem estaca: dê --pile e --diameter, --side ou --perimeter com --area</translation>
+    </message>
+    <message>
+        <source>%1: --output would replace this input file</source>
+        <translation>%1: --output substituiria este arquivo de entrada</translation>
+    </message>
+    <message>
+        <source>holds no borehole</source>
+        <translation>não contém nenhuma sondagem</translation>
+    </message>
+    <message>
+        <source>borehole %1 is left out: %2</source>
+        <translation>a sondagem %1 fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::cli::Site</name>
+    <message>
+        <source>Site of 1 borehole: %1</source>
+        <translation>Terreno de 1 sondagem: %1</translation>
+    </message>
+    <message>
+        <source>Site of %1 boreholes: %2</source>
+        <translation>Terreno de %1 sondagens: %2</translation>
+    </message>
+    <message>
+        <source>Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</source>
+        <translation>Rk = mín(R médio / xi1, R mín / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</translation>
+    </message>
+    <message>
+        <source>tip (m)</source>
+        <translation>ponta (m)</translation>
+    </message>
+    <message>
+        <source>R mean (kN)</source>
+        <translation>R médio (kN)</translation>
+    </message>
+    <message>
+        <source>R min (kN)</source>
+        <translation>R mín (kN)</translation>
+    </message>
+    <message>
+        <source>governing (kN)</source>
+        <translation>determinante (kN)</translation>
+    </message>
+    <message>
+        <source>criterion</source>
+        <translation>critério</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>método</translation>
+    </message>
+    <message>
+        <source>Site governing allowable load (the smallest over the methods)</source>
+        <translation>Carga admissível determinante do terreno (a menor entre os métodos)</translation>
+    </message>
+    <message>
+        <source>Target %1 kN, kept for the %2 m below the recommended tip</source>
+        <translation>Carga de projeto %1 kN, mantida nos %2 m abaixo da ponta recomendada</translation>
+    </message>
+    <message>
+        <source>Site: %1</source>
+        <translation>Terreno: %1</translation>
+    </message>
+    <message>
+        <source>The site&apos;s governing load first reaches the target at %1 m but falls below it again deeper; from %2 m it stays at or above it for the %3 m below</source>
+        <translation>A carga determinante do terreno atinge a carga de projeto primeiro em %1 m, mas volta a ficar abaixo dela mais fundo; a partir de %2 m ela se mantém igual ou acima dela nos %3 m abaixo</translation>
     </message>
 </context>
 <context>
@@ -249,95 +857,95 @@ Ele está em:
     <name>tarvik::depth::CapacityText</name>
     <message>
         <source>%1 or %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>The borehole has no layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem não tem camadas.</translation>
     </message>
     <message>
         <source>A borehole has at most %1 layers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma sondagem tem no máximo %1 camadas.</translation>
     </message>
     <message>
         <source>Layer %1: soil code %2 is none of the %3 soils.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: o código de solo %2 não é nenhum dos %3 solos.</translation>
     </message>
     <message>
         <source>Layer %1: N must be a number of 0 or more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: N deve ser um número igual ou maior que 0.</translation>
     </message>
     <message>
         <source>The pile section needs its size (or perimeter U and area Ap) above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seção da estaca precisa de dimensão (ou de perímetro U e área da ponta Ap) maior que 0.</translation>
     </message>
     <message>
         <source>The safety factor FS must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança FS deve ser maior que 0.</translation>
     </message>
     <message>
         <source>No method is chosen: choose at least one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum método escolhido: escolha pelo menos um.</translation>
     </message>
     <message>
         <source>The N cap must be above 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>O limite de N deve ser maior que 0.</translation>
     </message>
     <message>
         <source>The structural working load must be above 0 kN.</source>
-        <translation type="unfinished"></translation>
+        <translation>A carga estrutural admissível deve ser maior que 0 kN.</translation>
     </message>
     <message>
         <source>The 1975 factors have no pair for %1 piles: choose the current factors, or a %2 pile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os fatores de 1975 não têm par para estacas %1: escolha os fatores atuais ou uma estaca %2.</translation>
     </message>
     <message>
         <source>%1 piles with the current factors need a diameter or side (F1 = %2 + D/%3): give it, or choose the 1975 factors.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tipo de estaca %1, com os fatores atuais, precisa do diâmetro ou do lado (F1 = %2 + D/%3): informe-o ou escolha os fatores de 1975.</translation>
     </message>
     <message>
         <source>The pile is so large that the results leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>A estaca é tão grande que os resultados saem da faixa dos números.</translation>
     </message>
     <message>
         <source>Layer %1: N %2 is too large: the results leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1: N %2 é grande demais: os resultados saem da faixa dos números.</translation>
     </message>
     <message>
         <source>The safety factor FS %1 is too small: the allowable loads leave the range of numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança FS %1 é pequeno demais: as cargas admissíveis saem da faixa dos números.</translation>
     </message>
     <message>
         <source>The results could not be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível calcular os resultados.</translation>
     </message>
     <message>
         <source>no row at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>sem linha a %1 m</translation>
     </message>
     <message>
         <source>no row at %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>sem linha a %1 e %2 m</translation>
     </message>
     <message>
         <source>%1: the source gives no point coefficient for a tip in %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a referência não dá coeficiente de ponta para a ponta em %2: %3.</translation>
     </message>
     <message>
         <source>%1: the current F1/F2 table (Cintra and Aoki 2010) has no value for the pile type %2: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a tabela atual de F1/F2 (Cintra e Aoki 2010) não tem valor para o tipo de estaca %2: não calculado.</translation>
     </message>
     <message>
         <source>%1: Décourt (1996) gives no alpha and beta for the pile type %2: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Décourt (1996) não dá alfa e beta para o tipo de estaca %2: não calculado.</translation>
     </message>
     <message>
         <source>%1: the pile type %2 is none of the method&apos;s families (precast concrete and steel, Franki, bored, root): not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o tipo de estaca %2 não pertence a nenhuma das famílias do método (pré-moldada de concreto e metálica, Franki, escavada, raiz): não calculado.</translation>
     </message>
     <message>
         <source>%1: not computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: não calculado.</translation>
     </message>
 </context>
 <context>
@@ -479,226 +1087,226 @@ Nada foi gravado.</translation>
     <name>tarvik::depth::DepthReport</name>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished">Carga admissível determinante (kN)</translation>
+        <translation>Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Tip depth (m)</source>
-        <translation type="unfinished">Profundidade da ponta (m)</translation>
+        <translation>Profundidade da ponta (m)</translation>
     </message>
     <message>
         <source>Target %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto %1 kN</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::DepthText</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number here: the decimal separator is &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um número aqui: o separador decimal é &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; looks like a refusal (blows/cm); give the blow count N</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; parece um impenetrável (golpes/cm); informe o número de golpes N</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not one number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não é um único número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a number</source>
-        <translation type="unfinished">&quot;%1&quot; não é um número</translation>
+        <translation>&quot;%1&quot; não é um número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está fora da faixa</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>sem ensaio</translation>
     </message>
     <message>
         <source>Ground level: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Cota do terreno: %1 m</translation>
     </message>
     <message>
         <source>Coordinates: x %1 m, y %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: x %1 m, y %2 m</translation>
     </message>
     <message>
         <source>Coordinates: x %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: x %1 m</translation>
     </message>
     <message>
         <source>Coordinates: y %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas: y %1 m</translation>
     </message>
     <message>
         <source>Final depth: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade final: %1 m</translation>
     </message>
     <message>
         <source>Water: %1 m below ground level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível d&apos;água: %1 m abaixo do terreno</translation>
     </message>
     <message>
         <source>%1 reaches %2 kN at %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atinge %2 kN a %3 m</translation>
     </message>
     <message>
         <source>%1 at %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %3 m</translation>
     </message>
     <message>
         <source>, falls below at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, cai abaixo a %1 m</translation>
     </message>
     <message>
         <source>, falls below between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, cai abaixo entre %1 e %2 m</translation>
     </message>
     <message>
         <source> and at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation> e a %1 m</translation>
     </message>
     <message>
         <source> and between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation> e entre %1 e %2 m</translation>
     </message>
     <message>
         <source>, recommended %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, recomendado %1 m</translation>
     </message>
     <message>
         <source>, but not again at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas não de novo a %1 m</translation>
     </message>
     <message>
         <source>, but not again between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>, mas não de novo entre %1 e %2 m</translation>
     </message>
     <message>
         <source> nor at %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation> nem a %1 m</translation>
     </message>
     <message>
         <source> nor between %1 and %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation> nem entre %1 e %2 m</translation>
     </message>
     <message>
         <source>, and no tip keeps it for the %1 m below</source>
-        <translation type="unfinished"></translation>
+        <translation>, e nenhuma ponta a mantém nos %1 m abaixo</translation>
     </message>
     <message>
         <source>%1 does not reach %2 kN within %3 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não atinge %2 kN até %3 m</translation>
     </message>
     <message>
         <source>%1 does not reach it within %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não a atinge até %2 m</translation>
     </message>
     <message>
         <source>Pile type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de estaca: %1</translation>
     </message>
     <message>
         <source>Section: circle, diameter D = %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: circular, diâmetro D = %1 m</translation>
     </message>
     <message>
         <source>Section: square, side B = %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: quadrada, lado B = %1 m</translation>
     </message>
     <message>
         <source>Section: perimeter U = %1 m, point area Ap = %2 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>Seção: perímetro U = %1 m, área da ponta Ap = %2 m²</translation>
     </message>
     <message>
         <source>Diameter or side: %1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>Diâmetro ou lado: %1 m</translation>
     </message>
     <message>
         <source>U = %1 m, Ap = %2 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>U = %1 m, Ap = %2 m²</translation>
     </message>
     <message>
         <source>Global safety factor FS: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de segurança global FS: %1</translation>
     </message>
     <message>
         <source>Methods: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos: %1</translation>
     </message>
     <message>
         <source>%1 point N: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, N da ponta: %2</translation>
     </message>
     <message>
         <source>at the tip (layer L)</source>
-        <translation type="unfinished"></translation>
+        <translation>na ponta (camada L)</translation>
     </message>
     <message>
         <source>the layer below the tip (L + 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a camada abaixo da ponta (L + 1)</translation>
     </message>
     <message>
         <source>%1 F1/F2: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, F1/F2: %2</translation>
     </message>
     <message>
         <source>current values</source>
-        <translation type="unfinished"></translation>
+        <translation>valores atuais</translation>
     </message>
     <message>
         <source>1975 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>pares de 1975</translation>
     </message>
     <message>
         <source>%1 N cap: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, limite de N: %2</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 does not apply)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza da ponta: especificada e verificada (o limite das estacas escavadas, 1,25·Rl, da NBR 6122 não se aplica)</translation>
     </message>
     <message>
         <source>Base cleaning: not declared (allowable load at most 1.25 Rl, NBR 6122)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza da ponta: não declarada (carga admissível de no máximo 1,25·Rl, NBR 6122)</translation>
     </message>
     <message>
         <source>Structural working load: %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissível: %1 kN</translation>
     </message>
     <message>
         <source>Structural working load: not known, not checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga estrutural admissível: não conhecida, não verificada</translation>
     </message>
     <message>
         <source>Layer i covers depth i−1 to i m and carries the SPT N measured at i m; a tip at L m sits in layer L. Loads in kN, lengths in m.</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada i vai de i−1 a i m de profundidade e leva o N do SPT medido a i m; uma ponta a L m fica na camada L. Cargas em kN, comprimentos em m.</translation>
     </message>
     <message>
         <source>Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m over layers 1 to L; Rp = K·N·Ap/F1 with the K and N of the tip&apos;s layer L (or of the layer below it, as set); N capped as set in both; K in kPa, α in %; R = Rl + Rp; Pa = R/FS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aoki-Velloso: Rl = Σ U·(α/100)·K·N/F2·1 m nas camadas 1 a L; Rp = K·N·Ap/F1 com o K e o N da camada L da ponta (ou da camada abaixo dela, conforme configurado); N limitado conforme configurado em ambos; K em kPa, α em %; R = Rl + Rp; Pa = R/FS.</translation>
     </message>
     <message>
         <source>Décourt-Quaresma: Rp = α·C·Np·Ap with Np the mean N (uncapped) of the layers L−1, L and L+1 that exist; Rl = 10·(NL/3 + 1)·U·Σβ·1 m with NL the mean of N clipped to [3, cap] over layers 1 to L−2 (1 to L when L ≤ 2), the cap 50 for precast, steel, Franki, omega and bentonite-bored piles and 15 for Strauss, bored, CFA, root and injected piles; Pa = R/FS, and with partial factors Pa = Rp/4 + Rl/1.3. The point N rule, the factor set and the N cap above apply to Aoki-Velloso only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décourt-Quaresma: Rp = α·C·Np·Ap com Np a média de N (sem limite) das camadas L−1, L e L+1 existentes; Rl = 10·(NL/3 + 1)·U·Σβ·1 m com NL a média de N restrito a [3, limite] nas camadas 1 a L−2 (1 a L quando L ≤ 2), com limite 50 para estacas pré-moldadas, metálicas, Franki, ômega e escavadas com bentonita e 15 para estacas Strauss, escavadas, hélice contínua, raiz e injetadas; Pa = R/FS e, com fatores parciais, Pa = Rp/4 + Rl/1,3. A regra do N da ponta, o conjunto de fatores e o limite de N acima valem só para Aoki-Velloso.</translation>
     </message>
     <message>
         <source>Teixeira: Rp = α·Np·Ap with α (kPa) by the tip&apos;s soil and the pile family, Np the mean N of the tests from 4D above the tip to 1D below it; Rl = β·NL·U·L with β (kPa) by pile family, NL the mean N of layers 1 to L and L the metres of them that bear; no N cap, rows outside 4 &lt; N &lt; 40 flagged; Pa = R/FS, and for bored piles Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets no row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Teixeira: Rp = α·Np·Ap com α (kPa) pelo solo da ponta e pela família da estaca, Np a média de N dos ensaios de 4D acima da ponta a 1D abaixo dela; Rl = β·NL·U·L com β (kPa) pela família da estaca, NL a média de N das camadas 1 a L e L os metros delas que resistem; sem limite de N, linhas fora de 4 &lt; N &lt; 40 marcadas; Pa = R/FS e, para estacas escavadas, Pa = Rp/4 + Rl/1,5. Um tipo de estaca ou solo da ponta para o qual o método não tem coeficiente não tem linha.</translation>
     </message>
     <message>
         <source>Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra and Aoki, Fundações por estacas (2010). Practice varies in which N is taken at the point and in N caps: check the settings above against the rules you follow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências: Aoki e Velloso (1975); Aoki (1985); Aoki e Alonso (1991); Velloso e Lopes, Fundações; Décourt e Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra e Aoki, Fundações por estacas (2010). A prática varia quanto ao N tomado na ponta e aos limites de N: confira as configurações acima com as regras que você segue.</translation>
     </message>
 </context>
 <context>
@@ -1131,46 +1739,50 @@ Ele está em:
         <translation>Exportar relatório PDF</translation>
     </message>
     <message>
-        <source>The report shows:</source>
-        <translation>O relatório mostra:</translation>
+        <source>The report &amp;shows:</source>
+        <translation>O relatório &amp;mostra:</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Idioma do relatório:</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::FileFormats</name>
     <message>
         <source>Borehole CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV de sondagens</translation>
     </message>
     <message>
         <source>AGS4</source>
-        <translation type="unfinished"></translation>
+        <translation>AGS4</translation>
     </message>
     <message>
         <source>Tarvik projects</source>
-        <translation type="unfinished"></translation>
+        <translation>Projetos do Tarvik</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::Governing</name>
     <message>
         <source>R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>R/FS</translation>
     </message>
     <message>
         <source>partial factors</source>
-        <translation type="unfinished"></translation>
+        <translation>fatores parciais</translation>
     </message>
     <message>
         <source>1.25 Rl (bored)</source>
-        <translation type="unfinished"></translation>
+        <translation>1,25·Rl (escavada)</translation>
     </message>
     <message>
         <source>structural</source>
-        <translation type="unfinished"></translation>
+        <translation>estrutural</translation>
     </message>
 </context>
 <context>
@@ -1230,83 +1842,83 @@ Ele está em:
     <name>tarvik::depth::LayerFlags</name>
     <message>
         <source>extrapolated</source>
-        <translation type="unfinished"></translation>
+        <translation>extrapolado</translation>
     </message>
     <message>
         <source>N extrapolated from an incomplete test: blows x 300 mm / penetration</source>
-        <translation type="unfinished"></translation>
+        <translation>N extrapolado de um ensaio incompleto: golpes x 300 mm / penetração</translation>
     </message>
     <message>
         <source>interpolated</source>
-        <translation type="unfinished"></translation>
+        <translation>interpolado</translation>
     </message>
     <message>
         <source>No test in this metre: N interpolated between the tests above and below</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ensaio neste metro: N interpolado entre os ensaios acima e abaixo</translation>
     </message>
     <message>
         <source>no test</source>
-        <translation type="unfinished"></translation>
+        <translation>sem ensaio</translation>
     </message>
     <message>
         <source>No test in this metre and none near enough: no shaft resistance, not a tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem ensaio neste metro nem próximo o bastante: sem atrito lateral, não serve de ponta</translation>
     </message>
     <message>
         <source>lower of two</source>
-        <translation type="unfinished"></translation>
+        <translation>menor de dois</translation>
     </message>
     <message>
         <source>Two tests in this metre: the lower N is used</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois ensaios neste metro: usa-se o menor N</translation>
     </message>
     <message>
         <source>sank</source>
-        <translation type="unfinished"></translation>
+        <translation>afundou</translation>
     </message>
     <message>
         <source>The sampler sank under the weight of the rods and hammer: N = 0</source>
-        <translation type="unfinished"></translation>
+        <translation>O amostrador afundou sob o peso das hastes e do martelo: N = 0</translation>
     </message>
     <message>
         <source>described</source>
-        <translation type="unfinished"></translation>
+        <translation>descrito</translation>
     </message>
     <message>
         <source>Soil read from the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo lido da descrição</translation>
     </message>
     <message>
         <source>mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>mapeado</translation>
     </message>
     <message>
         <source>Soil from the project&apos;s soil mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo do mapeamento de solos do projeto</translation>
     </message>
     <message>
         <source>taken as soil</source>
-        <translation type="unfinished"></translation>
+        <translation>tomado como solo</translation>
     </message>
     <message>
         <source>A stratum outside the soils, taken as the soil shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Um estrato fora dos solos, tomado como o solo indicado</translation>
     </message>
     <message>
         <source>no resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resistência</translation>
     </message>
     <message>
         <source>A stratum that bears nothing (made ground, peat ...): no shaft resistance, not a tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Um estrato que não resiste (aterro, turfa ...): sem atrito lateral, não serve de ponta</translation>
     </message>
     <message>
         <source>recoded</source>
-        <translation type="unfinished"></translation>
+        <translation>recodificado</translation>
     </message>
     <message>
         <source>Read from text that was not UTF-8, as Windows-1252: check its accents</source>
-        <translation type="unfinished"></translation>
+        <translation>Lido de um texto que não era UTF-8, como Windows-1252: confira os acentos</translation>
     </message>
 </context>
 <context>
@@ -1536,10 +2148,189 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PileTypes</name>
+    <message>
+        <source>Precast concrete</source>
+        <translation>Pré-moldada de concreto</translation>
+    </message>
+    <message>
+        <source>Steel</source>
+        <translation>Metálica</translation>
+    </message>
+    <message>
+        <source>Franki</source>
+        <translation>Franki</translation>
+    </message>
+    <message>
+        <source>Bored</source>
+        <translation>Escavada</translation>
+    </message>
+    <message>
+        <source>Continuous flight auger (CFA)</source>
+        <translation>Hélice contínua</translation>
+    </message>
+    <message>
+        <source>Root</source>
+        <translation>Raiz</translation>
+    </message>
+    <message>
+        <source>Omega</source>
+        <translation>Ômega</translation>
+    </message>
+    <message>
+        <source>Strauss</source>
+        <translation>Strauss</translation>
+    </message>
+    <message>
+        <source>Bored with bentonite</source>
+        <translation>Escavada com bentonita</translation>
+    </message>
+    <message>
+        <source>Injected under high pressure</source>
+        <translation>Injetada sob alta pressão</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: o projeto não foi salvo (%2); um arquivo anterior nesse local continua inalterado</translation>
+    </message>
+    <message>
+        <source>the borehole has no layers</source>
+        <translation>a sondagem não tem camadas</translation>
+    </message>
+    <message>
+        <source>layer %1: soil %2 is none of the %3 soils</source>
+        <translation>camada %1: o solo %2 não é nenhum dos %3 solos</translation>
+    </message>
+    <message>
+        <source>layer %1: N %2 is not a number of 0 or more</source>
+        <translation>camada %1: N %2 não é um número igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no &quot;format&quot;: &quot;%1&quot;)</source>
+        <translation>não é um arquivo de projeto do Tarvik (falta &quot;format&quot;: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>the project file has no valid version number</source>
+        <translation>o arquivo de projeto não tem um número de versão válido</translation>
+    </message>
+    <message>
+        <source>the project file was written by a newer version of Tarvik (file version %1; this version reads version %2); update Tarvik to open it</source>
+        <translation>o arquivo de projeto foi gravado por uma versão mais nova do Tarvik (versão do arquivo %1; esta versão lê a versão %2); atualize o Tarvik para abri-lo</translation>
+    </message>
+    <message>
+        <source>%1 is %2; it must be a whole number of metres from 0 to %3</source>
+        <translation>%1 é %2; deve ser um número inteiro de metros de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1 has no name; it is named %2</source>
+        <translation>%1 não tem nome; recebe o nome %2</translation>
+    </message>
+    <message>
+        <source>%1.name %2 is also the name of an earlier borehole; it is renamed %3</source>
+        <translation>%1.name %2 também é o nome de uma sondagem anterior; é renomeada para %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not an object</source>
+        <translation>&quot;%1&quot; está ausente ou não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1&quot;%2&quot; is missing or not a list</source>
+        <translation>%1&quot;%2&quot; está ausente ou não é uma lista</translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not text</source>
+        <translation>%1%2 está ausente ou não é texto</translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not a number</source>
+        <translation>%1%2 está ausente ou não é um número</translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be above 0</source>
+        <translation>%1%2 é %3; deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>%1%2 is %3; it must be 0 or above</source>
+        <translation>%1%2 é %3; deve ser igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>%1.type %2 is no pile type</source>
+        <translation>%1.type %2 não é um tipo de estaca</translation>
+    </message>
+    <message>
+        <source>%1.shape %2 is not circle, square or direct</source>
+        <translation>%1.shape %2 não é circle, square nem direct</translation>
+    </message>
+    <message>
+        <source>%1.%2 is not true or false</source>
+        <translation>%1.%2 não é true nem false</translation>
+    </message>
+    <message>
+        <source>%1.point_n %2 is not tip or below</source>
+        <translation>%1.point_n %2 não é tip nem below</translation>
+    </message>
+    <message>
+        <source>%1.factors %2 is not current or 1975</source>
+        <translation>%1.factors %2 não é current nem 1975</translation>
+    </message>
+    <message>
+        <source>%1.methods holds %2; the methods are %3</source>
+        <translation>%1.methods contém %2; os métodos são %3</translation>
+    </message>
+    <message>
+        <source>%1.methods names no method</source>
+        <translation>%1.methods não indica nenhum método</translation>
+    </message>
+    <message>
+        <source>%1.text is blank</source>
+        <translation>%1.text está em branco</translation>
+    </message>
+    <message>
+        <source>%1.as %2 is not a soil code (%3), no_resistance or stop</source>
+        <translation>%1.as %2 não é um código de solo (%3), no_resistance nem stop</translation>
+    </message>
+    <message>
+        <source>%1.text %2 is mapped twice</source>
+        <translation>%1.text %2 está mapeado duas vezes</translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] is not a text</source>
+        <translation>site_boreholes[%1] não é um texto</translation>
+    </message>
+    <message>
+        <source>site_boreholes[%1] %2 is no borehole of the project; it is left out of the site</source>
+        <translation>site_boreholes[%1] %2 não é uma sondagem do projeto; fica fora das sondagens do terreno</translation>
+    </message>
+    <message>
+        <source>%1.%2 is not a number</source>
+        <translation>%1.%2 não é um número</translation>
+    </message>
+    <message>
+        <source>%1.layers has %2 layers; a borehole has %3 to %4</source>
+        <translation>%1.layers tem %2 camadas; uma sondagem tem de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1.flags holds %2, which is no layer flag; the flags are %3</source>
+        <translation>%1.flags contém %2, que não é uma marca de camada; as marcas são %3</translation>
+    </message>
+    <message>
+        <source>%1.soil is not one of the %2 soil codes (%3)</source>
+        <translation>%1.soil não é um dos %2 códigos de solo (%3)</translation>
+    </message>
+    <message>
+        <source>the project file is damaged (%1)</source>
+        <translation>o arquivo de projeto está danificado (%1)</translation>
+    </message>
+    <message>
+        <source>not a Tarvik project file (no JSON object)</source>
+        <translation>não é um arquivo de projeto do Tarvik (nenhum objeto JSON)</translation>
     </message>
 </context>
 <context>
@@ -1605,299 +2396,662 @@ Ele está em:
     <name>tarvik::depth::ProjectReport</name>
     <message>
         <source>Pile capacity by depth: design report</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Untitled</source>
-        <translation type="unfinished">Sem título</translation>
+        <translation>Capacidade de carga por profundidade: relatório de projeto</translation>
     </message>
     <message>
         <source>Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliente</translation>
     </message>
     <message>
         <source>Job number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do trabalho</translation>
     </message>
     <message>
         <source>Site address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço da obra</translation>
     </message>
     <message>
         <source>Engineer</source>
-        <translation type="unfinished"></translation>
+        <translation>Engenheiro</translation>
     </message>
     <message>
         <source>Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificador</translation>
     </message>
     <message>
         <source>Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Assinatura</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 · Job %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Trabalho %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pile: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Methods: %1; factor of safety FS = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo</translation>
     </message>
     <message>
         <source>Target load: %1 kN</source>
-        <translation type="unfinished"></translation>
+        <translation>Carga de projeto: %1 kN</translation>
     </message>
     <message>
         <source>No target load is set: no length is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma carga de projeto definida: nenhum comprimento é recomendado.</translation>
     </message>
     <message>
         <source>The recommended length is the shortest tip depth at which the governing allowable load reaches the target and stays at or above it for every deeper tip down to %1 m below (or the end of the log). A borehole&apos;s governing load at a depth is the smallest of its methods&apos;; the site&apos;s is the smallest over the methods of its characteristic values (the safe side).</source>
-        <translation type="unfinished"></translation>
+        <translation>O comprimento recomendado é a menor profundidade da ponta em que a carga admissível determinante atinge a carga de projeto e se mantém igual ou acima dela em toda ponta mais profunda até %1 m abaixo (ou até o fim do perfil). A carga determinante de uma sondagem numa profundidade é a menor entre as de seus métodos; a do terreno é a menor, entre os métodos, das obtidas de seus valores característicos (a favor da segurança).</translation>
     </message>
     <message>
         <source>Borehole</source>
-        <translation type="unfinished">Sondagem</translation>
+        <translation>Sondagem</translation>
     </message>
     <message>
         <source>First reached (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeira profundidade que atinge (m)</translation>
     </message>
     <message>
         <source>Recommended length (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento recomendado (m)</translation>
     </message>
     <message>
         <source>Governing allowable load (kN)</source>
-        <translation type="unfinished">Carga admissível determinante (kN)</translation>
+        <translation>Carga admissível determinante (kN)</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished">Método</translation>
+        <translation>Método</translation>
     </message>
     <message>
         <source>Criterion</source>
-        <translation type="unfinished">Critério</translation>
+        <translation>Critério</translation>
     </message>
     <message>
         <source>Site (boreholes: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno (sondagens: %1)</translation>
     </message>
     <message>
         <source>not reached</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>not computed</source>
-        <translation type="unfinished"></translation>
+        <translation>não atinge</translation>
     </message>
     <message>
         <source>Warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisos</translation>
     </message>
     <message>
         <source>None.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum.</translation>
     </message>
     <message>
         <source>%1, at %2 m: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, a %2 m: %3.</translation>
     </message>
     <message>
         <source>Borehole %1 is left out of this report: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A sondagem %1 fica fora deste relatório: %2</translation>
     </message>
     <message>
         <source>%1: at the recommended length the governing criterion is %2 (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no comprimento recomendado, o critério determinante é %2 (%3).</translation>
     </message>
     <message>
         <source>The factor of safety %1 is below 2.0, the value NBR 6122 gives for semi-empirical methods.</source>
-        <translation type="unfinished"></translation>
+        <translation>O fator de segurança %1 está abaixo de 2,0, o valor que a NBR 6122 indica para métodos semiempíricos.</translation>
     </message>
     <message>
         <source>The site&apos;s characteristic values are not computed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Os valores característicos do terreno não foram calculados: %1</translation>
     </message>
     <message>
         <source>%1: the target is first reached at %2 m but the governing load falls below it again deeper; %3 m is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a carga de projeto é atingida primeiro a %2 m, mas a carga determinante volta a ficar abaixo dela mais fundo; recomenda-se %3 m.</translation>
     </message>
     <message>
         <source>Site: characteristic values</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: valores característicos</translation>
     </message>
     <message>
         <source>For each method and tip depth, from the %1 boreholes computed: n boreholes reach the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic shaft and point values the same way; the smallest governs. Loads in kN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cada método e profundidade da ponta, a partir das %1 sondagens calculadas: n sondagens atingem a profundidade; Rc,k = min(R médio / ξ1, R mín / ξ2) com ξ1 e ξ2 da NBR 6122 para n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. Os demais critérios se aplicam da mesma forma aos valores característicos do fuste e da ponta; o menor determina. Cargas em kN.</translation>
     </message>
     <message>
         <source>Tip (m)</source>
-        <translation type="unfinished">Ponta (m)</translation>
+        <translation>Ponta (m)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished">n</translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>R mean</source>
-        <translation type="unfinished"></translation>
+        <translation>R médio</translation>
     </message>
     <message>
         <source>R min</source>
-        <translation type="unfinished"></translation>
+        <translation>R mín</translation>
     </message>
     <message>
         <source>ξ1</source>
-        <translation type="unfinished">ξ1</translation>
+        <translation>ξ1</translation>
     </message>
     <message>
         <source>ξ2</source>
-        <translation type="unfinished">ξ2</translation>
+        <translation>ξ2</translation>
     </message>
     <message>
         <source>Rc,k</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,k</translation>
     </message>
     <message>
         <source>Rc,k/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,k/FS</translation>
     </message>
     <message>
         <source>Rc,d</source>
-        <translation type="unfinished"></translation>
+        <translation>Rc,d</translation>
     </message>
     <message>
         <source>Governing</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinante</translation>
     </message>
     <message>
         <source>Site: governing allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno: carga admissível determinante por profundidade</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Terreno</translation>
     </message>
     <message>
         <source>Borehole range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa das sondagens</translation>
     </message>
     <message>
         <source>Boreholes</source>
-        <translation type="unfinished">Sondagens</translation>
+        <translation>Sondagens</translation>
     </message>
     <message>
         <source>Borehole %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sondagem %1</translation>
     </message>
     <message>
         <source>%1: log as read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: perfil como lido</translation>
     </message>
     <message>
         <source>Depth (m)</source>
-        <translation type="unfinished">Profundidade (m)</translation>
+        <translation>Profundidade (m)</translation>
     </message>
     <message>
         <source>Soil</source>
-        <translation type="unfinished">Solo</translation>
+        <translation>Solo</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished">N</translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>%1: %2 (kN)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (kN)</translation>
     </message>
     <message>
         <source>Soil at tip</source>
-        <translation type="unfinished">Solo na ponta</translation>
+        <translation>Solo na ponta</translation>
     </message>
     <message>
         <source>Rl</source>
-        <translation type="unfinished"></translation>
+        <translation>Rl</translation>
     </message>
     <message>
         <source>Rp</source>
-        <translation type="unfinished"></translation>
+        <translation>Rp</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>R/FS</source>
-        <translation type="unfinished"></translation>
+        <translation>R/FS</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parciais</translation>
     </message>
     <message>
         <source>1.25 Rl</source>
-        <translation type="unfinished"></translation>
+        <translation>1,25·Rl</translation>
     </message>
     <message>
         <source>Structural</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrutural</translation>
     </message>
     <message>
         <source>%1: governing allowable load against depth</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: carga admissível determinante por profundidade</translation>
     </message>
     <message>
         <source>%1: no row at any tip depth.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nenhuma linha em nenhuma profundidade da ponta.</translation>
     </message>
     <message>
         <source>Conventions and sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Convenções e referências</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Referências</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
     <message>
         <source>no borehole could be computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma sondagem pôde ser calculada.</translation>
     </message>
     <message>
         <source>the site&apos;s computation gave no values for these boreholes.</source>
-        <translation type="unfinished"></translation>
+        <translation>o cálculo do terreno não deu valores para estas sondagens.</translation>
+    </message>
+    <message>
+        <source>Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate capacity, Pa allowable load, FS factor of safety.</source>
+        <translation>Símbolos: Rl atrito lateral, Rp resistência de ponta, R = Rl + Rp carga de ruptura, Pa carga admissível, FS fator de segurança.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Readers</name>
+    <message>
+        <source>a quoted field is not closed on its line</source>
+        <translation>um campo entre aspas não é fechado na sua linha</translation>
+    </message>
+    <message>
+        <source>text follows a closing quote</source>
+        <translation>há texto depois de uma aspa de fechamento</translation>
+    </message>
+    <message>
+        <source>location %1: %2</source>
+        <translation>local %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not a number; it is left out</source>
+        <translation>%1 %2 não é um número; o valor é desconsiderado</translation>
+    </message>
+    <message>
+        <source>the GROUP line names no group</source>
+        <translation>a linha GROUP não indica nenhum grupo</translation>
+    </message>
+    <message>
+        <source>the line starts with %1, not with GROUP, HEADING, UNIT, TYPE or DATA (is this an AGS4 file?)</source>
+        <translation>a linha começa com %1, e não com GROUP, HEADING, UNIT, TYPE ou DATA (este é um arquivo AGS4?)</translation>
+    </message>
+    <message>
+        <source>a %1 line outside a group (no GROUP line before it)</source>
+        <translation>uma linha %1 fora de um grupo (nenhuma linha GROUP antes dela)</translation>
+    </message>
+    <message>
+        <source>group %1 has a second HEADING line</source>
+        <translation>o grupo %1 tem uma segunda linha HEADING</translation>
+    </message>
+    <message>
+        <source>group %1 has the heading %2 twice</source>
+        <translation>o grupo %1 tem o cabeçalho %2 duas vezes</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL (nor ISPT_REP, nor ISPT_MAIN with ISPT_NPEN)</source>
+        <translation>ISPT_NVAL (nem ISPT_REP, nem ISPT_MAIN com ISPT_NPEN)</translation>
+    </message>
+    <message>
+        <source>group %1 has no heading %2</source>
+        <translation>o grupo %1 não tem o cabeçalho %2</translation>
+    </message>
+    <message>
+        <source>a %1 line in group %2 before its HEADING line</source>
+        <translation>uma linha %1 no grupo %2 antes da sua linha HEADING</translation>
+    </message>
+    <message>
+        <source>%1 fields where the HEADING line of group %2 has %3</source>
+        <translation>%1 campos onde a linha HEADING do grupo %2 tem %3</translation>
+    </message>
+    <message>
+        <source>the unit of %1 is %2; it must be %3</source>
+        <translation>a unidade de %1 é %2; deve ser %3</translation>
+    </message>
+    <message>
+        <source>LOCA_ID is empty</source>
+        <translation>LOCA_ID está vazio</translation>
+    </message>
+    <message>
+        <source>listed twice in LOCA (also on line %1)</source>
+        <translation>listado duas vezes em LOCA (também na linha %1)</translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 is not a depth in m</source>
+        <translation>ISPT_TOP %1 não é uma profundidade em m</translation>
+    </message>
+    <message>
+        <source>ISPT_TOP %1 m is outside 0 to %2 m (the first layer is 0 to 1 m, tested above 1 m)</source>
+        <translation>ISPT_TOP %1 m está fora do intervalo de 0 a %2 m (a primeira camada vai de 0 a 1 m, ensaiada acima de 1 m)</translation>
+    </message>
+    <message>
+        <source>%1 %2 is neither an N nor blows/penetration (&quot;50/125mm&quot;)</source>
+        <translation>%1 %2 não é um N nem golpes/penetração (&quot;50/125mm&quot;)</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL %1 is negative</source>
+        <translation>ISPT_NVAL %1 é negativo</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_MAIN %1 is not a number of blows</source>
+        <translation>ISPT_NVAL está vazio e ISPT_MAIN %1 não é um número de golpes</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and the penetrations (ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not numbers in mm</source>
+        <translation>ISPT_NVAL está vazio e as penetrações (ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) não são números em mm</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating drive&apos;s %2 mm leaves %3 mm of test drive, not above 0 and at most 300 mm</source>
+        <translation>ISPT_NVAL está vazio e ISPT_NPEN %1 mm menos os %2 mm da cravação inicial deixa %3 mm de cravação do ensaio, que deve ser maior que 0 e no máximo 300 mm</translation>
+    </message>
+    <message>
+        <source>ISPT_NVAL is empty, and neither ISPT_MAIN with ISPT_NPEN nor ISPT_REP gives the test&apos;s result</source>
+        <translation>ISPT_NVAL está vazio, e nem ISPT_MAIN com ISPT_NPEN nem ISPT_REP dá o resultado do ensaio</translation>
+    </message>
+    <message>
+        <source>GEOL_TOP %1 and GEOL_BASE %2 must be depths in m</source>
+        <translation>GEOL_TOP %1 e GEOL_BASE %2 devem ser profundidades em m</translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m to %2 m: the top must be at or below 0 m and above the base</source>
+        <translation>o estrato de %1 m a %2 m: o topo deve estar em 0 m ou abaixo e acima da base</translation>
+    </message>
+    <message>
+        <source>the file has no group %1 (an AGS4 file with the groups LOCA, ISPT and GEOL is needed)</source>
+        <translation>o arquivo não tem o grupo %1 (é preciso um arquivo AGS4 com os grupos LOCA, ISPT e GEOL)</translation>
+    </message>
+    <message>
+        <source>named in ISPT, but LOCA does not list it</source>
+        <translation>citado em ISPT, mas LOCA não o lista</translation>
+    </message>
+    <message>
+        <source>location %1 has no SPT test in ISPT (a trial pit or a cone test?); it is left out</source>
+        <translation>o local %1 não tem ensaio SPT em ISPT (um poço de inspeção ou um ensaio de cone?); fica de fora</translation>
+    </message>
+    <message>
+        <source>the stratum from %1 m overlaps the one on line %2</source>
+        <translation>o estrato a partir de %1 m se sobrepõe ao da linha %2</translation>
+    </message>
+    <message>
+        <source>the log stops at the stratum from %1 m (%2), which these methods do not apply in, and no SPT test lies in a whole metre above it</source>
+        <translation>o perfil termina no estrato a partir de %1 m (%2), onde estes métodos não se aplicam, e nenhum ensaio SPT está num metro inteiro acima dele</translation>
+    </message>
+    <message>
+        <source>location %1: the log stops at %2 m, above the stratum from %3 m (%4), which these methods do not apply in</source>
+        <translation>local %1: o perfil termina em %2 m, acima do estrato a partir de %3 m (%4), onde estes métodos não se aplicam</translation>
+    </message>
+    <message>
+        <source>the log stops at %1 m, and no SPT test lies in a whole metre above it</source>
+        <translation>o perfil termina em %1 m, e nenhum ensaio SPT está num metro inteiro acima dessa profundidade</translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m nor at the test&apos;s depth, %2 m (layer %3)</source>
+        <translation>nenhum estrato GEOL em %1 m nem na profundidade do ensaio, %2 m (camada %3)</translation>
+    </message>
+    <message>
+        <source>no GEOL stratum at %1 m (layer %2)</source>
+        <translation>nenhum estrato GEOL em %1 m (camada %2)</translation>
+    </message>
+    <message>
+        <source>GEOL_DESC: %1</source>
+        <translation>GEOL_DESC: %1</translation>
+    </message>
+    <message>
+        <source>location %1</source>
+        <translation>local %1</translation>
+    </message>
+    <message>
+        <source>its LOCA_ID and that of line %1 differ only in control characters or encoding, so both read %2</source>
+        <translation>seu LOCA_ID e o da linha %1 diferem apenas em caracteres de controle ou na codificação, e os dois são lidos como %2</translation>
+    </message>
+    <message>
+        <source>text that is not UTF-8 was read as Windows-1252 (fields read: %1, the first on this line); check its accented letters</source>
+        <translation>texto que não é UTF-8 foi lido como Windows-1252 (campos lidos: %1, o primeiro nesta linha); confira as letras acentuadas</translation>
+    </message>
+    <message>
+        <source>LOCA lists no location</source>
+        <translation>LOCA não lista nenhum local</translation>
+    </message>
+    <message>
+        <source>no location in LOCA has an SPT test in ISPT</source>
+        <translation>nenhum local de LOCA tem ensaio SPT em ISPT</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>coordenada x</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <translation>coordenada y</translation>
+    </message>
+    <message>
+        <source>water level</source>
+        <translation>nível d&apos;água</translation>
+    </message>
+    <message>
+        <source>ground level</source>
+        <translation>cota do terreno</translation>
+    </message>
+    <message>
+        <source>lines %1 and %2</source>
+        <translation>linhas %1 e %2</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 and was read as Windows-1252, as a spreadsheet in Windows saves CSV; check its accented letters</source>
+        <translation>o arquivo não é UTF-8 e foi lido como Windows-1252, como uma planilha no Windows salva CSV; confira as letras acentuadas</translation>
+    </message>
+    <message>
+        <source>borehole %1: %2</source>
+        <translation>sondagem %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal comma but line %2 writes a decimal point; keep to one separator in a file</source>
+        <translation>%1 tem vírgula decimal, mas a linha %2 usa ponto decimal; use um só separador no arquivo</translation>
+    </message>
+    <message>
+        <source>%1 has a decimal point but line %2 writes a decimal comma; keep to one separator in a file</source>
+        <translation>%1 tem ponto decimal, mas a linha %2 usa vírgula decimal; use um só separador no arquivo</translation>
+    </message>
+    <message>
+        <source>the row names no borehole; write the borehole&apos;s name on every row of it</source>
+        <translation>a linha não indica nenhuma sondagem; escreva o nome da sondagem em todas as linhas dela</translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a depth in metres; it is not read</source>
+        <translation>%1 da sondagem %3: %2 não é uma profundidade em metros; o valor não é lido</translation>
+    </message>
+    <message>
+        <source>the %1 %2 of borehole %3 is not a number; it is not read</source>
+        <translation>%1 da sondagem %3: %2 não é um número; o valor não é lido</translation>
+    </message>
+    <message>
+        <source>the %1 of borehole %2 is %3 here but %4 on line %5; the first is kept</source>
+        <translation>%1 da sondagem %2 é %3 aqui, mas %4 na linha %5; fica o primeiro valor</translation>
+    </message>
+    <message>
+        <source>the depth is missing</source>
+        <translation>falta a profundidade</translation>
+    </message>
+    <message>
+        <source>the depth %1 is not a number in metres</source>
+        <translation>a profundidade %1 não é um número em metros</translation>
+    </message>
+    <message>
+        <source>the depth %1 is neither a whole metre nor the end of a test; layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)</source>
+        <translation>a profundidade %1 não é um metro inteiro nem o fim de um ensaio; as camadas têm 1 m, nas profundidades 1, 2, 3 ... m (ou 1,45; 2,45 ... m)</translation>
+    </message>
+    <message>
+        <source>the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is written at depth 1</source>
+        <translation>a profundidade %1 está acima de 1 m; a camada 1 vai de 0 a 1 m e é escrita na profundidade 1</translation>
+    </message>
+    <message>
+        <source>the depth %1 is below %2 m, the deepest layer a borehole may have</source>
+        <translation>a profundidade %1 está abaixo de %2 m, a camada mais profunda que uma sondagem pode ter</translation>
+    </message>
+    <message>
+        <source>N is missing</source>
+        <translation>falta o N</translation>
+    </message>
+    <message>
+        <source>N %1 is negative</source>
+        <translation>N %1 é negativo</translation>
+    </message>
+    <message>
+        <source>N %1 is not a number (nor blows for a penetration such as &quot;3/30&quot;, &quot;30/15&quot; or &quot;P&quot;)</source>
+        <translation>N %1 não é um número (nem golpes para uma penetração, como &quot;3/30&quot;, &quot;30/15&quot; ou &quot;P&quot;)</translation>
+    </message>
+    <message>
+        <source>the soil is missing</source>
+        <translation>falta o solo</translation>
+    </message>
+    <message>
+        <source>soil code 0 marks a layer not in use in the six-layer window; here every layer needs one of the %1 soils</source>
+        <translation>o código de solo 0 marca uma camada sem uso na janela de seis camadas; aqui cada camada precisa de um dos %1 solos</translation>
+    </message>
+    <message>
+        <source>the file has a header but no rows</source>
+        <translation>o arquivo tem cabeçalho, mas nenhuma linha de dados</translation>
+    </message>
+    <message>
+        <source>borehole %1</source>
+        <translation>sondagem %1</translation>
+    </message>
+    <message>
+        <source>the borehole names of this line and line %1 differ only in control characters, so both read %2</source>
+        <translation>os nomes de sondagem desta linha e da linha %1 diferem apenas em caracteres de controle, e os dois são lidos como %2</translation>
+    </message>
+    <message>
+        <source>borehole %1 stops at %2 m, in %3, above its first test: no layer is left for the methods</source>
+        <translation>a sondagem %1 termina em %2 m, em %3, acima do seu primeiro ensaio: não resta nenhuma camada para os métodos</translation>
+    </message>
+    <message>
+        <source>the log of borehole %1 stops at %2 m, above %3, where these methods do not apply (rock, boulders); its rows from there down are not read</source>
+        <translation>o perfil da sondagem %1 termina em %2 m, acima de %3, onde estes métodos não se aplicam (rocha, matacões); as linhas daí para baixo não são lidas</translation>
+    </message>
+    <message>
+        <source>borehole %1 has %2 rows for metre %3 (%4): the lower N, %5 (line %6), is used</source>
+        <translation>a sondagem %1 tem %2 linhas para o metro %3 (%4): usa-se o menor N, %5 (linha %6)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns borehole, depth, n and soil</source>
+        <translation>o arquivo está vazio; a primeira linha deve nomear as colunas furo, profundidade, nspt e solo</translation>
+    </message>
+    <message>
+        <source>the header names the column %1 twice</source>
+        <translation>o cabeçalho nomeia a coluna %1 duas vezes</translation>
+    </message>
+    <message>
+        <source>the column %1 is an elevation, not a depth; give the depth below the ground as a column depth (or profundidade)</source>
+        <translation>a coluna %1 é uma cota, não uma profundidade; informe a profundidade abaixo do terreno numa coluna profundidade (ou depth)</translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (or %2); the first line must name the columns borehole, depth, n and soil</source>
+        <translation>o cabeçalho não tem a coluna %2 (ou %1); a primeira linha deve nomear as colunas furo, profundidade, nspt e solo</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2 (a decimal comma in a file separated by commas? separate the columns with &apos;;&apos;)</source>
+        <translation>%1 campos onde o cabeçalho tem %2 (vírgula decimal num arquivo separado por vírgulas? separe as colunas com &apos;;&apos;)</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header has %2</source>
+        <translation>%1 campos onde o cabeçalho tem %2</translation>
+    </message>
+    <message>
+        <source>warning: %1</source>
+        <translation>aviso: %1</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 bytes, the longest a line may be (is this a borehole file?)</source>
+        <translation>a linha tem mais de %1 bytes, o máximo que uma linha pode ter (este é um arquivo de sondagens?)</translation>
+    </message>
+    <message>
+        <source>the line is not UTF-8 text; save the file as UTF-8</source>
+        <translation>a linha não é texto UTF-8; salve o arquivo como UTF-8</translation>
+    </message>
+    <message>
+        <source>the line holds a NUL byte, which no text file has (is the file UTF-16, or not text at all?); save it as UTF-8 text</source>
+        <translation>a linha contém um byte NUL, que nenhum arquivo de texto tem (o arquivo é UTF-16 ou nem é texto?); salve-o como texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the line has more than %1 fields, the most a line may have</source>
+        <translation>a linha tem mais de %1 campos, o máximo que uma linha pode ter</translation>
+    </message>
+    <message>
+        <source>%1 held control characters (the first U+%2); each is replaced with &quot;%3&quot; (U+FFFD)</source>
+        <translation>%1 continha caracteres de controle (o primeiro, U+%2); cada um foi substituído por &quot;%3&quot; (U+FFFD)</translation>
+    </message>
+    <message>
+        <source>%1 is neither an N nor blows/penetration (&quot;3/30&quot;, &quot;30/15&quot;, &quot;50/125mm&quot;, &quot;P/45&quot;)</source>
+        <translation>%1 não é um N nem golpes/penetração (&quot;3/30&quot;, &quot;30/15&quot;, &quot;50/125mm&quot;, &quot;P/45&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: the blows must be a whole number, 0 or more</source>
+        <translation>%1: os golpes devem ser um número inteiro, igual ou maior que 0</translation>
+    </message>
+    <message>
+        <source>%1: the penetration must be above 0</source>
+        <translation>%1: a penetração deve ser maior que 0</translation>
+    </message>
+    <message>
+        <source>%1: %2 blows for more than the 30 cm of a test drive; write the N (blows for the last 30 cm)</source>
+        <translation>%1: %2 golpes para mais que os 30 cm de cravação do ensaio; escreva o N (golpes nos 30 cm finais)</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>uma tabulação</translation>
+    </message>
+    <message>
+        <source>a soil code such as 310, a soil name, no_resistance or stop</source>
+        <translation>um código de solo como 310, o nome de um solo, no_resistance ou stop</translation>
+    </message>
+    <message>
+        <source>%1 has no separator: write the description, %2 and the choice (%3)</source>
+        <translation>%1 não tem separador: escreva a descrição, %2 e a escolha (%3)</translation>
+    </message>
+    <message>
+        <source>the description is empty</source>
+        <translation>a descrição está vazia</translation>
+    </message>
+    <message>
+        <source>%1 has no choice: give %2</source>
+        <translation>%1 não tem escolha: informe %2</translation>
+    </message>
+    <message>
+        <source>%1 is no choice: give %2</source>
+        <translation>%1 não é uma escolha: informe %2</translation>
+    </message>
+    <message>
+        <source>%1 is mapped to %2 on line %3 and to %4 here; give it one choice</source>
+        <translation>%1 está mapeado para %2 na linha %3 e para %4 aqui; dê uma só escolha</translation>
     </message>
 </context>
 <context>
@@ -2005,51 +3159,51 @@ Ele está em:
     <name>tarvik::depth::RowWarnings</name>
     <message>
         <source>N capped</source>
-        <translation type="unfinished"></translation>
+        <translation>N limitado</translation>
     </message>
     <message>
         <source>An N this row uses is above the method&apos;s cap; the cap was applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Um N usado nesta linha está acima do limite do método; o limite foi aplicado</translation>
     </message>
     <message>
         <source>N = 0 at tip</source>
-        <translation type="unfinished"></translation>
+        <translation>N = 0 na ponta</translation>
     </message>
     <message>
         <source>The point&apos;s N is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>O N da ponta é 0</translation>
     </message>
     <message>
         <source>weaker below</source>
-        <translation type="unfinished"></translation>
+        <translation>mais fraca abaixo</translation>
     </message>
     <message>
         <source>The layer below the tip is weaker: the point bears on a layer that a softer one lies under</source>
-        <translation type="unfinished"></translation>
+        <translation>A camada abaixo da ponta é mais fraca: a ponta se apoia numa camada sob a qual há outra mais mole</translation>
     </message>
     <message>
         <source>log ends</source>
-        <translation type="unfinished"></translation>
+        <translation>fim do perfil</translation>
     </message>
     <message>
         <source>The log ends at the tip: the point mean has no N below it</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil termina na ponta: a média da ponta não tem N abaixo dela</translation>
     </message>
     <message>
         <source>outside range</source>
-        <translation type="unfinished"></translation>
+        <translation>fora da faixa</translation>
     </message>
     <message>
         <source>A mean N of this row is outside the method&apos;s range of validity (Teixeira: 4 &lt; N &lt; 40 for the point and the shaft)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma média de N desta linha está fora da faixa de validade do método (Teixeira: 4 &lt; N &lt; 40 para a ponta e o fuste)</translation>
     </message>
     <message>
         <source>soft clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argila mole</translation>
     </message>
     <message>
         <source>The shaft crosses a clay with N below 3: Teixeira&apos;s method does not apply to precast piles floating in thick soft sensitive clays (N usually below 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>O fuste atravessa uma argila com N abaixo de 3: o método de Teixeira não se aplica a estacas pré-moldadas flutuantes em espessas camadas de argilas moles sensíveis (N em geral abaixo de 3)</translation>
     </message>
 </context>
 <context>
@@ -2214,103 +3368,236 @@ Ele está em:
 <context>
     <name>tarvik::depth::SoilDescriptionText</name>
     <message>
-        <source>sandy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>sand</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>silty</source>
-        <translation type="unfinished"></translation>
+        <translation>areia</translation>
     </message>
     <message>
         <source>silt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>clayey</source>
-        <translation type="unfinished"></translation>
+        <translation>silte</translation>
     </message>
     <message>
         <source>clay</source>
-        <translation type="unfinished"></translation>
+        <translation>argila</translation>
     </message>
     <message>
         <source>made ground</source>
-        <translation type="unfinished"></translation>
+        <translation>aterro</translation>
     </message>
     <message>
         <source>topsoil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo superficial</translation>
     </message>
     <message>
         <source>organic soil</source>
-        <translation type="unfinished"></translation>
+        <translation>solo orgânico</translation>
     </message>
     <message>
         <source>peat</source>
-        <translation type="unfinished"></translation>
+        <translation>turfa</translation>
     </message>
     <message>
         <source>gravel</source>
-        <translation type="unfinished"></translation>
+        <translation>pedregulho</translation>
     </message>
     <message>
         <source>cobbles</source>
-        <translation type="unfinished"></translation>
+        <translation>pedras de mão</translation>
     </message>
     <message>
         <source>boulders</source>
-        <translation type="unfinished"></translation>
+        <translation>matacões</translation>
     </message>
     <message>
         <source>chalk</source>
-        <translation type="unfinished"></translation>
+        <translation>giz</translation>
     </message>
     <message>
         <source>rock</source>
-        <translation type="unfinished"></translation>
+        <translation>rocha</translation>
     </message>
     <message>
         <source>no recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>sem recuperação</translation>
     </message>
     <message>
         <source>no soil is given</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum solo foi informado</translation>
     </message>
     <message>
         <source>%1 names none of the %2 soils: give a soil code (%3) or a soil&apos;s name or description in English or Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não indica nenhum dos %2 solos: informe um código de solo (%3) ou o nome ou a descrição de um solo em português ou inglês</translation>
     </message>
     <message>
         <source>%1 names two soils (%2, %3): choose one</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indica dois solos (%2, %3): escolha um</translation>
     </message>
     <message>
         <source>%1 is not one of the %2 soils: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um dos %2 solos: %3</translation>
     </message>
     <message>
         <source>%1 reads as %2, which is not one of the %3 soils</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é lido como %2, que não é um dos %3 solos</translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of sand or clay</comment>
+        <translation>arenosa</translation>
+    </message>
+    <message>
+        <source>sandy</source>
+        <comment>of silt</comment>
+        <translation>arenoso</translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of sand or clay</comment>
+        <translation>siltosa</translation>
+    </message>
+    <message>
+        <source>silty</source>
+        <comment>of silt</comment>
+        <translation>siltoso</translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of sand or clay</comment>
+        <translation>argilosa</translation>
+    </message>
+    <message>
+        <source>clayey</source>
+        <comment>of silt</comment>
+        <translation>argiloso</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the adjectives (%1) and the soil (%2)</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
     <name>tarvik::depth::SoilMap</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>no resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>sem resistência</translation>
     </message>
     <message>
         <source>log stops</source>
-        <translation type="unfinished"></translation>
+        <translation>fim do perfil</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Soils</name>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>Areia</translation>
+    </message>
+    <message>
+        <source>Silty sand</source>
+        <translation>Areia siltosa</translation>
+    </message>
+    <message>
+        <source>Silty clayey sand</source>
+        <translation>Areia silto-argilosa</translation>
+    </message>
+    <message>
+        <source>Clayey sand</source>
+        <translation>Areia argilosa</translation>
+    </message>
+    <message>
+        <source>Clayey silty sand</source>
+        <translation>Areia argilo-siltosa</translation>
+    </message>
+    <message>
+        <source>Silt</source>
+        <translation>Silte</translation>
+    </message>
+    <message>
+        <source>Sandy silt</source>
+        <translation>Silte arenoso</translation>
+    </message>
+    <message>
+        <source>Sandy clayey silt</source>
+        <translation>Silte areno-argiloso</translation>
+    </message>
+    <message>
+        <source>Clayey silt</source>
+        <translation>Silte argiloso</translation>
+    </message>
+    <message>
+        <source>Clayey sandy silt</source>
+        <translation>Silte argilo-arenoso</translation>
+    </message>
+    <message>
+        <source>Clay</source>
+        <translation>Argila</translation>
+    </message>
+    <message>
+        <source>Sandy clay</source>
+        <translation>Argila arenosa</translation>
+    </message>
+    <message>
+        <source>Sandy silty clay</source>
+        <translation>Argila areno-siltosa</translation>
+    </message>
+    <message>
+        <source>Silty clay</source>
+        <translation>Argila siltosa</translation>
+    </message>
+    <message>
+        <source>Silty sandy clay</source>
+        <translation>Argila silto-arenosa</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Sources</name>
+    <message>
+        <source>Aoki-Velloso method; K and α by soil; the 1975 F1 and F2</source>
+        <translation>método Aoki-Velloso; K e α por solo; F1 e F2 de 1975</translation>
+    </message>
+    <message>
+        <source>the later F1 and F2 of Aoki-Velloso (as the guide&apos;s methods chapter gives them)</source>
+        <translation>os F1 e F2 posteriores de Aoki-Velloso (como o capítulo de métodos do guia os apresenta)</translation>
+    </message>
+    <message>
+        <source>Décourt-Quaresma method; C by soil</source>
+        <translation>método Décourt-Quaresma; C por solo</translation>
+    </message>
+    <message>
+        <source>the cap on N in Décourt-Quaresma&apos;s shaft mean by pile type</source>
+        <translation>o limite de N na média do fuste de Décourt-Quaresma por tipo de estaca</translation>
+    </message>
+    <message>
+        <source>α and β of Décourt-Quaresma by pile type; the partial factors Rp/4 + Rl/1.3</source>
+        <translation>α e β de Décourt-Quaresma por tipo de estaca; os fatores parciais Rp/4 + Rl/1,3</translation>
+    </message>
+    <message>
+        <source>Teixeira method; α by soil and pile family, β by pile family; partial factors of bored piles</source>
+        <translation>método Teixeira; α por solo e família de estaca, β por família de estaca; fatores parciais das estacas escavadas</translation>
+    </message>
+    <message>
+        <source>worked examples; coefficient tables of the methods as transcribed</source>
+        <translation>exemplos resolvidos; tabelas de coeficientes dos métodos, conforme transcritas</translation>
+    </message>
+    <message>
+        <source>coefficient tables of the methods as transcribed</source>
+        <translation>tabelas de coeficientes dos métodos, conforme transcritas</translation>
+    </message>
+    <message>
+        <source>the bored-pile limit 1.25 Rl (item 8.2.1.2); the characteristic resistance of a site (ξ1, ξ2); the factors of safety</source>
+        <translation>o limite das estacas escavadas (1,25·Rl, item 8.2.1.2); a resistência característica de um terreno (ξ1, ξ2); os fatores de segurança</translation>
+    </message>
+    <message>
+        <source>the current edition; keeps the bored-pile limit of item 8.2.1.2</source>
+        <translation>a edição atual; mantém o limite das estacas escavadas do item 8.2.1.2</translation>
     </message>
 </context>
 </TS>
