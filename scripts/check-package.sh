@@ -88,7 +88,7 @@ for f in /usr/bin/tarvik /usr/bin/tarvik-cli "$desktop" "$metainfo" /usr/share/m
     /usr/share/man/man1/tarvik-cli.1.gz \
     /usr/share/doc/tarvik/copyright /usr/share/doc/tarvik/changelog.gz \
     /usr/share/icons/hicolor/scalable/apps/tarvik.svg /usr/share/icons/hicolor/48x48/apps/tarvik.png \
-    /usr/share/tarvik/guide.html /usr/share/tarvik/pile.svg \
+    /usr/share/tarvik/guide.html /usr/share/tarvik/guia.html /usr/share/tarvik/pile.svg \
     "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/tarvik/tarvik-depthwindow.so"; do
     [ -f "$f" ] || fail "missing after install: $f"
 done

@@ -275,11 +275,18 @@ class TestReport : public QObject {
         }
     }
 
-    // The guide lists every source of the table with its authors, year and
-    // title, as the report does.
+    // Each guide, English and Portuguese, lists every source of the table
+    // with its authors, year and title (as published), as the report does.
+    void guideListsTheSources_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("guide.html") << QStringLiteral(TARVIK_DOCS_PATH "/guide.html");
+        QTest::newRow("guia.html") << QStringLiteral(TARVIK_DOCS_PATH "/guia.html");
+    }
     void guideListsTheSources()
     {
-        QFile guide(QStringLiteral(TARVIK_GUIDE_PATH));
+        QFETCH(QString, path);
+        QFile guide(path);
         QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.errorString()));
         const QString text = QString::fromUtf8(guide.readAll()).simplified();
         const auto str = [](std::string_view v) {
