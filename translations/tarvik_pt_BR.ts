@@ -1373,7 +1373,7 @@ Nada foi gravado.</translation>
     </message>
     <message>
         <source>Write the design report of the project or of the current borehole</source>
-        <translation>Gravar o relatório de cálculo do projeto ou da sondagem atual</translation>
+        <translation>Gravar o relatório de projeto, de todo o projeto ou da sondagem atual</translation>
     </message>
     <message>
         <source>Edit the project&apos;s title block: client, job number, site, engineer, checker, revision and date</source>
