@@ -45,6 +45,10 @@ if [ ! -x "$CLI_BIN" ]; then
     exit 1
 fi
 
+# awk writes numbers as the locale does ("6,00" under pt_BR): the generated
+# file and the summary are in the C locale whatever the caller's.
+export LC_ALL=C
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ags=$work/batch.ags
