@@ -12,6 +12,7 @@
 #include "fakes.h"
 #include "platform/language.h"
 #include "report/printreport.h"
+#include "testsettings.h"
 #include "ui/mainwindow.h"
 
 #include <QAbstractButton>
@@ -88,13 +89,8 @@ class TestDepthLanguage : public QObject {
     void initTestCase()
     {
         // The language choice goes to a temporary folder, never the user's.
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-        QCoreApplication::setOrganizationName(u"TarvikTests"_s);
-        QCoreApplication::setApplicationName(u"tst_depthlanguage"_s);
-        QSettings().clear();
+        UseTemporarySettings(m_settingsDir, u"tst_depthlanguage"_s);
     }
 
     void init()

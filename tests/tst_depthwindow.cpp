@@ -20,6 +20,7 @@
 #include "modalwatchdog.h"
 #include "platform/wholefile.h"
 #include "runloop.h"
+#include "testsettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,13 +76,8 @@ class TestDepthWindow : public QObject {
     {
         // Geometry and recent files go to a temporary folder, not the user's
         // settings (and work without a writable home).
-        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(m_settingsDir.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("TarvikTests"));
-        QCoreApplication::setApplicationName(QStringLiteral("tst_depthwindow"));
-        QSettings().clear();
+        UseTemporarySettings(m_settingsDir, QStringLiteral("tst_depthwindow"));
     }
 
     void init()
