@@ -1,52 +1,77 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthwindow/projectproperties.h"
 
+#include "engine/files/projectfile.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace tarvik::depth {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "job_number": "JobNumber", the end of the field's object name.
+QString PropertyName(const char* key)
+{
+    QString name;
+    bool upper = true;
+    for (const char* c = key; *c; ++c) {
+        if (*c == '_') {
+            upper = true;
+            continue;
+        }
+        name += upper ? QChar(QLatin1Char(*c)).toUpper() : QChar(QLatin1Char(*c));
+        upper = false;
+    }
+    return name;
+}
+
+} // namespace
 
 ProjectPropertiesDialog::ProjectPropertiesDialog(const ProjectInfo& info, QWidget* parent)
     : QDialog(parent), m_info(info)
 {
     setWindowTitle(tr("Project Properties"));
     auto* form = new QFormLayout;
-    struct Field {
-        QString label;
-        QString name;
-        QString ProjectInfo::*member;
-        QString hint;
-    };
-    const Field fields[] = {
-        {tr("&Project:"), QStringLiteral("propertyName"), &ProjectInfo::name,
+    // The words of the report's title block (ProjectInfoKeys), each with the
+    // first letter no label before it took as its shortcut.
+    const std::map<QString ProjectInfo::*, QString> hints = {
+        {&ProjectInfo::name,
          tr("The project's name, as the report's title block and running header give it")},
-        {tr("C&lient:"), QStringLiteral("propertyClient"), &ProjectInfo::client, QString()},
-        {tr("&Job number:"), QStringLiteral("propertyJobNumber"), &ProjectInfo::jobNumber,
-         tr("Given in every page's running header")},
-        {tr("&Site address:"), QStringLiteral("propertySiteAddress"), &ProjectInfo::siteAddress,
-         QString()},
-        {tr("&Engineer:"), QStringLiteral("propertyEngineer"), &ProjectInfo::engineer, QString()},
-        {tr("C&hecker:"), QStringLiteral("propertyChecker"), &ProjectInfo::checker, QString()},
-        {tr("&Revision:"), QStringLiteral("propertyRevision"), &ProjectInfo::revision,
-         tr("Given in every page's footer")},
-        {tr("&Date:"), QStringLiteral("propertyDate"), &ProjectInfo::date,
+        {&ProjectInfo::jobNumber, tr("Given in every page's running header")},
+        {&ProjectInfo::revision, tr("Given in every page's footer")},
+        {&ProjectInfo::date,
          tr("As it is to be printed; left empty, the report gives the day it is written")},
     };
-    for (const Field& field : fields) {
-        auto* edit = new QLineEdit(info.*field.member);
-        edit->setObjectName(field.name);
-        edit->setToolTip(field.hint);
-        auto* label = new QLabel(field.label);
-        label->setBuddy(edit);
-        QString accessible = field.label;
-        accessible.remove(u'&');
-        accessible.chop(1); // the colon
-        edit->setAccessibleName(accessible);
-        form->addRow(label, edit);
-        m_edits.emplace_back(edit, field.member);
+    QString taken;
+    for (const ProjectInfoKey& key : ProjectInfoKeys) {
+        const QString word = TitleBlockWord(key.field);
+        QString label = word + u':';
+        for (qsizetype i = 0; i < word.size(); ++i) {
+            const QChar c = word[i].toLower();
+            if (c.isLetter() && !taken.contains(c)) {
+                taken += c;
+                label.insert(i, u'&');
+                break;
+            }
+        }
+        auto* edit = new QLineEdit(info.*key.field);
+        edit->setObjectName(u"property"_s + PropertyName(key.key));
+        const auto hint = hints.find(key.field);
+        if (hint != hints.end())
+            edit->setToolTip(hint->second);
+        auto* labelWidget = new QLabel(label);
+        labelWidget->setBuddy(edit);
+        edit->setAccessibleName(word);
+        form->addRow(labelWidget, edit);
+        m_edits.emplace_back(edit, key.field);
     }
     auto* note = new QLabel(tr("These fields fill the title block of the PDF report and are "
                                "saved with the project."));

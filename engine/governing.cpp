@@ -17,6 +17,18 @@ QString GoverningCriterionWord(GoverningCriterion criterion, const Catalogue& ca
                                GoverningCriterionTable[std::size_t(criterion)].word);
 }
 
+QString BoredLimitLegend(const Pile& pile, const Settings& settings, const Catalogue& catalogue)
+{
+    if (!PileTypeInfo(pile.type).boredLimit || settings.baseCleaningDeclared)
+        return QString();
+    return catalogue
+        .translate("tarvik::depth::Governing",
+                   "1.25·Rl: NBR 6122 (ABNT 2010, item 8.2.1.2) limits the allowable load of bored "
+                   "piles to 1.25 times the shaft friction; it applies to this pile (%1) as a "
+                   "bored pile.")
+        .arg(PileTypeName(pile.type, catalogue));
+}
+
 std::optional<PartialFactors> PartialFactorsOf(Method method, PileType type)
 {
     switch (method) {

@@ -23,8 +23,10 @@ enum class GoverningCriterion {
 };
 
 // Each criterion with its key (results CSV, JSON; stable, English) and the
-// short word a table names it by (translatable, context
-// "tarvik::depth::Governing"), in GoverningCriterion order.
+// short name a table column names it by, the same in the window and the
+// report (translatable, context "tarvik::depth::Governing"), in
+// GoverningCriterion order. The rule behind "1.25·Rl" is said once, in a
+// legend (BoredLimitLegend), not in every row.
 struct GoverningCriterionRow {
     GoverningCriterion criterion;
     const char* key;
@@ -34,20 +36,25 @@ inline constexpr auto GoverningCriterionTable = std::to_array<GoverningCriterion
     {GoverningCriterion::GlobalFactor, "global",
      QT_TRANSLATE_NOOP("tarvik::depth::Governing", "R/FS")},
     {GoverningCriterion::PartialFactors, "partial",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "partial factors")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "Partial factors")},
     {GoverningCriterion::BoredLimit, "bored_limit",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "1.25 Rl (bored)")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "1.25·Rl")},
     {GoverningCriterion::Structural, "structural",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "structural")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "Structural")},
 });
 static_assert(GoverningCriterionTable.back().criterion == GoverningCriterion::Structural);
 
 // "global", "partial", "bored_limit", "structural".
 const char* GoverningCriterionKey(GoverningCriterion criterion);
-// The criterion's word in the catalogue's language: "R/FS", "partial
-// factors", ...
+// The criterion's word in the catalogue's language: "R/FS", "Partial
+// factors", "1.25·Rl", "Structural".
 QString GoverningCriterionWord(GoverningCriterion criterion,
                                const Catalogue& catalogue = Catalogue::installed());
+// The legend of "1.25·Rl", once per table or report: NBR 6122's rule and that
+// it applies to this pile type as a bored pile. Empty when the rule does not
+// apply to the pile (its type, or the base cleaning declared).
+QString BoredLimitLegend(const Pile& pile, const Settings& settings,
+                         const Catalogue& catalogue = Catalogue::installed());
 
 // A method's partial factors on the point and the shaft: Pa = Rp / point +
 // Rl / shaft.

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tarvik::depth {
 
@@ -25,8 +26,9 @@ struct LayerFlagRow {
 
 inline constexpr auto LayerFlagTable = std::to_array<LayerFlagRow>({
     {NExtrapolated, "extrapolated", QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "extrapolated"),
-     QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags",
-                       "N extrapolated from an incomplete test: blows x 300 mm / penetration")},
+     QT_TRANSLATE_NOOP(
+         "tarvik::depth::LayerFlags",
+         "N extrapolated from an incomplete test: blows × 300 mm / penetration (mm)")},
     {NInterpolated, "interpolated", QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "interpolated"),
      QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags",
                        "No test in this metre: N interpolated between the tests above and below")},
@@ -71,5 +73,37 @@ std::optional<unsigned> LayerFlagsOfKeys(const QString& keys);
 // table order.
 QStringList LayerFlagMarks(unsigned flags, const Catalogue& catalogue = Catalogue::installed());
 QStringList LayerFlagSentences(unsigned flags, const Catalogue& catalogue = Catalogue::installed());
+
+// The flags that tell how a file's text was read rather than what a layer
+// holds: a notice of the file, said once for the boreholes that carry it,
+// without depths.
+inline constexpr unsigned kFileNoticeFlags = TextRecoded;
+
+// A run of consecutive layers (counted from 1, so also the metres they end
+// at), first to last inclusive.
+struct LayerRange {
+    int first = 0;
+    int last = 0;
+
+    bool operator==(const LayerRange&) const = default;
+};
+
+// The runs of a borehole's layers that carry any of flags, from the top.
+std::vector<LayerRange> LayerRanges(const std::vector<Layer>& layers, unsigned flags);
+
+// "1–20, 23, 25–26 m".
+QString LayerRangesText(const std::vector<LayerRange>& ranges);
+
+// The layer flags of a set of boreholes as warnings, one line per kind of
+// flag in table order, every front-end's list of them (the report's summary):
+//  - a flag every layer of every borehole carries is one sentence ("Every
+//    layer of every borehole: Soil read from the description.");
+//  - a file notice (kFileNoticeFlags) names its boreholes once ("SP-01,
+//    SP-02: Read from text that was not UTF-8, ...");
+//  - any other names each borehole with the depths of its layers, runs of
+//    consecutive metres as ranges ("SP-01, 1–3, 7 m; SP-02, 2 m: No test in
+//    this metre ...").
+QStringList LayerFlagWarnings(const std::vector<const Borehole*>& boreholes,
+                              const Catalogue& catalogue = Catalogue::installed());
 
 } // namespace tarvik::depth

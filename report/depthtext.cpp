@@ -358,14 +358,11 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
     // The criteria of the governing allowable load that the user sets.
     if (PileTypeInfo(pile.type).boredLimit)
         lines << (settings.baseCleaningDeclared
-                      ? c.translate(
-                            "tarvik::depth::DepthText",
-                            "Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 "
-                            "does not apply)")
-                      : c.translate(
-                            "tarvik::depth::DepthText",
-                            "Base cleaning: not declared (allowable load at most 1.25 Rl, NBR "
-                            "6122)"));
+                      ? c.translate("tarvik::depth::DepthText",
+                                    "Base cleaning: specified and checked (the 1.25·Rl criterion "
+                                    "does not apply)")
+                      : c.translate("tarvik::depth::DepthText",
+                                    "Base cleaning: not declared (the 1.25·Rl criterion applies)"));
     lines << (pile.structuralLoad
                   ? c.translate("tarvik::depth::DepthText", "Structural working load: %1 kN")
                         .arg(DecimalText(*pile.structuralLoad, locale))
@@ -403,14 +400,53 @@ QStringList ConventionLines(const Catalogue& c)
             "no N cap, rows outside 4 < N < 40 flagged; Pa = R/FS, and for bored piles "
             "Pa = Rp/4 + Rl/1.5. A pile type or tip soil the method has no coefficient for gets "
             "no row."),
-        c.translate(
-            "tarvik::depth::DepthText",
-            "Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and "
-            "Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); "
-            "Teixeira (1996); Cintra and Aoki, "
-            "Fundações por estacas (2010). Practice varies in which N is taken at the point and "
-            "in N caps: check the settings above against the rules you follow."),
+        c.translate("tarvik::depth::DepthText",
+                    "Practice varies in which N is taken at the point and in N caps: this design "
+                    "uses the settings listed in the summary."),
     };
+}
+
+namespace {
+
+QString utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// ". " after a text, or " " when it ends with its own full stop ("D. A.").
+QString withStop(const QString& text)
+{
+    return text.endsWith(u'.') ? text + u' ' : text + QStringLiteral(". ");
+}
+
+} // namespace
+
+QString SourceAuthors(const SourceRow& source, bool abnt)
+{
+    QStringList authors = utf8(source.authors).split(QStringLiteral("; "));
+    if (abnt) {
+        // The surname (an institution's whole name) in capitals.
+        for (QString& author : authors) {
+            const qsizetype comma = author.indexOf(u',');
+            author =
+                comma < 0 ? author.toUpper() : author.left(comma).toUpper() + author.mid(comma);
+        }
+        return authors.join(QStringLiteral("; "));
+    }
+    if (authors.size() < 2)
+        return authors.join(QString());
+    const QString last = authors.takeLast();
+    return authors.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString SourceReference(const SourceRow& source, bool abnt)
+{
+    const QString authors = SourceAuthors(source, abnt);
+    const QString title = utf8(source.title);
+    if (abnt)
+        return withStop(authors) + withStop(title) + utf8(source.publicationAbnt) + u'.';
+    return authors + QStringLiteral(" (") + utf8(source.year) + QStringLiteral("). ") +
+           withStop(title) + utf8(source.publication) + u'.';
 }
 
 } // namespace tarvik::depth

@@ -8,6 +8,7 @@
 
 #include "engine/capacity.h"
 #include "engine/governing.h"
+#include "engine/sources.h"
 #include "platform/language.h"
 
 #include <QLocale>
@@ -98,7 +99,16 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale,
                           const Catalogue& catalogue = Catalogue::installed());
 
-// The conventions and sources the results follow, as short paragraphs.
+// The conventions the results follow, as short paragraphs.
 QStringList ConventionLines(const Catalogue& catalogue = Catalogue::installed());
+
+// A source's authors as its reference begins: "Aoki, N. and Velloso, D. A."
+// in author-year style, "AOKI, N.; VELLOSO, D. A." in ABNT NBR 6023's.
+QString SourceAuthors(const SourceRow& source, bool abnt);
+// A source's whole reference without what it is used for: author-year
+// ("Aoki, N. and Velloso, D. A. (1975). An approximate method ... In: ...")
+// or ABNT NBR 6023 ("AOKI, N.; VELLOSO, D. A. An approximate method ... In:
+// PANAMERICAN CONFERENCE ...").
+QString SourceReference(const SourceRow& source, bool abnt);
 
 } // namespace tarvik::depth

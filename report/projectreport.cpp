@@ -28,31 +28,28 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Every text of the report, built once per report from the catalogue of its
 // language (whatever language the application speaks); the depth texts it
 // shows are asked of the same catalogue.
 struct ReportTexts {
     Catalogue catalogue;
     QString documentTitle;
-    QString project, client, jobNumber, siteAddress, engineer, checker, revision, date;
+    QString project, client, jobNumber, siteAddress, engineer, creaRegistration, artNumber, checker,
+        revision, date; // the title block's words (TitleBlockWord)
     QString signature, nameAndDate;
     QString runningHeader; // %1 project, %2 job number
     QString pageOfPages;   // %1 of %2
     QString summary, targetLine, noTarget, holdLine;
     QString borehole, firstReached, recommended, governingLoad, method, criterion;
     QString siteRow, notReached, warnings, noWarnings;
-    QString flagWarning, leftOutWarning, criterionWarning, siteMissing;
+    QString namedWarning; // %1 boreholes, %2 what they share
+    QString leftOutWarning, criterionWarning, siteMissing;
     QString noBoreholeComputed, siteGaveNoValues; // why siteMissing
     QString reachDiffers;
     QString siteHeading, siteIntro, tip, n, rMean, rMin, xi1, xi2, rk, pa, rd, governing;
     QString siteChart, siteChartLegendSite, siteChartLegendBand, siteChartLegendBoreholes;
-    QString boreholeHeading, log, depth, soil, nBlows, results, soilAtTip, rl, rp, r, paGlobal,
-        paPartial, paBored, paStructural, chart;
+    QString boreholeHeading, log, depth, description, soil, nBlows, flags, flagLegend, results,
+        soilAtTip, rl, rp, r, paGlobal, paPartial, paBored, paStructural, chart;
     QString methodHeading; // %1 borehole, %2 method: a method without a table
     QString noRows;        // %1 method
     QString conventions, symbols, sources;
@@ -65,14 +62,16 @@ ReportTexts ReportTextsFor(const Catalogue& c)
     t.catalogue = c;
     t.documentTitle =
         c.translate("tarvik::depth::ProjectReport", "Pile capacity by depth: design report");
-    t.project = c.translate("tarvik::depth::ProjectReport", "Project");
-    t.client = c.translate("tarvik::depth::ProjectReport", "Client");
-    t.jobNumber = c.translate("tarvik::depth::ProjectReport", "Job number");
-    t.siteAddress = c.translate("tarvik::depth::ProjectReport", "Site address");
-    t.engineer = c.translate("tarvik::depth::ProjectReport", "Engineer");
-    t.checker = c.translate("tarvik::depth::ProjectReport", "Checker");
-    t.revision = c.translate("tarvik::depth::ProjectReport", "Revision");
-    t.date = c.translate("tarvik::depth::ProjectReport", "Date");
+    t.project = TitleBlockWord(&ProjectInfo::name, c);
+    t.client = TitleBlockWord(&ProjectInfo::client, c);
+    t.jobNumber = TitleBlockWord(&ProjectInfo::jobNumber, c);
+    t.siteAddress = TitleBlockWord(&ProjectInfo::siteAddress, c);
+    t.engineer = TitleBlockWord(&ProjectInfo::engineer, c);
+    t.creaRegistration = TitleBlockWord(&ProjectInfo::creaRegistration, c);
+    t.artNumber = TitleBlockWord(&ProjectInfo::artNumber, c);
+    t.checker = TitleBlockWord(&ProjectInfo::checker, c);
+    t.revision = TitleBlockWord(&ProjectInfo::revision, c);
+    t.date = TitleBlockWord(&ProjectInfo::date, c);
     t.signature = c.translate("tarvik::depth::ProjectReport", "Signature");
     t.nameAndDate = c.translate("tarvik::depth::ProjectReport", "%1: %2");
     t.runningHeader = c.translate("tarvik::depth::ProjectReport", "%1 · Job %2");
@@ -98,18 +97,17 @@ ReportTexts ReportTextsFor(const Catalogue& c)
     t.notReached = c.translate("tarvik::depth::ProjectReport", "not reached");
     t.warnings = c.translate("tarvik::depth::ProjectReport", "Warnings");
     t.noWarnings = c.translate("tarvik::depth::ProjectReport", "None.");
-    t.flagWarning = c.translate("tarvik::depth::ProjectReport", "%1, at %2 m: %3.");
+    t.namedWarning = c.translate("tarvik::depth::ProjectReport", "%1: %2");
     t.leftOutWarning =
         c.translate("tarvik::depth::ProjectReport", "Borehole %1 is left out of this report: %2");
     t.criterionWarning =
         c.translate("tarvik::depth::ProjectReport",
-                    "%1: at the recommended length the governing criterion is %2 (%3).");
+                    "at the recommended length the governing criterion is %1 (%2).");
     t.siteMissing = c.translate("tarvik::depth::ProjectReport",
                                 "The site's characteristic values are not computed: %1");
-    t.reachDiffers =
-        c.translate("tarvik::depth::ProjectReport",
-                    "%1: the target is first reached at %2 m but the governing load falls "
-                    "below it again deeper; %3 m is recommended.");
+    t.reachDiffers = c.translate("tarvik::depth::ProjectReport",
+                                 "the target is first reached at %1 m but the governing load falls "
+                                 "below it again deeper; %2 m is recommended.");
     t.siteHeading = c.translate("tarvik::depth::ProjectReport", "Site: characteristic values");
     t.siteIntro = c.translate(
         "tarvik::depth::ProjectReport",
@@ -129,31 +127,32 @@ ReportTexts ReportTextsFor(const Catalogue& c)
     t.governing = c.translate("tarvik::depth::ProjectReport", "Governing");
     t.siteChart =
         c.translate("tarvik::depth::ProjectReport", "Site: governing allowable load against depth");
-    t.siteChartLegendSite = c.translate("tarvik::depth::ProjectReport", "Site");
+    t.siteChartLegendSite = c.translate("tarvik::depth::ProjectReport", "Site (characteristic)");
     t.siteChartLegendBand = c.translate("tarvik::depth::ProjectReport", "Borehole range");
     t.siteChartLegendBoreholes = c.translate("tarvik::depth::ProjectReport", "Boreholes");
     t.boreholeHeading = c.translate("tarvik::depth::ProjectReport", "Borehole %1");
     t.log = c.translate("tarvik::depth::ProjectReport", "%1: log as read");
     t.depth = c.translate("tarvik::depth::ProjectReport", "Depth (m)");
-    t.soil = c.translate("tarvik::depth::ProjectReport", "Soil");
+    t.description = c.translate("tarvik::depth::ProjectReport", "Description in the log");
+    t.soil = c.translate("tarvik::depth::ProjectReport", "Soil used");
     t.nBlows = c.translate("tarvik::depth::ProjectReport", "N");
+    t.flags = c.translate("tarvik::depth::ProjectReport", "How read");
+    t.flagLegend = c.translate("tarvik::depth::ProjectReport", "%1: %2.");
     t.results = c.translate("tarvik::depth::ProjectReport", "%1: %2 (kN)");
     t.soilAtTip = c.translate("tarvik::depth::ProjectReport", "Soil at tip");
     t.rl = c.translate("tarvik::depth::ProjectReport", "Rl");
     t.rp = c.translate("tarvik::depth::ProjectReport", "Rp");
     t.r = c.translate("tarvik::depth::ProjectReport", "R");
-    t.paGlobal = c.translate("tarvik::depth::ProjectReport", "R/FS");
-    t.paPartial = c.translate("tarvik::depth::ProjectReport", "Partial");
-    t.paBored = c.translate("tarvik::depth::ProjectReport", "1.25 Rl");
-    t.paStructural = c.translate("tarvik::depth::ProjectReport", "Structural");
     t.chart =
         c.translate("tarvik::depth::ProjectReport", "%1: governing allowable load against depth");
     t.methodHeading = c.translate("tarvik::depth::ProjectReport", "%1: %2");
     t.noRows = c.translate("tarvik::depth::ProjectReport", "%1: no row at any tip depth.");
     t.conventions = c.translate("tarvik::depth::ProjectReport", "Conventions and sources");
     t.symbols = c.translate("tarvik::depth::ProjectReport",
-                            "Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate "
-                            "capacity, Pa allowable load, FS factor of safety.");
+                            "Symbols: Rl shaft friction, Rp point resistance, R = Rp + Rl ultimate "
+                            "capacity, Pa allowable load, FS factor of safety, Rc,k characteristic "
+                            "resistance, Rc,d design resistance, γm partial factor of the "
+                            "resistance, ξ1 and ξ2 factors for the number of boreholes.");
     t.sources = c.translate("tarvik::depth::ProjectReport", "Sources");
     t.noBoreholeComputed =
         c.translate("tarvik::depth::ProjectReport", "no borehole could be computed.");
@@ -162,6 +161,11 @@ ReportTexts ReportTextsFor(const Catalogue& c)
     // The criteria's words of the criterion table, as every table names them.
     for (const GoverningCriterionRow& row : GoverningCriterionTable)
         t.criterionNames[int(row.criterion)] = GoverningCriterionWord(row.criterion, c);
+    // The columns of the criteria, by the same names.
+    t.paGlobal = t.criterionNames[int(GoverningCriterion::GlobalFactor)];
+    t.paPartial = t.criterionNames[int(GoverningCriterion::PartialFactors)];
+    t.paBored = t.criterionNames[int(GoverningCriterion::BoredLimit)];
+    t.paStructural = t.criterionNames[int(GoverningCriterion::Structural)];
     return t;
 }
 
@@ -172,6 +176,7 @@ struct Column {
     QString header;
     double weight; // share of the page width
     Qt::Alignment align = Qt::AlignRight;
+    bool whole = false; // its cells are never wrapped (a criterion's name)
 };
 
 struct Table {
@@ -391,6 +396,11 @@ class Layout {
             for (const QStringList& row : t.rows)
                 if (qsizetype(i) < row.size())
                     line = std::max(line, body.horizontalAdvance(row[qsizetype(i)]) + pad);
+            if (c.whole) // measured in bold: a row may be in bold
+                for (const QStringList& row : t.rows)
+                    if (qsizetype(i) < row.size())
+                        least.back() =
+                            std::max(least.back(), head.horizontalAdvance(row[qsizetype(i)]) + pad);
             room.push_back(std::max(0.0, widths.back() - line));
             need += std::max(0.0, least.back() - widths.back());
             spare += room.back();
@@ -577,10 +587,16 @@ class ReportBuilder {
         const QString dateText =
             r.info.date.isEmpty() ? r.locale.toString(r.date, QLocale::ShortFormat) : r.info.date;
         const std::vector<std::pair<QString, QString>> fields = {
-            {t.project, projectTitle()},         {t.client, r.info.client},
-            {t.jobNumber, r.info.jobNumber},     {t.revision, r.info.revision},
-            {t.siteAddress, r.info.siteAddress}, {t.date, dateText},
-            {t.engineer, r.info.engineer},       {t.checker, r.info.checker},
+            {t.project, projectTitle()},
+            {t.client, r.info.client},
+            {t.jobNumber, r.info.jobNumber},
+            {t.revision, r.info.revision},
+            {t.siteAddress, r.info.siteAddress},
+            {t.date, dateText},
+            {t.engineer, r.info.engineer},
+            {t.checker, r.info.checker},
+            {t.creaRegistration, r.info.creaRegistration},
+            {t.artNumber, r.info.artNumber},
         };
         const QFont label = m_fonts.small;
         const QFont value = m_fonts.body;
@@ -642,12 +658,55 @@ class ReportBuilder {
         });
     }
 
+    // The chosen methods that gave a row in some borehole (or the site).
+    MethodSet computedMethods() const
+    {
+        MethodSet computed;
+        for (const ReportBorehole& b : r.boreholes)
+            for (const ResultRow& row : b.rows)
+                computed.insert(row.method);
+        if (r.site)
+            for (const SiteRow& row : r.site->rows)
+                computed.insert(row.method);
+        return computed;
+    }
+
+    // Why each chosen method gave no row, once per method: the pile's gaps,
+    // and any other reason every borehole gave for it.
+    QStringList notComputedLines() const
+    {
+        return MethodGapTexts(notComputedGaps(), r.pile.type, t.catalogue);
+    }
+    std::vector<MethodGap> notComputedGaps() const
+    {
+        const MethodSet computed = computedMethods();
+        std::vector<MethodGap> gaps;
+        const auto add = [&](const MethodGap& gap) {
+            if (gap.reason != GapReason::SoilNotCovered && !computed.contains(gap.method) &&
+                std::none_of(gaps.begin(), gaps.end(),
+                             [&gap](const MethodGap& seen) { return seen.method == gap.method; }))
+                gaps.push_back(gap);
+        };
+        for (const MethodGap& gap : r.pileGaps)
+            add(gap);
+        for (const ReportBorehole& b : r.boreholes)
+            for (const MethodGap& gap : b.gaps)
+                add(gap);
+        return gaps;
+    }
+
     void titlePage()
     {
         add(Block::Title, t.documentTitle);
         titleBlock();
         add(Block::Heading, t.summary);
-        const QStringList settings = SettingsLines(r.pile, r.settings, r.locale, t.catalogue);
+        // Only the methods that computed are the report's methods; the
+        // others are named once, with their reason.
+        Settings shown = r.settings;
+        if (const MethodSet computed = computedMethods(); !computed.isEmpty())
+            shown.methods = computed;
+        QStringList settings = SettingsLines(r.pile, shown, r.locale, t.catalogue);
+        settings << notComputedLines();
         add(Block::Paragraph, settings.join(u'\n'));
         if (!r.target) {
             add(Block::Paragraph, t.noTarget);
@@ -656,6 +715,9 @@ class ReportBuilder {
                                       t.holdLine.arg(r.hold));
             summaryTable();
         }
+        if (const QString legend = BoredLimitLegend(r.pile, r.settings, t.catalogue);
+            !legend.isEmpty())
+            add(Block::Small, legend);
         add(Block::Subheading, t.warnings);
         // One block per warning, so that a long list runs onto the next page.
         const QStringList warnings = warningLines();
@@ -707,7 +769,7 @@ class ReportBuilder {
                          {t.recommended, 1.5},
                          {t.governingLoad, 1.6},
                          {t.method, 1.8, Qt::AlignLeft},
-                         {t.criterion, 2.0, Qt::AlignLeft}};
+                         {t.criterion, 2.0, Qt::AlignLeft, true}};
         for (const ReportBorehole& b : r.boreholes) {
             table.rows.push_back(
                 answerCells(b.borehole.name, answer(GoverningOverMethods(b.rows))));
@@ -721,73 +783,57 @@ class ReportBuilder {
         addTable(std::move(table));
     }
 
+    // The summary's warnings, grouped by kind: the layer flags with their
+    // depth ranges (LayerFlagWarnings), and each other warning once with
+    // every borehole (and the site) it applies to.
     QStringList warningLines() const
     {
         QStringList lines;
         if (const QString fs = SafetyFactorWarning(r.settings.fs, r.locale, t.catalogue);
             !fs.isEmpty())
-            lines << u"• "_s + fs;
-        // A method with no coefficients for the pile type gives no row in
-        // any borehole: said once.
-        std::vector<MethodGap> typeGaps;
-        for (const ReportBorehole& b : r.boreholes)
-            for (const MethodGap& gap : b.gaps)
-                if (gap.reason == GapReason::TypeNotCovered &&
-                    std::none_of(typeGaps.begin(), typeGaps.end(), [&gap](const MethodGap& seen) {
-                        return seen.method == gap.method;
-                    }))
-                    typeGaps.push_back(gap);
-        for (const QString& text : MethodGapTexts(typeGaps, r.pile.type, t.catalogue))
-            lines << u"• "_s + text;
+            lines << fs;
         for (const LeftOutBorehole& b : r.leftOut)
-            lines << u"• "_s + t.leftOutWarning.arg(
-                                   b.name, LeftOutText(b, r.pile, r.locale, t.catalogue) + u'.');
+            lines << t.leftOutWarning.arg(b.name,
+                                          LeftOutText(b, r.pile, r.locale, t.catalogue) + u'.');
         if (!r.site || r.site->governing.empty())
-            lines << u"• "_s + t.siteMissing.arg(siteReason());
+            lines << t.siteMissing.arg(siteReason());
+        std::vector<const Borehole*> boreholes;
+        for (const ReportBorehole& b : r.boreholes)
+            boreholes.push_back(&b.borehole);
+        lines << LayerFlagWarnings(boreholes, t.catalogue);
+
+        // What several boreholes share, said once with their names.
+        std::vector<std::pair<QString, QStringList>> shared; // what, who: in order
+        const auto note = [&shared](const QString& who, const QString& what) {
+            auto it = std::find_if(shared.begin(), shared.end(),
+                                   [&what](const auto& entry) { return entry.first == what; });
+            if (it == shared.end())
+                shared.push_back({what, {who}});
+            else
+                it->second << who;
+        };
+        const auto answerNotes = [&](const QString& who, const Answer& a) {
+            if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
+                note(who, t.criterionWarning.arg(criterionName(a.at->criterion),
+                                                 MethodName(a.at->method)));
+            if (a.first && a.recommended && *a.first != *a.recommended)
+                note(who, t.reachDiffers.arg(QString::number(*a.first),
+                                             QString::number(*a.recommended)));
+        };
         for (const ReportBorehole& b : r.boreholes) {
             if (!b.errorText.isEmpty())
-                lines << u"• "_s + b.borehole.name + u": "_s + b.errorText;
+                note(b.borehole.name, b.errorText);
             if (!b.inputProblem.isEmpty())
-                lines << u"• "_s + b.borehole.name + u": "_s + b.inputProblem;
-            // Each flag with the depths of the layers that carry it (the
-            // first eight).
-            for (const LayerFlagRow& row : LayerFlagTable) {
-                QStringList depths;
-                for (size_t i = 0; i < b.borehole.layers.size(); ++i)
-                    if (b.borehole.layers[i].flags & row.flag)
-                        depths << QString::number(i + 1);
-                if (depths.isEmpty())
-                    continue;
-                if (depths.size() > 8) {
-                    depths.resize(8);
-                    depths << u"…"_s;
-                }
-                lines << u"• "_s +
-                             t.flagWarning.arg(b.borehole.name, depths.join(u", "_s),
-                                               LayerFlagSentences(row.flag, t.catalogue).value(0));
-            }
-            if (r.target) {
-                const Answer a = answer(GoverningOverMethods(b.rows));
-                if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
-                    lines << u"• "_s + t.criterionWarning.arg(b.borehole.name,
-                                                              criterionName(a.at->criterion),
-                                                              MethodName(a.at->method));
-                if (a.first && a.recommended && *a.first != *a.recommended)
-                    lines << u"• "_s + t.reachDiffers.arg(b.borehole.name,
-                                                          QString::number(*a.first),
-                                                          QString::number(*a.recommended));
-            }
+                note(b.borehole.name, b.inputProblem);
+            if (r.target)
+                answerNotes(b.borehole.name, answer(GoverningOverMethods(b.rows)));
         }
-        if (r.target && r.site && !r.site->governing.empty()) {
-            const Answer a = answer(r.site->governing);
-            const QString site = t.siteRow.arg(r.siteBoreholes);
-            if (a.at && a.at->criterion != GoverningCriterion::GlobalFactor)
-                lines << u"• "_s + t.criterionWarning.arg(site, criterionName(a.at->criterion),
-                                                          MethodName(a.at->method));
-            if (a.first && a.recommended && *a.first != *a.recommended)
-                lines << u"• "_s + t.reachDiffers.arg(site, QString::number(*a.first),
-                                                      QString::number(*a.recommended));
-        }
+        if (r.target && r.site && !r.site->governing.empty())
+            answerNotes(t.siteRow.arg(r.siteBoreholes), answer(r.site->governing));
+        for (const auto& [what, who] : shared)
+            lines << t.namedWarning.arg(who.join(u", "_s), what);
+        for (QString& line : lines)
+            line.prepend(u"• "_s);
         return lines;
     }
 
@@ -818,7 +864,7 @@ class ReportBuilder {
                              {t.pa, 1.2},
                              {t.rd, 1.2},
                              {t.governing, 1.2},
-                             {t.criterion, 1.9, Qt::AlignLeft}};
+                             {t.criterion, 1.9, Qt::AlignLeft, true}};
             for (const SiteRow& row : r.site->rows) {
                 if (row.method != method.method)
                     continue;
@@ -856,38 +902,34 @@ class ReportBuilder {
         if (!b.inputProblem.isEmpty())
             add(Block::Paragraph, b.inputProblem);
 
-        // The log as read: each flag the layers carry gets a number, in the
-        // order of the flag table; a value carries the numbers of its flags.
+        // The log as read and as used, one row per metre: the description
+        // the log gives, the soil the methods use, N, and how each was read
+        // (its flags' marks, worded in a legend under the table; a file's
+        // notice is the summary's, once).
         unsigned used = 0;
         for (const Layer& layer : b.borehole.layers)
-            used |= layer.flags;
-        std::vector<std::pair<unsigned, int>> notes;
-        for (const LayerFlagRow& row : LayerFlagTable)
-            if (used & row.flag)
-                notes.emplace_back(unsigned(row.flag), int(notes.size()) + 1);
-        const auto marks = [&notes](unsigned flags) {
-            QStringList numbers;
-            for (const auto& [flag, number] : notes)
-                if (flags & flag)
-                    numbers << QString::number(number);
-            return numbers.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(numbers.join(u','));
-        };
+            used |= layer.flags & ~kFileNoticeFlags;
         Table log;
-        log.columns = {{t.depth, 1}, {t.soil, 5, Qt::AlignLeft}, {t.nBlows, 1.4}};
+        log.columns = {{t.depth, 0.8},
+                       {t.description, 4.2, Qt::AlignLeft},
+                       {t.soil, 3.2, Qt::AlignLeft},
+                       {t.nBlows, 0.9},
+                       {t.flags, 2.4, Qt::AlignLeft}};
         for (size_t i = 0; i < b.borehole.layers.size(); ++i) {
             const Layer& layer = b.borehole.layers[i];
             log.rows.push_back(
-                {QString::number(i + 1),
-                 LayerSoilText(layer, t.catalogue) + marks(layer.flags & kSoilFlags),
-                 LayerNText(layer, r.locale, t.catalogue) + marks(layer.flags & kNFlags)});
+                {QString::number(i + 1), layer.soilText, LayerSoilText(layer, t.catalogue),
+                 LayerNText(layer, r.locale, t.catalogue),
+                 LayerFlagMarks(layer.flags & ~kFileNoticeFlags, t.catalogue).join(u", "_s)});
         }
         add(Block::Subheading, t.log.arg(name));
         addTable(std::move(log));
-        if (!notes.empty()) {
+        if (used) {
+            const QStringList marks = LayerFlagMarks(used, t.catalogue);
+            const QStringList sentences = LayerFlagSentences(used, t.catalogue);
             QStringList lines;
-            for (const auto& [flag, number] : notes)
-                lines << QStringLiteral("[%1] %2").arg(
-                    QString::number(number), LayerFlagSentences(flag, t.catalogue).value(0));
+            for (qsizetype i = 0; i < marks.size() && i < sentences.size(); ++i)
+                lines << t.flagLegend.arg(marks[i], sentences[i]);
             add(Block::Small, lines.join(u'\n'));
         }
 
@@ -915,51 +957,78 @@ class ReportBuilder {
         const auto optional = [this](const std::optional<double>& v) {
             return v ? kN(*v) : QStringLiteral("–");
         };
+        // The methods the pile has no row for are said once, in the
+        // summary.
+        const std::vector<MethodGap> notComputed = notComputedGaps();
         for (const MethodRow& method : MethodTable) {
+            const bool saidOnce = std::any_of(
+                notComputed.begin(), notComputed.end(),
+                [&method](const MethodGap& gap) { return gap.method == method.method; });
+            std::vector<const ResultRow*> rows;
+            for (const ResultRow& row : b.rows)
+                if (row.method == method.method)
+                    rows.push_back(&row);
+            // A criterion's column only where some row has its value.
+            const auto some = [&rows](std::optional<double> ResultRow::*value) {
+                return std::any_of(rows.begin(), rows.end(), [value](const ResultRow* row) {
+                    return (row->*value).has_value();
+                });
+            };
+            const bool partial = some(&ResultRow::PaPartial);
+            const bool bored = some(&ResultRow::PaBoredLimit);
+            const bool structural = some(&ResultRow::PaStructural);
             Table table;
-            table.columns = {{t.tip, 0.8},
-                             {t.soilAtTip, 2.4, Qt::AlignLeft},
-                             {t.rl, 1.1},
-                             {t.rp, 1.1},
-                             {t.r, 1.1},
-                             {t.paGlobal, 1.1},
-                             {t.paPartial, 1.1},
-                             {t.paBored, 1.1},
-                             {t.paStructural, 1.2},
-                             {t.governing, 1.3},
-                             {t.criterion, 1.8, Qt::AlignLeft}};
-            for (const ResultRow& row : b.rows) {
-                if (row.method != method.method)
-                    continue;
-                const GoverningLoad g = Governing(row);
+            table.columns = {{t.tip, 0.8}, {t.soilAtTip, 2.6, Qt::AlignLeft},
+                             {t.rl, 1.1},  {t.rp, 1.1},
+                             {t.r, 1.1},   {t.paGlobal, 1.1}};
+            if (partial)
+                table.columns.push_back({t.paPartial, 1.2});
+            if (bored)
+                table.columns.push_back({t.paBored, 1.1});
+            if (structural)
+                table.columns.push_back({t.paStructural, 1.2});
+            table.columns.push_back({t.governing, 1.3});
+            table.columns.push_back({t.criterion, 1.8, Qt::AlignLeft, true});
+            for (const ResultRow* row : rows) {
+                const GoverningLoad g = Governing(*row);
                 const QString soil =
-                    row.tipDepth >= 1 && size_t(row.tipDepth) <= b.borehole.layers.size()
-                        ? LayerSoilText(b.borehole.layers[size_t(row.tipDepth - 1)], t.catalogue)
+                    row->tipDepth >= 1 && size_t(row->tipDepth) <= b.borehole.layers.size()
+                        ? LayerSoilText(b.borehole.layers[size_t(row->tipDepth - 1)], t.catalogue)
                         : QString();
-                table.rows.push_back({QString::number(row.tipDepth), soil, kN(row.Rl), kN(row.Rp),
-                                      kN(row.R), kN(row.Pa), optional(row.PaPartial),
-                                      optional(row.PaBoredLimit), optional(row.PaStructural),
-                                      kN(g.allowable) + warningMarks(row.warnings),
-                                      criterionName(g.criterion)});
+                QStringList cells{QString::number(row->tipDepth),
+                                  soil,
+                                  kN(row->Rl),
+                                  kN(row->Rp),
+                                  kN(row->R),
+                                  kN(row->Pa)};
+                if (partial)
+                    cells << optional(row->PaPartial);
+                if (bored)
+                    cells << optional(row->PaBoredLimit);
+                if (structural)
+                    cells << optional(row->PaStructural);
+                cells << kN(g.allowable) + warningMarks(row->warnings)
+                      << criterionName(g.criterion);
+                table.rows.push_back(cells);
             }
             // What the method did not compute, and why: instead of its table
             // when it gave no row, under it when some tips have none.
             std::vector<MethodGap> gaps;
             std::copy_if(b.gaps.begin(), b.gaps.end(), std::back_inserter(gaps),
                          [&method](const MethodGap& gap) { return gap.method == method.method; });
-            const QString reasons = MethodGapTexts(gaps, r.pile.type, t.catalogue).join(u'\n');
+            const QStringList reasons = MethodGapTexts(gaps, r.pile.type, t.catalogue);
             if (table.rows.empty()) {
-                if (reasons.isEmpty() && !r.settings.methods.contains(method.method))
+                if (saidOnce || (reasons.isEmpty() && !r.settings.methods.contains(method.method)))
                     continue;
                 add(Block::Subheading, t.methodHeading.arg(name, MethodName(method.method)));
-                add(Block::Paragraph,
-                    reasons.isEmpty() ? t.noRows.arg(MethodName(method.method)) : reasons);
+                add(Block::Paragraph, reasons.isEmpty() ? t.noRows.arg(MethodName(method.method))
+                                                        : reasons.join(u'\n'));
                 continue;
             }
             add(Block::Subheading, t.results.arg(name, MethodName(method.method)));
             addTable(std::move(table));
             if (!reasons.isEmpty())
-                add(Block::Paragraph, reasons);
+                add(Block::Paragraph, reasons.join(u'\n'));
         }
         if (!warningNotes.empty()) {
             QStringList lines;
@@ -994,16 +1063,13 @@ class ReportBuilder {
         for (const QString& para : ConventionLines(t.catalogue))
             add(Block::Paragraph, para);
         add(Block::Subheading, t.sources);
-        for (const SourceRow& s : Sources) {
-            QString text = utf8(s.authors) + u" ("_s + utf8(s.year) + u")."_s;
-            if (!s.title.empty())
-                text += u' ' + utf8(s.title) + u'.';
-            if (!s.publication.empty())
-                text += u' ' + utf8(s.publication) + u'.';
-            text +=
-                u" — "_s + t.catalogue.translate("tarvik::depth::Sources", s.usedFor.data()) + u'.';
-            add(Block::Small, text);
-        }
+        // In the report's language's style: ABNT NBR 6023 in Portuguese,
+        // author-year otherwise.
+        const bool abnt = r.locale.language() == QLocale::Portuguese;
+        for (const SourceRow& s : Sources)
+            add(Block::Small,
+                SourceReference(s, abnt) + u" — "_s +
+                    t.catalogue.translate("tarvik::depth::Sources", s.usedFor.data()) + u'.');
     }
 
     const ProjectReport& r;
@@ -1118,6 +1184,7 @@ ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QStr
     report.target = evaluation.setup.target;
     report.hold = evaluation.setup.holdDepth;
     report.locale = locale;
+    report.pileGaps = evaluation.pileGaps;
     for (std::size_t i = 0; i < evaluation.boreholes.size(); ++i) {
         if (only && std::size_t(*only) != i)
             continue;

@@ -43,6 +43,9 @@ struct ProjectReport {
     std::optional<double> target; // kN
     int hold = kDefaultHoldDepth; // the recommended length's hold depth, m
     std::vector<ReportBorehole> boreholes;
+    // The chosen methods that give no row for the pile, and why
+    // (ProjectEvaluation::pileGaps): listed once, in the summary.
+    std::vector<MethodGap> pileGaps;
     std::vector<LeftOutBorehole> leftOut; // worded in the report's language
     // The site's characteristic values, from the boreholes of the site
     // (whichever are shown); nullopt or no rows: no site section but its

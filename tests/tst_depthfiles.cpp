@@ -1480,8 +1480,10 @@ class TestDepthFiles : public QObject {
         }()));
     }
 
-    // The report's title block: each field of version 4 alone raises the
-    // version to 4 and reads back; a version 3 file keeps only name and client.
+    // The report's title block: each field alone raises the version to the
+    // one that added it and reads back; an older file keeps the fields of
+    // its version (version 5: all but the CREA registration and the ART
+    // number; version 3: name and client).
     void titleBlockFields()
     {
         Project project = sampleProject();
@@ -1493,17 +1495,29 @@ class TestDepthFiles : public QObject {
                 QStringLiteral("Valor é %1").arg(QString::fromLatin1(key.key));
         }
         const QByteArray json = ProjectToJson(project);
-        QVERIFY(json.contains("\"version\": 4"));
+        QVERIFY(json.contains("\"version\": 6"));
         QVERIFY(json.contains("\"job_number\": \"Valor é job_number\""));
+        QVERIFY(json.contains("\"crea_registration\": \"Valor é crea_registration\""));
+        QVERIFY(json.contains("\"art_number\": \"Valor é art_number\""));
         const ProjectReadResult back = ReadProject(json, QStringLiteral("p.tarvik"));
         QVERIFY2(!back.error, qPrintable(errorOf(back.error)));
         QCOMPARE(back.project.info, project.info);
 
-        QByteArray old = json;
-        old.replace("\"version\": 4", "\"version\": 3");
-        const ProjectReadResult oldBack = ReadProject(old, QStringLiteral("p.tarvik"));
-        QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
-        QCOMPARE(oldBack.project.info, (ProjectInfo{project.info.name, project.info.client}));
+        ProjectInfo five = project.info;
+        five.creaRegistration.clear();
+        five.artNumber.clear();
+        for (const auto& [version, expected] :
+             {std::pair{"\"version\": 5", five},
+              std::pair{"\"version\": 3", ProjectInfo{project.info.name, project.info.client}}}) {
+            const ProjectReadResult oldBack =
+                ReadProject(QByteArray(json).replace("\"version\": 6", version), u"p.tarvik"_s);
+            QVERIFY2(!oldBack.error, qPrintable(errorOf(oldBack.error)));
+            QCOMPARE(oldBack.project.info, expected);
+        }
+        // Without them the title block needs version 4, as before.
+        Project older = sampleProject();
+        older.info = five;
+        QCOMPARE(ProjectVersionNeeded(older), 4);
     }
 
     void projectErrors_data()

@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -978,7 +979,7 @@ class TestDepthWindow : public QObject {
                     r = &each;
             QVERIFY(r && r->PaBoredLimit);
             QVERIFY(Governing(*r).allowable <= 1.25 * r->Rl);
-            if (governs(row) == QStringLiteral("1.25 Rl (bored)")) {
+            if (governs(row) == QStringLiteral("1.25·Rl")) {
                 boredGoverns = true;
                 QVERIFY(results->index(row, dqBored).data(Qt::FontRole).value<QFont>().bold());
             }
@@ -989,7 +990,7 @@ class TestDepthWindow : public QObject {
         QCOMPARE(column(results, ResultsModel::Quantity::PaBoredLimit, dq), -1);
         for (int row = 0; row < results->rowCount(); ++row)
             QVERIFY(governs(row) == QStringLiteral("R/FS") ||
-                    governs(row) == QStringLiteral("partial factors"));
+                    governs(row) == QStringLiteral("Partial factors"));
         m_window->document().undoStack().undo();
         QVERIFY(!cleaning->isChecked());
         QVERIFY(column(results, ResultsModel::Quantity::PaBoredLimit, dq) >= 0);
@@ -1010,7 +1011,7 @@ class TestDepthWindow : public QObject {
             if (r.method == dq)
                 QVERIFY(r.PaStructural);
         }
-        QCOMPARE(governs(7), QStringLiteral("structural"));
+        QCOMPARE(governs(7), QStringLiteral("Structural"));
         QCOMPARE(results->index(7, column(results, ResultsModel::Quantity::PaStructural, dq))
                      .data()
                      .toString(),
@@ -1765,17 +1766,28 @@ class TestDepthWindow : public QObject {
         info.engineer = u"Ana Souza"_s;
         ProjectPropertiesDialog dialog(info);
         const QList<QLineEdit*> edits = dialog.findChildren<QLineEdit*>();
-        QCOMPARE(edits.size(), qsizetype(8));
+        QCOMPARE(edits.size(), qsizetype(std::size(ProjectInfoKeys)));
+        // Each label with its own shortcut and the title block's word.
+        QSet<QChar> shortcuts;
         for (QLabel* label : dialog.findChildren<QLabel*>()) {
             if (label->buddy()) {
-                QVERIFY(label->text().contains(u'&'));
-                QVERIFY(!label->buddy()->accessibleName().isEmpty());
+                const qsizetype amp = label->text().indexOf(u'&');
+                QVERIFY(amp >= 0);
+                QVERIFY2(!shortcuts.contains(label->text()[amp + 1].toLower()),
+                         qPrintable(label->text()));
+                shortcuts.insert(label->text()[amp + 1].toLower());
+                QCOMPARE(QString(label->text()).remove(u'&'),
+                         label->buddy()->accessibleName() + u':');
             }
         }
         dialog.findChild<QLineEdit*>(u"propertyChecker"_s)->setText(u"  Rui Lima "_s);
         dialog.findChild<QLineEdit*>(u"propertyRevision"_s)->setText(u"B"_s);
+        dialog.findChild<QLineEdit*>(u"propertyCreaRegistration"_s)->setText(u"SP 123456/D"_s);
+        dialog.findChild<QLineEdit*>(u"propertyArtNumber"_s)->setText(u"2820260000001"_s);
         const ProjectInfo edited = dialog.info();
         QCOMPARE(edited.checker, u"Rui Lima"_s);
+        QCOMPARE(edited.creaRegistration, u"SP 123456/D"_s);
+        QCOMPARE(edited.artNumber, u"2820260000001"_s);
         QCOMPARE(edited.jobNumber, u"J-77"_s);
 
         DepthDocument& document = m_window->document();

@@ -5,11 +5,12 @@
 // its header again, and no heading left at the foot of a page.
 #include "engine/capacity.h"
 #include "engine/capacitytext.h"
+#include "engine/evaluation.h"
 #include "engine/sources.h"
-#include "report/depthtext.h"
-#include "report/projectreport.h"
 #include "platform/language.h"
 #include "platform/wholefile.h"
+#include "report/depthtext.h"
+#include "report/projectreport.h"
 
 #include "faults.h"
 
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 using namespace tarvik::depth;
@@ -118,6 +120,48 @@ ProjectReport ThreeBoreholeReport()
     report.site = HandBuiltSite(rows, report.settings.fs);
     report.siteBoreholes = 3;
     return report;
+}
+
+// The report an engineer signs: three 20 m logs read from a Windows-1252
+// spreadsheet (every layer recoded, made ground on top, the soils read from
+// their descriptions, 30/15 refusals at the foot of SP-01), a 0.5 m CFA pile
+// for 900 kN and the whole title block, evaluated as the window evaluates it.
+ProjectReport SampleReport(const QLocale& locale)
+{
+    std::vector<Borehole> boreholes;
+    for (const QString& name : {u"SP-01"_s, u"SP-02"_s, u"SP-03"_s}) {
+        std::vector<Layer> layers;
+        Layer fill(0, 0, NoResistance | TextRecoded);
+        fill.soilText = u"Aterro"_s;
+        layers.push_back(fill);
+        for (int i = 2; i <= 20; ++i) {
+            const bool clay = i <= 9;
+            Layer layer(clay ? 321 : 120, clay ? 3.0 + i : 8.0 + 2 * i,
+                        SoilFromDescription | TextRecoded);
+            layer.soilText = clay ? u"Argila silto-arenosa, mole a média, cinza"_s
+                                  : u"Areia fina siltosa, medianamente compacta, amarela"_s;
+            if (name == u"SP-01"_s && i >= 18) {
+                layer.n = 60;
+                layer.flags |= NExtrapolated;
+            }
+            layers.push_back(layer);
+        }
+        boreholes.push_back(Borehole{name, layers});
+    }
+    EvaluationSetup setup;
+    setup.pile.type = PileType::Cfa;
+    setup.pile.section = PileSection{SectionShape::Circle, 0.5, 0, 0};
+    setup.target = 900;
+    ProjectInfo info{u"Cais Norte"_s, u"Porto Norte S.A."_s};
+    info.jobNumber = u"OS-2041"_s;
+    info.siteAddress = u"Av. do Porto, 1200, Santos"_s;
+    info.engineer = u"A. Souza"_s;
+    info.creaRegistration = u"SP-5061234567"_s;
+    info.artNumber = u"28027230240567890"_s;
+    info.checker = u"M. Lima"_s;
+    info.revision = u"R2"_s;
+    info.date = u"13/12/2026"_s;
+    return ReportOfEvaluation(EvaluateBoreholes(boreholes, setup), u"cais.tarvik"_s, info, locale);
 }
 
 QString Tool(const char* name)
@@ -225,9 +269,9 @@ class TestReport : public QObject {
     // header.
     void tableHeaderRepeats()
     {
-        // depth, soil label, N (and its flag marks): a row of a log, not of
+        // depth, soil label, N (and how it was read): a row of a log, not of
         // the results, whose rows end with a criterion.
-        const QRegularExpression logRow(u"^(\\d+) \\d{3} – .* \\d+(\\.\\d+)?( \\[[\\d,]+\\])?$"_s);
+        const QRegularExpression logRow(u"^(\\d+) \\d{3} – .* \\d+(\\.\\d+)?( [a-z ]+)?$"_s);
         int pages = 0;
         for (const QString& text : std::as_const(m_texts)) {
             bool deepRow = false;
@@ -238,7 +282,8 @@ class TestReport : public QObject {
             if (!deepRow)
                 continue;
             ++pages;
-            QVERIFY2(text.contains(QRegularExpression(u"Depth \\(m\\)\\s+Soil\\s+N"_s)),
+            QVERIFY2(text.contains(QRegularExpression(
+                         u"Description in the log\\s+Soil used\\s+N\\s+How read"_s)),
                      qPrintable(text.left(300)));
         }
         QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
@@ -275,31 +320,26 @@ class TestReport : public QObject {
         }
     }
 
-    // Each guide, English and Portuguese, lists every source of the table
-    // with its authors, year and title (as published), as the report does.
+    // Each guide lists every source of the table with its authors and title
+    // as the report of its language does: author-year in English, ABNT NBR
+    // 6023 in Portuguese.
     void guideListsTheSources_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("guide.html") << QStringLiteral(TARVIK_DOCS_PATH "/guide.html");
-        QTest::newRow("guia.html") << QStringLiteral(TARVIK_DOCS_PATH "/guia.html");
+        QTest::addColumn<bool>("abnt");
+        QTest::newRow("guide.html") << QStringLiteral(TARVIK_DOCS_PATH "/guide.html") << false;
+        QTest::newRow("guia.html") << QStringLiteral(TARVIK_DOCS_PATH "/guia.html") << true;
     }
     void guideListsTheSources()
     {
         QFETCH(QString, path);
+        QFETCH(bool, abnt);
         QFile guide(path);
         QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.errorString()));
         const QString text = QString::fromUtf8(guide.readAll()).simplified();
-        const auto str = [](std::string_view v) {
-            return QString::fromUtf8(v.data(), qsizetype(v.size()));
-        };
         for (const SourceRow& source : Sources) {
-            const QString cited = str(source.authors).startsWith(u"Associação"_s)
-                                      ? u"ABNT ("_s + str(source.year).left(4)
-                                      : str(source.authors) + u" ("_s + str(source.year) + u')';
-            QVERIFY2(text.contains(cited), qPrintable(cited));
-            if (!source.title.empty())
-                QVERIFY2(text.contains(str(source.title).remove(u"NBR 6122: "_s)),
-                         source.title.data());
+            const QString reference = SourceReference(source, abnt);
+            QVERIFY2(text.contains(reference), qPrintable(reference));
         }
     }
 
@@ -422,7 +462,7 @@ class TestReport : public QObject {
         QCOMPARE(SoilName(310, portuguese), u"Argila arenosa"_s);
         QCOMPARE(PileTypeName(PileType::Cfa, portuguese), u"Hélice contínua"_s);
         QCOMPARE(GoverningCriterionWord(GoverningCriterion::Structural, portuguese),
-                 u"estrutural"_s);
+                 u"Estrutural"_s);
         for (const tarvik::Catalogue* catalogue : {&english, &portuguese})
             for (const int code : SoilCodes())
                 QCOMPARE(SoilFromLabel(SoilLabel(code, *catalogue)), std::optional<int>(code));
@@ -489,10 +529,10 @@ class TestReport : public QObject {
         const QString all = pages.join(u'\f').simplified();
         const QString reason = MethodGapText(typeGap, PileType::Cfa);
         QVERIFY(pages.front().simplified().contains(reason));
-        QVERIFY2(all.count(reason) == 3, qPrintable(all)); // the summary, each borehole
+        QVERIFY2(all.count(reason) == 1, qPrintable(all)); // in the summary alone
+        QVERIFY(pages.front().simplified().contains(u"Methods: Aoki-Velloso, Décourt-Quaresma "_s));
         for (const QString& name : {u"BH-A"_s, u"BH-B"_s}) {
-            QVERIFY(!all.contains(u"%1: %2 (kN)"_s.arg(name, teixeira)));
-            QVERIFY(all.contains(u"%1: %2 %3"_s.arg(name, teixeira, reason)));
+            QVERIFY(!all.contains(u"%1: %2"_s.arg(name, teixeira)));
             QVERIFY(all.contains(u"%1: Aoki-Velloso (kN)"_s.arg(name)));
         }
 
@@ -511,6 +551,108 @@ class TestReport : public QObject {
         QVERIFY(table >= 0);
         QVERIFY2(precastText.indexOf(soilReason) > table, qPrintable(precastText));
         QVERIFY(!precastText.contains(reason));
+    }
+
+    // The report a client reads: grouped warnings with depth ranges and the
+    // file's notice once, only the methods that computed, the title block's
+    // CREA registration and ART number, no word about the program's guide
+    // or to its user, and every result row ending with its criterion whole
+    // on its line (none wrapped), in either language.
+    void sampleReportReadsAsSigned_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("notUtf8"); // the file notice's words
+        QTest::newRow("pt_BR")
+            << QLocale(QLocale::Portuguese, QLocale::Brazil)
+            << QStringList{u"Registro no CREA"_s,
+                           u"SP-5061234567"_s,
+                           u"ART nº"_s,
+                           u"28027230240567890"_s,
+                           u"OS/contrato"_s,
+                           u"Endereço da obra"_s,
+                           u"Métodos: Aoki-Velloso, Décourt-Quaresma "_s,
+                           u"• SP-01, 2–20 m; SP-02, 2–20 m; SP-03, 2–20 m: Solo lido da "
+                           u"descrição."_s,
+                           u"• SP-01, 18–20 m: N extrapolado de um ensaio incompleto: golpes × "
+                           u"30 cm / penetração (cm)."_s,
+                           u"AOKI, N.; VELLOSO, D. A. An approximate method to estimate the "
+                           u"bearing capacity of piles. In: PANAMERICAN CONFERENCE"_s,
+                           u"1,25·Rl: a NBR 6122 (ABNT 2010, item 8.2.1.2)"_s,
+                           u"Terreno (valor característico)"_s,
+                           u"R médio"_s}
+            << QStringList{u"guia"_s,
+                           u"você"_s,
+                           u"Rk "_s,
+                           u"Rd "_s,
+                           u"R média"_s,
+                           u"mm"_s,
+                           u"escavada)"_s,
+                           u"AOKI, N. and"_s,
+                           u"Métodos: Aoki-Velloso, "
+                           u"Décourt-Quaresma, Teixeira"_s}
+            << u"Lido de um texto que não era UTF-8"_s;
+        QTest::newRow("en")
+            << QLocale(QLocale::English, QLocale::UnitedStates)
+            << QStringList{u"CREA registration"_s,
+                           u"ART number"_s,
+                           u"Methods: Aoki-Velloso, Décourt-Quaresma "_s,
+                           u"• SP-01, 2–20 m; SP-02, 2–20 m; SP-03, 2–20 m: Soil read from the "
+                           u"description."_s,
+                           u"Aoki, N. and Velloso, D. A. (1975). An approximate method"_s,
+                           u"Site (characteristic)"_s}
+            << QStringList{u"guide"_s, u" you "_s, u"Rk "_s, u"Rd "_s, u"(bored)"_s}
+            << u"Read from text that was not UTF-8"_s;
+    }
+    void sampleReportReadsAsSigned()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, notUtf8);
+        const ProjectReport report = SampleReport(locale);
+        QCOMPARE(report.boreholes.size(), size_t(3));
+        const QString path = m_dir.filePath(u"sample-%1.pdf"_s.arg(locale.name()));
+        QString error;
+        QVERIFY2(WriteProjectReportPdf(report, path, &error), qPrintable(error));
+        if (qEnvironmentVariableIsSet("TARVIK_KEEP_PDF"))
+            QFile::copy(path, qEnvironmentVariable("TARVIK_KEEP_PDF") + u'-' + locale.name());
+        const QStringList pages = PageTexts(path, PageCount(path));
+        const QString all = pages.join(u'\f').simplified();
+        const auto asRead = [](const QString& text) { // as PageTexts reads it: "nº" is "no"
+            return text.normalized(QString::NormalizationForm_KC);
+        };
+        for (const QString& text : present)
+            QVERIFY2(all.contains(asRead(text)), qPrintable(text));
+        for (const QString& text : absent)
+            QVERIFY2(!all.contains(asRead(text), Qt::CaseInsensitive), qPrintable(text));
+        // The file's notice once: every layer of every borehole was recoded.
+        QCOMPARE(all.count(notUtf8), 1);
+        // Teixeira, which has no CFA family, is named once with its reason.
+        const QString teixeira = MethodGapText({Method::Teixeira, GapReason::TypeNotCovered},
+                                               PileType::Cfa, tarvik::Catalogue(locale));
+        QCOMPARE(all.count(teixeira), 1);
+
+        // Every row of a results table (a tip, its soil and at least four
+        // loads) ends with a criterion's name, whole.
+        QStringList criteria;
+        for (const GoverningCriterionRow& row : GoverningCriterionTable)
+            criteria << GoverningCriterionWord(row.criterion, tarvik::Catalogue(locale));
+        const QRegularExpression resultRow(u"^\\d+ \\d{3} – .*(\\d+[.,]\\d\\d .*){4}"_s);
+        int rows = 0;
+        for (const QString& page : pages) {
+            for (const QString& raw : page.split(u'\n')) {
+                const QString line = raw.simplified();
+                if (!resultRow.match(line).hasMatch())
+                    continue;
+                ++rows;
+                QVERIFY2(std::any_of(criteria.begin(), criteria.end(),
+                                     [&line](const QString& c) { return line.endsWith(c); }),
+                         qPrintable(line));
+            }
+        }
+        QVERIFY2(rows >= 3 * 2 * 15, qPrintable(QString::number(rows))); // 3 boreholes, 2 methods
     }
 
   private:

@@ -1321,14 +1321,6 @@ Corrija a célula primeiro: nada foi gravado.</translation>
         <translation>nenhum</translation>
     </message>
     <message>
-        <source>Base cleaning: specified and checked (the 1.25 Rl limit of NBR 6122 does not apply)</source>
-        <translation>Limpeza da ponta: especificada e verificada (o limite das estacas escavadas, 1,25·Rl, da NBR 6122 não se aplica)</translation>
-    </message>
-    <message>
-        <source>Base cleaning: not declared (allowable load at most 1.25 Rl, NBR 6122)</source>
-        <translation>Limpeza da ponta: não declarada (carga admissível de no máximo 1,25·Rl, NBR 6122)</translation>
-    </message>
-    <message>
         <source>Structural working load: %1 kN</source>
         <translation>Carga estrutural admissível: %1 kN</translation>
     </message>
@@ -1353,8 +1345,16 @@ Corrija a célula primeiro: nada foi gravado.</translation>
         <translation>Teixeira: Rp = α·Np·Ap com α (kPa) pelo solo da ponta e pela família da estaca, Np a média de N dos ensaios de 4D acima da ponta a 1D abaixo dela; Rl = β·NL·U·L com β (kPa) pela família da estaca, NL a média de N das camadas 1 a L e L os metros delas que resistem; sem limite de N, linhas fora de 4 &lt; N &lt; 40 marcadas; Pa = R/FS e, para estacas escavadas, Pa = Rp/4 + Rl/1,5. Um tipo de estaca ou solo da ponta para o qual o método não tem coeficiente não tem linha.</translation>
     </message>
     <message>
-        <source>Sources: Aoki and Velloso (1975); Aoki (1985); Aoki and Alonso (1991); Velloso and Lopes, Fundações; Décourt and Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra and Aoki, Fundações por estacas (2010). Practice varies in which N is taken at the point and in N caps: check the settings above against the rules you follow.</source>
-        <translation>Referências: Aoki e Velloso (1975); Aoki (1985); Aoki e Alonso (1991); Velloso e Lopes, Fundações; Décourt e Quaresma (1978); Décourt (1982); Décourt (1996); Teixeira (1996); Cintra e Aoki, Fundações por estacas (2010). A prática varia quanto ao N tomado na ponta e aos limites de N: confira as configurações acima com as regras que você segue.</translation>
+        <source>Base cleaning: specified and checked (the 1.25·Rl criterion does not apply)</source>
+        <translation>Limpeza da ponta: especificada e verificada (o critério 1,25·Rl não se aplica)</translation>
+    </message>
+    <message>
+        <source>Base cleaning: not declared (the 1.25·Rl criterion applies)</source>
+        <translation>Limpeza da ponta: não declarada (aplica-se o critério 1,25·Rl)</translation>
+    </message>
+    <message>
+        <source>Practice varies in which N is taken at the point and in N caps: this design uses the settings listed in the summary.</source>
+        <translation>A prática varia quanto ao N adotado na ponta e aos limites de N: este projeto usa as configurações listadas no resumo.</translation>
     </message>
 </context>
 <context>
@@ -1672,16 +1672,20 @@ Ele está em:
         <translation>R/FS</translation>
     </message>
     <message>
-        <source>partial factors</source>
-        <translation>fatores parciais</translation>
+        <source>1.25·Rl: NBR 6122 (ABNT 2010, item 8.2.1.2) limits the allowable load of bored piles to 1.25 times the shaft friction; it applies to this pile (%1) as a bored pile.</source>
+        <translation>1,25·Rl: a NBR 6122 (ABNT 2010, item 8.2.1.2) limita a carga admissível de estacas escavadas a 1,25 vez o atrito lateral; vale para esta estaca (%1) como estaca escavada.</translation>
     </message>
     <message>
-        <source>1.25 Rl (bored)</source>
-        <translation>1,25·Rl (escavada)</translation>
+        <source>Partial factors</source>
+        <translation>Fatores parciais</translation>
     </message>
     <message>
-        <source>structural</source>
-        <translation>estrutural</translation>
+        <source>1.25·Rl</source>
+        <translation>1,25·Rl</translation>
+    </message>
+    <message>
+        <source>Structural</source>
+        <translation>Estrutural</translation>
     </message>
 </context>
 <context>
@@ -1749,10 +1753,6 @@ Ele está em:
     <message>
         <source>extrapolated</source>
         <translation>extrapolado</translation>
-    </message>
-    <message>
-        <source>N extrapolated from an incomplete test: blows x 300 mm / penetration</source>
-        <translation>N extrapolado de um ensaio incompleto: golpes x 300 mm / penetração</translation>
     </message>
     <message>
         <source>interpolated</source>
@@ -1833,6 +1833,22 @@ Ele está em:
     <message>
         <source>No sample from this metre: the soil is that of the metre above, whose sampler was driven into it</source>
         <translation>Nenhuma amostra deste metro: o solo é o do metro acima, cujo amostrador foi cravado nele</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Every layer of every borehole: %1.</source>
+        <translation>Todas as camadas de todas as sondagens: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>N extrapolated from an incomplete test: blows × 300 mm / penetration (mm)</source>
+        <translation>N extrapolado de um ensaio incompleto: golpes × 30 cm / penetração (cm)</translation>
     </message>
 </context>
 <context>
@@ -2309,48 +2325,16 @@ Ele está em:
         <translation>Propriedades do projeto</translation>
     </message>
     <message>
-        <source>&amp;Project:</source>
-        <translation>&amp;Projeto:</translation>
-    </message>
-    <message>
         <source>The project&apos;s name, as the report&apos;s title block and running header give it</source>
         <translation>O nome do projeto, como o carimbo e o cabeçalho do relatório o mostram</translation>
-    </message>
-    <message>
-        <source>C&amp;lient:</source>
-        <translation>&amp;Cliente:</translation>
-    </message>
-    <message>
-        <source>&amp;Job number:</source>
-        <translation>&amp;Número do trabalho:</translation>
     </message>
     <message>
         <source>Given in every page&apos;s running header</source>
         <translation>Mostrado no cabeçalho de cada página</translation>
     </message>
     <message>
-        <source>&amp;Site address:</source>
-        <translation>&amp;Endereço do terreno:</translation>
-    </message>
-    <message>
-        <source>&amp;Engineer:</source>
-        <translation>En&amp;genheiro:</translation>
-    </message>
-    <message>
-        <source>C&amp;hecker:</source>
-        <translation>&amp;Verificador:</translation>
-    </message>
-    <message>
-        <source>&amp;Revision:</source>
-        <translation>&amp;Revisão:</translation>
-    </message>
-    <message>
         <source>Given in every page&apos;s footer</source>
         <translation>Mostrada no rodapé de cada página</translation>
-    </message>
-    <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Data:</translation>
     </message>
     <message>
         <source>As it is to be printed; left empty, the report gives the day it is written</source>
@@ -2368,38 +2352,6 @@ Ele está em:
         <translation>Capacidade de carga por profundidade: relatório de projeto</translation>
     </message>
     <message>
-        <source>Project</source>
-        <translation>Projeto</translation>
-    </message>
-    <message>
-        <source>Client</source>
-        <translation>Cliente</translation>
-    </message>
-    <message>
-        <source>Job number</source>
-        <translation>Número do trabalho</translation>
-    </message>
-    <message>
-        <source>Site address</source>
-        <translation>Endereço da obra</translation>
-    </message>
-    <message>
-        <source>Engineer</source>
-        <translation>Engenheiro</translation>
-    </message>
-    <message>
-        <source>Checker</source>
-        <translation>Verificador</translation>
-    </message>
-    <message>
-        <source>Revision</source>
-        <translation>Revisão</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Data</translation>
-    </message>
-    <message>
         <source>Signature</source>
         <translation>Assinatura</translation>
     </message>
@@ -2409,7 +2361,7 @@ Ele está em:
     </message>
     <message>
         <source>%1 · Job %2</source>
-        <translation>%1 · Trabalho %2</translation>
+        <translation>%1 · OS/contrato %2</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
@@ -2472,24 +2424,12 @@ Ele está em:
         <translation>Nenhum.</translation>
     </message>
     <message>
-        <source>%1, at %2 m: %3.</source>
-        <translation>%1, a %2 m: %3.</translation>
-    </message>
-    <message>
         <source>Borehole %1 is left out of this report: %2</source>
         <translation>A sondagem %1 fica fora deste relatório: %2</translation>
     </message>
     <message>
-        <source>%1: at the recommended length the governing criterion is %2 (%3).</source>
-        <translation>%1: no comprimento recomendado, o critério determinante é %2 (%3).</translation>
-    </message>
-    <message>
         <source>The site&apos;s characteristic values are not computed: %1</source>
         <translation>Os valores característicos do terreno não foram calculados: %1</translation>
-    </message>
-    <message>
-        <source>%1: the target is first reached at %2 m but the governing load falls below it again deeper; %3 m is recommended.</source>
-        <translation>%1: a carga de projeto é atingida primeiro a %2 m, mas a carga determinante volta a ficar abaixo dela mais fundo; recomenda-se %3 m.</translation>
     </message>
     <message>
         <source>Site: characteristic values</source>
@@ -2497,7 +2437,7 @@ Ele está em:
     </message>
     <message>
         <source>For each method and tip depth, from the %1 boreholes computed: n boreholes reach the depth; Rc,k = min(R mean / ξ1, R min / ξ2) with ξ1 and ξ2 of NBR 6122 for n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. The other criteria apply to the characteristic shaft and point values the same way; the smallest governs. Loads in kN.</source>
-        <translation>Para cada método e profundidade da ponta, a partir das %1 sondagens calculadas: n sondagens atingem a profundidade; Rc,k = min(R médio / ξ1, R mín / ξ2) com ξ1 e ξ2 da NBR 6122 para n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. Os demais critérios se aplicam da mesma forma aos valores característicos do fuste e da ponta; o menor determina. Cargas em kN.</translation>
+        <translation>Para cada método e profundidade da ponta, a partir das %1 sondagens calculadas: n sondagens atingem a profundidade; Rc,k = mín(R médio / ξ1, R mín / ξ2) com ξ1 e ξ2 da NBR 6122 para n; Pa = Rc,k / FS; Rc,d = Rc,k / %2. Os demais critérios se aplicam da mesma forma aos valores característicos do fuste e da ponta; o menor determina. Cargas em kN.</translation>
     </message>
     <message>
         <source>Tip (m)</source>
@@ -2544,10 +2484,6 @@ Ele está em:
         <translation>Terreno: carga admissível determinante por profundidade</translation>
     </message>
     <message>
-        <source>Site</source>
-        <translation>Terreno</translation>
-    </message>
-    <message>
         <source>Borehole range</source>
         <translation>Faixa das sondagens</translation>
     </message>
@@ -2566,10 +2502,6 @@ Ele está em:
     <message>
         <source>Depth (m)</source>
         <translation>Profundidade (m)</translation>
-    </message>
-    <message>
-        <source>Soil</source>
-        <translation>Solo</translation>
     </message>
     <message>
         <source>N</source>
@@ -2594,22 +2526,6 @@ Ele está em:
     <message>
         <source>R</source>
         <translation>R</translation>
-    </message>
-    <message>
-        <source>R/FS</source>
-        <translation>R/FS</translation>
-    </message>
-    <message>
-        <source>Partial</source>
-        <translation>Parciais</translation>
-    </message>
-    <message>
-        <source>1.25 Rl</source>
-        <translation>1,25·Rl</translation>
-    </message>
-    <message>
-        <source>Structural</source>
-        <translation>Estrutural</translation>
     </message>
     <message>
         <source>%1: governing allowable load against depth</source>
@@ -2640,12 +2556,40 @@ Ele está em:
         <translation>o cálculo do terreno não deu valores para estas sondagens.</translation>
     </message>
     <message>
-        <source>Symbols: Rl shaft friction, Rp point resistance, R = Rl + Rp ultimate capacity, Pa allowable load, FS factor of safety.</source>
-        <translation>Símbolos: Rl atrito lateral, Rp resistência de ponta, R = Rl + Rp carga de ruptura, Pa carga admissível, FS fator de segurança.</translation>
-    </message>
-    <message>
         <source>The results come from the layers above the first cell that does not read (%1).</source>
         <translation>Os resultados vêm das camadas acima da primeira célula que não pode ser lida (%1).</translation>
+    </message>
+    <message>
+        <source>at the recommended length the governing criterion is %1 (%2).</source>
+        <translation>no comprimento recomendado o critério determinante é %1 (%2).</translation>
+    </message>
+    <message>
+        <source>the target is first reached at %1 m but the governing load falls below it again deeper; %2 m is recommended.</source>
+        <translation>a carga de projeto é atingida primeiro a %1 m, mas a carga determinante volta a ficar abaixo dela mais fundo; recomenda-se %2 m.</translation>
+    </message>
+    <message>
+        <source>Site (characteristic)</source>
+        <translation>Terreno (valor característico)</translation>
+    </message>
+    <message>
+        <source>Description in the log</source>
+        <translation>Descrição no perfil</translation>
+    </message>
+    <message>
+        <source>Soil used</source>
+        <translation>Solo adotado</translation>
+    </message>
+    <message>
+        <source>How read</source>
+        <translation>Como lido</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Symbols: Rl shaft friction, Rp point resistance, R = Rp + Rl ultimate capacity, Pa allowable load, FS factor of safety, Rc,k characteristic resistance, Rc,d design resistance, γm partial factor of the resistance, ξ1 and ξ2 factors for the number of boreholes.</source>
+        <translation>Símbolos: Rl atrito lateral, Rp resistência de ponta, R = Rp + Rl capacidade de carga, Pa carga admissível, FS fator de segurança, Rc,k resistência característica, Rc,d resistência de cálculo, γm coeficiente de minoração da resistência, ξ1 e ξ2 fatores do número de sondagens.</translation>
     </message>
 </context>
 <context>
@@ -3592,10 +3536,6 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>método Aoki-Velloso; K e α por solo; F1 e F2 de 1975</translation>
     </message>
     <message>
-        <source>the later F1 and F2 of Aoki-Velloso (as the guide&apos;s methods chapter gives them)</source>
-        <translation>os F1 e F2 posteriores de Aoki-Velloso (como o capítulo de métodos do guia os apresenta)</translation>
-    </message>
-    <message>
         <source>Décourt-Quaresma method; C by soil</source>
         <translation>método Décourt-Quaresma; C por solo</translation>
     </message>
@@ -3612,20 +3552,63 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>método Teixeira; α por solo e família de estaca, β por família de estaca; fatores parciais das estacas escavadas</translation>
     </message>
     <message>
-        <source>worked examples; coefficient tables of the methods as transcribed</source>
-        <translation>exemplos resolvidos; tabelas de coeficientes dos métodos, conforme transcritas</translation>
-    </message>
-    <message>
         <source>coefficient tables of the methods as transcribed</source>
         <translation>tabelas de coeficientes dos métodos, conforme transcritas</translation>
     </message>
     <message>
-        <source>the bored-pile limit 1.25 Rl (item 8.2.1.2); the characteristic resistance of a site (ξ1, ξ2); the factors of safety</source>
-        <translation>o limite das estacas escavadas (1,25·Rl, item 8.2.1.2); a resistência característica de um terreno (ξ1, ξ2); os fatores de segurança</translation>
-    </message>
-    <message>
         <source>the current edition; keeps the bored-pile limit of item 8.2.1.2</source>
         <translation>a edição atual; mantém o limite das estacas escavadas do item 8.2.1.2</translation>
+    </message>
+    <message>
+        <source>worked examples; coefficient tables of the methods as transcribed; the current F1 and F2 of Aoki-Velloso (Aoki 1985; Aoki and Alonso 1991, as cited there)</source>
+        <translation>exemplos resolvidos; tabelas de coeficientes dos métodos como transcritas; os F1 e F2 atuais de Aoki-Velloso (Aoki, 1985; Aoki e Alonso, 1991, apud Cintra e Aoki, 2010)</translation>
+    </message>
+    <message>
+        <source>the bored-pile limit 1.25·Rl (item 8.2.1.2); the characteristic resistance of a site (ξ1, ξ2); the factors of safety</source>
+        <translation>o limite de estacas escavadas 1,25·Rl (item 8.2.1.2); a resistência característica de um terreno (ξ1, ξ2); os fatores de segurança</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::TitleBlock</name>
+    <message>
+        <source>Project</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Job number</source>
+        <translation>OS/contrato</translation>
+    </message>
+    <message>
+        <source>Site address</source>
+        <translation>Endereço da obra</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>Responsável técnico</translation>
+    </message>
+    <message>
+        <source>CREA registration</source>
+        <translation>Registro no CREA</translation>
+    </message>
+    <message>
+        <source>ART number</source>
+        <translation>ART nº</translation>
+    </message>
+    <message>
+        <source>Checker</source>
+        <translation>Verificador</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revisão</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
     </message>
 </context>
 </TS>

@@ -73,6 +73,10 @@
 // Version 5 adds the layer flag "soil_from_above" (a metre without a sample
 // that takes the soil of the metre above); a file of an earlier version that
 // holds it is refused, as that version's reader refuses it.
+// Version 6 adds to the title block in "project" the engineer's
+// "crea_registration" and the design's "art_number" (text as it is to be
+// printed), each left out when empty; an earlier version's file that holds
+// them is read without them, as that version's reader reads it.
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -201,6 +205,14 @@ std::optional<Borehole> ComputableBorehole(const BoreholeRows& rows, QString* wh
         borehole.layers.push_back(std::move(layer));
     }
     return borehole;
+}
+
+QString TitleBlockWord(QString ProjectInfo::*field, const Catalogue& catalogue)
+{
+    for (const ProjectInfoKey& key : ProjectInfoKeys)
+        if (key.field == field)
+            return catalogue.translate("tarvik::depth::TitleBlock", key.word);
+    return QString();
 }
 
 int ProjectVersionNeeded(const Project& project)

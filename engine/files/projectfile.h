@@ -2,11 +2,13 @@
 #pragma once
 
 #include "engine/capacity.h"
-#include "engine/governing.h"
 #include "engine/files/readers.h"
+#include "engine/governing.h"
 #include "engine/soilmapping.h"
+#include "platform/language.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -98,23 +100,40 @@ struct Project {
     QStringList siteBoreholes;
 };
 
-// The project file's key of each ProjectInfo field, and the version that
-// added it.
+// The project file's key of each ProjectInfo field, the version that added
+// it and the word the title block names it by: the Project Properties dialog
+// and the PDF report's title block both take it from here (translatable,
+// context "tarvik::depth::TitleBlock"), in the dialog's order.
 struct ProjectInfoKey {
     const char* key;
     QString ProjectInfo::*field;
     int version;
+    const char* word;
 };
 inline constexpr ProjectInfoKey ProjectInfoKeys[] = {
-    {"name", &ProjectInfo::name, 3},
-    {"client", &ProjectInfo::client, 3},
-    {"job_number", &ProjectInfo::jobNumber, 4},
-    {"site_address", &ProjectInfo::siteAddress, 4},
-    {"engineer", &ProjectInfo::engineer, 4},
-    {"checker", &ProjectInfo::checker, 4},
-    {"revision", &ProjectInfo::revision, 4},
-    {"date", &ProjectInfo::date, 4},
+    {"name", &ProjectInfo::name, 3, QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Project")},
+    {"client", &ProjectInfo::client, 3, QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Client")},
+    {"job_number", &ProjectInfo::jobNumber, 4,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Job number")},
+    {"site_address", &ProjectInfo::siteAddress, 4,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Site address")},
+    {"engineer", &ProjectInfo::engineer, 4,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Engineer")},
+    {"crea_registration", &ProjectInfo::creaRegistration, 6,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "CREA registration")},
+    {"art_number", &ProjectInfo::artNumber, 6,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "ART number")},
+    {"checker", &ProjectInfo::checker, 4,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Checker")},
+    {"revision", &ProjectInfo::revision, 4,
+     QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Revision")},
+    {"date", &ProjectInfo::date, 4, QT_TRANSLATE_NOOP("tarvik::depth::TitleBlock", "Date")},
 };
+
+// The title block's word for a field (ProjectInfoKeys), in the catalogue's
+// language: "Job number", "OS/contrato".
+QString TitleBlockWord(QString ProjectInfo::*field,
+                       const Catalogue& catalogue = Catalogue::installed());
 
 // The version a project needs: 1 unless it holds what version 2 added (a cell
 // that does not read, a borehole without layers, a target load), 3 when it
@@ -123,9 +142,10 @@ inline constexpr ProjectInfoKey ProjectInfoKeys[] = {
 // client), 4 when it holds what version 4 added (a structural working load,
 // the base cleaning declared, a hold depth other than the default, a choice
 // of the site's boreholes, a title-block field of version 4), 5 when a layer
-// holds the flag version 5 added (SoilFromAbove).
+// holds the flag version 5 added (SoilFromAbove), 6 when the title block holds
+// a CREA registration or an ART number (the fields version 6 added).
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 5; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 6; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;

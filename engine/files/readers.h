@@ -74,6 +74,11 @@ struct ProjectInfo {
     QString checker;
     QString revision;
     QString date; // as it is to be printed; empty: the day the report is written
+    // The engineer's registration with the regional council (CREA) and the
+    // number of the technical responsibility note (ART) of the design (a
+    // project file of version 6).
+    QString creaRegistration;
+    QString artNumber;
 
     bool isEmpty() const { return *this == ProjectInfo(); }
     bool operator==(const ProjectInfo&) const = default;
