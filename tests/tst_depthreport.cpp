@@ -4,6 +4,7 @@
 // through, and the legend lists what is drawn and nothing else.
 #include "engine/capacity.h"
 #include "engine/governing.h"
+#include "engine/layerflags.h"
 #include "engine/pile.h"
 #include "report/depthreport.h"
 #include "report/depthtext.h"
@@ -21,6 +22,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(tarvik::depth::PileType)
 Q_DECLARE_METATYPE(tarvik::depth::MethodSet)
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::vector<tarvik::depth::Borehole>)
 
 namespace {
 
@@ -303,6 +305,51 @@ class TestDepthReport : public QObject {
         const std::vector<LegendEntry> entries = LegendOf(chart);
         QVERIFY(entries.front().kind == LegendEntry::Band);
         QVERIFY(entries.back().kind == LegendEntry::Target);
+    }
+
+    // The report's warnings on the layers: one line per kind of flag,
+    // consecutive metres as a range, a flag of every layer of every borehole
+    // in one sentence, and a file's notice once without depths.
+    void layerFlagWarningsAreGrouped_data()
+    {
+        QTest::addColumn<std::vector<Borehole>>("boreholes");
+        QTest::addColumn<QStringList>("lines");
+        const auto log = [](const QString& name, std::vector<unsigned> flags) {
+            std::vector<Layer> layers;
+            for (const unsigned f : flags)
+                layers.emplace_back(300, 5.0, f);
+            return Borehole{name, layers};
+        };
+        const QString described = LayerFlagSentences(SoilFromDescription).value(0);
+        const QString interpolated = LayerFlagSentences(NInterpolated).value(0);
+        const QString recoded = LayerFlagSentences(TextRecoded).value(0);
+        const unsigned d = SoilFromDescription;
+        const unsigned i = NInterpolated;
+        QTest::newRow("ranges, single metres, one line per kind")
+            << std::vector<Borehole>{log(u"SP-01"_s, {d, d | i, d | i, 0, d, i, d})}
+            << QStringList{u"SP-01, 2–3, 6 m: %1."_s.arg(interpolated),
+                           u"SP-01, 1–3, 5, 7 m: %1."_s.arg(described)};
+        QTest::newRow("two boreholes, one line")
+            << std::vector<Borehole>{log(u"SP-01"_s, {0, i, i}), log(u"SP-02"_s, {i, 0})}
+            << QStringList{u"SP-01, 2–3 m; SP-02, 1 m: %1."_s.arg(interpolated)};
+        QTest::newRow("every layer of every borehole")
+            << std::vector<Borehole>{log(u"SP-01"_s, {d, d, d}), log(u"SP-02"_s, {d, d})}
+            << QStringList{u"Every layer of every borehole: %1."_s.arg(described)};
+        QTest::newRow("a file's notice once, without depths")
+            << std::vector<Borehole>{log(u"SP-01"_s, {TextRecoded, 0}),
+                                     log(u"SP-02"_s, {0, TextRecoded}), log(u"SP-03"_s, {0})}
+            << QStringList{u"SP-01, SP-02: %1."_s.arg(recoded)};
+        QTest::newRow("no flags") << std::vector<Borehole>{log(u"SP-01"_s, {0, 0})}
+                                  << QStringList{};
+    }
+    void layerFlagWarningsAreGrouped()
+    {
+        QFETCH(std::vector<Borehole>, boreholes);
+        QFETCH(QStringList, lines);
+        std::vector<const Borehole*> pointers;
+        for (const Borehole& b : boreholes)
+            pointers.push_back(&b);
+        QCOMPARE(LayerFlagWarnings(pointers, tarvik::Catalogue()), lines);
     }
 };
 
