@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include <map>
+#include <utility>
 
 namespace tarvik::depth {
 
@@ -42,7 +42,7 @@ ProjectPropertiesDialog::ProjectPropertiesDialog(const ProjectInfo& info, QWidge
     auto* form = new QFormLayout;
     // The words of the report's title block (ProjectInfoKeys), each with the
     // first letter no label before it took as its shortcut.
-    const std::map<QString ProjectInfo::*, QString> hints = {
+    const std::pair<QString ProjectInfo::*, QString> hints[] = {
         {&ProjectInfo::name,
          tr("The project's name, as the report's title block and running header give it")},
         {&ProjectInfo::jobNumber, tr("Given in every page's running header")},
@@ -64,9 +64,9 @@ ProjectPropertiesDialog::ProjectPropertiesDialog(const ProjectInfo& info, QWidge
         }
         auto* edit = new QLineEdit(info.*key.field);
         edit->setObjectName(u"property"_s + PropertyName(key.key));
-        const auto hint = hints.find(key.field);
-        if (hint != hints.end())
-            edit->setToolTip(hint->second);
+        for (const auto& [field, hint] : hints)
+            if (field == key.field)
+                edit->setToolTip(hint);
         auto* labelWidget = new QLabel(label);
         labelWidget->setBuddy(edit);
         edit->setAccessibleName(word);

@@ -1697,8 +1697,8 @@ class TestDepthWindow : public QObject {
     }
 
     // The report's borehole table marks each value not read as the file
-    // wrote it with a footnote number and lists the numbers' sentences under
-    // the table; the borehole's site is given when known.
+    // wrote it with its marks and words the marks under the table; the
+    // borehole's site is given when known.
     void reportMarksFlaggedValues()
     {
         Layer madeGround{0, 3, NoResistance | SoilFromDescription, 12};
@@ -1733,21 +1733,24 @@ class TestDepthWindow : public QObject {
         const QString text = QString::fromUtf8(process.readAllStandardOutput()).simplified();
         QVERIFY(text.contains(QStringLiteral("Ponte do Rio")));
         QVERIFY(text.contains(QStringLiteral("DNIT")));
-        // Numbered in the flag table's order: extrapolated 1, interpolated 2,
-        // no test 3, described 4, mapped 5, no resistance 6.
-        QVERIFY2(text.contains(QStringLiteral("4.5 [2]")), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral("MADE GROUND – no resistance [4,6]")));
-        QVERIFY(text.contains(QStringLiteral("no test [3]")));
-        QVERIFY(text.contains(QStringLiteral("30 [1]")));
-        QVERIFY(!text.contains(QStringLiteral("[7]")));
+        // Each metre's row says how its values were read, in the marks the
+        // legend under the table words.
+        QVERIFY2(text.contains(QStringLiteral("4.5 interpolated")), qPrintable(text));
+        QVERIFY(text.contains(
+            QStringLiteral("MADE GROUND – no resistance 3 described, no resistance")));
+        QVERIFY(text.contains(QStringLiteral("no test no test")));
+        QVERIFY(text.contains(QStringLiteral("30 extrapolated")));
+        QVERIFY(text.contains(QStringLiteral("8 mapped")));
+        QVERIFY(!text.contains(QStringLiteral("[1]")));
         // Row warnings get letters: Decourt-Quaresma's point mean finds no
         // test below the tips at 2 m (no test at 3 m) and 5 m (the end).
         QVERIFY(text.contains(QStringLiteral("[a] ") + RowWarningSentences(LogEndsAtTip).value(0)));
         QVERIFY(!text.contains(QStringLiteral("[b]")));
         for (const unsigned flag : {NExtrapolated, NInterpolated, NoTest, SoilFromDescription,
                                     SoilMapped, NoResistance}) {
-            QVERIFY2(text.contains(LayerFlagSentences(flag).value(0)),
-                     qPrintable(LayerFlagSentences(flag).value(0)));
+            const QString legend = LayerFlagMarks(flag).value(0) + QStringLiteral(": ") +
+                                   LayerFlagSentences(flag).value(0) + u'.';
+            QVERIFY2(text.contains(legend), qPrintable(legend));
         }
         for (const QString& line : {QStringLiteral("Ground level: 12.5 m"),
                                     QStringLiteral("Coordinates: x 512000.25 m, y 7400000.5 m"),
