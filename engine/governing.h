@@ -34,18 +34,18 @@ inline constexpr auto GoverningCriterionTable = std::to_array<GoverningCriterion
     {GoverningCriterion::GlobalFactor, "global",
      QT_TRANSLATE_NOOP("tarvik::depth::Governing", "R/FS")},
     {GoverningCriterion::PartialFactors, "partial",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "partial factors")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "Partial factors")},
     {GoverningCriterion::BoredLimit, "bored_limit",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "1.25 Rl (bored)")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "1.25·Rl")},
     {GoverningCriterion::Structural, "structural",
-     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "structural")},
+     QT_TRANSLATE_NOOP("tarvik::depth::Governing", "Structural")},
 });
 static_assert(GoverningCriterionTable.back().criterion == GoverningCriterion::Structural);
 
 // "global", "partial", "bored_limit", "structural".
 const char* GoverningCriterionKey(GoverningCriterion criterion);
-// The criterion's word in the catalogue's language: "R/FS", "partial
-// factors", ...
+// The criterion's word in the catalogue's language: "R/FS", "Partial
+// factors", "1.25·Rl", "Structural".
 QString GoverningCriterionWord(GoverningCriterion criterion,
                                const Catalogue& catalogue = Catalogue::installed());
 
