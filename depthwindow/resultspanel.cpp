@@ -89,7 +89,7 @@ QWidget* ResultsPanel::createTableBox()
     m_details->setObjectName(QStringLiteral("resultsDetails"));
     m_details->setChecked(DepthSettings::showResultDetails());
     m_texts.add([this] {
-        m_details->setText(tr("Deta&ils"));
+        m_details->setText(tr("Details"));
         m_details->setToolTip(tr("Show each method's Rl, Rp, R and its allowable load by each "
                                  "criterion besides the governing one"));
     });

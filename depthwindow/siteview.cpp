@@ -462,7 +462,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
         m_choose->setText(tr("&Pick Boreholes…"));
         m_view->setAccessibleName(tr("Site values per method and tip depth"));
         tableLabel->setText(tr("Characteristic values per method and tip &depth"));
-        m_details->setText(tr("Deta&ils"));
+        m_details->setText(tr("Details"));
         m_details->setToolTip(tr("Show R mean, R min, ξ1, ξ2, Pa = Rc,k/FS and Rc,d besides the "
                                  "governing load"));
     });
