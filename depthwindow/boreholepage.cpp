@@ -138,6 +138,7 @@ BoreholePage::BoreholePage(DepthDocument& document, MessageService& messages,
     m_descriptions->setChecked(DepthSettings::showDescriptions());
     m_texts.add([this] {
         m_descriptions->setText(tr("Descriptions"));
+        m_descriptions->setAccessibleName(tr("Show the descriptions in the log"));
         m_descriptions->setToolTip(
             tr("Show the description in the log that each soil was read from"));
     });

@@ -451,9 +451,11 @@ QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) co
     QStringList lines;
     QStringList header;
     for (int c : columns) {
-        const QString group = headerData(c, Qt::Horizontal, GroupedHeader::kGroupRole).toString();
+        // A method's columns named with it.
+        const Quantity q = m_columns[size_t(c)].quantity;
+        const bool perMethod = q != Quantity::Tip && q != Quantity::Soil && q != Quantity::N;
         const QString title = headerData(c, Qt::Horizontal).toString();
-        header << (group.isEmpty() ? title : group + u' ' + title);
+        header << (perMethod ? MethodName(m_columns[size_t(c)].method) + u' ' + title : title);
     }
     lines << header.join(u'\t');
     for (int r : rows) {

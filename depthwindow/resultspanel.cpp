@@ -84,12 +84,14 @@ QWidget* ResultsPanel::createTableBox()
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     auto* label = new QLabel;
     label->setBuddy(m_view);
+    label->setWordWrap(true); // the window's width is the table's
     m_texts.add([label] { label->setText(tr("Results per tip &depth (kN)")); });
     m_details = new QCheckBox;
     m_details->setObjectName(QStringLiteral("resultsDetails"));
     m_details->setChecked(DepthSettings::showResultDetails());
     m_texts.add([this] {
         m_details->setText(tr("Details"));
+        m_details->setAccessibleName(tr("Show the details of each method"));
         m_details->setToolTip(tr("Show each method's Rl, Rp, R and its allowable load by each "
                                  "criterion besides the governing one"));
     });

@@ -424,6 +424,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     auto* tableLabel = new QLabel;
     tableLabel->setBuddy(m_view);
+    tableLabel->setWordWrap(true); // the window's width is the table's
     m_details = new QCheckBox;
     m_details->setObjectName(QStringLiteral("siteDetails"));
     m_details->setChecked(DepthSettings::showSiteDetails());
@@ -463,6 +464,7 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
         m_view->setAccessibleName(tr("Site values per method and tip depth"));
         tableLabel->setText(tr("Characteristic values per method and tip &depth"));
         m_details->setText(tr("Details"));
+        m_details->setAccessibleName(tr("Show the details of the site values"));
         m_details->setToolTip(tr("Show R mean, R min, ξ1, ξ2, Pa = Rc,k/FS and Rc,d besides the "
                                  "governing load"));
     });

@@ -925,6 +925,10 @@ Elas estão marcadas na tabela; os resultados param acima da primeira delas.</tr
         <source>Show the description in the log that each soil was read from</source>
         <translation>Mostrar a descrição da sondagem de que cada solo foi lido</translation>
     </message>
+    <message>
+        <source>Show the descriptions in the log</source>
+        <translation>Mostrar as descrições da sondagem</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::CapacityChartView</name>
@@ -3230,6 +3234,10 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <source>Notes on the results</source>
         <translation>Notas sobre os resultados</translation>
     </message>
+    <message>
+        <source>Show the details of each method</source>
+        <translation>Mostrar os detalhes de cada método</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::RowWarnings</name>
@@ -3436,6 +3444,10 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>Rc,k = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth (NBR 6122); Pa = Rc,k/FS with FS %1; Rc,d = Rc,k/γm with γm %2. The site&apos;s governing load is the smallest over the methods.</source>
         <translation>Rc,k = mín(R médio / ξ1, R mín / ξ2) das sondagens que atingem cada profundidade (NBR 6122); Pa = Rc,k/FS com FS %1; Rc,d = Rc,k/γm com γm %2. A carga determinante do terreno é a menor entre os métodos.</translation>
+    </message>
+    <message>
+        <source>Show the details of the site values</source>
+        <translation>Mostrar os detalhes dos valores do terreno</translation>
     </message>
 </context>
 <context>
