@@ -422,7 +422,7 @@ class TestReport : public QObject {
         QCOMPARE(SoilName(310, portuguese), u"Argila arenosa"_s);
         QCOMPARE(PileTypeName(PileType::Cfa, portuguese), u"Hélice contínua"_s);
         QCOMPARE(GoverningCriterionWord(GoverningCriterion::Structural, portuguese),
-                 u"estrutural"_s);
+                 u"Estrutural"_s);
         for (const tarvik::Catalogue* catalogue : {&english, &portuguese})
             for (const int code : SoilCodes())
                 QCOMPARE(SoilFromLabel(SoilLabel(code, *catalogue)), std::optional<int>(code));
