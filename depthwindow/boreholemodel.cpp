@@ -173,14 +173,21 @@ QVariant BoreholeModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
         if (column == DepthColumn)
             return index.row() + 1;
+        if (column == DescriptionColumn)
+            return descriptionText(cell);
         return cellText(cell, column);
     case Qt::TextAlignmentRole:
-        return column == SoilColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                    : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return column == SoilColumn || column == DescriptionColumn
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole: {
         if (column == DepthColumn)
             return tr("Layer %1 covers %2 to %1 m").arg(index.row() + 1).arg(index.row());
+        if (column == DescriptionColumn) {
+            const QString text = descriptionText(cell);
+            return text.isEmpty() ? QVariant() : QVariant(text);
+        }
         const QString problem = cellProblem(cell, column);
         if (!problem.isEmpty())
             return problem;
@@ -188,7 +195,7 @@ QVariant BoreholeModel::data(const QModelIndex& index, int role) const
         return note.isEmpty() ? QVariant() : QVariant(note);
     }
     case Qt::DecorationRole:
-        if (column == DepthColumn)
+        if (column == DepthColumn || column == DescriptionColumn)
             return {};
         if (!cellProblem(cell, column).isEmpty())
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -213,8 +220,16 @@ QVariant BoreholeModel::headerData(int section, Qt::Orientation orientation, int
         return tr("Soil");
     case NColumn:
         return tr("N (blows)");
+    case DescriptionColumn:
+        return tr("Description in the log");
     }
     return {};
+}
+
+QString BoreholeModel::descriptionText(const LayerCell& cell)
+{
+    // The soil column shows a text that gave no soil itself.
+    return cell.soil ? cell.soilText : QString();
 }
 
 Qt::ItemFlags BoreholeModel::flags(const QModelIndex& index) const
@@ -222,7 +237,7 @@ Qt::ItemFlags BoreholeModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.column() != DepthColumn)
+    if (index.column() == SoilColumn || index.column() == NColumn)
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -294,8 +309,8 @@ LayerCell BoreholeModel::withNText(LayerCell cell, const QString& text) const
 
 bool BoreholeModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || index.column() == DepthColumn ||
-        index.row() >= rowCount())
+    if (role != Qt::EditRole || !index.isValid() ||
+        (index.column() != SoilColumn && index.column() != NColumn) || index.row() >= rowCount())
         return false;
     BoreholeRows after = m_rows;
     LayerCell& cell = after.rows[size_t(index.row())];

@@ -32,7 +32,15 @@ class BoreholeModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
-    enum Column { DepthColumn = 0, SoilColumn = 1, NColumn = 2, ColumnCount = 3 };
+    // The description is read only: the text a soil was read from (the
+    // log's description), empty for a soil given as a code or a name.
+    enum Column {
+        DepthColumn = 0,
+        SoilColumn = 1,
+        NColumn = 2,
+        DescriptionColumn = 3,
+        ColumnCount = 4
+    };
 
     BoreholeModel(QUndoStack& undo, QObject* parent = nullptr);
 
@@ -42,7 +50,7 @@ class BoreholeModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Pushes an undoable edit; returns false for the depth column.
+    // Pushes an undoable edit; returns false for the depth and description columns.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     // The locale numbers are read and shown in (the user's by default).
@@ -107,6 +115,8 @@ class BoreholeModel : public QAbstractTableModel {
     static unsigned columnFlags(int column);
     // The text of a cell as the table shows and copies it.
     QString cellText(const LayerCell& cell, int column) const;
+    // The description column's text: the log's text a soil was read from.
+    static QString descriptionText(const LayerCell& cell);
 
   signals:
     void nameChanged(const QString& name);

@@ -4,12 +4,14 @@
 #include "depthwindow/boreholelist.h"
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/depthdocument.h"
-#include "report/depthtext.h"
+#include "depthwindow/depthsettings.h"
 #include "depthwindow/pilepanel.h"
 #include "depthwindow/soildelegate.h"
 #include "platform/messageservice.h"
+#include "report/depthtext.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -130,10 +132,28 @@ BoreholePage::BoreholePage(DepthDocument& document, MessageService& messages,
     m_texts.add([layersLabel] {
         layersLabel->setText(tr("La&yers (soil of each metre, N at its bottom)"));
     });
+    // The description each soil was read from, as a column on request.
+    m_descriptions = new QCheckBox;
+    m_descriptions->setObjectName(QStringLiteral("showDescriptions"));
+    m_descriptions->setChecked(DepthSettings::showDescriptions());
+    m_texts.add([this] {
+        m_descriptions->setText(tr("Descriptions"));
+        m_descriptions->setAccessibleName(tr("Show the descriptions in the log"));
+        m_descriptions->setToolTip(
+            tr("Show the description in the log that each soil was read from"));
+    });
+    connect(m_descriptions, &QCheckBox::toggled, this, [this](bool on) {
+        DepthSettings::setShowDescriptions(on);
+        fitColumns();
+    });
+    layersLabel->setWordWrap(true); // the table, not its title, sets the width
+    auto* layersRow = new QHBoxLayout;
+    layersRow->addWidget(layersLabel, 1);
+    layersRow->addWidget(m_descriptions);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(nameRow);
-    layout->addWidget(layersLabel);
+    layout->addLayout(layersRow);
     layout->addWidget(m_table, 1);
     auto* buttons = new QHBoxLayout;
     for (QAction* action : layerActions) {
@@ -175,9 +195,6 @@ QTableView* BoreholePage::createTable()
     table->setWordWrap(false);
     table->horizontalHeader()->setStretchLastSection(false);
     table->setTabKeyNavigation(false); // Tab leaves the table; arrows move inside
-    // The table at least 34 characters wide; the page as wide as its labels
-    // and buttons need besides, in whatever language they are.
-    table->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 34);
     return table;
 }
 
@@ -213,8 +230,8 @@ void BoreholePage::showCurrent()
     if (m_table->model() != model) {
         m_table->setModel(model);
         if (model) {
-            m_table->horizontalHeader()->setSectionResizeMode(BoreholeModel::SoilColumn,
-                                                              QHeaderView::Stretch);
+            connect(model, &BoreholeModel::contentChanged, this, &BoreholePage::fitColumns,
+                    Qt::UniqueConnection);
             fitColumns();
         }
     }
@@ -238,14 +255,33 @@ void BoreholePage::showCurrent()
 
 void BoreholePage::fitColumns()
 {
-    // Depth and N: 75 pixels, or their headers' width in a longer language.
-    const QHeaderView* header = m_table->horizontalHeader();
-    for (int column : {int(BoreholeModel::DepthColumn), int(BoreholeModel::NColumn)}) {
-        const QString title = m_table->model()->headerData(column, Qt::Horizontal).toString();
-        const int wanted = header->fontMetrics().horizontalAdvance(title) +
-                           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
-        m_table->setColumnWidth(column, std::max(75, wanted));
-    }
+    if (!m_table->model())
+        return;
+    // Depth, soil and N as wide as their texts, whole; the description, when
+    // shown, takes the rest.
+    QHeaderView* header = m_table->horizontalHeader();
+    const bool descriptions = m_descriptions->isChecked();
+    m_table->setColumnHidden(BoreholeModel::DescriptionColumn, !descriptions);
+    for (int column : {int(BoreholeModel::DepthColumn), int(BoreholeModel::SoilColumn),
+                       int(BoreholeModel::NColumn)})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(BoreholeModel::DescriptionColumn, QHeaderView::Stretch);
+    header->setStretchLastSection(!descriptions);
+    // The page is as wide as the soils need, so that no name is cut.
+    int width = 2 * m_table->frameWidth() +
+                m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+    const QAbstractItemView* view = m_table;
+    for (int column : {int(BoreholeModel::DepthColumn), int(BoreholeModel::NColumn)})
+        width += std::max(header->sectionSizeHint(column), view->sizeHintForColumn(column));
+    // A long text that reads as no soil may still scroll.
+    const QFontMetrics metrics = m_table->fontMetrics();
+    int soils = metrics.horizontalAdvance(QLatin1Char('x')) * 28;
+    for (int code : SoilCodes())
+        soils = std::max(soils, metrics.horizontalAdvance(SoilLabel(code)));
+    soils += m_table->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_table) + 16;
+    width += std::min(soils, std::max(header->sectionSizeHint(BoreholeModel::SoilColumn),
+                                      view->sizeHintForColumn(BoreholeModel::SoilColumn)));
+    m_table->setMinimumWidth(width);
 }
 
 void BoreholePage::nameEdited()

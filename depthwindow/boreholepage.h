@@ -9,6 +9,7 @@
 #include <optional>
 
 class QAction;
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -95,6 +96,7 @@ class BoreholePage : public QWidget {
     bool m_updating = false; // the widgets are being set from the document
     QLineEdit* m_name = nullptr;
     QLabel* m_site = nullptr;
+    QCheckBox* m_descriptions = nullptr;
     QTableView* m_table = nullptr;
     QList<QToolButton*> m_buttons;
 };

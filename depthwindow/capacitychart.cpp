@@ -48,6 +48,9 @@ CapacityChartView::CapacityChartView(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_depthAxis);
     }
     SetLoadDepthChart(this, chart);
+    m_legend = new WrappedLegend(this);
+    // Fewer ticks when the plot has less room for their labels.
+    connect(chart, &QChart::plotAreaChanged, this, &CapacityChartView::updateRanges);
     applyPalette();
     setResults({}, Settings(), std::nullopt, 0);
 }
@@ -87,12 +90,20 @@ void CapacityChartView::retranslate()
     RetranslateLoadDepthAxes({m_loadAxis, m_depthAxis});
 }
 
+void CapacityChartView::updateRanges()
+{
+    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, m_maxLoad, m_deepest, chart()->plotArea().size());
+}
+
 void CapacityChartView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (m_legend &&
+        (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange))
+        m_legend->refresh();
     QChartView::changeEvent(event);
 }
 
@@ -126,7 +137,10 @@ void CapacityChartView::setResults(const std::vector<ResultRow>& rows, const Set
     }
     m_target->setVisible(hasTarget);
     hideMarkerLegends();
-    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, maxLoad, deepest);
+    m_maxLoad = maxLoad;
+    m_deepest = deepest;
+    updateRanges();
+    m_legend->refresh();
 }
 
 QList<QPointF> CapacityChartView::linePoints(Method method) const

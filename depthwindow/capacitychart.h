@@ -16,6 +16,8 @@ class QValueAxis;
 
 namespace tarvik::depth {
 
+class WrappedLegend;
+
 // Allowable load against tip depth: load across the top, depth downwards, one
 // line per method (its governing allowable load), the target load as a dashed
 // line and a marker where each method first reaches it and, when deeper, at
@@ -39,6 +41,8 @@ class CapacityChartView : public QChartView {
 
   private:
     void applyPalette();
+    // The axes' ranges and ticks for the curves and the plot's size.
+    void updateRanges();
     void hideMarkerLegends();
     void retranslate();
 
@@ -48,6 +52,9 @@ class CapacityChartView : public QChartView {
     QLineSeries* m_target = nullptr;
     QValueAxis* m_loadAxis = nullptr;
     QValueAxis* m_depthAxis = nullptr;
+    WrappedLegend* m_legend = nullptr;
+    double m_maxLoad = 0; // of the curves shown, for the axes' ranges
+    int m_deepest = 1;
 };
 
 } // namespace tarvik::depth

@@ -457,8 +457,13 @@ void DepthDocument::recompute()
                             tr("Results are computed from the layers above it only (down to %1 "
                                "m).")
                                 .arg(m_computed.layers.size());
-            // What a method computes nothing for: no rows, and why.
-            const QStringList gaps = MethodGapTexts(m_result.gaps, m_panel.pile.type);
+            // The tips a method has no row at, and why (a method without any
+            // row has its reason above the results: pileGapTexts).
+            std::vector<MethodGap> tipGaps;
+            for (const MethodGap& gap : m_result.gaps)
+                if (!IsPileGap(gap.reason))
+                    tipGaps.push_back(gap);
+            const QStringList gaps = MethodGapTexts(tipGaps, m_panel.pile.type);
             if (!gaps.isEmpty())
                 m_message = (m_message.isEmpty() ? QString() : m_message + u' ') + gaps.join(u' ');
         }
@@ -466,12 +471,13 @@ void DepthDocument::recompute()
     emit resultChanged();
 }
 
-QString DepthDocument::methodNote(Method method) const
+QStringList DepthDocument::pileGapTexts() const
 {
+    std::vector<MethodGap> pileGaps;
     for (const MethodGap& gap : m_result.gaps)
-        if (gap.method == method && IsPileGap(gap.reason) && gap.reason != GapReason::TypeNotCovered)
-            return MethodGapText(gap, m_panel.pile.type);
-    return QString();
+        if (IsPileGap(gap.reason))
+            pileGaps.push_back(gap);
+    return MethodGapTexts(pileGaps, m_panel.pile.type);
 }
 
 EvaluationSetup DepthDocument::setup() const

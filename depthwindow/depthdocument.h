@@ -182,9 +182,10 @@ class DepthDocument : public QObject {
     // written anew in the installed language, the tables told so.
     void retranslate();
     QString message() const { return m_message; } // why there are none, or few
-    // Why a method gives no row for the pile and settings while others do
-    // (a pile gap), or empty.
-    QString methodNote(Method method) const;
+    // Why each chosen method that gives no row for the pile and settings
+    // (a pile gap) computes nothing, one sentence each; the message line
+    // leaves them out.
+    QStringList pileGapTexts() const;
     // What the methods are asked: the pile, settings, soil mapping and target.
     EvaluationSetup setup() const;
     // The evaluation of a borehole, made when first asked for after a change

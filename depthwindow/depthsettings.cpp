@@ -11,6 +11,9 @@ namespace {
 const QString kRecentKey = QStringLiteral("depthWindow/recentFiles");
 const QString kGeometryKey = QStringLiteral("depthWindow/geometry");
 const QString kSplitterKey = QStringLiteral("depthWindow/splitter");
+const QString kDetailsKey = QStringLiteral("depthWindow/resultDetails");
+const QString kSiteDetailsKey = QStringLiteral("depthWindow/siteDetails");
+const QString kDescriptionsKey = QStringLiteral("depthWindow/descriptions");
 
 // Where QSettings kept the settings while the program set no organisation.
 const QString kUnnamedOrganization = QStringLiteral("Unknown Organization");
@@ -41,6 +44,36 @@ QByteArray windowGeometry()
 void setWindowGeometry(const QByteArray& geometry)
 {
     QSettings().setValue(kGeometryKey, geometry);
+}
+
+bool showResultDetails()
+{
+    return QSettings().value(kDetailsKey, false).toBool();
+}
+
+void setShowResultDetails(bool on)
+{
+    QSettings().setValue(kDetailsKey, on);
+}
+
+bool showSiteDetails()
+{
+    return QSettings().value(kSiteDetailsKey, false).toBool();
+}
+
+void setShowSiteDetails(bool on)
+{
+    QSettings().setValue(kSiteDetailsKey, on);
+}
+
+bool showDescriptions()
+{
+    return QSettings().value(kDescriptionsKey, false).toBool();
+}
+
+void setShowDescriptions(bool on)
+{
+    QSettings().setValue(kDescriptionsKey, on);
 }
 
 QByteArray splitterState()

@@ -22,6 +22,14 @@ QByteArray windowGeometry();
 void setWindowGeometry(const QByteArray& geometry);
 QByteArray splitterState();
 void setSplitterState(const QByteArray& state);
+// Whether the results, and the site's table, show each method's details;
+// whether the layer table shows the descriptions read from the log.
+bool showResultDetails();
+void setShowResultDetails(bool on);
+bool showSiteDetails();
+void setShowSiteDetails(bool on);
+bool showDescriptions();
+void setShowDescriptions(bool on);
 
 // Settings written while the program named no organisation sit under
 // QSettings' "Unknown Organization": moves them once to the program's own

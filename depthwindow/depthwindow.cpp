@@ -251,11 +251,13 @@ void DepthWindow::createWidgets()
         m_resultTabs->setTabText(1, tr("S&ite"));
     });
     main->addWidget(m_resultTabs);
-    main->setStretchFactor(0, 2);
+    // The layers and the panel as wide as their texts need; the results the
+    // rest.
+    main->setStretchFactor(0, 0);
     main->setStretchFactor(1, 0);
-    main->setStretchFactor(2, 6);
+    main->setStretchFactor(2, 1);
     main->setChildrenCollapsible(false);
-    main->setSizes({300, 280, 700});
+    main->setSizes({1, 1, 10000});
     setCentralWidget(main);
     // Borehole list, new borehole, name, layers and their buttons, the pile
     // panel, the results.

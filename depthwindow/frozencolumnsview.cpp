@@ -3,6 +3,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tarvik::depth {
 
@@ -20,16 +21,14 @@ FrozenColumnsView::FrozenColumnsView(int frozenColumns, QWidget* parent)
     m_frozen->setWordWrap(false);
     m_frozen->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     viewport()->stackUnder(m_frozen);
+    // The frozen columns scroll nothing of their own: the wheel over them
+    // scrolls the table.
+    m_frozen->viewport()->installEventFilter(this);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int size) {
-                if (column < m_count) {
-                    m_frozen->setColumnWidth(column, size);
-                    updateFrozenGeometry();
-                }
-            });
+            &FrozenColumnsView::columnResized);
     connect(verticalHeader(), &QHeaderView::sectionResized, this,
             [this](int row, int, int size) { m_frozen->setRowHeight(row, size); });
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
@@ -55,6 +54,23 @@ void FrozenColumnsView::setModel(QAbstractItemModel* model)
     updateFrozenColumns();
 }
 
+void FrozenColumnsView::setHeaders(QHeaderView* header, QHeaderView* frozenHeader)
+{
+    setHorizontalHeader(header);
+    m_frozen->setHorizontalHeader(frozenHeader);
+    frozenHeader->setSectionResizeMode(QHeaderView::Fixed);
+    connect(header, &QHeaderView::sectionResized, this, &FrozenColumnsView::columnResized);
+    updateFrozenColumns();
+}
+
+void FrozenColumnsView::columnResized(int column, int, int size)
+{
+    if (column < m_count) {
+        m_frozen->setColumnWidth(column, size);
+        updateFrozenGeometry();
+    }
+}
+
 void FrozenColumnsView::updateFrozenColumns()
 {
     if (!model())
@@ -75,8 +91,34 @@ void FrozenColumnsView::updateFrozenGeometry()
     int width = 0;
     for (int column = 0; column < m_count && model() && column < model()->columnCount(); ++column)
         width += columnWidth(column);
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
     m_frozen->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), width,
                           viewport()->height() + horizontalHeader()->height());
+}
+
+bool FrozenColumnsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_frozen->viewport() && event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+void FrozenColumnsView::wheelEvent(QWheelEvent* event)
+{
+    // Shift turns the vertical wheel sideways, as in other programs' tables.
+    const QPoint delta = event->angleDelta();
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0 && delta.y() != 0) {
+        QWheelEvent sideways(event->position(), event->globalPosition(),
+                             event->pixelDelta().transposed(), delta.transposed(), event->buttons(),
+                             event->modifiers() & ~Qt::ShiftModifier, event->phase(),
+                             event->inverted(), event->source());
+        QTableView::wheelEvent(&sideways);
+        event->setAccepted(sideways.isAccepted());
+        return;
+    }
+    QTableView::wheelEvent(event);
 }
 
 void FrozenColumnsView::resizeEvent(QResizeEvent* event)

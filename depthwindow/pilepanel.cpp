@@ -52,6 +52,14 @@ MethodSet methodSet(uint bits)
     return methods;
 }
 
+// A combo box under its label, as wide as the panel: its items are whole
+// without widening the column of the other fields.
+void addComboRow(QFormLayout* form, QLabel* label, QComboBox* combo)
+{
+    form->addRow(label);
+    form->addRow(combo);
+}
+
 } // namespace
 
 QLabel* BuddyLabel(const QString& text, QWidget* buddy, const QString& accessibleName)
@@ -74,7 +82,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     for (const PileTypeRow& row : PileCatalogue)
         m_type->addItem(QString(), int(row.type));
     QLabel* typeLabel = BuddyLabel(QString(), m_type, QString());
-    form->addRow(typeLabel, m_type);
+    addComboRow(form, typeLabel, m_type);
 
     m_shape = new QComboBox;
     m_shape->setObjectName(QStringLiteral("sectionShape"));
@@ -82,7 +90,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_shape->addItem(QString(), int(SectionShape::Square));
     m_shape->addItem(QString(), int(SectionShape::Direct));
     QLabel* shapeLabel = BuddyLabel(QString(), m_shape, QString());
-    form->addRow(shapeLabel, m_shape);
+    addComboRow(form, shapeLabel, m_shape);
 
     m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4);
     m_sizeLabel = BuddyLabel(QString(), m_size, QString());
@@ -107,21 +115,21 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     for (const MethodRow& row : MethodTable)
         m_methods->addItem(MethodName(row.method), methodBits(MethodSet{row.method}));
     QLabel* methodsLabel = BuddyLabel(QString(), m_methods, QString());
-    form->addRow(methodsLabel, m_methods);
+    addComboRow(form, methodsLabel, m_methods);
 
     m_pointN = new QComboBox;
     m_pointN->setObjectName(QStringLiteral("pointN"));
     m_pointN->addItem(QString(), int(PointN::Tip));
     m_pointN->addItem(QString(), int(PointN::Below));
     QLabel* pointNLabel = BuddyLabel(QString(), m_pointN, QString());
-    form->addRow(pointNLabel, m_pointN);
+    addComboRow(form, pointNLabel, m_pointN);
 
     m_factors = new QComboBox;
     m_factors->setObjectName(QStringLiteral("factorSet"));
     m_factors->addItem(QString(), int(FactorSet::Current));
     m_factors->addItem(QString(), int(FactorSet::Aoki1975));
     QLabel* factorsLabel = BuddyLabel(QString(), m_factors, QString());
-    form->addRow(factorsLabel, m_factors);
+    addComboRow(form, factorsLabel, m_factors);
 
     m_capOn = new QCheckBox;
     m_capOn->setObjectName(QStringLiteral("nCapOn"));
@@ -215,10 +223,10 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     // Each control hands its own value to the document; the document's
     // signal sets the panel back (behind m_updating).
     for (QComboBox* combo : {m_type, m_shape, m_methods, m_pointN, m_factors}) {
-        // Narrow: the results need the width more than a long item does.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(14);
-        // A long item shown cut short is whole in its tooltip.
+        // As wide as its longest item, in whatever language (the panel's
+        // column grows with it); an item the window still cuts short is
+        // whole in its tooltip.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         connect(combo, &QComboBox::currentTextChanged, combo, &QComboBox::setToolTip);
         combo->setToolTip(combo->currentText());
         connect(combo, &QComboBox::currentIndexChanged, this,

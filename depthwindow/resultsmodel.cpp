@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthwindow/resultsmodel.h"
 
-#include <algorithm>
-
+#include "depthwindow/groupedheader.h"
 #include "report/depthtext.h"
 
 #include "engine/capacitytext.h"
@@ -15,22 +14,29 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyle>
-#include <algorithm>
 
 #include <algorithm>
 
 namespace tarvik::depth {
 namespace {
 
+// The criterion of an allowable-load column; nullopt for the others.
+std::optional<GoverningCriterion> criterionOf(ResultsModel::Quantity q);
+
+// A column's title under its method's name.
 QString quantityName(ResultsModel::Quantity q)
 {
     switch (q) {
     case ResultsModel::Quantity::Tip:
-        return ResultsModel::tr("Tip (m)");
+        return ResultsModel::tr("Depth (m)");
     case ResultsModel::Quantity::Soil:
-        return ResultsModel::tr("Soil at tip");
+        return ResultsModel::tr("Soil");
     case ResultsModel::Quantity::N:
-        return ResultsModel::tr("N at tip");
+        return ResultsModel::tr("N");
+    case ResultsModel::Quantity::Governing:
+        return ResultsModel::tr("Pa (kN)");
+    case ResultsModel::Quantity::Governs:
+        return ResultsModel::tr("Criterion");
     case ResultsModel::Quantity::Rl:
         return QStringLiteral("Rl (kN)");
     case ResultsModel::Quantity::Rp:
@@ -38,15 +44,10 @@ QString quantityName(ResultsModel::Quantity q)
     case ResultsModel::Quantity::R:
         return QStringLiteral("R (kN)");
     case ResultsModel::Quantity::Pa:
-        return QStringLiteral("Pa (kN)");
     case ResultsModel::Quantity::PaPartial:
-        return ResultsModel::tr("Pa partial (kN)");
     case ResultsModel::Quantity::PaBoredLimit:
-        return ResultsModel::tr("Pa 1.25 Rl (kN)");
     case ResultsModel::Quantity::PaStructural:
-        return ResultsModel::tr("Pa structural (kN)");
-    case ResultsModel::Quantity::Governs:
-        return ResultsModel::tr("Governs");
+        return ResultsModel::tr("%1 (kN)").arg(GoverningCriterionWord(*criterionOf(q)));
     }
     return {};
 }
@@ -145,8 +146,26 @@ std::optional<double> ResultsModel::value(int row, int column) const
         return r->PaBoredLimit;
     case Quantity::PaStructural:
         return r->PaStructural;
+    case Quantity::Governing:
+        return Governing(*r).allowable;
     default:
         return std::nullopt;
+    }
+}
+
+bool ResultsModel::isDetail(int column) const
+{
+    if (column < 0 || size_t(column) >= m_columns.size())
+        return false;
+    switch (m_columns[size_t(column)].quantity) {
+    case Quantity::Tip:
+    case Quantity::Soil:
+    case Quantity::N:
+    case Quantity::Governing:
+    case Quantity::Governs:
+        return false;
+    default:
+        return true;
     }
 }
 
@@ -185,8 +204,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     const size_t row = size_t(index.row());
     const Layer* layer = row < m_layers.size() ? &m_layers[row] : nullptr;
     if (role == Qt::DecorationRole) {
-        // A row with warnings shows a mark on its allowable load.
-        if (c.quantity != Quantity::Pa)
+        // A row with warnings shows a mark on its governing allowable load.
+        if (c.quantity != Quantity::Governing)
             return {};
         const ResultRow* r = find(index.row(), c.method);
         if (!r || r->warnings == 0)
@@ -230,7 +249,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
     case Quantity::Governs: {
         const ResultRow* r = find(index.row(), c.method);
         if (!r)
-            return role == Qt::ToolTipRole ? m_note[MethodIndex(c.method)] : QString();
+            return QString();
         if (role == Qt::ToolTipRole)
             return (QStringList{tr("Governs: the smallest allowable load of the criteria that "
                                    "apply")} +
@@ -246,8 +265,6 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
             return tr("not checked");
         }
         if (!v) {
-            if (role == Qt::ToolTipRole && !m_note[MethodIndex(c.method)].isEmpty())
-                return m_note[MethodIndex(c.method)];
             if (role == Qt::ToolTipRole && find(index.row(), c.method) == nullptr)
                 return layer && layer->isInert()
                            ? tr("No row: no tip is placed in a layer that bears nothing or "
@@ -256,13 +273,15 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const
                                 "and bears");
             return QString();
         }
+        if (role == Qt::ToolTipRole && c.quantity == Quantity::Governing) {
+            const ResultRow* r = find(index.row(), c.method);
+            return (criteriaLines(*r, m_locale) + RowWarningSentences(r->warnings)).join(u'\n');
+        }
         if (role == Qt::ToolTipRole && criterion) {
             const ResultRow* r = find(index.row(), c.method);
             QStringList tip;
             if (r && hasChoice(*r) && Governing(*r).criterion == *criterion)
                 tip << tr("Governs: the smallest allowable load of the criteria that apply");
-            if (r && c.quantity == Quantity::Pa)
-                tip << RowWarningSentences(r->warnings);
             return tip.join(u'\n');
         }
         return KiloNewtonText(*v, m_locale);
@@ -277,40 +296,61 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     const Column& c = m_columns[size_t(section)];
     const bool perMethod =
         c.quantity != Quantity::Tip && c.quantity != Quantity::Soil && c.quantity != Quantity::N;
-    if (role == Qt::DisplayRole) {
-        if (!perMethod)
-            return quantityName(c.quantity);
-        return QString::fromUtf8(MethodInfo(c.method).shortLabel) + u' ' + quantityName(c.quantity);
+    if (role == Qt::DisplayRole)
+        return quantityName(c.quantity);
+    if (role == GroupedHeader::kGroupRole)
+        return perMethod ? MethodName(c.method) : tr("Tip");
+    if (role == Qt::ToolTipRole && !perMethod) {
+        switch (c.quantity) {
+        case Quantity::Tip:
+            return tr("The tip's depth");
+        case Quantity::Soil:
+            return tr("The soil at the tip");
+        default:
+            return tr("N at the tip");
+        }
     }
-    if (role == Qt::ToolTipRole && perMethod) {
+    if (role == Qt::ToolTipRole) {
         const QString name = MethodName(c.method) + u' ' + quantityName(c.quantity);
         switch (c.quantity) {
         // The symbols in words.
+        case Quantity::Governing:
+            return name + u'\n' +
+                   tr("The governing allowable load Pa: the smallest of the criteria that "
+                      "apply (each one's value under Details)");
         case Quantity::Rl:
             return name + u'\n' + tr("Shaft friction");
         case Quantity::Rp:
             return name + u'\n' + tr("Point resistance");
         case Quantity::R:
-            return name + u'\n' + tr("Ultimate capacity: Rp + Rl");
+            return name + u'\n' + tr("Ultimate capacity: R = Rp + Rl");
         case Quantity::Pa:
-            return name + u'\n' + tr("Allowable load: R/FS");
+            return name + u'\n' + tr("Allowable load by the global factor of safety: R/FS");
+        case Quantity::PaPartial:
+            return name + u'\n' + tr("Allowable load by the method's partial factors");
         case Quantity::PaBoredLimit:
-            return name + u'\n' +
-                   tr("NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 "
-                      "times its shaft resistance Rl unless the base cleaning is specified and "
-                      "checked");
+            return name + u'\n' + boredLimitRule(m_pileType);
         case Quantity::PaStructural:
             return name + u'\n' +
                    tr("The pile's structural working load, as given in the pile panel");
         case Quantity::Governs:
             return name + u'\n' +
                    tr("The criterion whose allowable load is the smallest: R/FS, partial "
-                      "factors, 1.25 Rl (bored) or structural");
+                      "factors, 1.25·Rl or structural");
         default:
             return name;
         }
     }
     return {};
+}
+
+QString ResultsModel::boredLimitRule(PileType type)
+{
+    // The column exists only where the rule applies: the engine's legend,
+    // the same sentence the report gives.
+    Pile pile;
+    pile.type = type;
+    return BoredLimitLegend(pile, Settings{}, Catalogue::installed());
 }
 
 void ResultsModel::setLocale(const QLocale& locale)
@@ -321,17 +361,24 @@ void ResultsModel::setLocale(const QLocale& locale)
 }
 
 void ResultsModel::setResults(const Borehole& borehole, const Settings& settings,
-                              const std::vector<ResultRow>& rows)
+                              const std::vector<ResultRow>& rows,
+                              const std::vector<MethodGap>& gaps)
 {
     std::vector<Column> columns{{Quantity::Tip}, {Quantity::Soil}, {Quantity::N}};
     std::vector<Method> methods;
-    for (const depth::MethodRow& row : depth::MethodTable)
-        if (settings.methods.contains(row.method))
+    for (const depth::MethodRow& row : depth::MethodTable) {
+        const bool computes = std::none_of(gaps.begin(), gaps.end(), [&row](const MethodGap& gap) {
+            return gap.method == row.method && IsPileGap(gap.reason);
+        });
+        if (settings.methods.contains(row.method) && computes)
             methods.push_back(row.method);
-    // The allowable loads first, side by side, each method's by every
-    // criterion that applies and the one that governs; then the resistances.
+    }
+    // Each method's group: its governing load and criterion first, then the
+    // details: the resistances and the allowable load by each criterion.
     for (Method method : methods) {
-        columns.push_back({Quantity::Pa, method});
+        for (Quantity q : {Quantity::Governing, Quantity::Governs, Quantity::Rl, Quantity::Rp,
+                           Quantity::R, Quantity::Pa})
+            columns.push_back({q, method});
         if (depth::HasPartialFactors(method))
             columns.push_back({Quantity::PaPartial, method});
         if (std::any_of(rows.begin(), rows.end(), [method](const ResultRow& r) {
@@ -339,11 +386,6 @@ void ResultsModel::setResults(const Borehole& borehole, const Settings& settings
             }))
             columns.push_back({Quantity::PaBoredLimit, method});
         columns.push_back({Quantity::PaStructural, method});
-        columns.push_back({Quantity::Governs, method});
-    }
-    for (Method method : methods) {
-        for (Quantity q : {Quantity::Rl, Quantity::Rp, Quantity::R})
-            columns.push_back({q, method});
     }
     m_methods = methods;
     const int newRowCount = rows.empty() ? 0 : int(borehole.layers.size());
@@ -384,11 +426,6 @@ void ResultsModel::setTarget(std::optional<double> target, int hold)
         emit dataChanged(index(0, 0), index(m_rowCount - 1, columnCount() - 1));
 }
 
-void ResultsModel::setMethodNote(Method method, const QString& why)
-{
-    m_note[MethodIndex(method)] = why;
-}
-
 void ResultsModel::updateTargetRow()
 {
     m_targetRow = m_firstTargetRow = -1;
@@ -414,8 +451,13 @@ QString ResultsModel::copy(const QList<int>& rows, const QList<int>& columns) co
 {
     QStringList lines;
     QStringList header;
-    for (int c : columns)
-        header << headerData(c, Qt::Horizontal).toString();
+    for (int c : columns) {
+        // A method's columns named with it.
+        const Quantity q = m_columns[size_t(c)].quantity;
+        const bool perMethod = q != Quantity::Tip && q != Quantity::Soil && q != Quantity::N;
+        const QString title = headerData(c, Qt::Horizontal).toString();
+        header << (perMethod ? MethodName(m_columns[size_t(c)].method) + u' ' + title : title);
+    }
     lines << header.join(u'\t');
     for (int r : rows) {
         QStringList fields;

@@ -11,11 +11,14 @@
 
 namespace tarvik::depth {
 
-// The results per tip depth: the tip's soil and N, then for each method shown
-// its allowable load by each criterion that applies (R/FS, the method's
-// partial factors, 1.25 Rl for a bored pile, the structural working load:
-// engine/governing.h), the governing one in bold, and the criterion that
-// governs; then each method's Rl, Rp and R, in kN. With a target load, the row
+// The results per tip depth: the tip's soil and N, then a group of columns
+// for each method that computes (a method the engine gives no row for the
+// pile, IsPileGap, has none): its governing allowable load and the criterion
+// that governs, then its details: Rl, Rp, R and the allowable load by each
+// criterion that applies (R/FS, the method's partial factors, 1.25·Rl for a
+// bored pile, the structural working load: engine/governing.h), the
+// governing one in bold; in kN. The header gives each column's group, the
+// method's name, under GroupedHeader::kGroupRole. With a target load, the row
 // of the recommended length (the shallowest tip at which every method's
 // governing allowable load reaches it and keeps it down to the hold depth
 // below) is highlighted, and the first row that reaches it, when shallower,
@@ -28,6 +31,8 @@ class ResultsModel : public QAbstractTableModel {
         Tip,
         Soil,
         N,
+        Governing, // the governing allowable load
+        Governs,   // its criterion
         Rl,
         Rp,
         R,
@@ -35,7 +40,6 @@ class ResultsModel : public QAbstractTableModel {
         PaPartial,
         PaBoredLimit,
         PaStructural,
-        Governs
     };
     struct Column {
         Quantity quantity;
@@ -53,13 +57,20 @@ class ResultsModel : public QAbstractTableModel {
     void setLocale(const QLocale& locale);
     // The headers and cells in the installed language.
     void retranslate();
-    // New results for a borehole's readable layers (empty rows: nothing to show).
+    // New results for a borehole's readable layers (empty rows: nothing to
+    // show), with the result's gaps: a method with a pile gap has no columns.
     void setResults(const Borehole& borehole, const Settings& settings,
-                    const std::vector<ResultRow>& rows);
+                    const std::vector<ResultRow>& rows, const std::vector<MethodGap>& gaps = {});
+    // The pile type the 1.25·Rl column's tooltip names.
+    void setPileType(PileType type) { m_pileType = type; }
+    // Whether a column is one of the details (Rl, Rp, R and each criterion's
+    // allowable load) rather than the governing view.
+    bool isDetail(int column) const;
+    // The methods that have columns, in MethodTable order.
+    const std::vector<Method>& methods() const { return m_methods; }
     // The target load (nullopt: none) with the hold depth of the recommended
-    // length, and why a method shown has no numbers (empty: it has them).
+    // length.
     void setTarget(std::optional<double> target, int hold = kDefaultHoldDepth);
-    void setMethodNote(Method method, const QString& why);
     // The highlighted row of the recommended length and the first row that
     // reaches the target (-1: none).
     int targetRow() const { return m_targetRow; }
@@ -69,8 +80,13 @@ class ResultsModel : public QAbstractTableModel {
     // The value of a resistance cell, if the row has one.
     std::optional<double> value(int row, int column) const;
 
-    // Tab-separated text of the rows and columns given, with a header line.
+    // Tab-separated text of the rows and columns given, with a header line
+    // (a method's columns named with the method).
     QString copy(const QList<int>& rows, const QList<int>& columns) const;
+
+    // The rule of the 1.25·Rl criterion in one sentence, for a legend or a
+    // tooltip: NBR 6122's limit of bored piles, and that it applies to type.
+    static QString boredLimitRule(PileType type);
 
   private:
     const ResultRow* find(int row, Method method) const;
@@ -89,7 +105,7 @@ class ResultsModel : public QAbstractTableModel {
     int m_hold = kDefaultHoldDepth;
     int m_targetRow = -1;
     int m_firstTargetRow = -1;
-    std::vector<QString> m_note = std::vector<QString>(MethodTable.size()); // by MethodIndex
+    PileType m_pileType = PileType::Cfa;
 };
 
 } // namespace tarvik::depth

@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthwindow/resultspanel.h"
 
-#include "engine/capacitytext.h"
 #include "depthwindow/capacitychart.h"
 #include "depthwindow/depthdocument.h"
-#include "report/depthtext.h"
+#include "depthwindow/depthsettings.h"
 #include "depthwindow/frozencolumnsview.h"
+#include "depthwindow/groupedheader.h"
 #include "depthwindow/pilepanel.h"
 #include "depthwindow/resultsmodel.h"
+#include "engine/capacitytext.h"
+#include "engine/governing.h"
+#include "report/depthtext.h"
 
+#include <QCheckBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace tarvik::depth {
@@ -62,9 +68,12 @@ ResultsPanel::ResultsPanel(DepthDocument& document, const PilePanel& pilePanel, 
 QWidget* ResultsPanel::createTableBox()
 {
     // The tip depth, its soil and N stay in view while the loads scroll.
-    m_view = new FrozenColumnsView(3);
+    auto* view = new FrozenColumnsView(3);
+    m_view = view;
     m_view->setObjectName(QStringLiteral("resultsTable"));
     m_texts.add([this] { m_view->setAccessibleName(tr("Results per tip depth")); });
+    // The tip's columns and each method's under their group's title.
+    view->setHeaders(new GroupedHeader(view), new GroupedHeader(view->frozenView()));
     m_view->setModel(m_results);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -76,14 +85,46 @@ QWidget* ResultsPanel::createTableBox()
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     auto* label = new QLabel;
     label->setBuddy(m_view);
+    label->setWordWrap(true); // the window's width is the table's
     m_texts.add([label] { label->setText(tr("Results per tip &depth (kN)")); });
+    m_details = new QCheckBox;
+    m_details->setObjectName(QStringLiteral("resultsDetails"));
+    m_details->setChecked(DepthSettings::showResultDetails());
+    m_texts.add([this] {
+        m_details->setText(tr("Details"));
+        m_details->setAccessibleName(tr("Show the details of each method"));
+        m_details->setToolTip(tr("Show each method's Rl, Rp, R and its allowable load by each "
+                                 "criterion besides the governing one"));
+    });
+    connect(m_details, &QCheckBox::toggled, this, [this](bool on) {
+        DepthSettings::setShowResultDetails(on);
+        showDetails();
+    });
+    // The view forgets hidden columns when the model resets.
+    connect(m_results, &QAbstractItemModel::modelReset, this, &ResultsPanel::showDetails);
+    m_notes = new QLabel;
+    m_notes->setObjectName(QStringLiteral("resultsNotes"));
+    m_notes->setWordWrap(true);
+    m_notes->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_texts.add([this] { m_notes->setAccessibleName(tr("Notes on the results")); });
 
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
+    auto* top = new QHBoxLayout;
+    top->addWidget(label, 1);
+    top->addWidget(m_details);
+    layout->addLayout(top);
+    layout->addWidget(m_notes);
     layout->addWidget(m_view, 1);
     return box;
+}
+
+void ResultsPanel::showDetails()
+{
+    const bool on = m_details->isChecked();
+    for (int c = 0; c < m_results->columnCount(); ++c)
+        m_view->setColumnHidden(c, !on && m_results->isDetail(c));
 }
 
 void ResultsPanel::showResults()
@@ -94,11 +135,19 @@ void ResultsPanel::showResults()
     const std::optional<double> target = doc.target().on && doc.target().kN > 0
                                              ? std::optional<double>(doc.target().kN)
                                              : std::nullopt;
-    for (const MethodRow& row : MethodTable)
-        m_results->setMethodNote(row.method, doc.methodNote(row.method));
     const int hold = doc.target().holdDepth;
     m_results->setTarget(target, hold);
-    m_results->setResults(doc.computed(), doc.settings(), result.rows);
+    m_results->setPileType(doc.pile().type);
+    m_results->setResults(doc.computed(), doc.settings(), result.rows, result.gaps);
+    // Once above the table: why a method has no columns, and the rule of a
+    // 1.25·Rl column.
+    QStringList notes = doc.pileGapTexts();
+    const bool boredLimit = std::any_of(result.rows.begin(), result.rows.end(),
+                                        [](const ResultRow& r) { return r.PaBoredLimit; });
+    if (boredLimit)
+        notes << BoredLimitLegend(doc.pile(), doc.settings(), Catalogue::installed());
+    m_notes->setText(notes.join(u'\n'));
+    m_notes->setVisible(!notes.isEmpty());
     m_chart->setResults(result.rows, doc.settings(), target, deepest, hold);
     m_message->setText(doc.message());
     m_target->setText(target && m_pilePanel.targetReads() && !result.rows.empty()

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QTableView;
 
@@ -17,7 +18,8 @@ class ResultsModel;
 
 // The results of a document's current borehole: a message line (why there
 // are none, or few), the sentence of where the target load is reached, then
-// the chart above the table of loads per tip depth. It follows the document,
+// the chart above the table of loads per tip depth, with the reason of each
+// method left out of it above it and a toggle of its details. It follows the document,
 // and the pile panel while a target load is half typed.
 class ResultsPanel : public QWidget {
     Q_OBJECT
@@ -26,6 +28,9 @@ class ResultsPanel : public QWidget {
     ResultsPanel(DepthDocument& document, const PilePanel& pilePanel, QWidget* parent = nullptr);
 
     QTableView* table() const { return m_view; }
+    // Shows the details of each method (Rl, Rp, R and each criterion's
+    // allowable load) besides its governing load and criterion.
+    QCheckBox* detailsToggle() const { return m_details; }
     // The selected cells of the table, or every cell when none is, as
     // tab-separated text under their headers.
     QString selectionText() const;
@@ -37,12 +42,15 @@ class ResultsPanel : public QWidget {
   private:
     QWidget* createTableBox();
     void showResults();
+    void showDetails();
 
     DepthDocument& m_document;
     const PilePanel& m_pilePanel;
     Retranslator m_texts;
     QLabel* m_message = nullptr;
     QLabel* m_target = nullptr;
+    QLabel* m_notes = nullptr; // the methods left out and the 1.25·Rl rule
+    QCheckBox* m_details = nullptr;
     CapacityChartView* m_chart = nullptr;
     ResultsModel* m_results = nullptr;
     QTableView* m_view = nullptr;

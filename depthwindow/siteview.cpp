@@ -2,12 +2,14 @@
 #include "depthwindow/siteview.h"
 
 #include "depthwindow/boreholemodel.h"
+#include "depthwindow/depthsettings.h"
+#include "depthwindow/loaddepthchart.h"
 #include "report/depthreport.h"
 #include "report/depthtext.h"
-#include "depthwindow/loaddepthchart.h"
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,6 +53,21 @@ void SiteTableModel::setSite(const std::vector<SiteRow>& rows, const QLocale& lo
     m_rows = rows;
     m_locale = locale;
     endResetModel();
+}
+
+bool SiteTableModel::isDetail(int column)
+{
+    switch (Column(column)) {
+    case MeanColumn:
+    case MinColumn:
+    case Xi1Column:
+    case Xi2Column:
+    case PaColumn:
+    case RdColumn:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int SiteTableModel::rowCount(const QModelIndex& parent) const
@@ -125,11 +142,11 @@ QVariant SiteTableModel::headerData(int section, Qt::Orientation orientation, in
     case Xi2Column:
         return tr("ξ2");
     case RkColumn:
-        return tr("Rk (kN)");
+        return tr("Rc,k (kN)");
     case PaColumn:
-        return tr("Pa = Rk/FS (kN)");
+        return tr("Pa = Rc,k/FS (kN)");
     case RdColumn:
-        return tr("Rd = Rk/γm (kN)");
+        return tr("Rc,d = Rc,k/γm (kN)");
     case GoverningColumn:
         return tr("Governing (kN)");
     case CriterionColumn:
@@ -174,6 +191,9 @@ SiteChartView::SiteChartView(QWidget* parent) : QChartView(parent)
         series->attachAxis(m_depthAxis);
     }
     SetLoadDepthChart(this, chart);
+    m_legend = new WrappedLegend(this);
+    // Fewer ticks when the plot has less room for their labels.
+    connect(chart, &QChart::plotAreaChanged, this, &SiteChartView::updateRanges);
     applyPalette();
     retranslate();
     setSite(DocumentSite(), std::nullopt);
@@ -207,12 +227,20 @@ void SiteChartView::retranslate()
     RetranslateLoadDepthAxes({m_loadAxis, m_depthAxis});
 }
 
+void SiteChartView::updateRanges()
+{
+    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, m_maxLoad, m_deepest, chart()->plotArea().size());
+}
+
 void SiteChartView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange)
         applyPalette();
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    if (m_legend &&
+        (event->type() == QEvent::PaletteChange || event->type() == QEvent::LanguageChange))
+        m_legend->refresh();
     QChartView::changeEvent(event);
 }
 
@@ -276,7 +304,10 @@ void SiteChartView::setSite(const DocumentSite& site, std::optional<double> targ
     }
     applyPalette();
 
-    SetLoadDepthRanges({m_loadAxis, m_depthAxis}, maxLoad, deepest);
+    m_maxLoad = maxLoad;
+    m_deepest = deepest;
+    updateRanges();
+    m_legend->refresh();
 }
 
 QList<QPointF> SiteChartView::sitePoints() const
@@ -393,10 +424,23 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
     auto* tableLabel = new QLabel;
     tableLabel->setBuddy(m_view);
+    tableLabel->setWordWrap(true); // the window's width is the table's
+    m_details = new QCheckBox;
+    m_details->setObjectName(QStringLiteral("siteDetails"));
+    m_details->setChecked(DepthSettings::showSiteDetails());
+    connect(m_details, &QCheckBox::toggled, this, [this](bool on) {
+        DepthSettings::setShowSiteDetails(on);
+        showDetails();
+    });
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SiteView::showDetails);
+    showDetails();
     auto* tableBox = new QWidget;
     auto* tableLayout = new QVBoxLayout(tableBox);
     tableLayout->setContentsMargins(0, 0, 0, 0);
-    tableLayout->addWidget(tableLabel);
+    auto* tableTop = new QHBoxLayout;
+    tableTop->addWidget(tableLabel, 1);
+    tableTop->addWidget(m_details);
+    tableLayout->addLayout(tableTop);
     tableLayout->addWidget(m_view, 1);
 
     auto* split = new QSplitter(Qt::Vertical);
@@ -419,9 +463,20 @@ SiteView::SiteView(DepthDocument& document, QWidget* parent) : QWidget(parent), 
         m_choose->setText(tr("&Pick Boreholes…"));
         m_view->setAccessibleName(tr("Site values per method and tip depth"));
         tableLabel->setText(tr("Characteristic values per method and tip &depth"));
+        m_details->setText(tr("Details"));
+        m_details->setAccessibleName(tr("Show the details of the site values"));
+        m_details->setToolTip(tr("Show R mean, R min, ξ1, ξ2, Pa = Rc,k/FS and Rc,d besides the "
+                                 "governing load"));
     });
 
     connect(&m_document, &DepthDocument::siteChanged, this, &SiteView::documentChanged);
+}
+
+void SiteView::showDetails()
+{
+    const bool on = m_details->isChecked();
+    for (int c = 0; c < SiteTableModel::ColumnCount; ++c)
+        m_view->setColumnHidden(c, !on && SiteTableModel::isDetail(c));
 }
 
 void SiteView::changeEvent(QEvent* event)
@@ -511,9 +566,9 @@ void SiteView::refresh()
                       : tr("Site of %1 boreholes: %2.")
                             .arg(QString::number(site.boreholes.size()),
                                  site.boreholes.join(QStringLiteral(", "))));
-        lines << tr("Rk = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth "
-                    "(NBR 6122); Pa = Rk / FS with FS %1; Rd = Rk / %2. The site's governing "
-                    "load is the smallest over the methods.")
+        lines << tr("Rc,k = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each "
+                    "depth (NBR 6122); Pa = Rc,k/FS with FS %1; Rc,d = Rc,k/γm with γm %2. The "
+                    "site's governing load is the smallest over the methods.")
                      .arg(DecimalText(settings.fs, locale), DecimalText(kGammaM, locale));
         if (shownTarget) {
             const int hold = target.holdDepth;

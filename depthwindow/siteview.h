@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QAreaSeries;
+class QCheckBox;
 class QLabel;
 class QLineSeries;
 class QListWidget;
@@ -18,6 +19,8 @@ class QTableView;
 class QValueAxis;
 
 namespace tarvik::depth {
+
+class WrappedLegend;
 
 // The site's characteristic values, one row per method and tip depth.
 class SiteTableModel : public QAbstractTableModel {
@@ -41,6 +44,10 @@ class SiteTableModel : public QAbstractTableModel {
     };
 
     explicit SiteTableModel(QObject* parent = nullptr);
+
+    // Whether a column is one of the details (R mean, R min, ξ1, ξ2,
+    // Pa = Rc,k/FS, Rc,d) rather than the governing view.
+    static bool isDetail(int column);
 
     void setSite(const std::vector<SiteRow>& rows, const QLocale& locale);
 
@@ -83,6 +90,8 @@ class SiteChartView : public QChartView {
 
   private:
     void applyPalette();
+    // The axes' ranges and ticks for the curves and the plot's size.
+    void updateRanges();
     void retranslate();
 
     QLineSeries* m_site = nullptr;
@@ -93,6 +102,9 @@ class SiteChartView : public QChartView {
     QList<QLineSeries*> m_boreholes;
     QValueAxis* m_loadAxis = nullptr;
     QValueAxis* m_depthAxis = nullptr;
+    WrappedLegend* m_legend = nullptr;
+    double m_maxLoad = 0; // of the curves shown, for the axes' ranges
+    int m_deepest = 1;
 };
 
 // A check per borehole: the boreholes that form the site.
@@ -133,6 +145,7 @@ class SiteView : public QWidget {
     SiteChartView* chart();
     QTableView* tableView() const { return m_view; }
     QPushButton* chooseButton() const { return m_choose; }
+    QCheckBox* detailsToggle() const { return m_details; }
     // Opens the choice of boreholes (not modal to the tests: it is opened,
     // and applies on accept).
     SiteBoreholesDialog* chooseBoreholes();
@@ -144,6 +157,7 @@ class SiteView : public QWidget {
   private:
     void documentChanged();
     void refresh();
+    void showDetails();
 
     DepthDocument& m_document;
     void refreshIfStale();
@@ -154,6 +168,7 @@ class SiteView : public QWidget {
     QLabel* m_summary = nullptr;
     QLabel* m_warning = nullptr;
     QPushButton* m_choose = nullptr;
+    QCheckBox* m_details = nullptr;
     SiteChartView* m_chart = nullptr;
     SiteTableModel* m_model = nullptr;
     QTableView* m_view = nullptr;

@@ -4,9 +4,11 @@
 #include "depthwindow/boreholemodel.h"
 #include "report/depthtext.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace tarvik::depth {
 
@@ -25,6 +27,9 @@ QWidget* SoilDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
     combo->completer()->setFilterMode(Qt::MatchContains);
     combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    // The list as wide as its longest soil, whatever the column's width.
+    combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) +
+                                   combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     return combo;
 }
 

@@ -1,7 +1,8 @@
-// The guide's screenshot of the capacity-by-depth window: the guide's example
-// borehole SP-03 (20 m), a 0.5 m continuous flight auger pile, two methods and
-// a target load of 600 kN, in a 1280x800 window.
-//   depth_screenshot FILE.png [pt_BR|en]
+// The guide's screenshots of the capacity-by-depth window: the guide's example
+// borehole SP-03 (20 m) and SP-04, a 0.5 m continuous flight auger pile, every
+// method (Teixeira computes nothing for it) and a target load of 600 kN, in a
+// 1280x800 window or the size given, showing the results or the site.
+//   depth_screenshot FILE.png [pt_BR|en] [WIDTHxHEIGHT] [site]
 // Portuguese (the default) with Brazil's numbers, or English with the United
 // States'. Settings go to a temporary folder.
 #include "depthwindow/boreholemodel.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,7 +44,13 @@ int main(int argc, char** argv)
     RecordingMessageService messages;
     FakeDepthPrompts prompts;
     DepthWindow window(messages, prompts);
-    window.resize(1280, 800);
+    QSize size(1280, 800);
+    if (argc > 3) {
+        const QStringList wh = QString::fromLocal8Bit(argv[3]).split(u'x');
+        if (wh.size() == 2)
+            size = QSize(wh[0].toInt(), wh[1].toInt());
+    }
+    window.resize(size);
     window.show();
     DepthDocument& doc = window.document();
     doc.currentBorehole()->paste(
@@ -51,6 +59,10 @@ int main(int argc, char** argv)
         0, BoreholeModel::SoilColumn);
     doc.renameBorehole(0, u"SP-03"_s);
     doc.newBorehole();
+    doc.currentBorehole()->paste(
+        u"300\t3\n300\t3\n320\t4\n320\t4\n320\t6\n320\t7\n120\t9\n120\t10\n120\t11\n120\t13\n"
+        "230\t12\n230\t13\n230\t15\n130\t16\n130\t20\n130\t21\n130\t25\n100\t27\n100\t35\n100\t38\n"_s,
+        0, BoreholeModel::SoilColumn);
     doc.renameBorehole(1, u"SP-04"_s);
     doc.setCurrentIndex(0);
     Pile pile = doc.pile();
@@ -59,13 +71,17 @@ int main(int argc, char** argv)
     pile.section.size = 0.5;
     doc.setPile(pile, 1);
     Settings settings = doc.settings();
-    settings.methods = MethodSet{Method::AokiVelloso, Method::DecourtQuaresma};
+    settings.methods = MethodSet::all();
     doc.setSettings(settings, 7);
     TargetLoad target = doc.target();
     target.on = true;
     target.kN = 600;
     doc.setTarget(target, 12);
     doc.undoStack().setClean();
+    if (argc > 4 && QByteArray(argv[4]) == "site") {
+        if (auto* tabs = window.findChild<QTabWidget*>(u"resultTabs"_s))
+            tabs->setCurrentIndex(tabs->count() - 1);
+    }
     QTest::qWait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

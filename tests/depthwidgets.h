@@ -8,8 +8,11 @@
 #include "depthwindow/capacitychart.h"
 #include "depthwindow/resultsmodel.h"
 
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
@@ -56,6 +59,26 @@ inline QString MessageLine(const QWidget& window)
 inline QString TargetLine(const QWidget& window)
 {
     return window.findChild<QLabel*>(QStringLiteral("targetLine"))->text();
+}
+
+// The results' Details toggle and the notes above the table (the methods
+// left out, the 1.25·Rl rule).
+inline QCheckBox* ResultsDetails(const QWidget& window)
+{
+    return window.findChild<QCheckBox*>(QStringLiteral("resultsDetails"));
+}
+
+inline QLabel* ResultsNotes(const QWidget& window)
+{
+    return window.findChild<QLabel*>(QStringLiteral("resultsNotes"));
+}
+
+// Whether a table's columns in view fit its viewport: no sideways scroll.
+// The header's length is in the widget's own font and style.
+inline bool FitsWithoutSidewaysScroll(const QTableView& table)
+{
+    return table.horizontalHeader()->length() <= table.viewport()->width() &&
+           table.horizontalScrollBar()->maximum() == 0;
 }
 
 } // namespace tarvik::testing

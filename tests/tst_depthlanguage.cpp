@@ -120,7 +120,7 @@ class TestDepthLanguage : public QObject {
         QCOMPARE(menuTitle(window, u"menuHelp"_s), u"A&juda"_s);
         QVERIFY(window.windowTitle().startsWith(u"Sem título"_s));
         QVERIFY(allowableHeaderTip(*Results(window)).contains(u"Carga admissível"_s));
-        QCOMPARE(Results(window)->headerData(0, Qt::Horizontal).toString(), u"Ponta (m)"_s);
+        QCOMPARE(Results(window)->headerData(0, Qt::Horizontal).toString(), u"Prof. (m)"_s);
         QCOMPARE(window.findChild<PilePanel*>()->title(), u"Estaca e métodos"_s);
         QVERIFY(window.findChild<QAction*>(u"actLanguage_pt_BR"_s)->isChecked());
     }

@@ -1,27 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "engine/capacitytext.h"
-#include "engine/governing.h"
-#include "engine/layerflags.h"
-#include "engine/files/projectfile.h"
-#include "engine/files/readers.h"
+#include "depthwidgets.h"
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/capacitychart.h"
 #include "depthwindow/depthdocument.h"
 #include "depthwindow/depthprompts.h"
 #include "depthwindow/depthsettings.h"
-#include "report/depthtext.h"
 #include "depthwindow/depthwindow.h"
+#include "depthwindow/groupedheader.h"
 #include "depthwindow/importsummary.h"
 #include "depthwindow/projectfiles.h"
 #include "depthwindow/projectproperties.h"
 #include "depthwindow/resultsmodel.h"
 #include "depthwindow/siteview.h"
-#include "depthwidgets.h"
-#include "testing/fakes.h"
+#include "engine/capacitytext.h"
+#include "engine/files/projectfile.h"
+#include "engine/files/readers.h"
+#include "engine/governing.h"
+#include "engine/layerflags.h"
 #include "faults.h"
 #include "modalwatchdog.h"
+#include "platform/language.h"
 #include "platform/wholefile.h"
+#include "report/depthtext.h"
 #include "runloop.h"
+#include "testing/fakes.h"
 #include "testsettings.h"
 
 #include <QApplication>
@@ -38,6 +40,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -50,6 +53,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -395,7 +399,8 @@ class TestDepthWindow : public QObject {
         QCOMPARE(result.error, CapacityError::None);
         ResultsModel model;
         model.setResults(borehole, settings, result.rows);
-        const int pa = column(&model, ResultsModel::Quantity::Pa, Method::AokiVelloso);
+        // The warnings on the governing load, which the details do not hide.
+        const int pa = column(&model, ResultsModel::Quantity::Governing, Method::AokiVelloso);
         const int n = column(&model, ResultsModel::Quantity::N, Method::AokiVelloso);
         // Layer 1 lies above an N of 0: weaker below; layer 2 has N = 0.
         QVERIFY(!model.index(0, pa).data(Qt::DecorationRole).isNull());
@@ -423,6 +428,102 @@ class TestDepthWindow : public QObject {
                  LayerFlagSentences(NoTest).constFirst());
         QVERIFY(model.index(2, pa).data().toString().isEmpty());
         QVERIFY(!model.index(2, pa).data(Qt::ToolTipRole).toString().isEmpty());
+    }
+
+    // At 1280x800, in either language, the governing view (tip, soil, N and
+    // each computing method's governing load and criterion) needs no sideways
+    // scroll, nor does the site's; a method that computes nothing for the
+    // pile has no group, and its reason is said once, above the table. The
+    // details show Rl, Rp and R, and the wheel scrolls them sideways, over
+    // the frozen columns too.
+    void resultsFitTheWindow_data()
+    {
+        QTest::addColumn<LanguageChoice>("language");
+        QTest::newRow("English") << LanguageChoice::English;
+        QTest::newRow("Portuguese") << LanguageChoice::PortugueseBrazil;
+    }
+
+    void resultsFitTheWindow()
+    {
+        QFETCH(LanguageChoice, language);
+        InstallLanguage(LocaleFor(language));
+        QCoreApplication::processEvents();
+        const auto english = qScopeGuard([] {
+            InstallLanguage(LocaleFor(LanguageChoice::English));
+            QCoreApplication::processEvents();
+        });
+        m_window->resize(1280, 800);
+        pastePublished();
+        DepthDocument& doc = m_window->document();
+        Pile pile = doc.pile();
+        pile.type = PileType::Cfa; // Teixeira has no coefficients for it
+        pile.section = {SectionShape::Circle, 0.5, 0, 0};
+        doc.setPile(pile);
+        Settings settings = doc.settings();
+        settings.methods = MethodSet::all();
+        doc.setSettings(settings);
+        ResultsDetails(*m_window)->setChecked(false);
+        QCoreApplication::processEvents();
+
+        QTableView* table = ResultsTable(*m_window);
+        ResultsModel* results = Results(*m_window);
+        QCOMPARE(results->methods(),
+                 (std::vector<Method>{Method::AokiVelloso, Method::DecourtQuaresma}));
+        const auto* header = qobject_cast<GroupedHeader*>(table->horizontalHeader());
+        QVERIFY(header);
+        for (int c = 0; c < results->columnCount(); ++c)
+            QVERIFY(header->groupOf(c) != MethodName(Method::Teixeira));
+        const QStringList gaps = doc.pileGapTexts();
+        QCOMPARE(gaps.size(), 1);
+        QVERIFY(gaps.front().startsWith(MethodName(Method::Teixeira)));
+        QVERIFY(ResultsNotes(*m_window)->isVisible());
+        QVERIFY(ResultsNotes(*m_window)->text().contains(gaps.front()));
+        QVERIFY(!MessageLine(*m_window).contains(gaps.front()));
+
+        // The governing view: no column of the details, no sideways scroll.
+        for (int c = 0; c < results->columnCount(); ++c)
+            QCOMPARE(table->isColumnHidden(c), results->isDetail(c));
+        QVERIFY2(FitsWithoutSidewaysScroll(*table),
+                 qPrintable(u"%1 > %2"_s.arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
+
+        // The details: Rl, Rp and R of each method, scrolled sideways by the
+        // wheel, over the frozen columns and with Shift.
+        ResultsDetails(*m_window)->setChecked(true);
+        QCoreApplication::processEvents();
+        for (Method method : results->methods()) {
+            for (ResultsModel::Quantity q : {ResultsModel::Quantity::Rl, ResultsModel::Quantity::Rp,
+                                             ResultsModel::Quantity::R}) {
+                const int c = column(results, q, method);
+                QVERIFY(c >= 0 && !table->isColumnHidden(c));
+            }
+        }
+        QScrollBar* bar = table->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        auto* frozen = table->findChild<QTableView*>(u"frozenColumns"_s);
+        const auto wheel = [&](QWidget* target, QPoint delta, Qt::KeyboardModifiers modifiers) {
+            bar->setValue(bar->maximum() / 2);
+            const int before = bar->value();
+            const QPointF at = target->rect().center();
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), delta, Qt::NoButton, modifiers,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(target, &event);
+            return bar->value() != before;
+        };
+        QVERIFY(wheel(table->viewport(), QPoint(-120, 0), Qt::NoModifier));
+        QVERIFY(wheel(frozen->viewport(), QPoint(-120, 0), Qt::NoModifier));
+        QVERIFY(wheel(table->viewport(), QPoint(0, -120), Qt::ShiftModifier));
+        QVERIFY(wheel(frozen->viewport(), QPoint(0, -120), Qt::ShiftModifier));
+        ResultsDetails(*m_window)->setChecked(false);
+
+        // The site: its governing view fits too.
+        ResultTabs(*m_window)->setCurrentIndex(1);
+        auto* site = m_window->findChild<SiteView*>();
+        QVERIFY(site->table()->rowCount() > 0);
+        QCoreApplication::processEvents();
+        QVERIFY2(FitsWithoutSidewaysScroll(*site->tableView()),
+                 qPrintable(u"%1 > %2"_s.arg(site->tableView()->horizontalHeader()->length())
+                                .arg(site->tableView()->viewport()->width())));
     }
 
     // Typing into cells: soils by code or name, N in the user's locale, a
@@ -841,7 +942,7 @@ class TestDepthWindow : public QObject {
         m_window->findChild<QAction*>(QStringLiteral("actCopy"))->trigger();
         const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0], QStringLiteral("Tip (m)\tSoil at tip\tN at tip\tAV Pa (kN)"));
+        QCOMPARE(lines[0], QStringLiteral("Depth (m)\tSoil\tN\tAoki-Velloso Pa (kN)"));
         QVERIFY2(lines[1].startsWith(QStringLiteral("1\t310 – Sandy clay\t7,5\t")) &&
                      lines[1].contains(u','),
                  qPrintable(lines[1]));
@@ -870,17 +971,11 @@ class TestDepthWindow : public QObject {
         QCOMPARE(Results(*m_window)->rowCount(), 8);
         QVERIFY(CapacityChart(*m_window)->linePoints(Method::AokiVelloso).isEmpty());
         QCOMPARE(CapacityChart(*m_window)->linePoints(Method::DecourtQuaresma).size(), 8);
-        QVERIFY(MessageLine(*m_window).contains(QStringLiteral("1975")));
-        QVERIFY(MessageLine(*m_window).contains(
+        // Its reason above the table, once; no columns of it.
+        QVERIFY(ResultsNotes(*m_window)->text().contains(
             QStringLiteral("Aoki-Velloso: the 1975 factors have no pair for bored piles")));
-        const int avPa =
-            column(Results(*m_window), ResultsModel::Quantity::Pa, Method::AokiVelloso);
-        QCOMPARE(Results(*m_window)->index(0, avPa).data().toString(), QString());
-        QVERIFY(Results(*m_window)
-                    ->index(0, avPa)
-                    .data(Qt::ToolTipRole)
-                    .toString()
-                    .contains(QStringLiteral("1975")));
+        QVERIFY(!MessageLine(*m_window).contains(QStringLiteral("1975")));
+        QCOMPARE(column(Results(*m_window), ResultsModel::Quantity::Pa, Method::AokiVelloso), -1);
         type->setCurrentIndex(type->findText(QStringLiteral("Franki")));
         QCOMPARE(Results(*m_window)->rowCount(), 8);
         QCOMPARE(MessageLine(*m_window), QString());

@@ -849,6 +849,10 @@ Ele está em:
         <source>Clear cells</source>
         <translation>Limpar células</translation>
     </message>
+    <message>
+        <source>Description in the log</source>
+        <translation>Descrição na sondagem</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::BoreholeNavigator</name>
@@ -912,6 +916,18 @@ Elas estão marcadas na tabela; os resultados param acima da primeira delas.</tr
     <message>
         <source>Paste</source>
         <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation>Descrições</translation>
+    </message>
+    <message>
+        <source>Show the description in the log that each soil was read from</source>
+        <translation>Mostrar a descrição da sondagem de que cada solo foi lido</translation>
+    </message>
+    <message>
+        <source>Show the descriptions in the log</source>
+        <translation>Mostrar as descrições da sondagem</translation>
     </message>
 </context>
 <context>
@@ -3014,34 +3030,6 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
 <context>
     <name>tarvik::depth::ResultsModel</name>
     <message>
-        <source>Tip (m)</source>
-        <translation>Ponta (m)</translation>
-    </message>
-    <message>
-        <source>Soil at tip</source>
-        <translation>Solo na ponta</translation>
-    </message>
-    <message>
-        <source>N at tip</source>
-        <translation>N na ponta</translation>
-    </message>
-    <message>
-        <source>Pa partial (kN)</source>
-        <translation>Pa parcial (kN)</translation>
-    </message>
-    <message>
-        <source>Pa 1.25 Rl (kN)</source>
-        <translation>Pa 1,25·Rl (kN)</translation>
-    </message>
-    <message>
-        <source>Pa structural (kN)</source>
-        <translation>Pa estrutural (kN)</translation>
-    </message>
-    <message>
-        <source>Governs</source>
-        <translation>Determina</translation>
-    </message>
-    <message>
         <source>Structural load not checked: no structural working load is given for the pile</source>
         <translation>Carga estrutural não verificada: nenhuma carga estrutural admissível foi informada para a estaca</translation>
     </message>
@@ -3084,16 +3072,8 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>Sem linha: a ponta precisa de uma camada abaixo dela que tenha ensaio e resista</translation>
     </message>
     <message>
-        <source>NBR 6122 (ABNT 2010, item 8.2.1.2): a bored pile carries at most 1.25 times its shaft resistance Rl unless the base cleaning is specified and checked</source>
-        <translation>NBR 6122 (ABNT 2010, item 8.2.1.2): uma estaca escavada suporta no máximo 1,25 vez o seu atrito lateral Rl, a menos que a limpeza da ponta seja especificada e verificada</translation>
-    </message>
-    <message>
         <source>The pile&apos;s structural working load, as given in the pile panel</source>
         <translation>A carga estrutural admissível da estaca, como informada no painel da estaca</translation>
-    </message>
-    <message>
-        <source>The criterion whose allowable load is the smallest: R/FS, partial factors, 1.25 Rl (bored) or structural</source>
-        <translation>O critério cuja carga admissível é a menor: R/FS, fatores parciais, 1,25·Rl (escavadas) ou estrutural</translation>
     </message>
     <message>
         <source>Shaft friction</source>
@@ -3104,12 +3084,68 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>Resistência de ponta</translation>
     </message>
     <message>
-        <source>Ultimate capacity: Rp + Rl</source>
-        <translation>Carga de ruptura: Rp + Rl</translation>
+        <source>Depth (m)</source>
+        <translation>Prof. (m)</translation>
     </message>
     <message>
-        <source>Allowable load: R/FS</source>
-        <translation>Carga admissível: R/FS</translation>
+        <source>Soil</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Pa (kN)</source>
+        <translation>Pa (kN)</translation>
+    </message>
+    <message>
+        <source>Criterion</source>
+        <translation>Critério</translation>
+    </message>
+    <message>
+        <source>%1 (kN)</source>
+        <translation>%1 (kN)</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Ponta</translation>
+    </message>
+    <message>
+        <source>The tip&apos;s depth</source>
+        <translation>A profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>The soil at the tip</source>
+        <translation>O solo na ponta</translation>
+    </message>
+    <message>
+        <source>N at the tip</source>
+        <translation>N na ponta</translation>
+    </message>
+    <message>
+        <source>The governing allowable load Pa: the smallest of the criteria that apply (each one&apos;s value under Details)</source>
+        <translation>A carga admissível determinante Pa: a menor dos critérios que se aplicam (o valor de cada um em Detalhes)</translation>
+    </message>
+    <message>
+        <source>Ultimate capacity: R = Rp + Rl</source>
+        <translation>Capacidade de carga: R = Rp + Rl</translation>
+    </message>
+    <message>
+        <source>Allowable load by the global factor of safety: R/FS</source>
+        <translation>Carga admissível pelo fator de segurança global: R/FS</translation>
+    </message>
+    <message>
+        <source>Allowable load by the method&apos;s partial factors</source>
+        <translation>Carga admissível pelos fatores parciais do método</translation>
+    </message>
+    <message>
+        <source>The criterion whose allowable load is the smallest: R/FS, partial factors, 1.25·Rl or structural</source>
+        <translation>O critério cuja carga admissível é a menor: R/FS, fatores parciais, 1,25·Rl ou estrutural</translation>
+    </message>
+    <message>
+        <source>1.25·Rl: NBR 6122 (ABNT 2010, item 8.2.1.2) limits the allowable load of bored piles to 1.25 times the shaft friction; it applies to this pile (%1) as a bored pile.</source>
+        <translation>1,25·Rl: a NBR 6122 (ABNT 2010, item 8.2.1.2) limita a carga admissível de estacas escavadas a 1,25 vez o atrito lateral; vale para esta estaca (%1) como estaca escavada.</translation>
     </message>
 </context>
 <context>
@@ -3129,6 +3165,22 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>Results per tip &amp;depth (kN)</source>
         <translation>Resultados por profundidade da ponta (&amp;kN)</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Show each method&apos;s Rl, Rp, R and its allowable load by each criterion besides the governing one</source>
+        <translation>Mostrar Rl, Rp e R de cada método e a sua carga admissível por cada critério, além da determinante</translation>
+    </message>
+    <message>
+        <source>Notes on the results</source>
+        <translation>Notas sobre os resultados</translation>
+    </message>
+    <message>
+        <source>Show the details of each method</source>
+        <translation>Mostrar os detalhes de cada método</translation>
     </message>
 </context>
 <context>
@@ -3213,7 +3265,7 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     </message>
     <message>
         <source>Site (characteristic)</source>
-        <translation>Terreno (característica)</translation>
+        <translation>Terreno (valor característico)</translation>
     </message>
     <message>
         <source>Target load</source>
@@ -3240,11 +3292,11 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     </message>
     <message>
         <source>R mean (kN)</source>
-        <translation>R média (kN)</translation>
+        <translation>R médio (kN)</translation>
     </message>
     <message>
         <source>R min (kN)</source>
-        <translation>R mín. (kN)</translation>
+        <translation>R mín (kN)</translation>
     </message>
     <message>
         <source>ξ1</source>
@@ -3255,24 +3307,24 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>ξ2</translation>
     </message>
     <message>
-        <source>Rk (kN)</source>
-        <translation>Rk (kN)</translation>
-    </message>
-    <message>
-        <source>Pa = Rk/FS (kN)</source>
-        <translation>Pa = Rk/FS (kN)</translation>
-    </message>
-    <message>
-        <source>Rd = Rk/γm (kN)</source>
-        <translation>Rd = Rk/γm (kN)</translation>
-    </message>
-    <message>
         <source>Governing (kN)</source>
         <translation>Determinante (kN)</translation>
     </message>
     <message>
         <source>Criterion</source>
         <translation>Critério</translation>
+    </message>
+    <message>
+        <source>Rc,k (kN)</source>
+        <translation>Rc,k (kN)</translation>
+    </message>
+    <message>
+        <source>Pa = Rc,k/FS (kN)</source>
+        <translation>Pa = Rc,k/FS (kN)</translation>
+    </message>
+    <message>
+        <source>Rc,d = Rc,k/γm (kN)</source>
+        <translation>Rc,d = Rc,k/γm (kN)</translation>
     </message>
 </context>
 <context>
@@ -3302,10 +3354,6 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <translation>Terreno de %1 sondagens: %2.</translation>
     </message>
     <message>
-        <source>Rk = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth (NBR 6122); Pa = Rk / FS with FS %1; Rd = Rk / %2. The site&apos;s governing load is the smallest over the methods.</source>
-        <translation>Rk = mín(R média / ξ1, R mín. / ξ2) das sondagens que atingem cada profundidade (NBR 6122); Pa = Rk / FS com FS %1; Rd = Rk / %2. A carga determinante do terreno é a menor entre os métodos.</translation>
-    </message>
-    <message>
         <source>The site&apos;s governing load does not reach %1 kN at any depth.</source>
         <translation>A carga determinante do terreno não atinge %1 kN em nenhuma profundidade.</translation>
     </message>
@@ -3328,6 +3376,22 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>&amp;Pick Boreholes…</source>
         <translation>Escol&amp;her sondagens…</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Show R mean, R min, ξ1, ξ2, Pa = Rc,k/FS and Rc,d besides the governing load</source>
+        <translation>Mostrar R médio, R mín, ξ1, ξ2, Pa = Rc,k/FS e Rc,d além da carga determinante</translation>
+    </message>
+    <message>
+        <source>Rc,k = min(R mean / ξ1, R min / ξ2) over the boreholes that reach each depth (NBR 6122); Pa = Rc,k/FS with FS %1; Rc,d = Rc,k/γm with γm %2. The site&apos;s governing load is the smallest over the methods.</source>
+        <translation>Rc,k = mín(R médio / ξ1, R mín / ξ2) das sondagens que atingem cada profundidade (NBR 6122); Pa = Rc,k/FS com FS %1; Rc,d = Rc,k/γm com γm %2. A carga determinante do terreno é a menor entre os métodos.</translation>
+    </message>
+    <message>
+        <source>Show the details of the site values</source>
+        <translation>Mostrar os detalhes dos valores do terreno</translation>
     </message>
 </context>
 <context>
