@@ -3143,10 +3143,6 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <source>The criterion whose allowable load is the smallest: R/FS, partial factors, 1.25·Rl or structural</source>
         <translation>O critério cuja carga admissível é a menor: R/FS, fatores parciais, 1,25·Rl ou estrutural</translation>
     </message>
-    <message>
-        <source>1.25·Rl: NBR 6122 (ABNT 2010, item 8.2.1.2) limits the allowable load of bored piles to 1.25 times the shaft friction; it applies to this pile (%1) as a bored pile.</source>
-        <translation>1,25·Rl: a NBR 6122 (ABNT 2010, item 8.2.1.2) limita a carga admissível de estacas escavadas a 1,25 vez o atrito lateral; vale para esta estaca (%1) como estaca escavada.</translation>
-    </message>
 </context>
 <context>
     <name>tarvik::depth::ResultsPanel</name>
