@@ -589,7 +589,7 @@ QString HelpText()
     help += HelpEntry(u"--fs X"_s, Options::tr("global safety factor (default 2)"));
     help += HelpEntry(u"--base-cleaning"_s,
                       Options::tr("the base cleaning of bored piles is specified and checked: "
-                                  "their 1.25 Rl limit (NBR 6122) does not apply"));
+                                  "their 1.25·Rl limit (NBR 6122) does not apply"));
     help += HelpEntry(u"--structural-load "_s + kn,
                       Options::tr("the pile's structural working load; the allowable load "
                                   "never exceeds it (default: not known, not checked)"));

@@ -313,8 +313,8 @@ void ResultFormatter::addText(const BoreholeResults& results, QByteArray& out)
                                              : Output::tr("not known, not checked"));
     if (depth::PileTypeInfo(results.pile.type).boredLimit)
         structural += results.settings.baseCleaningDeclared
-                          ? Output::tr("; base cleaning declared: the 1.25 Rl limit does not apply")
-                          : Output::tr("; bored pile: Pa at most 1.25 Rl (NBR 6122)");
+                          ? Output::tr("; base cleaning declared: the 1.25·Rl limit does not apply")
+                          : Output::tr("; bored pile: Pa at most 1.25·Rl (NBR 6122)");
     out += Utf8(structural) + '\n';
     const QString target =
         results.target ? QString::fromLatin1(ShortestNumber(*results.target)) : QString();

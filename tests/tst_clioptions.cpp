@@ -684,7 +684,7 @@ class TestCliOptions : public QObject {
         QVERIFY2(text.contains("     1      24.50     205.25     229.75     114.88          114.88"
                                "  R/FS\n"),
                  text.constData());
-        QVERIFY2(text.contains("13.69           13.69  partial factors  N capped, log ends\n"),
+        QVERIFY2(text.contains("13.69           13.69  Partial factors  N capped, log ends\n"),
                  text.constData());
         QVERIFY2(text.contains("Structural working load: not known, not checked\n"),
                  text.constData());

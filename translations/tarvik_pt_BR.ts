@@ -315,7 +315,7 @@ Ele está em:
         <translation>fator de segurança global (padrão 2)</translation>
     </message>
     <message>
-        <source>the base cleaning of bored piles is specified and checked: their 1.25 Rl limit (NBR 6122) does not apply</source>
+        <source>the base cleaning of bored piles is specified and checked: their 1.25·Rl limit (NBR 6122) does not apply</source>
         <translation>a limpeza da ponta das estacas escavadas é especificada e verificada: o limite das estacas escavadas (1,25·Rl, NBR 6122) não se aplica</translation>
     </message>
     <message>
@@ -487,11 +487,11 @@ Ele está em:
         <translation>desconhecida, não verificada</translation>
     </message>
     <message>
-        <source>; base cleaning declared: the 1.25 Rl limit does not apply</source>
+        <source>; base cleaning declared: the 1.25·Rl limit does not apply</source>
         <translation>; limpeza da ponta especificada e verificada: o limite das estacas escavadas (1,25·Rl) não se aplica</translation>
     </message>
     <message>
-        <source>; bored pile: Pa at most 1.25 Rl (NBR 6122)</source>
+        <source>; bored pile: Pa at most 1.25·Rl (NBR 6122)</source>
         <translation>; estaca escavada: Pa no máximo 1,25·Rl (NBR 6122)</translation>
     </message>
     <message>
