@@ -11,6 +11,7 @@ namespace {
 const QString kRecentKey = QStringLiteral("depthWindow/recentFiles");
 const QString kGeometryKey = QStringLiteral("depthWindow/geometry");
 const QString kSplitterKey = QStringLiteral("depthWindow/splitter");
+const QString kLastFolderKey = QStringLiteral("depthWindow/lastFolder");
 
 // Where QSettings kept the settings while the program set no organisation.
 const QString kUnnamedOrganization = QStringLiteral("Unknown Organization");
@@ -51,6 +52,16 @@ QByteArray splitterState()
 void setSplitterState(const QByteArray& state)
 {
     QSettings().setValue(kSplitterKey, state);
+}
+
+QString lastFolder()
+{
+    return QSettings().value(kLastFolderKey).toString();
+}
+
+void setLastFolder(const QString& folder)
+{
+    QSettings().setValue(kLastFolderKey, folder);
 }
 
 int moveSettingsOfUnnamedOrganization()
