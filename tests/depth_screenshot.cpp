@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     target.kN = 600;
     doc.setTarget(target, 12);
     doc.undoStack().setClean();
+    window.statusBar()->clearMessage(); // no passing note in the guide's picture
     QTest::qWait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
