@@ -7,6 +7,7 @@
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/depthdocument.h"
 #include "depthwindow/depthprompts.h"
+#include "depthwindow/depthsettings.h"
 #include "depthwindow/depthwindow.h"
 #include "depthwindow/importsummary.h"
 #include "engine/boreholenames.h"
@@ -319,6 +320,7 @@ class TestDepthEditing : public QObject {
         const auto folderOf = [](const QString& path) { return QFileInfo(path).absolutePath(); };
 
         // Nothing yet: the home folder.
+        DepthSettings::setLastFolder(QString());
         trigger(u"actOpen"_s);
         QCOMPARE(m_prompts->openFolders.last(), QDir::homePath());
         // The folder of a file chosen is the last one used, in every window.
