@@ -31,14 +31,13 @@ using namespace tarvik::testing;
 class NoPrompts : public DepthPrompts {
   public:
     SaveAnswer askSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
         return {};
     }
-    std::optional<int> chooseBorehole(QWidget*, const QString&, const QStringList&) override
+    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
     {
-        return -1;
+        return {};
     }
 };
 

@@ -5,13 +5,22 @@
 #include "depthwindow/depthdocument.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QStyle>
 
 namespace tarvik::depth {
 
+int BoreholeListModel::iconSize()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+}
+
 BoreholeListModel::BoreholeListModel(DepthDocument& document, QObject* parent)
     : QAbstractListModel(parent), m_document(document)
 {
+    QPixmap blank(iconSize(), iconSize());
+    blank.fill(Qt::transparent);
+    m_blank = QIcon(blank);
     connect(&document, &DepthDocument::boreholesAboutToBeInserted, this,
             [this](int first, int last) { beginInsertRows(QModelIndex(), first, last); });
     connect(&document, &DepthDocument::boreholesInserted, this, [this] { endInsertRows(); });
@@ -47,8 +56,11 @@ QVariant BoreholeListModel::data(const QModelIndex& index, int role) const
         CellProblem problem;
         const Borehole readable = model->readableLayers(&problem);
         const bool computable = problem.row < 0 && !readable.layers.empty();
+        // A blank icon where there is no warning: every row has an icon of
+        // the same size, so no row changes height when a warning comes or
+        // goes, and the names stay in line.
         if (role == Qt::DecorationRole)
-            return computable ? QVariant()
+            return computable ? m_blank
                               : QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
         if (computable)
             return {};

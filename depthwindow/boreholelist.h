@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QIcon>
 
 namespace tarvik::depth {
 
@@ -9,7 +10,8 @@ class DepthDocument;
 
 // The boreholes of a document by name, for the navigator: one row each, a
 // warning mark on those that cannot be computed (a cell that does not read,
-// no layers), with the reason as tooltip. Follows the document's signals.
+// no layers), with the reason as tooltip, and a blank icon of the same size
+// (iconSize) on the others. Follows the document's signals.
 class BoreholeListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -20,9 +22,12 @@ class BoreholeListModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     // The tooltips in the installed language.
     void retranslate();
+    // The side of every row's icon (px): the style's small icon.
+    static int iconSize();
 
   private:
     DepthDocument& m_document;
+    QIcon m_blank;
 };
 
 } // namespace tarvik::depth

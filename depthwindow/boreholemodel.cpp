@@ -3,10 +3,11 @@
 
 #include <algorithm>
 
+#include "depthwindow/applycommand.h"
 #include "engine/evaluation.h"
+#include "engine/files/readers.h"
 #include "engine/layerflags.h"
 #include "engine/soils.h"
-#include "depthwindow/applycommand.h"
 #include "report/depthtext.h"
 
 #include <QApplication>
@@ -375,6 +376,49 @@ void BoreholeModel::removeLastRows(int count)
     push(after, count == 1 ? tr("Remove layer") : tr("Remove %1 layers").arg(count));
 }
 
+QStringList BoreholeModel::byHeader(const QStringList& lines, const PastedHeader& header,
+                                    QStringList* problems)
+{
+    const QStringList names = SplitPastedLine(lines.first(), header.separator);
+    QStringList leftOut;
+    for (int i = 0; i < names.size(); ++i) {
+        if (i != header.borehole && i != header.depth && i != header.soil && i != header.n &&
+            !names[i].isEmpty())
+            leftOut << names[i];
+    }
+    if (!leftOut.isEmpty())
+        *problems << tr("the columns %1 were left out").arg(leftOut.join(QStringLiteral(", ")));
+    // One borehole at a time: the rows of the first one named.
+    QString borehole;
+    QStringList others;
+    QStringList out;
+    for (qsizetype l = 1; l < lines.size(); ++l) {
+        const QStringList fields = SplitPastedLine(lines[l], header.separator);
+        const auto field = [&fields](int i) {
+            return i >= 0 ? QString(fields.value(i)).replace(u'\t', u' ') : QString();
+        };
+        const QString name = field(header.borehole);
+        if (!name.isEmpty() && borehole.isEmpty())
+            borehole = name;
+        if (!name.isEmpty() && name != borehole) {
+            if (!others.contains(name))
+                others << name;
+            continue;
+        }
+        QStringList cells;
+        if (header.soil >= 0)
+            cells << field(header.soil);
+        if (header.n >= 0)
+            cells << field(header.n);
+        out << cells.join(u'\t');
+    }
+    if (!others.isEmpty())
+        *problems << tr("the rows of %1 were left out: a paste fills one borehole (import a log "
+                        "of several as a file)")
+                         .arg(others.join(QStringLiteral(", ")));
+    return out;
+}
+
 QStringList BoreholeModel::paste(const QString& text, int row, int column)
 {
     QString body = text;
@@ -385,7 +429,13 @@ QStringList BoreholeModel::paste(const QString& text, int row, int column)
     QStringList problems;
     if (body.isEmpty())
         return problems;
-    const QStringList lines = body.split(u'\n');
+    QStringList lines = body.split(u'\n');
+    // A first line that names the columns (as a borehole file's header
+    // does): its soil and N go to theirs, from the current row on.
+    if (const std::optional<PastedHeader> header = ReadPastedHeader(lines.first())) {
+        lines = byHeader(lines, *header, &problems);
+        column = header->soil >= 0 ? SoilColumn : NColumn;
+    }
     BoreholeRows after = m_rows;
     row = std::max(row, 0);
     column = std::clamp(column, 0, ColumnCount - 1);

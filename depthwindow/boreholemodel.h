@@ -15,6 +15,8 @@ class QUndoStack;
 
 namespace tarvik::depth {
 
+struct PastedHeader;
+
 // The first cell of a borehole that cannot be read, and why.
 struct CellProblem {
     int row = -1; // 0-based; -1: none
@@ -76,8 +78,12 @@ class BoreholeModel : public QAbstractTableModel {
     void appendRows(int count);
     void removeLastRows(int count);
     // Pastes tab-separated text at (row, column), adding rows at the bottom
-    // as needed (up to kMaxLayers). Returns the cells that could not be read,
-    // as "layer 3, N: why" texts; cells beyond the table are reported too.
+    // as needed (up to kMaxLayers). A first line that names the columns by
+    // a borehole file's header names (ReadPastedHeader) is a header: the
+    // soil and N are taken from the columns it names, from row on, whatever
+    // column. Returns the cells that could not be read, as "layer 3, N: why"
+    // texts; cells beyond the table and columns or rows left out are
+    // reported too.
     QStringList paste(const QString& text, int row, int column);
     // Reads again, with the soil mapping as it is now, the soil texts that
     // did not read, and maps the soils read from descriptions that it names
@@ -124,6 +130,11 @@ class BoreholeModel : public QAbstractTableModel {
 
   private:
     void push(const BoreholeRows& after, const QString& text);
+    // The data lines of a block with a header, as "soil<TAB>N" (or the one
+    // of them the header names) lines; columns and rows left out are added
+    // to *problems.
+    static QStringList byHeader(const QStringList& lines, const PastedHeader& header,
+                                QStringList* problems);
 
     QString soilProblem(const QString& text) const;
     QString cellNote(const LayerCell& cell, int column) const;

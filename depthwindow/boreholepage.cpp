@@ -52,6 +52,7 @@ BoreholeNavigator::BoreholeNavigator(DepthDocument& document, QAction* newBoreho
     m_texts.add([this] { m_view->setAccessibleName(tr("Boreholes")); });
     m_view->setModel(m_list);
     m_view->setUniformItemSizes(true);
+    m_view->setIconSize(QSize(BoreholeListModel::iconSize(), BoreholeListModel::iconSize()));
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

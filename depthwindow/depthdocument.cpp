@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthwindow/depthdocument.h"
 
+#include "engine/boreholenames.h"
 #include "engine/capacitytext.h"
 #include "engine/files/fileformats.h"
 
@@ -119,8 +120,38 @@ BoreholeModel* DepthDocument::createModel(BoreholeRows rows)
 void DepthDocument::newBorehole()
 {
     emit aboutToChange();
-    BoreholeModel* model = createModel(BoreholeRows{freeName(QString()), {}, {}});
-    m_undo.push(new BoreholeListCommand(*this, boreholeCount(), {model}, true, tr("New borehole")));
+    QStringList names;
+    names.reserve(m_boreholes.size());
+    for (const BoreholeModel* other : std::as_const(m_boreholes))
+        names << other->name();
+    BoreholeModel* model = createModel(BoreholeRows{NextBoreholeName(names), {}, {}});
+    const QString text = tr("New borehole");
+    m_undo.beginMacro(text);
+    keepSiteWithout({model}, text);
+    m_undo.push(new BoreholeListCommand(*this, boreholeCount(), {model}, true, text));
+    m_undo.endMacro();
+}
+
+void DepthDocument::keepSiteWithout(const QList<BoreholeModel*>& added, const QString& undoText)
+{
+    // A site with no borehole of layers yet (a new project) takes them.
+    bool siteHasLayers = false;
+    for (int i = 0; i < boreholeCount() && !siteHasLayers; ++i)
+        siteHasLayers = isInSite(i) && m_boreholes[i]->rowCount() > 0;
+    if (!siteHasLayers)
+        return;
+    // Left out before they are added, so that the site never holds them.
+    SiteExclusion excluded = m_siteExcluded;
+    QStringList names;
+    for (BoreholeModel* model : added) {
+        excluded << model;
+        names << model->name();
+    }
+    m_undo.push(new ApplyCommand<DepthDocument, SiteExclusion, &DepthDocument::applySiteExclusion>(
+        *this, m_siteExcluded, excluded, undoText));
+    emit notice(tr("Added outside the site, whose boreholes stay as they were: %1. Pick "
+                   "Boreholes… in the Site tab adds a borehole to it.")
+                    .arg(names.join(QStringLiteral(", "))));
 }
 
 void DepthDocument::removeBorehole(int index)
@@ -147,6 +178,7 @@ void DepthDocument::addBoreholes(std::vector<BoreholeRows> boreholes, const QStr
     }
     const QList<BoreholeModel*> models = createModels(std::move(boreholes), std::move(taken));
     m_undo.beginMacro(undoText);
+    keepSiteWithout(models, undoText);
     m_undo.push(new BoreholeListCommand(*this, boreholeCount(), models, true, undoText));
     if (replaceEmpty)
         m_undo.push(new BoreholeListCommand(*this, 0, {m_boreholes[0]}, false, undoText));
@@ -188,6 +220,7 @@ void DepthDocument::insertBoreholes(int index, const QList<BoreholeModel*>& mode
                 [this, model] { boreholeEdited(model); });
     }
     emit boreholesInserted(index, last);
+    announceSite();
     showBorehole(index);
 }
 
@@ -201,6 +234,7 @@ void DepthDocument::takeBoreholes(int index, int count)
         disconnect(m_boreholes[i], nullptr, this, nullptr);
     m_boreholes.remove(index, count);
     emit boreholesRemoved(index, last);
+    announceSite();
     if (m_boreholes.isEmpty()) {
         m_current = -1;
         emit currentChanged(-1);
@@ -372,6 +406,7 @@ void DepthDocument::setProject(const Project& project)
                 m_siteExcluded << model;
         }
     }
+    m_siteShown = siteModels();
     emit boreholesReset();
     emit infoChanged();
     emit panelChanged();
@@ -605,6 +640,28 @@ void DepthDocument::applySiteExclusion(const SiteExclusion& excluded)
 {
     m_siteExcluded = excluded;
     invalidateSite();
+    announceSite();
+}
+
+QList<const BoreholeModel*> DepthDocument::siteModels() const
+{
+    QList<const BoreholeModel*> models;
+    for (int i = 0; i < boreholeCount(); ++i)
+        if (isInSite(i))
+            models << m_boreholes[i];
+    return models;
+}
+
+void DepthDocument::announceSite()
+{
+    const QList<const BoreholeModel*> now = siteModels();
+    if (now == m_siteShown)
+        return;
+    m_siteShown = now;
+    QStringList names;
+    for (const BoreholeModel* model : now)
+        names << model->name();
+    emit notice(tr("The site's boreholes are now: %1.").arg(names.join(QStringLiteral(", "))));
 }
 
 void DepthDocument::invalidateSite()

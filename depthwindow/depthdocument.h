@@ -85,12 +85,16 @@ class DepthDocument : public QObject {
     void setCurrentIndex(int index);
     // A free name for wanted (see FreeBoreholeName).
     QString freeName(const QString& wanted) const;
-    // Undoable: an empty borehole with the next free "BHn", made current.
+    // Undoable: an empty borehole named by the project's pattern
+    // (NextBoreholeName: SP-04 after SP-03), made current.
     void newBorehole();
     // Undoable; a project keeps at least one borehole.
     void removeBorehole(int index);
     // Undoable: adds boreholes at the end (an untouched empty first borehole
     // gives way), each under a free name; the first of them becomes current.
+    // A borehole added (here or by newBorehole) stays out of the site unless
+    // no borehole of the site has layers yet: the site changes only when the
+    // user chooses its boreholes (setSiteBoreholes), and notice says so.
     void addBoreholes(std::vector<BoreholeRows> boreholes, const QString& undoText);
     enum class Rename { Done, Unchanged, Blank, Taken };
     // Undoable: a blank or taken name is refused and nothing changes.
@@ -224,6 +228,10 @@ class DepthDocument : public QObject {
     void resultChanged();
     void modifiedChanged(bool modified);
     void siteChanged(); // anything the site's values or its boreholes depend on
+    // Something the window should tell in its status bar: the site's
+    // boreholes changed (an add, a removal, a choice, an undo), or boreholes
+    // were added outside the site.
+    void notice(const QString& text);
 
   private:
     BoreholeModel* createModel(BoreholeRows rows);
@@ -235,6 +243,14 @@ class DepthDocument : public QObject {
     void reportProgress(int done, int total) const;
     void invalidateSite();
     void invalidateEvaluations();
+    // Leaves the boreholes about to be added out of the site (one undo
+    // command, inside the add's macro), unless the site has no borehole
+    // with layers yet.
+    void keepSiteWithout(const QList<BoreholeModel*>& added, const QString& undoText);
+    // The boreholes of the site, in project order.
+    QList<const BoreholeModel*> siteModels() const;
+    // Tells (notice) when the site's boreholes are not those last told.
+    void announceSite();
     DocumentSite computeSite() const;
     // The window's words for the cell a borehole's results stop above.
     QString stopText(const BoreholeModel& model, const BoreholeEvaluation& evaluation) const;
@@ -257,6 +273,7 @@ class DepthDocument : public QObject {
     QString m_message;
     std::function<void(int, int)> m_progress;
     SiteExclusion m_siteExcluded;
+    QList<const BoreholeModel*> m_siteShown; // the site's boreholes last told
     mutable std::optional<DocumentSite> m_site;
     mutable QHash<const BoreholeModel*, BoreholeEvaluation> m_evaluations;
 };

@@ -9,7 +9,6 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,9 +48,9 @@ DepthPrompts::SaveAnswer DesktopDepthPrompts::askSaveChanges(QWidget* parent,
 }
 
 QString DesktopDepthPrompts::openFileName(QWidget* parent, const QString& caption,
-                                          const QString& filter)
+                                          const QString& folder, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString DesktopDepthPrompts::saveFileName(QWidget* parent, const QString& caption,
@@ -60,24 +59,8 @@ QString DesktopDepthPrompts::saveFileName(QWidget* parent, const QString& captio
     return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
 }
 
-std::optional<int> DesktopDepthPrompts::chooseBorehole(QWidget* parent, const QString& fileName,
-                                                       const QStringList& names)
-{
-    QStringList items{PromptText::tr("All %1 boreholes").arg(names.size())};
-    items << names;
-    bool ok = false;
-    const QString chosen = QInputDialog::getItem(parent, PromptText::tr("Import boreholes"),
-                                                 PromptText::tr("%1 holds %2 boreholes. Import:")
-                                                     .arg(fileName, QString::number(names.size())),
-                                                 items, 0, false, &ok);
-    if (!ok)
-        return std::nullopt;
-    const qsizetype at = items.indexOf(chosen);
-    return at <= 0 ? -1 : int(at - 1);
-}
-
-std::optional<SoilMap> DesktopDepthPrompts::reviewImport(QWidget* parent,
-                                                         const ImportSummary& summary)
+std::optional<ImportChoice> DesktopDepthPrompts::reviewImport(QWidget* parent,
+                                                              const ImportSummary& summary)
 {
     ImportSummaryDialog dialog(summary, parent);
     if (dialog.exec() != QDialog::Accepted)

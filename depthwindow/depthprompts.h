@@ -13,18 +13,35 @@ class QWidget;
 
 namespace tarvik::depth {
 
-// What a borehole file gave, shown before anything is imported: the
-// boreholes read, every error (each refusing a borehole) and warning, and
-// the soil texts that need a mapping.
+// What a file gave, shown before anything is imported: the boreholes read
+// and those refused (to choose from), every error (each refusing a borehole)
+// and warning, and the soil texts that need a mapping.
 struct ImportSummary {
     QString fileName;
     QStringList boreholes;   // the names of the boreholes read
+    QStringList refused;     // the names of the boreholes an error refuses
     QStringList errors;      // "file:line: message"
     bool moreErrors = false; // there were more errors than listed
     QStringList warnings;    // "file:line: warning: message"
     QStringList unmapped;    // soil texts that no rule nor the mapping reads
+    bool choose = false;     // the user chooses which boreholes to import
 
-    bool isEmpty() const { return errors.isEmpty() && warnings.isEmpty() && unmapped.isEmpty(); }
+    // The boreholes offered: those read, then those refused.
+    QStringList offered() const { return boreholes + refused; }
+    // Nothing to tell nor to choose: the file is imported without asking.
+    bool isEmpty() const
+    {
+        return errors.isEmpty() && warnings.isEmpty() && unmapped.isEmpty() &&
+               !(choose && offered().size() > 1);
+    }
+};
+
+// What the user chose in the import summary: the mapping of the soil texts
+// (maybe none), and the boreholes to import, by name (of those offered; one
+// refused is imported if the mapping lets it be read).
+struct ImportChoice {
+    SoilMap soilMap;
+    QStringList boreholes;
 };
 
 // The PDF report to write: every borehole of the project or the current one,
@@ -35,8 +52,9 @@ struct ReportChoice {
 };
 
 // The questions the capacity-by-depth window asks: whether to save changes,
-// which file, which borehole of a file. The desktop answers with dialogs;
-// tests answer with a fake so that nothing blocks.
+// which file, what to import of a file. The desktop answers with dialogs;
+// tests answer with a fake so that nothing blocks. A file dialog starts in
+// the folder given (ProjectFiles::startFolder).
 class DepthPrompts {
   public:
     enum class SaveAnswer { Save, Discard, Cancel };
@@ -45,16 +63,14 @@ class DepthPrompts {
 
     // The project has unsaved changes: save, discard them or cancel closing.
     virtual SaveAnswer askSaveChanges(QWidget* parent, const QString& projectName) = 0;
-    // A file to open or import (empty: cancelled).
-    virtual QString openFileName(QWidget* parent, const QString& caption,
+    // A file to open or import, the dialog starting in folder (empty:
+    // cancelled).
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
                                  const QString& filter) = 0;
-    // A file to write (empty: cancelled).
+    // A file to write, suggested a full path, the dialog starting in its
+    // folder (empty: cancelled).
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                                  const QString& filter) = 0;
-    // Which of the boreholes of a file (named by fileName) to import: an
-    // index, -1 for all of them, nullopt for none.
-    virtual std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
-                                              const QStringList& names) = 0;
     // What the PDF report shows and its language: every borehole of the
     // project or the current one (asked only when the project has count > 1),
     // in language or the other; nullopt to write nothing. By default, every
@@ -67,14 +83,14 @@ class DepthPrompts {
         Q_UNUSED(count);
         return ReportChoice{true, language};
     }
-    // What a borehole file gave, before it is imported (ImportSummary): the
-    // mapping of the soil texts the user chose (maybe none), or nullopt to
-    // import nothing. By default, imports without a mapping.
-    virtual std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary)
+    // What a file gave, before it is imported (ImportSummary), in one
+    // dialog: the warnings and errors, the soil texts to map and the
+    // boreholes to import. nullopt to import nothing. By default, every
+    // borehole offered, without a mapping.
+    virtual std::optional<ImportChoice> reviewImport(QWidget* parent, const ImportSummary& summary)
     {
         Q_UNUSED(parent);
-        Q_UNUSED(summary);
-        return SoilMap();
+        return ImportChoice{SoilMap(), summary.offered()};
     }
 };
 
@@ -82,12 +98,12 @@ class DepthPrompts {
 class DesktopDepthPrompts : public DepthPrompts {
   public:
     SaveAnswer askSaveChanges(QWidget* parent, const QString& projectName) override;
-    QString openFileName(QWidget* parent, const QString& caption, const QString& filter) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& suggested,
                          const QString& filter) override;
-    std::optional<int> chooseBorehole(QWidget* parent, const QString& fileName,
-                                      const QStringList& names) override;
-    std::optional<SoilMap> reviewImport(QWidget* parent, const ImportSummary& summary) override;
+    std::optional<ImportChoice> reviewImport(QWidget* parent,
+                                             const ImportSummary& summary) override;
     std::optional<ReportChoice> chooseReport(QWidget* parent, const QString& current, int count,
                                              LanguageChoice language) override;
 };

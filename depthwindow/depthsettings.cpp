@@ -14,6 +14,7 @@ const QString kSplitterKey = QStringLiteral("depthWindow/splitter");
 const QString kDetailsKey = QStringLiteral("depthWindow/resultDetails");
 const QString kSiteDetailsKey = QStringLiteral("depthWindow/siteDetails");
 const QString kDescriptionsKey = QStringLiteral("depthWindow/descriptions");
+const QString kLastFolderKey = QStringLiteral("depthWindow/lastFolder");
 
 // Where QSettings kept the settings while the program set no organisation.
 const QString kUnnamedOrganization = QStringLiteral("Unknown Organization");
@@ -84,6 +85,16 @@ QByteArray splitterState()
 void setSplitterState(const QByteArray& state)
 {
     QSettings().setValue(kSplitterKey, state);
+}
+
+QString lastFolder()
+{
+    return QSettings().value(kLastFolderKey).toString();
+}
+
+void setLastFolder(const QString& folder)
+{
+    QSettings().setValue(kLastFolderKey, folder);
 }
 
 int moveSettingsOfUnnamedOrganization()

@@ -2,8 +2,8 @@
 #pragma once
 
 // What the capacity-by-depth window keeps between runs, in QSettings under
-// the program's organisation: the recent files, the window's geometry and
-// the splitter's state. One place for the keys.
+// the program's organisation: the recent files, the window's geometry, the
+// splitter's state and the folder of the file dialogs. One place for the keys.
 
 #include <QByteArray>
 #include <QString>
@@ -30,6 +30,10 @@ bool showSiteDetails();
 void setShowSiteDetails(bool on);
 bool showDescriptions();
 void setShowDescriptions(bool on);
+
+// The folder of the file last chosen in one of the window's file dialogs.
+QString lastFolder();
+void setLastFolder(const QString& folder);
 
 // Settings written while the program named no organisation sit under
 // QSettings' "Unknown Organization": moves them once to the program's own

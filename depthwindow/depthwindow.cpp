@@ -59,6 +59,8 @@ DepthWindow::DepthWindow(MessageService& messages, DepthPrompts& prompts, QWidge
         updateTitle();
     });
     DepthDocument* doc = m_document;
+    connect(doc, &DepthDocument::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(doc, &DepthDocument::currentChanged, this, &DepthWindow::updateTitle);
     connect(doc, &DepthDocument::modifiedChanged, this, &DepthWindow::updateTitle);
     connect(&doc->undoStack(), &QUndoStack::indexChanged, this, &DepthWindow::updateTitle);
@@ -236,11 +238,12 @@ void DepthWindow::createWidgets()
     m_results = new ResultsPanel(*m_document, *m_pilePanel);
     m_siteView = new SiteView(*m_document);
 
-    // The borehole's layers; the pile panel with the borehole list below it;
-    // the current borehole's results and the site of the chosen boreholes.
+    // The borehole list with the current borehole's layers below it; the
+    // pile panel; the current borehole's results and the site of the chosen
+    // boreholes.
     auto* main = new QSplitter(Qt::Horizontal);
     main->setObjectName(QStringLiteral("mainSplitter"));
-    main->addWidget(m_page);
+    main->addWidget(createBoreholeColumn());
     main->addWidget(createPileColumn());
     m_resultTabs = new QTabWidget;
     m_resultTabs->setObjectName(QStringLiteral("resultTabs"));
@@ -269,14 +272,28 @@ void DepthWindow::createWidgets()
     main->restoreState(DepthSettings::splitterState());
 }
 
+QWidget* DepthWindow::createBoreholeColumn()
+{
+    // The list at the top left, a few rows high at first, and the borehole
+    // it shows below it; the user may move the line between them.
+    auto* column = new QSplitter(Qt::Vertical);
+    column->setObjectName(QStringLiteral("boreholeSplitter"));
+    column->addWidget(m_navigator);
+    column->addWidget(m_page);
+    column->setStretchFactor(0, 0);
+    column->setStretchFactor(1, 1);
+    column->setChildrenCollapsible(false);
+    column->setSizes({160, 640});
+    return column;
+}
+
 QWidget* DepthWindow::createPileColumn()
 {
-    // The list fills what the pile panel leaves.
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pilePanel);
-    layout->addWidget(m_navigator, 1);
+    layout->addStretch(1);
     column->setMaximumWidth(m_pilePanel->sizeHint().width() + 20);
     return column;
 }
@@ -324,8 +341,10 @@ bool DepthWindow::openFile(const QString& path)
 
 void DepthWindow::openTriggered()
 {
-    const QString path = m_prompts.openFileName(
-        this, tr("Open"), FileDialogFilter(tr("Projects and boreholes"), FileFormat::Project));
+    const QString path =
+        m_prompts.openFileName(this, tr("Open"), ProjectFiles::startFolder(*m_document),
+                               FileDialogFilter(tr("Projects and boreholes"), FileFormat::Project));
+    ProjectFiles::rememberFolder(path);
     if (!path.isEmpty())
         openFile(path);
 }

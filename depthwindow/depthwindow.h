@@ -80,6 +80,7 @@ class DepthWindow : public QMainWindow {
     void createFileMenu();
     void createEditMenu();
     void createWidgets();
+    QWidget* createBoreholeColumn();
     QWidget* createPileColumn();
     // The size of a window without a remembered geometry: 1280×800 or less,
     // to fit the screen's available area.

@@ -6,7 +6,9 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -24,7 +26,7 @@ QList<SoilChoice> SoilChoices()
 }
 
 ImportSummaryDialog::ImportSummaryDialog(const ImportSummary& summary, QWidget* parent)
-    : QDialog(parent), m_texts(summary.unmapped)
+    : QDialog(parent), m_texts(summary.unmapped), m_offered(summary.offered())
 {
     setObjectName(QStringLiteral("importSummary"));
     setWindowTitle(tr("Import %1").arg(summary.fileName));
@@ -57,55 +59,109 @@ ImportSummaryDialog::ImportSummaryDialog(const ImportSummary& summary, QWidget* 
     layout->addWidget(detailsLabel);
     layout->addWidget(details, 1);
 
-    if (!m_texts.isEmpty()) {
-        auto* intro = new QLabel(
-            tr("These soil texts name none of the soils. Choose what each is, for this and later "
-               "imports of the project; a text left unmapped refuses its borehole."));
-        intro->setWordWrap(true);
-        layout->addWidget(intro);
-        auto* form = new QFormLayout;
-        const QList<SoilChoice> choices = SoilChoices();
-        for (qsizetype i = 0; i < m_texts.size(); ++i) {
-            auto* combo = new QComboBox;
-            combo->setObjectName(QStringLiteral("soilChoice%1").arg(i));
-            combo->addItem(tr("(leave unmapped)"), QString());
-            for (const SoilChoice& choice : choices)
-                combo->addItem(SoilChoiceText(choice), SoilChoiceKey(choice));
-            combo->setAccessibleName(tr("Soil for %1").arg(m_texts[i]));
-            auto* label = new QLabel;
-            label->setTextFormat(Qt::PlainText);
-            label->setText(m_texts[i]);
-            label->setBuddy(combo);
-            form->addRow(label, combo);
-            m_choosers << combo;
-        }
-        auto* box = new QWidget;
-        box->setLayout(form);
-        auto* scroll = new QScrollArea;
-        scroll->setWidget(box);
-        scroll->setWidgetResizable(true);
-        layout->addWidget(scroll, 1);
-    }
+    if (!m_texts.isEmpty())
+        layout->addWidget(createSoilChoosers(), 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Import"));
+    m_import = buttons->button(QDialogButtonBox::Ok);
+    m_import->setText(tr("&Import"));
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("&Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (summary.choose && m_offered.size() > 1)
+        layout->addWidget(createBoreholeList(summary), 1);
     layout->addWidget(buttons);
-    resize(640, 480);
+    resize(640, 520);
 }
 
-SoilMap ImportSummaryDialog::chosen() const
+QWidget* ImportSummaryDialog::createSoilChoosers()
 {
-    SoilMap map;
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* intro = new QLabel(
+        tr("These soil texts name none of the soils. Choose what each is, for this and later "
+           "imports of the project; a text left unmapped refuses its borehole."));
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+    auto* form = new QFormLayout;
+    const QList<SoilChoice> choices = SoilChoices();
+    for (qsizetype i = 0; i < m_texts.size(); ++i) {
+        auto* combo = new QComboBox;
+        combo->setObjectName(QStringLiteral("soilChoice%1").arg(i));
+        combo->addItem(tr("(leave unmapped)"), QString());
+        for (const SoilChoice& choice : choices)
+            combo->addItem(SoilChoiceText(choice), SoilChoiceKey(choice));
+        combo->setAccessibleName(tr("Soil for %1").arg(m_texts[i]));
+        auto* label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setText(m_texts[i]);
+        label->setBuddy(combo);
+        form->addRow(label, combo);
+        m_choosers << combo;
+    }
+    auto* inner = new QWidget;
+    inner->setLayout(form);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    layout->addWidget(scroll, 1);
+    return box;
+}
+
+QWidget* ImportSummaryDialog::createBoreholeList(const ImportSummary& summary)
+{
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_boreholes = new QListWidget;
+    m_boreholes->setObjectName(QStringLiteral("importBoreholes"));
+    m_boreholes->setUniformItemSizes(true);
+    for (const QString& name : summary.boreholes)
+        m_boreholes->addItem(name);
+    // A refused borehole is imported if the soil texts mapped let it read.
+    for (const QString& name : summary.refused)
+        m_boreholes->addItem(tr("%1 (refused: see the details)").arg(name));
+    for (int i = 0; i < m_boreholes->count(); ++i) {
+        QListWidgetItem* item = m_boreholes->item(i);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    connect(m_boreholes, &QListWidget::itemChanged, this,
+            [this] { m_import->setEnabled(!chosen().boreholes.isEmpty()); });
+    auto* label = new QLabel(tr("&Boreholes to import (%1 in the file):").arg(m_offered.size()));
+    label->setBuddy(m_boreholes);
+    layout->addWidget(label);
+    layout->addWidget(m_boreholes, 1);
+    auto* row = new QHBoxLayout;
+    auto* all = new QPushButton(tr("Check &All"));
+    auto* none = new QPushButton(tr("Check &None"));
+    const auto checkAll = [this](Qt::CheckState state) {
+        for (int i = 0; i < m_boreholes->count(); ++i)
+            m_boreholes->item(i)->setCheckState(state);
+    };
+    connect(all, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Checked); });
+    connect(none, &QPushButton::clicked, this, [checkAll] { checkAll(Qt::Unchecked); });
+    row->addWidget(all);
+    row->addWidget(none);
+    row->addStretch(1);
+    layout->addLayout(row);
+    return box;
+}
+
+ImportChoice ImportSummaryDialog::chosen() const
+{
+    ImportChoice choice;
     for (qsizetype i = 0; i < m_choosers.size(); ++i) {
         const QString key = m_choosers[i]->currentData().toString();
-        if (const std::optional<SoilChoice> choice = SoilChoiceFromKey(key);
-            choice && !key.isEmpty())
-            map.set(m_texts[i], *choice);
+        if (const std::optional<SoilChoice> soil = SoilChoiceFromKey(key); soil && !key.isEmpty())
+            choice.soilMap.set(m_texts[i], *soil);
     }
-    return map;
+    for (qsizetype i = 0; i < m_offered.size(); ++i) {
+        if (!m_boreholes || m_boreholes->item(int(i))->checkState() == Qt::Checked)
+            choice.boreholes << m_offered[i];
+    }
+    return choice;
 }
 
 } // namespace tarvik::depth

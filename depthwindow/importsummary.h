@@ -10,6 +10,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QListWidget;
+class QPushButton;
 
 namespace tarvik::depth {
 
@@ -17,9 +19,11 @@ namespace tarvik::depth {
 // end of the log, in that order.
 QList<SoilChoice> SoilChoices();
 
-// The import summary as a dialog built in code: the lists, then a chooser
-// for each text that needs a mapping (first item: leave it unmapped). OK
-// imports, Cancel imports nothing.
+// The import summary as one dialog built in code: what was read, the
+// errors and warnings, a chooser for each text that needs a mapping (first
+// item: leave it unmapped), and, when the user chooses among several, the
+// boreholes to import as a list of checks (all checked at first). Import
+// (enabled while a borehole is checked) imports, Cancel imports nothing.
 class ImportSummaryDialog : public QDialog {
     Q_OBJECT
 
@@ -28,12 +32,21 @@ class ImportSummaryDialog : public QDialog {
 
     // The chooser of the index-th unmapped text.
     QComboBox* chooser(int index) const { return m_choosers.value(index); }
-    // The mapping of every text given a choice.
-    SoilMap chosen() const;
+    // The boreholes offered, each with its check; nullptr when there is no
+    // choice.
+    QListWidget* boreholeList() const { return m_boreholes; }
+    // The mapping of every text given a choice, and the boreholes checked.
+    ImportChoice chosen() const;
 
   private:
+    QWidget* createBoreholeList(const ImportSummary& summary);
+    QWidget* createSoilChoosers();
+
     QStringList m_texts;
+    QStringList m_offered;
     QList<QComboBox*> m_choosers;
+    QListWidget* m_boreholes = nullptr;
+    QPushButton* m_import = nullptr;
 };
 
 } // namespace tarvik::depth

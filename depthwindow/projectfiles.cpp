@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "depthwindow/projectfiles.h"
 
-#include "engine/files/readers.h"
 #include "depthwindow/depthprompts.h"
+#include "depthwindow/depthsettings.h"
+#include "engine/files/readers.h"
 #include "platform/messageservice.h"
 
 #include <QDir>
@@ -57,6 +58,24 @@ QString ProjectFiles::projectName(const DepthDocument& document)
     return tr("Untitled");
 }
 
+QString ProjectFiles::startFolder(const DepthDocument& document)
+{
+    if (!document.filePath().isEmpty())
+        return QFileInfo(document.filePath()).absolutePath();
+    if (!document.importedFrom().isEmpty())
+        return QFileInfo(document.importedFrom()).absolutePath();
+    const QString last = DepthSettings::lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    return QDir::homePath();
+}
+
+void ProjectFiles::rememberFolder(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        DepthSettings::setLastFolder(QFileInfo(chosenPath).absolutePath());
+}
+
 namespace {
 
 using LoadedFile = DepthDocument::LoadedFile;
@@ -75,12 +94,14 @@ QStringList errorLines(const LoadedFile& loaded, bool sayMore = true)
 
 } // namespace
 
-// Reads path with the document's soil mapping. A project file: its warnings
-// in a message, and the texts its mapping maps that *soilMap does not added
-// to it. A borehole file: reviewed (the import summary). nullopt when
-// nothing is to be imported: the file could not be read (its message has
-// been shown) or the user cancelled.
-std::optional<LoadedFile> ProjectFiles::readForImport(const QString& path, SoilMap* soilMap)
+// Reads path with the document's soil mapping. A project file opened
+// (opening): its warnings in a message. A file imported, or a borehole file
+// opened: the import summary (reviewed), where the user also chooses the
+// boreholes. The texts an imported project maps that *soilMap does not are
+// added to it. nullopt when nothing is to be imported: the file could not be
+// read (its message has been shown) or the user cancelled.
+std::optional<LoadedFile> ProjectFiles::readForImport(const QString& path, SoilMap* soilMap,
+                                                      bool opening)
 {
     *soilMap = m_document.soilMap();
     QString ioError;
@@ -89,35 +110,46 @@ std::optional<LoadedFile> ProjectFiles::readForImport(const QString& path, SoilM
         m_messages.ShowMessage(ioError, MessageStyle::Critical);
         return std::nullopt;
     }
-    if (!loaded.isProject && !(loaded.error && loaded.unmappedSoils.empty()))
-        return reviewed(path, std::move(loaded), soilMap);
-    if (loaded.error) {
+    if (loaded.error && loaded.unmappedSoils.empty()) {
         m_messages.ShowMessage(errorLines(loaded).join(u'\n'), MessageStyle::Critical);
         return std::nullopt;
     }
-    if (!loaded.warnings.empty()) {
-        QStringList lines;
-        for (const ReadWarning& warning : loaded.warnings)
-            lines << warning.toString();
-        m_messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
+    if (opening && loaded.isProject) {
+        if (!loaded.warnings.empty()) {
+            QStringList lines;
+            for (const ReadWarning& warning : loaded.warnings)
+                lines << warning.toString();
+            m_messages.ShowMessage(lines.join(u'\n'), MessageStyle::Information);
+        }
+        return loaded;
     }
+    std::optional<LoadedFile> read = reviewed(path, std::move(loaded), soilMap);
     // An imported project brings the texts it maps that this one does not.
-    for (const SoilMap::Entry& entry : loaded.project.soilMap.entries())
-        if (!soilMap->find(entry.text))
-            soilMap->set(entry.text, entry.choice);
-    return loaded;
+    if (read && read->isProject) {
+        for (const SoilMap::Entry& entry : read->project.soilMap.entries())
+            if (!soilMap->find(entry.text))
+                soilMap->set(entry.text, entry.choice);
+    }
+    return read;
 }
 
-// A borehole file as read: when it gave errors, warnings or soil texts that
-// need a mapping, the import summary first; the texts the user maps are
-// added to *soilMap and the file is read again with them.
+// A file as read: when it gave errors, warnings or soil texts that need a
+// mapping, or offers several boreholes to choose from, the import summary
+// first; the texts the user maps are added to *soilMap and the file is read
+// again with them; only the boreholes chosen are kept.
 std::optional<LoadedFile> ProjectFiles::reviewed(const QString& path, LoadedFile loaded,
                                                  SoilMap* soilMap)
 {
     ImportSummary summary;
     summary.fileName = QFileInfo(path).fileName();
+    summary.choose = true;
     for (const BoreholeRows& borehole : loaded.project.boreholes)
         summary.boreholes << borehole.name;
+    for (const ReadError& error : loaded.errors) {
+        const QString name = WithoutControlCharacters(error.borehole);
+        if (!name.isEmpty() && !summary.offered().contains(name))
+            summary.refused << name;
+    }
     summary.errors = errorLines(loaded, false);
     summary.moreErrors = loaded.moreErrors;
     for (const ReadWarning& warning : loaded.warnings)
@@ -126,11 +158,11 @@ std::optional<LoadedFile> ProjectFiles::reviewed(const QString& path, LoadedFile
         summary.unmapped << text;
     if (summary.isEmpty())
         return loaded;
-    const std::optional<SoilMap> chosen = m_prompts.reviewImport(&m_window, summary);
+    const std::optional<ImportChoice> chosen = m_prompts.reviewImport(&m_window, summary);
     if (!chosen)
         return std::nullopt;
-    if (!chosen->isEmpty()) {
-        for (const SoilMap::Entry& entry : chosen->entries())
+    if (!chosen->soilMap.isEmpty()) {
+        for (const SoilMap::Entry& entry : chosen->soilMap.entries())
             soilMap->set(entry.text, entry.choice);
         QString ioError;
         loaded = DepthDocument::readFile(path, &ioError, *soilMap);
@@ -143,36 +175,20 @@ std::optional<LoadedFile> ProjectFiles::reviewed(const QString& path, LoadedFile
         m_messages.ShowMessage(errorLines(loaded).join(u'\n'), MessageStyle::Critical);
         return std::nullopt;
     }
+    std::erase_if(loaded.project.boreholes,
+                  [&chosen](const BoreholeRows& b) { return !chosen->boreholes.contains(b.name); });
+    if (loaded.project.boreholes.empty())
+        return std::nullopt;
     return loaded;
-}
-
-// With several boreholes, asks which to take (one, or all); false when the
-// user cancels.
-bool ProjectFiles::chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path)
-{
-    if (boreholes.size() <= 1)
-        return true;
-    QStringList names;
-    for (const BoreholeRows& b : boreholes)
-        names << b.name;
-    const std::optional<int> chosen =
-        m_prompts.chooseBorehole(&m_window, QFileInfo(path).fileName(), names);
-    if (!chosen)
-        return false;
-    if (*chosen >= 0)
-        boreholes = {boreholes[size_t(*chosen)]};
-    return true;
 }
 
 bool ProjectFiles::loadFile(const QString& path)
 {
     SoilMap soilMap;
-    std::optional<LoadedFile> read = readForImport(path, &soilMap);
+    std::optional<LoadedFile> read = readForImport(path, &soilMap, true);
     if (!read)
         return false;
     LoadedFile& loaded = *read;
-    if (!loaded.isProject && !chooseBoreholes(loaded.project.boreholes, path))
-        return false;
     if (!loaded.isProject) {
         // Keep the pile, methods and target of this window for imported boreholes.
         const Project here = m_document.project();
@@ -197,12 +213,10 @@ bool ProjectFiles::loadFile(const QString& path)
 bool ProjectFiles::importFile(const QString& path)
 {
     SoilMap soilMap;
-    std::optional<LoadedFile> read = readForImport(path, &soilMap);
+    std::optional<LoadedFile> read = readForImport(path, &soilMap, false);
     if (!read)
         return false;
     std::vector<BoreholeRows> boreholes = std::move(read->project.boreholes);
-    if (!chooseBoreholes(boreholes, path))
-        return false;
     // Names already in the project get free ones ("BH1 (2)").
     {
         const ProgressScope progress(*this, tr("Importing %1…").arg(QFileInfo(path).fileName()));
@@ -220,8 +234,10 @@ bool ProjectFiles::importFile(const QString& path)
 
 void ProjectFiles::chooseImport()
 {
-    const QString path = m_prompts.openFileName(
-        &m_window, tr("Import Boreholes"), FileDialogFilter(tr("Borehole files"), FileFormat::Csv));
+    const QString path =
+        m_prompts.openFileName(&m_window, tr("Import Boreholes"), startFolder(m_document),
+                               FileDialogFilter(tr("Borehole files"), FileFormat::Csv));
+    rememberFolder(path);
     if (!path.isEmpty())
         importFile(path);
 }
@@ -253,15 +269,16 @@ bool ProjectFiles::save()
 
 bool ProjectFiles::saveAs()
 {
-    QString suggested = m_document.filePath();
-    if (suggested.isEmpty() && !m_document.importedFrom().isEmpty()) {
-        const QFileInfo source(m_document.importedFrom());
-        suggested = source.dir().filePath(source.completeBaseName() + QStringLiteral(".tarvik"));
-    } else if (suggested.isEmpty()) {
-        suggested = QDir::home().filePath(tr("untitled") + QStringLiteral(".tarvik"));
-    }
+    QString name = tr("untitled");
+    if (!m_document.filePath().isEmpty())
+        name = QFileInfo(m_document.filePath()).completeBaseName();
+    else if (!m_document.importedFrom().isEmpty())
+        name = QFileInfo(m_document.importedFrom()).completeBaseName();
+    const QString suggested =
+        QDir(startFolder(m_document)).filePath(name + QStringLiteral(".tarvik"));
     QString path = m_prompts.saveFileName(&m_window, tr("Save Project"), suggested,
                                           tr("Tarvik projects (*.tarvik)"));
+    rememberFolder(path);
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())

@@ -21,10 +21,11 @@ class DepthPrompts;
 
 // The files of a window's project: a project, CSV or AGS4 file opened in
 // place of the project or its boreholes imported into it, and the project
-// saved. A file is read with the document's soil mapping; its errors and
-// warnings are told through the message service, and the import summary and
-// the choice of boreholes asked through the prompts, before anything
-// changes. Building many boreholes shows its progress when it takes long.
+// saved. A file is read with the document's soil mapping; a file that cannot
+// be read is told through the message service; the import summary (its
+// errors and warnings, the soil texts to map and the boreholes to import, in
+// one dialog) is asked through the prompts before anything changes. Building
+// many boreholes shows its progress when it takes long.
 class ProjectFiles : public QObject {
     Q_OBJECT
 
@@ -48,6 +49,15 @@ class ProjectFiles : public QObject {
     // the file it was imported from, or Untitled.
     static QString projectName(const DepthDocument& document);
 
+    // The folder every file dialog of the window starts in: the project
+    // file's; else that of the file the project was imported from; else the
+    // folder of the file last chosen in a file dialog (while it exists);
+    // else the home folder. The project's own files first: a report or an
+    // export goes beside the project it comes from.
+    static QString startFolder(const DepthDocument& document);
+    // A file chosen in a file dialog: its folder becomes the last one used.
+    static void rememberFolder(const QString& chosenPath);
+
   signals:
     // A file was opened, imported or saved (its absolute path).
     void used(const QString& path);
@@ -56,9 +66,8 @@ class ProjectFiles : public QObject {
     class ProgressScope;
     using LoadedFile = DepthDocument::LoadedFile;
 
-    std::optional<LoadedFile> readForImport(const QString& path, SoilMap* soilMap);
+    std::optional<LoadedFile> readForImport(const QString& path, SoilMap* soilMap, bool opening);
     std::optional<LoadedFile> reviewed(const QString& path, LoadedFile loaded, SoilMap* soilMap);
-    bool chooseBoreholes(std::vector<BoreholeRows>& boreholes, const QString& path);
 
     DepthDocument& m_document;
     MessageService& m_messages;

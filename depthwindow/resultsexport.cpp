@@ -70,11 +70,12 @@ bool ResultsExport::exportPdf(const QString& path, bool allBoreholes,
 void ResultsExport::exportCsvAs()
 {
     const QString file = m_document.filePath();
-    const QString base = file.isEmpty()
-                             ? QDir::home().filePath(tr("results"))
-                             : QFileInfo(file).path() + u'/' + QFileInfo(file).completeBaseName();
-    QString path = m_prompts.saveFileName(&m_window, tr("Export Results as CSV"),
-                                          base + QStringLiteral(".csv"), tr("CSV (*.csv)"));
+    const QString name = file.isEmpty() ? tr("results") : QFileInfo(file).completeBaseName();
+    QString path = m_prompts.saveFileName(
+        &m_window, tr("Export Results as CSV"),
+        QDir(ProjectFiles::startFolder(m_document)).filePath(name + QStringLiteral(".csv")),
+        tr("CSV (*.csv)"));
+    ProjectFiles::rememberFolder(path);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -97,11 +98,11 @@ void ResultsExport::exportPdfAs()
     if (name.isEmpty())
         name = tr("report");
     name = QFileInfo(name).completeBaseName().isEmpty() ? name : QFileInfo(name).completeBaseName();
-    const QString dir = m_document.filePath().isEmpty() ? QDir::homePath()
-                                                        : QFileInfo(m_document.filePath()).path();
-    QString path =
-        m_prompts.saveFileName(&m_window, tr("Export PDF Report"),
-                               dir + u'/' + name + QStringLiteral(".pdf"), tr("PDF (*.pdf)"));
+    QString path = m_prompts.saveFileName(
+        &m_window, tr("Export PDF Report"),
+        QDir(ProjectFiles::startFolder(m_document)).filePath(name + QStringLiteral(".pdf")),
+        tr("PDF (*.pdf)"));
+    ProjectFiles::rememberFolder(path);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -18,6 +18,25 @@ constexpr auto kProgramTranslator = "tarvik-catalogue"_L1;
 constexpr auto kQtTranslator = "tarvik-qt-catalogue"_L1;
 constexpr auto kLanguageKey = "language"_L1;
 
+// Texts of Qt's own file dialog that Qt's catalogue of Qt 6.4 (qtbase_pt_BR,
+// Debian's qt6-translations-l10n) does not hold: Qt 6 asks for the type of
+// a file list entry in the context QAbstractFileIconProvider, which that
+// catalogue lacks, so the dialog said "Folder" in a Portuguese window. The
+// program's catalogue, installed with Qt's, carries them; listed here so
+// that it keeps them. (Files are typed by the MIME database, in the
+// language of the locale.)
+struct QtText {
+    const char* source;
+    const char* comment;
+};
+[[maybe_unused]] constexpr QtText kFileIconProviderTexts[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Shortcut", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Drive", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "File", ""),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 QString replacePercentN(QString text, int n, const QLocale& locale)
 {
     if (n < 0)

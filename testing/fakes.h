@@ -61,7 +61,7 @@ class FakeFileChooser : public FileChooser {
 };
 
 // Answers the capacity-by-depth window's questions from fixed replies and
-// counts them.
+// records them: the folders the file dialogs start in, the import summaries.
 class FakeDepthPrompts : public depth::DepthPrompts {
   public:
     SaveAnswer askSaveChanges(QWidget*, const QString& name) override
@@ -69,23 +69,27 @@ class FakeDepthPrompts : public depth::DepthPrompts {
         asked << name;
         return saveAnswer;
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return openPath; }
-    QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override
+    QString openFileName(QWidget*, const QString&, const QString& folder, const QString&) override
     {
+        openFolders << folder;
+        return openPath;
+    }
+    QString saveFileName(QWidget*, const QString&, const QString& suggested,
+                         const QString&) override
+    {
+        suggestions << suggested;
         return savePath;
     }
-    std::optional<int> chooseBorehole(QWidget*, const QString& fileName,
-                                      const QStringList& names) override
-    {
-        offeredFile = fileName;
-        offered = names;
-        return borehole;
-    }
-    std::optional<depth::SoilMap> reviewImport(QWidget*,
-                                               const depth::ImportSummary& summary) override
+    std::optional<depth::ImportChoice> reviewImport(QWidget*,
+                                                    const depth::ImportSummary& summary) override
     {
         summaries << summary;
-        return importAnswer;
+        offeredFile = summary.fileName;
+        offered = summary.offered();
+        if (!importAnswer || !borehole)
+            return std::nullopt;
+        const QStringList chosen = *borehole < 0 ? offered : QStringList{offered.value(*borehole)};
+        return depth::ImportChoice{*importAnswer, chosen};
     }
     std::optional<depth::ReportChoice> chooseReport(QWidget*, const QString&, int,
                                                     LanguageChoice language) override
@@ -97,6 +101,10 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     QStringList asked;
     QString openPath;
     QString savePath;
+    QStringList openFolders; // the folder each open dialog started in
+    QStringList suggestions; // the path each save dialog suggested
+    // The boreholes chosen in the import summary: an index of those offered,
+    // -1 for all, nullopt for Cancel.
     std::optional<int> borehole = -1;
     QString offeredFile;
     QStringList offered;

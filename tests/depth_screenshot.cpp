@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
         if (auto* tabs = window.findChild<QTabWidget*>(u"resultTabs"_s))
             tabs->setCurrentIndex(tabs->count() - 1);
     }
+    window.statusBar()->clearMessage(); // no passing note in the guide's picture
     QTest::qWait(300);
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

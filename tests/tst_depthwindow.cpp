@@ -1617,14 +1617,14 @@ class TestDepthWindow : public QObject {
                             QStringLiteral("Rocha alterada")};
         ImportSummaryDialog dialog(summary);
         QCOMPARE(dialog.chooser(0)->count(), 1 + 15 + 2);
-        QVERIFY(dialog.chosen().isEmpty());
+        QVERIFY(dialog.chosen().soilMap.isEmpty());
         dialog.chooser(0)->setCurrentIndex(dialog.chooser(0)->findData(QStringLiteral("300")));
         dialog.chooser(1)->setCurrentIndex(
             dialog.chooser(1)->findData(QStringLiteral("no_resistance")));
         SoilMap expected;
         expected.set(QStringLiteral("LONDON CLAY"), SoilChoice{Treatment::Soil, 300});
         expected.set(QStringLiteral("aterro lançado"), SoilChoice{Treatment::NoResistance, 0});
-        QCOMPARE(dialog.chosen(), expected);
+        QCOMPARE(dialog.chosen().soilMap, expected);
         QVERIFY(dialog.findChild<QPlainTextEdit*>(QStringLiteral("importDetails"))
                     ->toPlainText()
                     .contains(summary.errors[0]));

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Pasta</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>All other platforms</comment>
+        <translation>Atalho</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconhecido</translation>
+    </message>
+</context>
+<context>
     <name>tarvik</name>
     <message>
         <source>Allowable axial load of a pile from SPT blow counts by the Aoki-Velloso method.
@@ -853,6 +878,14 @@ Ele está em:
         <source>Description in the log</source>
         <translation>Descrição na sondagem</translation>
     </message>
+    <message>
+        <source>the columns %1 were left out</source>
+        <translation>as colunas %1 foram deixadas de fora</translation>
+    </message>
+    <message>
+        <source>the rows of %1 were left out: a paste fills one borehole (import a log of several as a file)</source>
+        <translation>as linhas de %1 foram deixadas de fora: uma colagem preenche uma sondagem (importe um perfil de várias como arquivo)</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::BoreholeNavigator</name>
@@ -1149,6 +1182,14 @@ Nada foi gravado.</translation>
 Correct the cell first: nothing was written.</source>
         <translation>Sondagem %1: %2
 Corrija a célula primeiro: nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Added outside the site, whose boreholes stay as they were: %1. Pick Boreholes… in the Site tab adds a borehole to it.</source>
+        <translation>Adicionada fora do terreno, cujas sondagens continuam as mesmas: %1. Escolher sondagens… na aba Terreno inclui uma sondagem nele.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s boreholes are now: %1.</source>
+        <translation>As sondagens do terreno agora são: %1.</translation>
     </message>
 </context>
 <context>
@@ -1619,14 +1660,6 @@ Ele está em:
         <translation>Todas as %1 sondagens</translation>
     </message>
     <message>
-        <source>Import boreholes</source>
-        <translation>Importar sondagens</translation>
-    </message>
-    <message>
-        <source>%1 holds %2 boreholes. Import:</source>
-        <translation>%1 contém %2 sondagens. Importar:</translation>
-    </message>
-    <message>
         <source>The current borehole (%1)</source>
         <translation>A sondagem atual (%1)</translation>
     </message>
@@ -1755,6 +1788,22 @@ Ele está em:
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (refused: see the details)</source>
+        <translation>%1 (recusada: veja os detalhes)</translation>
+    </message>
+    <message>
+        <source>&amp;Boreholes to import (%1 in the file):</source>
+        <translation>&amp;Sondagens a importar (%1 no arquivo):</translation>
+    </message>
+    <message>
+        <source>Check &amp;All</source>
+        <translation>Marcar &amp;todas</translation>
+    </message>
+    <message>
+        <source>Check &amp;None</source>
+        <translation>Des&amp;marcar todas</translation>
     </message>
 </context>
 <context>

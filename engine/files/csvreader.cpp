@@ -712,6 +712,45 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
 
 } // namespace
 
+QStringList SplitPastedLine(const QString& line, QChar separator)
+{
+    QStringList fields;
+    QString problem;
+    // A spreadsheet's tabs separate fields that may be empty; a quote that
+    // does not close is kept as text, as a cell would keep it.
+    if (separator == u'\t' || !splitFields(line, separator, &fields, &problem)) {
+        fields = line.split(separator);
+        for (QString& field : fields)
+            field = field.trimmed();
+    }
+    return fields;
+}
+
+std::optional<PastedHeader> ReadPastedHeader(const QString& line)
+{
+    PastedHeader header;
+    header.separator = line.contains(u'\t') ? u'\t' : line.contains(u';') ? u';' : u',';
+    const QStringList fields = SplitPastedLine(line, header.separator);
+    header.fields = int(fields.size());
+    for (int i = 0; i < header.fields; ++i) {
+        const std::optional<Column> column = HeaderColumn(fields[i]);
+        int* field = !column                     ? nullptr
+                     : *column == BoreholeColumn ? &header.borehole
+                     : *column == DepthColumn    ? &header.depth
+                     : *column == SoilColumn     ? &header.soil
+                     : *column == NColumn        ? &header.n
+                                                 : nullptr;
+        if (!field)
+            continue;
+        if (*field >= 0)
+            return std::nullopt;
+        *field = i;
+    }
+    if (header.soil < 0 && header.n < 0)
+        return std::nullopt;
+    return header;
+}
+
 ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& map)
 {
     const auto refuse = [&fileName](qint64 line, const QString& message) {

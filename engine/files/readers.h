@@ -5,6 +5,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -109,6 +110,26 @@ class SoilMap;
 // through AssignSoil (soilmapping.h) with the map.
 ReadResult ReadCsv(QByteArrayView data, const QString& fileName);
 ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& map);
+
+// A block pasted into a borehole's table whose first line names its columns
+// as a borehole CSV file's header does, by the same names ("Prof.;Descrição;N",
+// "Depth,Description,N"): its separator (a tab, else ';', else ',') and the
+// field of each column it names (-1: none). The depth is fixed by the row it
+// goes to; a field named by none of the names is left out.
+struct PastedHeader {
+    QChar separator;
+    int borehole = -1;
+    int depth = -1;
+    int soil = -1;
+    int n = -1;
+    int fields = 0; // how many fields the line has
+};
+// The header of a pasted block: nullopt when line names neither the soil nor
+// the N column (the block is data), or names a column twice.
+std::optional<PastedHeader> ReadPastedHeader(const QString& line);
+// A line of a pasted block split at separator, as the CSV reader splits a
+// line (a field may be quoted); blanks around a field are dropped.
+QStringList SplitPastedLine(const QString& line, QChar separator);
 
 // AGS4: groups LOCA, ISPT and GEOL, one borehole per LOCA_ID.
 ReadResult ReadAgs(QByteArrayView data, const QString& fileName);
