@@ -876,7 +876,7 @@ Ele está em:
     </message>
     <message>
         <source>Description in the log</source>
-        <translation>Descrição na sondagem</translation>
+        <translation>Descrição no perfil</translation>
     </message>
     <message>
         <source>the columns %1 were left out</source>
