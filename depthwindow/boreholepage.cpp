@@ -267,7 +267,7 @@ void BoreholePage::fitColumns()
                        int(BoreholeModel::NColumn)})
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(BoreholeModel::DescriptionColumn, QHeaderView::Stretch);
-    header->setStretchLastSection(!descriptions);
+    header->setStretchLastSection(false);
     // The page is as wide as the soils need, so that no name is cut.
     int width = 2 * m_table->frameWidth() +
                 m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);

@@ -23,7 +23,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -289,12 +291,18 @@ QWidget* DepthWindow::createBoreholeColumn()
 
 QWidget* DepthWindow::createPileColumn()
 {
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pilePanel);
-    layout->addStretch(1);
-    column->setMaximumWidth(m_pilePanel->sizeHint().width() + 20);
+    // The panel scrolls rather than making the window taller than a small
+    // screen.
+    auto* column = new QScrollArea;
+    column->setObjectName(QStringLiteral("pileColumn"));
+    column->setFrameShape(QFrame::NoFrame);
+    column->setFocusPolicy(Qt::NoFocus); // its fields take the focus
+    column->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    column->setWidgetResizable(true);
+    column->setWidget(m_pilePanel);
+    const int scrollBar = column->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    column->setMinimumWidth(m_pilePanel->minimumSizeHint().width() + scrollBar);
+    column->setMaximumWidth(m_pilePanel->sizeHint().width() + scrollBar + 20);
     return column;
 }
 

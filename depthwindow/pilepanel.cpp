@@ -52,12 +52,12 @@ MethodSet methodSet(uint bits)
     return methods;
 }
 
-// A combo box under its label, as wide as the panel: its items are whole
-// without widening the column of the other fields.
-void addComboRow(QFormLayout* form, QLabel* label, QComboBox* combo)
+// A field under its label, as wide as the panel: a combo box's items are
+// whole without widening the column of the other fields.
+void addWideRow(QFormLayout* form, QLabel* label, QWidget* field)
 {
     form->addRow(label);
-    form->addRow(combo);
+    form->addRow(field);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     for (const PileTypeRow& row : PileCatalogue)
         m_type->addItem(QString(), int(row.type));
     QLabel* typeLabel = BuddyLabel(QString(), m_type, QString());
-    addComboRow(form, typeLabel, m_type);
+    addWideRow(form, typeLabel, m_type);
 
     m_shape = new QComboBox;
     m_shape->setObjectName(QStringLiteral("sectionShape"));
@@ -90,7 +90,7 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_shape->addItem(QString(), int(SectionShape::Square));
     m_shape->addItem(QString(), int(SectionShape::Direct));
     QLabel* shapeLabel = BuddyLabel(QString(), m_shape, QString());
-    addComboRow(form, shapeLabel, m_shape);
+    addWideRow(form, shapeLabel, m_shape);
 
     m_size = spinBox(QStringLiteral("sectionSize"), 0, 5, 3, 0.05, 0.4);
     m_sizeLabel = BuddyLabel(QString(), m_size, QString());
@@ -115,21 +115,21 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     for (const MethodRow& row : MethodTable)
         m_methods->addItem(MethodName(row.method), methodBits(MethodSet{row.method}));
     QLabel* methodsLabel = BuddyLabel(QString(), m_methods, QString());
-    addComboRow(form, methodsLabel, m_methods);
+    addWideRow(form, methodsLabel, m_methods);
 
     m_pointN = new QComboBox;
     m_pointN->setObjectName(QStringLiteral("pointN"));
     m_pointN->addItem(QString(), int(PointN::Tip));
     m_pointN->addItem(QString(), int(PointN::Below));
     QLabel* pointNLabel = BuddyLabel(QString(), m_pointN, QString());
-    addComboRow(form, pointNLabel, m_pointN);
+    addWideRow(form, pointNLabel, m_pointN);
 
     m_factors = new QComboBox;
     m_factors->setObjectName(QStringLiteral("factorSet"));
     m_factors->addItem(QString(), int(FactorSet::Current));
     m_factors->addItem(QString(), int(FactorSet::Aoki1975));
     QLabel* factorsLabel = BuddyLabel(QString(), m_factors, QString());
-    addComboRow(form, factorsLabel, m_factors);
+    addWideRow(form, factorsLabel, m_factors);
 
     m_capOn = new QCheckBox;
     m_capOn->setObjectName(QStringLiteral("nCapOn"));
@@ -147,7 +147,8 @@ PilePanel::PilePanel(DepthDocument& document, QWidget* parent)
     m_structural->setObjectName(QStringLiteral("structuralLoad"));
     m_structural->setAlignment(Qt::AlignRight);
     QLabel* structuralLabel = BuddyLabel(QString(), m_structural, QString());
-    form->addRow(structuralLabel, m_structural);
+    // Under its long label, wide enough to show "not known" whole.
+    addWideRow(form, structuralLabel, m_structural);
 
     m_targetOn = new QCheckBox;
     m_targetOn->setObjectName(QStringLiteral("targetOn"));

@@ -50,8 +50,8 @@ ResultsPanel::ResultsPanel(DepthDocument& document, const PilePanel& pilePanel, 
     splitter->setObjectName(QStringLiteral("resultsSplitter"));
     splitter->addWidget(m_chart);
     splitter->addWidget(createTableBox());
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
     splitter->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);

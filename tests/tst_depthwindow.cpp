@@ -524,6 +524,17 @@ class TestDepthWindow : public QObject {
         QVERIFY2(FitsWithoutSidewaysScroll(*site->tableView()),
                  qPrintable(u"%1 > %2"_s.arg(site->tableView()->horizontalHeader()->length())
                                 .arg(site->tableView()->viewport()->width())));
+
+        // A precast pile: all three methods compute, and still fit.
+        ResultTabs(*m_window)->setCurrentIndex(0);
+        pile.type = PileType::Precast;
+        pile.section = {SectionShape::Circle, 0.4, 0, 0};
+        doc.setPile(pile);
+        QCoreApplication::processEvents();
+        QCOMPARE(results->methods().size(), std::size_t(3));
+        QVERIFY2(FitsWithoutSidewaysScroll(*table),
+                 qPrintable(u"%1 > %2"_s.arg(table->horizontalHeader()->length())
+                                .arg(table->viewport()->width())));
     }
 
     // Typing into cells: soils by code or name, N in the user's locale, a
