@@ -702,9 +702,13 @@ class ReportBuilder {
         add(Block::Heading, t.summary);
         // Only the methods that computed are the report's methods; the
         // others are named once, with their reason.
+        // With no row at all, the chosen methods less those the pile rules out.
         Settings shown = r.settings;
         if (const MethodSet computed = computedMethods(); !computed.isEmpty())
             shown.methods = computed;
+        else
+            for (const MethodGap& gap : r.pileGaps)
+                shown.methods.remove(gap.method);
         QStringList settings = SettingsLines(r.pile, shown, r.locale, t.catalogue);
         settings << notComputedLines();
         add(Block::Paragraph, settings.join(u'\n'));
