@@ -129,8 +129,8 @@ void Text(const depth::SiteResult& site, const QStringList& boreholes,
              : Site::tr("Site of %1 boreholes: %2").arg(QString::number(boreholes.size()), names))
             .toUtf8() +
         '\n';
-    out += Site::tr("Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; "
-                    "Rd = Rk / %2")
+    out += Site::tr("Rc,k = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rc,k / FS, FS %1; "
+                    "Rc,d = Rc,k / %2")
                .arg(QString::fromLatin1(ShortestNumber(settings.fs)),
                     QString::fromLatin1(ShortestNumber(depth::kGammaM)))
                .toUtf8() +
@@ -153,7 +153,7 @@ void Text(const depth::SiteResult& site, const QStringList& boreholes,
     const QString methodHeading =
         Title(tipTitle, tipWidth) + Title(u"n"_s, 3) + Title(meanTitle, meanWidth) +
         Title(minTitle, minWidth) + Title(u"xi1"_s, 6) + Title(u"xi2"_s, 6) +
-        Title(u"Rk (kN)"_s, 15) + Title(u"Pa (kN)"_s, 15) + Title(u"Rd (kN)"_s, 15) +
+        Title(u"Rc,k (kN)"_s, 15) + Title(u"Pa (kN)"_s, 15) + Title(u"Rc,d (kN)"_s, 15) +
         Title(governingTitle, governingWidth) + u"  "_s + criterionTitle;
     std::optional<depth::Method> method;
     for (const depth::SiteRow& r : site.rows) {

@@ -701,8 +701,8 @@ Ele está em:
         <translation>Terreno de %1 sondagens: %2</translation>
     </message>
     <message>
-        <source>Rk = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</source>
-        <translation>Rk = mín(R médio / xi1, R mín / xi2) (NBR 6122); Pa = Rk / FS, FS %1; Rd = Rk / %2</translation>
+        <source>Rc,k = min(R mean / xi1, R min / xi2) (NBR 6122); Pa = Rc,k / FS, FS %1; Rc,d = Rc,k / %2</source>
+        <translation>Rc,k = mín(R médio / xi1, R mín / xi2) (NBR 6122); Pa = Rc,k / FS, FS %1; Rc,d = Rc,k / %2</translation>
     </message>
     <message>
         <source>tip (m)</source>
