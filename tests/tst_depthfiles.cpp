@@ -437,6 +437,10 @@ class TestDepthFiles : public QObject {
             << QByteArray("Hole\tDepth (m)\tSPT\tDescription\nB1\t1\t4\tSoft grey CLAY\n"
                           "B1\t2\t6,5\tsand\n")
             << QStringLiteral("B1: 300/4 100/6.5");
+        QTest::newRow("tabs around an empty field")
+            << QByteArray("Hole\tNotes\tDepth (m)\tSPT\tDescription\nB1\t\t1\t4\tSoft grey CLAY\n"
+                          "B1\tdry\t2\t6,5\t sand\n")
+            << QStringLiteral("B1: 300/4 100/6.5");
         QTest::newRow("points under semicolons")
             << QByteArray("borehole;depth;n;soil\nX;1.0;2.5;100\n") << QStringLiteral("X: 100/2.5");
         QTest::newRow("CR line ends (old Mac files)")

@@ -143,8 +143,11 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
     fields->clear();
     qsizetype pos = 0;
     const qsizetype size = line.size();
+    // A blank is a space, or a tab where the tab does not separate fields (an
+    // empty field between two tabs stays a field).
+    const auto blank = [separator](QChar c) { return c == u' ' || (c == u'\t' && separator != u'\t'); };
     while (true) {
-        while (pos < size && (line[pos] == u' ' || line[pos] == u'\t'))
+        while (pos < size && blank(line[pos]))
             ++pos;
         QString field;
         if (pos < size && line[pos] == u'"') {
@@ -167,7 +170,7 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
                 *problem = Readers::tr("a quoted field is not closed on its line");
                 return false;
             }
-            while (pos < size && (line[pos] == u' ' || line[pos] == u'\t'))
+            while (pos < size && blank(line[pos]))
                 ++pos;
             if (pos < size && line[pos] != separator) {
                 *problem = Readers::tr("text follows a closing quote");
