@@ -145,7 +145,9 @@ bool splitFields(QStringView line, QChar separator, QStringList* fields, QString
     const qsizetype size = line.size();
     // A blank is a space, or a tab where the tab does not separate fields (an
     // empty field between two tabs stays a field).
-    const auto blank = [separator](QChar c) { return c == u' ' || (c == u'\t' && separator != u'\t'); };
+    const auto blank = [separator](QChar c) {
+        return c == u' ' || (c == u'\t' && separator != u'\t');
+    };
     while (true) {
         while (pos < size && blank(line[pos]))
             ++pos;
