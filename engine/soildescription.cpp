@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/soildescription.h"
 
+#include "engine/soilmapping.h"
 #include "engine/soils.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tarvik::depth {
@@ -114,15 +116,20 @@ const WordRow kWords[] = {
 struct StratumRow {
     const char16_t* words; // folded, one blank between words
     OtherStratum stratum;
+    // A heading: alone before a colon it names the stratum, and what follows
+    // the colon describes it ("MADE GROUND: loose brown sand with brick").
+    // Made ground and topsoil are described by what they are made of, and
+    // that composition is no second stratum: the layer is the made ground.
+    bool heading = false;
 };
 
 // Strata that are none of the soils, English and Portuguese.
 const StratumRow kStrata[] = {
-    {u"made ground", OtherStratum::MadeGround},
-    {u"fill", OtherStratum::MadeGround},
-    {u"aterro", OtherStratum::MadeGround},
-    {u"entulho", OtherStratum::MadeGround},
-    {u"topsoil", OtherStratum::Topsoil},
+    {u"made ground", OtherStratum::MadeGround, true},
+    {u"fill", OtherStratum::MadeGround, true},
+    {u"aterro", OtherStratum::MadeGround, true},
+    {u"entulho", OtherStratum::MadeGround, true},
+    {u"topsoil", OtherStratum::Topsoil, true},
     {u"solo vegetal", OtherStratum::Topsoil},
     {u"terra vegetal", OtherStratum::Topsoil},
     {u"solo organico", OtherStratum::OrganicSoil},
@@ -172,8 +179,8 @@ const QHash<QString, const WordRow*>& wordIndex()
 }
 
 struct StrataIndex {
-    QHash<QString, OtherStratum> strata; // by their words
-    QSet<QString> firstWords;            // of the strata of two words
+    QHash<QString, const StratumRow*> strata; // by their words
+    QSet<QString> firstWords;                 // of the strata of two words
 };
 
 const StrataIndex& strataIndex()
@@ -182,7 +189,7 @@ const StrataIndex& strataIndex()
         StrataIndex built;
         for (const StratumRow& row : kStrata) {
             const QString words = QString::fromUtf16(row.words);
-            built.strata.insert(words, row.stratum);
+            built.strata.insert(words, &row);
             if (words.contains(u' '))
                 built.firstWords.insert(words.section(u' ', 0, 0));
         }
@@ -198,6 +205,7 @@ struct Token {
     Kind kind = Other;
     BasicSoil soil = None;
     OtherStratum stratum = OtherStratum::None;
+    bool heading = false; // a stratum that may head a description
     bool portuguese = false;
 };
 
@@ -299,15 +307,19 @@ std::vector<Token> tokenize(QStringView text)
                 pair ? strata.strata.constFind(token.folded + u' ' + tokens[i + 1].folded)
                      : strata.strata.cend();
             const auto one = strata.strata.constFind(token.folded);
+            const StratumRow* row = nullptr;
             if (two != strata.strata.cend()) {
-                token.kind = Stratum;
-                token.stratum = two.value();
+                row = two.value();
                 token.written += u' ' + tokens[i + 1].written;
                 token.capitals = token.capitals && tokens[i + 1].capitals;
                 ++i;
             } else if (one != strata.strata.cend()) {
+                row = one.value();
+            }
+            if (row) {
                 token.kind = Stratum;
-                token.stratum = one.value();
+                token.stratum = row->stratum;
+                token.heading = row->heading;
             }
         }
         merged.push_back(std::move(token));
@@ -365,22 +377,41 @@ qsizetype principalOf(const std::vector<Token>& tokens)
     return -1;
 }
 
-// A second principal soil joined to the principal: "clay and sand",
-// "argila e areia", "sand/gravel", "clay, sand and gravel". -1 for none.
-qsizetype joinedTo(const std::vector<Token>& tokens, qsizetype principal)
+// The principal soils joined to the principal: "clay and sand", "argila e
+// areia", "sand/gravel", "clay, sand and gravel". A noun joined twice ("sand
+// and sand") is one soil and left out.
+std::vector<std::size_t> joinedTo(const std::vector<Token>& tokens, std::size_t principal)
 {
-    std::size_t i = std::size_t(principal) + 1;
-    while (i < tokens.size() && tokens[i].kind == Other)
+    std::vector<std::size_t> joined;
+    std::size_t i = principal + 1;
+    for (;;) {
+        while (i < tokens.size() && tokens[i].kind == Other)
+            ++i;
+        if (i >= tokens.size() || (tokens[i].kind != Conjunction && tokens[i].kind != Comma))
+            break;
         ++i;
-    if (i >= tokens.size() || (tokens[i].kind != Conjunction && tokens[i].kind != Comma))
-        return -1;
-    ++i;
-    while (i < tokens.size() && (tokens[i].kind == Other || tokens[i].kind == Adjective))
+        while (i < tokens.size() && (tokens[i].kind == Other || tokens[i].kind == Adjective))
+            ++i;
+        if (i >= tokens.size() || !isCandidate(tokens, i))
+            break;
+        if (!sameSoil(tokens[i], tokens[principal]))
+            joined.push_back(i);
         ++i;
-    if (i < tokens.size() && isCandidate(tokens, i) &&
-        !sameSoil(tokens[i], tokens[std::size_t(principal)]))
-        return qsizetype(i);
-    return -1;
+    }
+    return joined;
+}
+
+// A heading from the table of strata, alone before the description's first
+// colon ("MADE GROUND: ...", "Aterro: ..."): the stratum it names.
+std::optional<Token> headingOf(QStringView text)
+{
+    const qsizetype colon = text.indexOf(u':');
+    if (colon < 0)
+        return std::nullopt;
+    std::vector<Token> before = tokenize(text.left(colon));
+    if (before.size() != 1 || before.front().kind != Stratum || !before.front().heading)
+        return std::nullopt;
+    return std::move(before.front());
 }
 
 QString soilNoun(BasicSoil soil)
@@ -420,6 +451,102 @@ QString soilAdjective(BasicSoil soil, BasicSoil noun)
     return QString();
 }
 
+SoilReading strataReading(const Token& token)
+{
+    SoilReading reading;
+    reading.status = SoilReadingStatus::OutsideTheSoils;
+    reading.stratum = token.stratum;
+    reading.principalWord = token.written;
+    return reading;
+}
+
+// The reading of the soil noun or stratum at `at`, with its modifiers.
+SoilReading readAt(const std::vector<Token>& tokens, std::size_t at)
+{
+    const Token& noun = tokens[at];
+    if (noun.kind == Stratum)
+        return strataReading(noun);
+    SoilReading reading;
+    reading.principalWord = noun.written;
+
+    // The modifiers: before an English noun, after a Portuguese one.
+    std::vector<BasicSoil> modifiers;
+    bool organic = false;
+    const auto stops = [](Kind kind) {
+        return kind == Noun || kind == Stratum || kind == Secondary || kind == SentenceEnd ||
+               kind == Minor;
+    };
+    if (noun.portuguese) {
+        for (std::size_t i = at + 1; i < tokens.size() && !stops(tokens[i].kind); ++i) {
+            if (tokens[i].kind == Adjective)
+                modifiers.push_back(tokens[i].soil);
+            organic = organic || tokens[i].kind == Organic;
+        }
+    } else {
+        for (qsizetype i = qsizetype(at) - 1; i >= 0 && !stops(tokens[std::size_t(i)].kind); --i) {
+            if (tokens[std::size_t(i)].kind == Adjective)
+                modifiers.insert(modifiers.begin(), tokens[std::size_t(i)].soil);
+            organic = organic || tokens[std::size_t(i)].kind == Organic;
+        }
+    }
+    reading.principal = noun.soil;
+    for (std::size_t i = 0; i < modifiers.size() && i < reading.modifiers.size(); ++i)
+        reading.modifiers[i] = modifiers[i];
+    if (organic) {
+        reading.status = SoilReadingStatus::OutsideTheSoils;
+        reading.stratum = OtherStratum::OrganicSoil;
+        return reading;
+    }
+
+    int code = int(noun.soil) * 100;
+    bool fits = modifiers.size() <= 2;
+    for (std::size_t i = 0; i < modifiers.size() && fits; ++i) {
+        fits = modifiers[i] != noun.soil && (i == 0 || modifiers[i] != modifiers[0]);
+        code += int(modifiers[i]) * (i == 0 ? 10 : 1);
+    }
+    if (!fits || !IsSoilCode(code)) {
+        reading.status = SoilReadingStatus::NotOneOfTheSoils;
+        return reading;
+    }
+    reading.status = SoilReadingStatus::Soil;
+    reading.code = code;
+    return reading;
+}
+
+// What the methods make of a reading by the default rules: a soil, or the
+// treatment of its stratum (StratumTreatmentTable). None for a reading that
+// is no soil.
+std::optional<SoilChoice> choiceOf(const SoilReading& reading)
+{
+    if (reading.isSoil())
+        return SoilChoice{Treatment::Soil, reading.code};
+    if (reading.status == SoilReadingStatus::OutsideTheSoils)
+        return DefaultStratumChoice(reading.stratum);
+    return std::nullopt;
+}
+
+// Two or more principal soils joined: the reading they all give when the
+// rules treat them alike ("sand and gravel": gravel is taken as sand), the
+// soil among them when that is a soil; otherwise Ambiguous, naming the first
+// joined soil treated otherwise.
+SoilReading readJoined(const SoilReading& principal, const std::vector<SoilReading>& others)
+{
+    const std::optional<SoilChoice> choice = choiceOf(principal);
+    const SoilReading* soil = principal.isSoil() ? &principal : nullptr;
+    for (const SoilReading& other : others) {
+        if (!choice || choiceOf(other) != choice) {
+            SoilReading reading;
+            reading.status = SoilReadingStatus::Ambiguous;
+            reading.principalWord = principal.principalWord;
+            reading.otherWord = other.principalWord;
+            return reading;
+        }
+        if (!soil && other.isSoil())
+            soil = &other;
+    }
+    return soil ? *soil : principal;
+}
+
 } // namespace
 
 SoilReading ReadSoilDescription(QStringView text)
@@ -441,67 +568,21 @@ SoilReading ReadSoilDescription(QStringView text)
         return reading;
     }
 
+    if (const std::optional<Token> heading = headingOf(trimmed))
+        return strataReading(*heading);
+
     const std::vector<Token> tokens = tokenize(trimmed);
     const qsizetype p = principalOf(tokens);
     if (p < 0)
         return reading; // Unknown
-    const Token& principal = tokens[std::size_t(p)];
-    reading.principalWord = principal.written;
-
-    const qsizetype other = joinedTo(tokens, p);
-    if (other >= 0) {
-        reading.status = SoilReadingStatus::Ambiguous;
-        reading.otherWord = tokens[std::size_t(other)].written;
-        return reading;
-    }
-    if (principal.kind == Stratum) {
-        reading.status = SoilReadingStatus::OutsideTheSoils;
-        reading.stratum = principal.stratum;
-        return reading;
-    }
-
-    // The modifiers: before an English noun, after a Portuguese one.
-    std::vector<BasicSoil> modifiers;
-    bool organic = false;
-    const auto stops = [](Kind kind) {
-        return kind == Noun || kind == Stratum || kind == Secondary || kind == SentenceEnd ||
-               kind == Minor;
-    };
-    if (principal.portuguese) {
-        for (std::size_t i = std::size_t(p) + 1; i < tokens.size() && !stops(tokens[i].kind); ++i) {
-            if (tokens[i].kind == Adjective)
-                modifiers.push_back(tokens[i].soil);
-            organic = organic || tokens[i].kind == Organic;
-        }
-    } else {
-        for (qsizetype i = p - 1; i >= 0 && !stops(tokens[std::size_t(i)].kind); --i) {
-            if (tokens[std::size_t(i)].kind == Adjective)
-                modifiers.insert(modifiers.begin(), tokens[std::size_t(i)].soil);
-            organic = organic || tokens[std::size_t(i)].kind == Organic;
-        }
-    }
-    reading.principal = principal.soil;
-    for (std::size_t i = 0; i < modifiers.size() && i < reading.modifiers.size(); ++i)
-        reading.modifiers[i] = modifiers[i];
-    if (organic) {
-        reading.status = SoilReadingStatus::OutsideTheSoils;
-        reading.stratum = OtherStratum::OrganicSoil;
-        return reading;
-    }
-
-    int code = int(principal.soil) * 100;
-    bool fits = modifiers.size() <= 2;
-    for (std::size_t i = 0; i < modifiers.size() && fits; ++i) {
-        fits = modifiers[i] != principal.soil && (i == 0 || modifiers[i] != modifiers[0]);
-        code += int(modifiers[i]) * (i == 0 ? 10 : 1);
-    }
-    if (!fits || !IsSoilCode(code)) {
-        reading.status = SoilReadingStatus::NotOneOfTheSoils;
-        return reading;
-    }
-    reading.status = SoilReadingStatus::Soil;
-    reading.code = code;
-    return reading;
+    const std::vector<std::size_t> joined = joinedTo(tokens, std::size_t(p));
+    const SoilReading principal = readAt(tokens, std::size_t(p));
+    if (joined.empty())
+        return principal;
+    std::vector<SoilReading> others;
+    for (const std::size_t i : joined)
+        others.push_back(readAt(tokens, i));
+    return readJoined(principal, others);
 }
 
 QString OtherStratumName(OtherStratum stratum)

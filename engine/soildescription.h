@@ -17,11 +17,21 @@
 // before an English noun, after a Portuguese one, in order. "slightly",
 // "very", "pouco" and "muito" keep the modifier: a slightly clayey sand is
 // read as a clayey sand, whose K is lower than a sand's (the safe side).
-// Grain size, colour, consistency and density are ignored. Two principal
-// soils joined by "and", "e", "or", "ou", "/" or a comma are not guessed
-// (Ambiguous), and strata outside the soils (made ground, peat, gravel,
-// rock ...) are named as such (OutsideTheSoils). Case and accents are ignored when matching
-// words; capitals count only for the principal noun.
+// Grain size, colour, consistency and density are ignored. Strata outside
+// the soils (made ground, peat, gravel, rock ...) are named as such
+// (OutsideTheSoils). Case and accents are ignored when matching words;
+// capitals count only for the principal noun.
+//
+// Principal soils joined by "and", "e", "or", "ou", "/", "&" or a comma read
+// as one when the rules treat them alike: each is read as above and mapped by
+// its soil code or its row of StratumTreatmentTable (soilmapping.h), and when
+// all give the same choice the description reads as the soil among them
+// ("SAND and GRAVEL" is sand, gravel being taken as sand). Soils treated
+// otherwise are not guessed (Ambiguous: "SAND and CLAY").
+//
+// A heading of the strata table (made ground, fill, aterro, entulho, topsoil),
+// alone before the first colon, names the stratum, and the rest describes it:
+// "MADE GROUND: loose brown sand" is made ground.
 
 #include <QString>
 #include <QStringView>

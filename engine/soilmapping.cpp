@@ -15,14 +15,6 @@ namespace {
 constexpr QStringView kNoResistanceKey = u"no_resistance";
 constexpr QStringView kStopKey = u"stop";
 
-std::optional<SoilChoice> defaultTreatment(OtherStratum stratum)
-{
-    for (const StratumTreatmentRow& row : StratumTreatmentTable)
-        if (row.stratum == stratum)
-            return row.choice;
-    return std::nullopt;
-}
-
 SoilAssignment assigned(const SoilChoice& choice, unsigned flags, const SoilReading& reading)
 {
     SoilAssignment result;
@@ -46,6 +38,14 @@ SoilAssignment assigned(const SoilChoice& choice, unsigned flags, const SoilRead
 }
 
 } // namespace
+
+std::optional<SoilChoice> DefaultStratumChoice(OtherStratum stratum)
+{
+    for (const StratumTreatmentRow& row : StratumTreatmentTable)
+        if (row.stratum == stratum)
+            return row.choice;
+    return std::nullopt;
+}
 
 QString SoilChoiceKey(const SoilChoice& choice)
 {
@@ -141,7 +141,7 @@ SoilAssignment AssignSoil(QStringView text, const SoilMap& map,
         return assigned(SoilChoice{Treatment::Soil, reading.code}, flags, reading);
     }
     if (reading.status == SoilReadingStatus::OutsideTheSoils) {
-        if (const std::optional<SoilChoice> choice = defaultTreatment(reading.stratum)) {
+        if (const std::optional<SoilChoice> choice = DefaultStratumChoice(reading.stratum)) {
             const unsigned flags =
                 choice->treatment == Treatment::Soil ? unsigned(StratumAsSoil) : 0u;
             return assigned(*choice, flags | SoilFromDescription, reading);

@@ -62,6 +62,9 @@ inline constexpr auto StratumTreatmentTable = std::to_array<StratumTreatmentRow>
     {OtherStratum::NoRecovery, {Treatment::NoResistance, 0}},
 });
 
+// The row of StratumTreatmentTable for a stratum; none for OtherStratum::None.
+std::optional<SoilChoice> DefaultStratumChoice(OtherStratum stratum);
+
 // The choice as the project file, the soil-map CSV and the command line write
 // it: a soil code ("310"), "no_resistance" or "stop".
 QString SoilChoiceKey(const SoilChoice& choice);

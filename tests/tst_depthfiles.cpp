@@ -317,15 +317,36 @@ class TestDepthFiles : public QObject {
         row("accents and capitals", "ARGILA ARENOSA", "310");
         row("code", " 310 ", "310");
         row("name", "Clayey silty sand", "132");
-        // Two principal soils are not guessed.
+        // Two principal soils are not guessed...
         row("and", "Soft clay and sand", "two soils: clay, sand");
         row("e", "argila e areia", "two soils: argila, areia");
-        row("slash", "SAND/GRAVEL", "two soils: sand, gravel");
-        row("sand and gravel", "Medium dense sand and gravel", "two soils: sand, gravel");
         row("list", "Clay, sand and gravel", "two soils: clay, sand");
         row("lista", "Areia fina, argila", "two soils: areia, argila");
-        // Strata outside the soils.
+        row("SAND and CLAY", "SAND and CLAY", "two soils: sand, clay");
+        row("alike, then not", "SAND, GRAVEL and CLAY", "two soils: sand, clay");
+        row("silty sand and gravel", "Dense silty SAND and GRAVEL", "two soils: sand, gravel");
+        row("peat and sand", "Peat and sand", "two soils: peat, sand");
+        // ... unless the rules treat them alike: gravel is taken as sand.
+        row("slash", "SAND/GRAVEL", "100");
+        row("sand and gravel", "Medium dense sand and gravel", "100");
+        row("SAND and GRAVEL", "Dense brown SAND and GRAVEL", "100");
+        row("ampersand", "'DENSE' orange-brown SAND & GRAVEL with cobbles", "100");
+        row("gravel first", "GRAVEL and SAND", "100");
+        row("areia e pedregulho", "AREIA e PEDREGULHO", "100");
+        row("strata alike", "Made ground and topsoil", "outside: made ground");
+        // A heading before a colon names the stratum; the rest describes it.
         row("made ground", "MADE GROUND: sandy clay with brick", "outside: made ground");
+        row("made ground, sand", "MADE GROUND: Loose to Medium Dense, dark brown sand with brick",
+            "outside: made ground");
+        row("fill heading", "FILL: soft clay, sand and gravel", "outside: made ground");
+        row("aterro heading", "Aterro: argila arenosa, areia", "outside: made ground");
+        row("entulho heading", "ENTULHO: areia e argila", "outside: made ground");
+        row("topsoil heading", "Topsoil: dark brown sandy CLAY and SAND", "outside: topsoil");
+        row("colon after a soil", "CLAY: soft", "300");
+        row("colon after two soils", "Sand and clay: made ground", "two soils: sand, clay");
+        row("heading not alone", "Clay and made ground: sand", "two soils: clay, made ground");
+        row("no heading", "Peat: sand, clay", "outside: peat");
+        // Strata outside the soils.
         row("fill", "Fill", "outside: made ground");
         row("aterro", "Aterro de argila arenosa", "outside: made ground");
         row("topsoil", "Topsoil", "outside: topsoil");
@@ -383,6 +404,20 @@ class TestDepthFiles : public QObject {
         }
         QCOMPARE(got, reading);
         QCOMPARE(SoilReadingText(read, QStringLiteral("\"x\"")).isEmpty(), read.isSoil());
+    }
+
+    // What the joined soils and the heading become: flagged as read from a
+    // description, as any soil a description gives.
+    void joinedAndHeadedDescriptionsAssigned()
+    {
+        const SoilAssignment sand = AssignSoil(u"Dense brown SAND and GRAVEL", SoilMap{});
+        QCOMPARE(sand.status, SoilAssignment::Status::Soil);
+        QCOMPARE(sand.soilCode, 100);
+        QCOMPARE(sand.flags, unsigned(SoilFromDescription));
+        const SoilAssignment made =
+            AssignSoil(u"MADE GROUND: Loose to Medium Dense, dark brown sand", SoilMap{});
+        QCOMPARE(made.status, SoilAssignment::Status::Inert);
+        QCOMPARE(made.flags, unsigned(SoilFromDescription | NoResistance));
     }
 
     void everySoilByCodeAndBothNames()
