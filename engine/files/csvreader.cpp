@@ -502,6 +502,8 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
     if (const std::optional<detail::BlowCount> count = detail::ReadBlowCountText(text, &why)) {
         row->n = count->n;
         row->nFlags = count->flags;
+        if (!count->warning.isEmpty())
+            m_result.warnings.push_back(ReadWarning{m_fileName, row->line, count->warning});
         return true;
     }
     if (!why.isEmpty()) {
