@@ -266,9 +266,14 @@ ReadResult Refuse(const QString& fileName, qint64 line, const QString& message)
 
 namespace {
 
-// The drives of an SPT, mm (BS EN ISO 22476-3:2005): the seating drive of
-// 150 mm, then the test drive of 300 mm whose blows are N, each counted in
-// increments of 75 mm (the increments AGS4 gives as ISPT_INC1 to ISPT_INC6).
+// A contractor's reported result is AGS4's ISPT_REP, "SPT reported result",
+// free text (AGS4 data dictionary, group ISPT). It follows the drives of the
+// test (BS EN ISO 22476-3:2005): a seating drive of 150 mm, then a test drive
+// of 300 mm whose blows are N, each counted in increments of 75 mm (AGS4's
+// ISPT_INC1 and ISPT_INC2 for the seating drive, ISPT_INC3 to ISPT_INC6 for
+// the test drive); a drive stopped at its blow limit reports its blows and
+// the penetration reached ("7, 11, 25/20 mm", partial penetration: Look,
+// Handbook of Geotechnical Investigation and Design Tables, Table 4.6).
 constexpr double kSeatingLength = 150.0;
 constexpr double kTestLength = 300.0;
 constexpr double kIncrementLength = 75.0;
