@@ -957,6 +957,24 @@ class TestDepthFiles : public QObject {
         }
     }
 
+    // A borehole CSV reads the same texts: a seating refusal is a metre
+    // without a test, with its warning.
+    void csvReportedResults()
+    {
+        const ReadResult read =
+            ReadCsv("furo;prof;nspt;solo\nSP1;1;4;300\nSP1;2;0 (75 for 76mm/,,,);100\nSP1;3;8;300\n"
+                    "SP1;4;0 (75 for 76mm/,,,);120\n",
+                    u"f.csv"_s);
+        QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
+        QCOMPARE(describeRead(read.boreholes),
+                 u"SP1: 300/4 100/6[interpolated,seating_refusal] 300/8 "
+                 u"120/0[no_test,seating_refusal]"_s);
+        QCOMPARE(read.warnings.size(), std::size_t(2));
+        QVERIFY2(read.warnings[0].toString().startsWith(
+                     u"f.csv:3: warning: \"0 (75 for 76mm/,,,)\": the test met refusal"_s),
+                 qPrintable(read.warnings[0].toString()));
+    }
+
     // An AGS4 file of contractors' reported results with ISPT_NVAL empty: each
     // test reads as its form says; one that does not read leaves out only
     // itself; a location whose strata stop above its last tests stops at the

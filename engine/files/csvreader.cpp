@@ -691,12 +691,15 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
 
     // The soils: a tested metre's from the row its N was taken from; a metre
     // given an N between the tests above and below, from the row above, whose
-    // sample was driven into it (flagged so); none for a metre without N.
+    // sample was driven into it (flagged so); none for a metre without N. A
+    // metre whose test met refusal in its seating drive has its own row: its
+    // soil.
     const Layer* above = nullptr;
     for (Layer& layer : borehole.layers) {
-        if (layer.flags & NoTest)
+        const bool ownRow = (layer.flags & SeatingRefusal) != 0;
+        if ((layer.flags & NoTest) && !ownRow)
             continue;
-        if (layer.flags & NInterpolated) {
+        if ((layer.flags & NInterpolated) && !ownRow) {
             layer.soilCode = above->soilCode;
             layer.flags |= (above->flags & kSoilFlags) | SoilFromAbove;
             layer.soilText = above->soilText;
