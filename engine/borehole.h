@@ -69,6 +69,7 @@ enum LayerFlag : unsigned {
     NoTest = 1u << 2,          // no test in the metre, none near enough: no N (inert)
     LowerOfTwoTests = 1u << 3, // two tests in the metre: the lower N
     SamplerSank = 1u << 4,     // "P": the sampler sank under the rods' weight, N = 0
+    SeatingRefusal = 1u << 5,  // refusal in the seating drive, no test-drive blows: no N
     // The soil.
     SoilFromDescription = 1u << 8, // read from a description by rule
     SoilMapped = 1u << 9,          // from the user's mapping
@@ -81,7 +82,7 @@ enum LayerFlag : unsigned {
 // The flags that say how a layer's N was obtained, and how its soil was: a
 // value typed by hand, or mapped anew, clears its own.
 inline constexpr unsigned kNFlags =
-    NExtrapolated | NInterpolated | NoTest | LowerOfTwoTests | SamplerSank;
+    NExtrapolated | NInterpolated | NoTest | LowerOfTwoTests | SamplerSank | SeatingRefusal;
 inline constexpr unsigned kSoilFlags =
     SoilFromDescription | SoilMapped | StratumAsSoil | NoResistance | TextRecoded | SoilFromAbove;
 

@@ -43,6 +43,11 @@ inline constexpr auto LayerFlagTable = std::to_array<LayerFlagRow>({
     {SamplerSank, "sampler_sank", QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "sank"),
      QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags",
                        "The sampler sank under the weight of the rods and hammer: N = 0")},
+    {SeatingRefusal, "seating_refusal",
+     QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "seating refusal"),
+     QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags",
+                       "The test met refusal in its seating drive and has no test-drive blows: "
+                       "read as no test")},
     {SoilFromDescription, "soil_from_description",
      QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "described"),
      QT_TRANSLATE_NOOP("tarvik::depth::LayerFlags", "Soil read from the description")},

@@ -909,6 +909,169 @@ class TestDepthFiles : public QObject {
         }
     }
 
+    // SPT results as contractors report them (AGS4 ISPT_REP): N from the test
+    // drive's blows and penetration; the N written before them only when no
+    // blows are written; a seating refusal is no test.
+    void reportedSptTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("n"); // -1: refused, -2: not this notation
+        QTest::addColumn<unsigned>("flags");
+        QTest::addColumn<QString>("warning"); // a part of it; empty: none
+        const unsigned x = NExtrapolated;
+        const unsigned refusal = NoTest | SeatingRefusal;
+        const QString differs = u"reports N = "_s;
+        const QString seating = u"refusal in its seating drive (75 blows for 76 mm)"_s;
+        QTest::newRow("seating, then 50 for 290mm")
+            << u"N=50 (8,8/50 for 290mm)"_s << 50 * 300 / 290.0 << x
+            << u"reports N = 50, but its test drive, 50 blows for 290 mm, gives N = 51.7"_s;
+        QTest::newRow("11,18/50 for 255mm")
+            << u"N=50 (11,18/50 for 255mm)"_s << 50 * 300 / 255.0 << x << differs;
+        QTest::newRow("seating ended short, then 50 for 30mm")
+            << u"N=50 (25 for 75mm/50 for 30mm)"_s << 500.0 << x << differs;
+        QTest::newRow("25 for 10mm/50 for 5mm")
+            << u"N=50 (25 for 10mm/50 for 5mm)"_s << 3000.0 << x << differs;
+        QTest::newRow("lone test drive") << u"50 BLOWS for 225mm"_s << 50 * 300 / 225.0 << x
+                                         << QString();
+        QTest::newRow("lone, no blows word") << u"50 for 225 mm"_s << 50 * 300 / 225.0 << x
+                                             << QString();
+        QTest::newRow("lone, a full drive") << u"50 blow for 300mm"_s << 50.0 << 0u << QString();
+        QTest::newRow("lone, in brackets")
+            << u"N=50 (50 for 225mm)"_s << 50 * 300 / 225.0 << x << differs;
+        QTest::newRow("refusal in the seating drive")
+            << u"0 (75 for 76mm/,,,)"_s << 0.0 << refusal << seating;
+        QTest::newRow("refusal, spaced, N= written")
+            << u" n = 50 ( 75 BLOWS FOR 76 MM / ) "_s << 0.0 << refusal << seating;
+        QTest::newRow("full test") << u"N=23 (3,4/5,6,6,6)"_s << 23.0 << 0u << QString();
+        QTest::newRow("full test, no N=") << u"(2,3/4,5,6,7)"_s << 22.0 << 0u << QString();
+        QTest::newRow("a written N half a blow off") << u"N=23.5 (3,4/5,6,6,6)"_s << 23.0 << 0u
+                                                     << QString();
+        QTest::newRow("a written N that differs")
+            << u"N=24 (3,4/5,6,6,6)"_s << 23.0 << 0u
+            << u"reports N = 24, but its test drive, 23 blows for 300 mm, gives N = 23.0"_s;
+        QTest::newRow("missing N=") << u"50 (8,8/50 for 290 MM)"_s << 50 * 300 / 290.0 << x
+                                    << differs;
+        QTest::newRow("increments, the last ended short")
+            << u"N=50 (10,12/20,30 for 45mm)"_s << 50 * 300 / 120.0 << x << differs;
+        QTest::newRow("no test-drive blows after 0")
+            << u"0 (3,4/0,0,0,0)"_s << 0.0 << unsigned(SamplerSank) << QString();
+        QTest::newRow("N= alone") << u"N=12"_s << 12.0 << 0u << QString();
+        QTest::newRow("test drive without its penetration") << u"N=50 (8,8/50)"_s << -1.0 << 0u
+                                                            << QString();
+        QTest::newRow("three seating increments")
+            << u"N=50 (8,8,8/50 for 290mm)"_s << -1.0 << 0u << QString();
+        QTest::newRow("a blank between increments")
+            << u"N=17 (8,8/5,,6,6)"_s << -1.0 << 0u << QString();
+        QTest::newRow("full seating, then nothing") << u"N=0 (8,8/,,,)"_s << -1.0 << 0u
+                                                    << QString();
+        QTest::newRow("an increment beyond 75 mm among others")
+            << u"N=50 (8,8/10,40 for 100mm)"_s << -1.0 << 0u << QString();
+        QTest::newRow("beyond the test drive") << u"50 for 400mm"_s << -1.0 << 0u << QString();
+        QTest::newRow("brackets of words") << u"N=50 (refused)"_s << -1.0 << 0u << QString();
+        QTest::newRow("a plain N") << u"12"_s << -2.0 << 0u << QString();
+        QTest::newRow("a word") << u"refusal"_s << -2.0 << 0u << QString();
+    }
+
+    void reportedSptTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, n);
+        QFETCH(unsigned, flags);
+        QFETCH(QString, warning);
+        QString why;
+        const std::optional<detail::BlowCount> count = detail::ReadBlowCountText(text, &why);
+        if (n == -2) {
+            QVERIFY(!count);
+            QVERIFY(why.isEmpty());
+        } else if (n == -1) {
+            QVERIFY(!count);
+            QVERIFY2(why.contains(text.trimmed()), qPrintable(why));
+        } else {
+            QVERIFY2(count, qPrintable(why));
+            QVERIFY2(qFuzzyCompare(count->n + 1, n + 1), qPrintable(QString::number(count->n)));
+            QCOMPARE(count->flags, flags);
+            QVERIFY2(warning.isEmpty() ? count->warning.isEmpty()
+                                       : count->warning.contains(warning),
+                     qPrintable(count->warning));
+        }
+    }
+
+    // A borehole CSV reads the same texts: a seating refusal is a metre
+    // without a test, with its warning.
+    void csvReportedResults()
+    {
+        const ReadResult read =
+            ReadCsv("furo;prof;nspt;solo\nSP1;1;4;300\nSP1;2;0 (75 for 76mm/,,,);100\nSP1;3;8;300\n"
+                    "SP1;4;0 (75 for 76mm/,,,);120\n",
+                    u"f.csv"_s);
+        QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
+        QCOMPARE(describeRead(read.boreholes),
+                 u"SP1: 300/4 100/6[interpolated,seating_refusal] 300/8 "
+                 u"120/0[no_test,seating_refusal]"_s);
+        QCOMPARE(read.warnings.size(), std::size_t(2));
+        QVERIFY2(read.warnings[0].toString().startsWith(
+                     u"f.csv:3: warning: \"0 (75 for 76mm/,,,)\": the test met refusal"_s),
+                 qPrintable(read.warnings[0].toString()));
+    }
+
+    // An AGS4 file of contractors' reported results with ISPT_NVAL empty: each
+    // test reads as its form says; one that does not read leaves out only
+    // itself; a location whose strata stop above its last tests stops at the
+    // last metre they cover.
+    void agsReportedResults()
+    {
+        const auto rep = [](const char* id, const char* top, const char* result) {
+            return QStringLiteral("\"DATA\",\"%1\",\"%2\",\"\",\"%3\"")
+                .arg(QLatin1StringView(id), QLatin1StringView(top), QLatin1StringView(result));
+        };
+        const QByteArray file = agsFile(
+            {rep("BH1", "1.00", "N=50 (8,8/50 for 290mm)"), rep("BH1", "2.00", "0 (75 for 76mm/,,,)"),
+             rep("BH1", "3.00", "N=23 (3,4/5,6,6,6)"), rep("BH1", "4.00", "25*/75 refused"),
+             rep("BH1", "5.00", "50 BLOWS for 225mm"), rep("BH2", "1.00", "N=10"),
+             rep("BH2", "2.00", "N=12"), rep("BH2", "3.00", "14"), rep("BH2", "4.00", "N=16"),
+             rep("BH3", "1.00", "N=5 (whatever)")},
+            {u"\"DATA\",\"BH1\",\"0\",\"10\",\"CLAY\""_s, u"\"DATA\",\"BH2\",\"0\",\"1.2\",\"CLAY\""_s,
+             u"\"DATA\",\"BH2\",\"1.2\",\"2.4\",\"SAND\""_s,
+             u"\"DATA\",\"BH3\",\"0\",\"10\",\"CLAY\""_s},
+            {u"\"DATA\",\"BH1\""_s, u"\"DATA\",\"BH2\""_s, u"\"DATA\",\"BH3\""_s},
+            {u"ISPT_TOP"_s, u"ISPT_NVAL"_s, u"ISPT_REP"_s});
+        const ReadResult result = ReadAgs(file, QStringLiteral("site.ags"));
+        QVERIFY2(!result.error, qPrintable(errorOf(result.error)));
+        QCOMPARE(result.boreholes.size(), std::size_t(2));
+        QStringList layers;
+        for (const Borehole& borehole : result.boreholes)
+            for (const Layer& layer : borehole.layers)
+                layers << QStringLiteral("%1 %2 %3")
+                              .arg(borehole.name, QString::number(layer.n, 'f', 2),
+                                   LayerFlagKeys(layer.flags & kNFlags));
+        const double first = 50 * 300 / 290.0, last = 50 * 300 / 225.0;
+        QCOMPARE(layers,
+                 (QStringList{
+                     u"BH1 %1 extrapolated"_s.arg(first, 0, 'f', 2),
+                     u"BH1 %1 extrapolated,interpolated,seating_refusal"_s.arg((first + 23) / 2,
+                                                                               0, 'f', 2),
+                     u"BH1 23.00 "_s,
+                     u"BH1 %1 extrapolated,interpolated"_s.arg((23 + last) / 2, 0, 'f', 2),
+                     u"BH1 %1 extrapolated"_s.arg(last, 0, 'f', 2),
+                     u"BH2 10.00 "_s, u"BH2 12.00 "_s}));
+        QStringList warnings;
+        for (const ReadWarning& warning : result.warnings)
+            warnings << warning.toString();
+        const QString all = warnings.join(u'\n');
+        const int t = kFirstIsptLine + 2; // below two more LOCA rows
+        for (const QString& expected :
+             {u"site.ags:%1: warning: location \"BH1\": \"N=50 (8,8/50 for 290mm)\" reports N = 50"_s.arg(t),
+              u"site.ags:%1: warning: location \"BH1\": \"0 (75 for 76mm/,,,)\": the test met refusal in its seating drive"_s.arg(t + 1),
+              u"site.ags:%1: warning: location \"BH1\": ISPT_REP: \"25*/75 refused\" is neither an N"_s.arg(t + 3),
+              u"; the test is left out and its metre read as without one"_s,
+              u"location \"BH2\": no GEOL stratum below 2.4 m; the log stops at 2 m"_s})
+            QVERIFY2(all.contains(expected), qPrintable(all));
+        // BH3: its only test does not read, so nothing of it can be computed.
+        QCOMPARE(result.errors.size(), std::size_t(1));
+        QVERIFY2(result.errors[0].message.contains(u"location \"BH3\": ISPT_REP: \"N=5 (whatever)\": the blows in brackets"_s),
+                 qPrintable(result.errors[0].message));
+    }
+
     // Metres without a test: interpolated when a test lies within 2 m above
     // and below, else no N; two tests in a metre: the lower.
     void layersFromTests_data()
@@ -1965,6 +2128,44 @@ class TestDepthFiles : public QObject {
                          refused.error->message.endsWith(u"no_resistance, recoded"_s),
                      qPrintable(refused.error->message));
         }
+    }
+
+    // A refusal in the seating drive: a flag of version 7, which a blow count
+    // typed or read gives and a project keeps; a file of an earlier version
+    // that holds it is refused as that version refuses it, and a project
+    // without it is written as the older version still.
+    void seatingRefusalNeedsVersion7()
+    {
+        Project project = sampleProject();
+        LayerCell& cell = project.boreholes[0].rows[1];
+        QVERIFY(SetNFromBlowCount(cell, u"0 (75 for 76mm/,,,)"));
+        QCOMPARE(cell.flags, unsigned(NoTest | SeatingRefusal));
+        QVERIFY(!cell.n && cell.nText.isEmpty() && cell.nReads());
+        QCOMPARE(ProjectVersionNeeded(project), 7);
+        QVERIFY(ProjectVersionNeeded(sampleProject()) < 7);
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 7"));
+        QVERIFY(json.contains("\"flags\": \"no_test,seating_refusal\""));
+        const QString problem = readBackProblem(project, json);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        const ProjectReadResult refused =
+            ReadProject(QByteArray(json).replace("\"version\": 7", "\"version\": 6"), u"p.tarvik"_s);
+        QVERIFY(refused.error);
+        QVERIFY2(refused.error->message.contains(u"boreholes[0].layers[1].flags holds "
+                                                 u"\"seating_refusal\", which is no layer flag"_s),
+                 qPrintable(refused.error->message));
+        // A version 6 file's n_text written as a contractor's result reads as
+        // that result now.
+        QByteArray older = ProjectToJson(sampleProject());
+        older.replace("\"n\": 8.5", "\"n_text\": \"N=50 (8,8/50 for 290mm)\"");
+        older.replace(QByteArray("\"version\": ") + QByteArray::number(ProjectVersionNeeded(sampleProject())),
+                      "\"version\": 6");
+        const ProjectReadResult read = ReadProject(older, u"p.tarvik"_s);
+        QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
+        const LayerCell& reported = read.project.boreholes[0].rows[2];
+        QVERIFY(reported.n && qFuzzyCompare(*reported.n, 50 * 300 / 290.0));
+        QCOMPARE(reported.flags & kNFlags, unsigned(NExtrapolated));
     }
 
     // The boreholes chosen for the site: version 4, written only when some

@@ -1915,6 +1915,14 @@ Ele está em:
         <source>N extrapolated from an incomplete test: blows × 300 mm / penetration (mm)</source>
         <translation>N extrapolado de um ensaio incompleto: golpes × 30 cm / penetração (cm)</translation>
     </message>
+    <message>
+        <source>seating refusal</source>
+        <translation>impenetrável na cravação inicial</translation>
+    </message>
+    <message>
+        <source>The test met refusal in its seating drive and has no test-drive blows: read as no test</source>
+        <translation>O ensaio atingiu o impenetrável na cravação inicial e não tem golpes na cravação do ensaio: lido como sem ensaio</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::LoadDepthChart</name>
@@ -3030,6 +3038,38 @@ Ele está em:
     <message>
         <source>%1 is mapped to %2 on line %3 and to %4 here; give it one choice</source>
         <translation>%1 está mapeado para %2 na linha %3 e para %4 aqui; dê uma só escolha</translation>
+    </message>
+    <message>
+        <source>location %1: %2; the test is left out and its metre read as without one</source>
+        <translation>local %1: %2; o ensaio fica de fora e seu metro é lido como sem ensaio</translation>
+    </message>
+    <message>
+        <source>no SPT test gives an N: every one met refusal in its seating drive</source>
+        <translation>nenhum ensaio SPT dá um N: todos atingiram o impenetrável na cravação inicial</translation>
+    </message>
+    <message>
+        <source>location %1: no GEOL stratum below %2 m; the log stops at %3 m, above the tests below it</source>
+        <translation>local %1: nenhum estrato GEOL abaixo de %2 m; o perfil termina em %3 m, acima dos ensaios abaixo dele</translation>
+    </message>
+    <message>
+        <source>%1 blows for %2 mm</source>
+        <translation>%1 golpes para %2 mm</translation>
+    </message>
+    <message>
+        <source>%1: %2 is more than the 300 mm of a test drive</source>
+        <translation>%1: %2 é mais que os 300 mm da cravação do ensaio</translation>
+    </message>
+    <message>
+        <source>%1 reports N = %2, but its test drive, %3, gives N = %4, which is used</source>
+        <translation>%1 informa N = %2, mas sua cravação do ensaio, %3, dá N = %4, que é o usado</translation>
+    </message>
+    <message>
+        <source>%1: the test met refusal in its seating drive (%2) and has no test-drive blows; its metre is read as without a test</source>
+        <translation>%1: o ensaio atingiu o impenetrável na cravação inicial (%2) e não tem golpes na cravação do ensaio; seu metro é lido como sem ensaio</translation>
+    </message>
+    <message>
+        <source>%1: the blows in brackets are neither a seating and a test drive (&quot;8,8/50 for 290mm&quot;, &quot;25 for 75mm/50 for 30mm&quot;) nor a test drive (&quot;50 for 225mm&quot;)</source>
+        <translation>%1: os golpes entre parênteses não são nem uma cravação inicial e uma do ensaio (&quot;8,8/50 for 290mm&quot;, &quot;25 for 75mm/50 for 30mm&quot;) nem uma cravação do ensaio (&quot;50 for 225mm&quot;)</translation>
     </message>
 </context>
 <context>

@@ -247,6 +247,9 @@ struct Location {
     std::vector<ReadError> pending;
     std::size_t pendingDropped = 0;
     std::vector<detail::TestAt> tests;
+    // The tests whose result does not read (line, why): each left out with a
+    // warning, or the location refused when no test of it gives an N.
+    std::vector<std::pair<qint64, QString>> unread;
     std::vector<Stratum> strata;
     BoreholeSite site;
     std::optional<double> strike, standing; // m below ground
@@ -326,6 +329,16 @@ struct SharedText {
 
 using DepthOfLine = std::vector<std::pair<qint64, double>>; // a test's line, its depth
 
+// The depth of the layer's test, m; -1 when it has none.
+double TestDepthOf(const Layer& layer, const DepthOfLine& depthOfLine)
+{
+    if (layer.line == 0)
+        return -1;
+    const auto at = std::lower_bound(depthOfLine.begin(), depthOfLine.end(),
+                                     std::pair<qint64, double>(layer.line, -1.0));
+    return at != depthOfLine.end() && at->first == layer.line ? at->second : -1;
+}
+
 // The stratum that holds the depth (its base too for the last), or nullptr.
 Stratum* coveringStratum(std::vector<Stratum>& strata, double depth)
 {
@@ -387,6 +400,9 @@ class AgsReader {
     void sortStrata(Location& location);
     int stopAtUnusableStratum(Location& location);
     void cutAtLastMetre(Location& location, std::vector<Layer>* layers, int lastMetre);
+    void cutBelowStrata(Location& location, std::vector<Layer>* layers,
+                        const DepthOfLine& depthOfLine);
+    bool reportUnread(Location& location);
     void assignSoils(Location& location, std::vector<Layer>* layers,
                      const DepthOfLine& depthOfLine);
     Stratum* stratumOfLayer(Location& location, const Layer& layer, std::size_t index,
@@ -866,14 +882,19 @@ void AgsReader::readTest(Location& location, qint64 line)
         return;
     }
     const std::optional<detail::BlowCount> count = testBlows(location, line);
-    if (count)
-        location.tests.push_back(
-            detail::TestAt{int(std::ceil(*top)), *top, count->n, count->flags, line});
+    if (!count)
+        return;
+    location.tests.push_back(
+        detail::TestAt{int(std::ceil(*top)), *top, count->n, count->flags, line});
+    if (!count->warning.isEmpty())
+        m_result.warnings.push_back(
+            ReadWarning{m_fileName, line,
+                        Readers::tr("location %1: %2").arg(Quoted(location.name), count->warning)});
 }
 
 // The N: ISPT_NVAL; else the main test drive's blows over its penetration
 // (ISPT_MAIN, ISPT_NPEN less the seating drive); else the reported result
-// ISPT_REP. nullopt when none reads.
+// ISPT_REP. nullopt when none reads, with why in location.unread.
 std::optional<detail::BlowCount> AgsReader::testBlows(Location& location, qint64 line)
 {
     const Columns& columns = m_group.columns;
@@ -882,19 +903,19 @@ std::optional<detail::BlowCount> AgsReader::testBlows(Location& location, qint64
         if (!n)
             return blowText(location, line, *nval, QStringLiteral("ISPT_NVAL"));
         if (*n < 0) {
-            locationError(location, line,
-                          Readers::tr("ISPT_NVAL %1 is negative").arg(Quoted(text(*nval, line))));
+            location.unread.emplace_back(
+                line, Readers::tr("ISPT_NVAL %1 is negative").arg(Quoted(text(*nval, line))));
             return std::nullopt;
         }
-        return detail::BlowCount{*n, 0};
+        return detail::BlowCount{*n, 0, {}};
     }
     if (const Field* main = filled(columns.main); main && filled(columns.npen))
         return blowsOfDrive(location, line, *main);
     if (const Field* rep = filled(columns.rep))
         return blowText(location, line, *rep, QStringLiteral("ISPT_REP"));
-    locationError(location, line,
-                  Readers::tr("ISPT_NVAL is empty, and neither ISPT_MAIN with "
-                              "ISPT_NPEN nor ISPT_REP gives the test's result"));
+    location.unread.emplace_back(line,
+                                 Readers::tr("ISPT_NVAL is empty, and neither ISPT_MAIN with "
+                                             "ISPT_NPEN nor ISPT_REP gives the test's result"));
     return std::nullopt;
 }
 
@@ -916,32 +937,31 @@ std::optional<detail::BlowCount> AgsReader::blowsOfDrive(Location& location, qin
         seating = seat1 && seat2 && *seat1 >= 0 && *seat2 >= 0 ? *seat1 + *seat2 : -1;
     }
     if (!blows || *blows < 0 || std::floor(*blows) != *blows) {
-        locationError(location, line,
-                      Readers::tr("ISPT_NVAL is empty and ISPT_MAIN %1 is not a "
-                                  "number of blows")
-                          .arg(Quoted(text(main, line))));
+        location.unread.emplace_back(line,
+                                     Readers::tr("ISPT_NVAL is empty and ISPT_MAIN %1 is not a "
+                                                 "number of blows")
+                                         .arg(Quoted(text(main, line))));
         return std::nullopt;
     }
     if (!total || seating < 0) {
-        locationError(location, line,
-                      Readers::tr("ISPT_NVAL is empty and the penetrations "
-                                  "(ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not "
-                                  "numbers in mm"));
+        location.unread.emplace_back(line, Readers::tr("ISPT_NVAL is empty and the penetrations "
+                                                       "(ISPT_NPEN, ISPT_PEN1, ISPT_PEN2) are not "
+                                                       "numbers in mm"));
         return std::nullopt;
     }
     const double drive = *total - seating;
     if (!(drive > 0) || drive > kTestDrive) {
-        locationError(location, line,
-                      Readers::tr("ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating "
-                                  "drive's %2 mm leaves %3 mm of test drive, not above 0 "
-                                  "and at most 300 mm")
-                          .arg(metres(*total), metres(seating), metres(drive)));
+        location.unread.emplace_back(
+            line, Readers::tr("ISPT_NVAL is empty and ISPT_NPEN %1 mm less the seating "
+                              "drive's %2 mm leaves %3 mm of test drive, not above 0 "
+                              "and at most 300 mm")
+                      .arg(metres(*total), metres(seating), metres(drive)));
         return std::nullopt;
     }
     if (*blows == 0)
-        return detail::BlowCount{0, SamplerSank};
-    return detail::BlowCount{*blows * kTestDrive / drive,
-                             drive == kTestDrive ? 0u : unsigned(NExtrapolated)};
+        return detail::BlowCount{0, SamplerSank, {}};
+    return detail::BlowCount{
+        *blows * kTestDrive / drive, drive == kTestDrive ? 0u : unsigned(NExtrapolated), {}};
 }
 
 // Blows over penetration as text: penetrations are in mm in AGS4.
@@ -960,15 +980,14 @@ std::optional<detail::BlowCount> AgsReader::blowText(Location& location, qint64 
     if (!read) {
         const std::optional<double> plain = detail::ParseFileDecimal(t, false);
         if (!plain || *plain < 0) {
-            locationError(location, line,
-                          why.isEmpty() || (plain && *plain < 0)
-                              ? Readers::tr("%1 %2 is neither an N nor "
-                                            "blows/penetration (\"50/125mm\")")
-                                    .arg(heading, Quoted(t))
-                              : QStringLiteral("%1: %2").arg(heading, why));
+            location.unread.emplace_back(line, why.isEmpty() || (plain && *plain < 0)
+                                                   ? Readers::tr("%1 %2 is neither an N nor "
+                                                                 "blows/penetration (\"50/125mm\")")
+                                                         .arg(heading, Quoted(t))
+                                                   : QStringLiteral("%1: %2").arg(heading, why));
             return std::nullopt;
         }
-        read = detail::BlowCount{*plain, 0};
+        read = detail::BlowCount{*plain, 0, {}};
     }
     if (recoded)
         read->flags |= TextRecoded;
@@ -1065,6 +1084,8 @@ void AgsReader::readBorehole(Location& location)
         return;
     }
     sortStrata(location);
+    if (!reportUnread(location))
+        return;
     const int lastMetre = stopAtUnusableStratum(location);
     std::vector<detail::TestAt>& tests = location.tests;
     if (tests.empty()) {
@@ -1081,8 +1102,39 @@ void AgsReader::readBorehole(Location& location)
 
     std::vector<Layer> layers = detail::LayersFromTests(std::move(tests));
     cutAtLastMetre(location, &layers, lastMetre);
+    cutBelowStrata(location, &layers, depthOfLine);
     assignSoils(location, &layers, depthOfLine);
     addBorehole(location, std::move(layers));
+}
+
+// The tests whose result does not read: each a warning, its test left out
+// (its metre as without one), when another test gives the location an N;
+// else each an error, and the location is refused (false). A location whose
+// every test met refusal in its seating drive is refused too.
+bool AgsReader::reportUnread(Location& location)
+{
+    const bool someN = std::any_of(location.tests.begin(), location.tests.end(),
+                                   [](const detail::TestAt& t) { return !(t.flags & NoTest); });
+    for (const auto& [line, why] : location.unread) {
+        if (!someN)
+            locationError(location, line, why);
+        else
+            m_result.warnings.push_back(ReadWarning{
+                m_fileName, line,
+                Readers::tr("location %1: %2; the test is left out and its metre read as "
+                            "without one")
+                    .arg(Quoted(location.name), why)});
+    }
+    if (!someN && location.unread.empty() && !location.tests.empty())
+        locationError(location, location.firstLine,
+                      Readers::tr("no SPT test gives an N: every one met refusal in its "
+                                  "seating drive"));
+    location.unread = {};
+    if (!someN) {
+        location.tests = {};
+        location.strata = {};
+    }
+    return someN;
 }
 
 // The strata by depth, each overlap an error.
@@ -1148,6 +1200,37 @@ void AgsReader::cutAtLastMetre(Location& location, std::vector<Layer>* layers, i
                           .arg(QString::number(lastMetre)));
 }
 
+// The metres below the deepest stratum (a log whose strata stop above its
+// last tests): the log stops at the last whole metre whose middle, or whose
+// test, a stratum covers, with a warning. When that leaves no test,
+// stratumOfLayer refuses the location instead.
+void AgsReader::cutBelowStrata(Location& location, std::vector<Layer>* layers,
+                               const DepthOfLine& depthOfLine)
+{
+    if (location.strata.empty())
+        return;
+    double deepest = 0;
+    for (const Stratum& s : location.strata)
+        deepest = std::max(deepest, s.base);
+    const auto coveredTest = [&](const Layer& layer) {
+        const double depth = TestDepthOf(layer, depthOfLine);
+        return depth >= 0 && depth <= deepest;
+    };
+    std::size_t keep = 0;
+    while (keep < layers->size() && (double(keep) + 0.5 <= deepest || coveredTest((*layers)[keep])))
+        ++keep;
+    if (keep == layers->size() ||
+        std::all_of(layers->begin(), layers->begin() + qsizetype(keep),
+                    [](const Layer& layer) { return (layer.flags & NoTest) != 0; }))
+        return;
+    layers->resize(keep);
+    m_result.warnings.push_back(ReadWarning{
+        m_fileName, location.line,
+        Readers::tr("location %1: no GEOL stratum below %2 m; the log stops at %3 m, above "
+                    "the tests below it")
+            .arg(Quoted(location.name), metres(deepest), QString::number(keep))});
+}
+
 // Each layer the soil of its stratum.
 void AgsReader::assignSoils(Location& location, std::vector<Layer>* layers,
                             const DepthOfLine& depthOfLine)
@@ -1168,13 +1251,10 @@ Stratum* AgsReader::stratumOfLayer(Location& location, const Layer& layer, std::
     const double middle = double(index) + 0.5;
     Stratum* stratum = coveringStratum(location.strata, middle);
     double testDepth = -1;
-    if (!stratum && layer.line != 0) {
-        const auto at = std::lower_bound(depthOfLine.begin(), depthOfLine.end(),
-                                         std::pair<qint64, double>(layer.line, -1.0));
-        if (at != depthOfLine.end() && at->first == layer.line) {
-            testDepth = at->second;
+    if (!stratum) {
+        testDepth = TestDepthOf(layer, depthOfLine);
+        if (testDepth >= 0)
             stratum = coveringStratum(location.strata, testDepth);
-        }
     }
     if (stratum || (layer.flags & NoTest))
         return stratum; // no test, no soil: an inert layer either way

@@ -507,6 +507,8 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
     if (const std::optional<detail::BlowCount> count = detail::ReadBlowCountText(text, &why)) {
         row->n = count->n;
         row->nFlags = count->flags;
+        if (!count->warning.isEmpty())
+            m_result.warnings.push_back(ReadWarning{m_fileName, row->line, count->warning});
         return true;
     }
     if (!why.isEmpty()) {
@@ -694,12 +696,15 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
 
     // The soils: a tested metre's from the row its N was taken from; a metre
     // given an N between the tests above and below, from the row above, whose
-    // sample was driven into it (flagged so); none for a metre without N.
+    // sample was driven into it (flagged so); none for a metre without N. A
+    // metre whose test met refusal in its seating drive has its own row: its
+    // soil.
     const Layer* above = nullptr;
     for (Layer& layer : borehole.layers) {
-        if (layer.flags & NoTest)
+        const bool ownRow = (layer.flags & SeatingRefusal) != 0;
+        if ((layer.flags & NoTest) && !ownRow)
             continue;
-        if (layer.flags & NInterpolated) {
+        if ((layer.flags & NInterpolated) && !ownRow) {
             layer.soilCode = above->soilCode;
             layer.flags |= (above->flags & kSoilFlags) | SoilFromAbove;
             layer.soilText = above->soilText;

@@ -77,6 +77,9 @@
 // "crea_registration" and the design's "art_number" (text as it is to be
 // printed), each left out when empty; an earlier version's file that holds
 // them is read without them, as that version's reader reads it.
+// Version 7 adds the layer flag "seating_refusal" (a test that met refusal in
+// its seating drive, read as no test); a file of an earlier version that
+// holds it is refused, as that version's reader refuses it.
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -94,7 +97,7 @@ struct FlagVersion {
     LayerFlag flag;
     int version;
 };
-constexpr FlagVersion kLaterFlags[] = {{SoilFromAbove, 5}};
+constexpr FlagVersion kLaterFlags[] = {{SoilFromAbove, 5}, {SeatingRefusal, 7}};
 
 // The version a layer's flags need (1 for none).
 int FlagsVersion(unsigned flags)
@@ -151,7 +154,8 @@ bool SetNFromBlowCount(LayerCell& cell, QStringView text, QString* why)
         *why = reason;
     if (!count)
         return false;
-    cell.n = count->n;
+    // A test that met refusal in its seating drive has no N: no test.
+    cell.n = (count->flags & NoTest) ? std::nullopt : std::optional<double>(count->n);
     cell.nText.clear();
     cell.flags = (cell.flags & ~kNFlags) | count->flags;
     return true;

@@ -49,8 +49,10 @@ struct LayerCell {
 
 // Reads text as an N written as a blow count, as the borehole files read it
 // (CSV and AGS4): "3/30" is N = 3, "30/15" N = 60 (NExtrapolated), "P" or
-// "0/45" N = 0 (SamplerSank). The cell then holds that N, with the count's N
-// flags in place of its own, and true is returned. Any other text leaves the
+// "0/45" N = 0 (SamplerSank), a contractor's "N=50 (8,8/50 for 290mm)" N =
+// 51.7 (NExtrapolated), "0 (75 for 76mm/,,,)" no N (NoTest, SeatingRefusal).
+// The cell then holds that N (or none), with the count's N flags in place of
+// its own, and true is returned. Any other text leaves the
 // cell as it is and returns false: with *why set when the text has the form
 // but no meaning ("30/45": more than a test drive), empty when it has another
 // form (a plain number, which each caller reads: the window in the user's
@@ -143,9 +145,10 @@ QString TitleBlockWord(QString ProjectInfo::*field,
 // the base cleaning declared, a hold depth other than the default, a choice
 // of the site's boreholes, a title-block field of version 4), 5 when a layer
 // holds the flag version 5 added (SoilFromAbove), 6 when the title block holds
-// a CREA registration or an ART number (the fields version 6 added).
+// a CREA registration or an ART number (the fields version 6 added), 7 when a
+// layer holds the flag version 7 added (SeatingRefusal).
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 6; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 7; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;

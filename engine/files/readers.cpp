@@ -6,6 +6,7 @@
 #include "platform/decimallexer.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -263,12 +264,181 @@ ReadResult Refuse(const QString& fileName, qint64 line, const QString& message)
     return result;
 }
 
-std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
+namespace {
+
+// A contractor's reported result is AGS4's ISPT_REP, "SPT reported result",
+// free text (AGS4 data dictionary, group ISPT). It follows the drives of the
+// test (BS EN ISO 22476-3:2005): a seating drive of 150 mm, then a test drive
+// of 300 mm whose blows are N, each counted in increments of 75 mm (AGS4's
+// ISPT_INC1 and ISPT_INC2 for the seating drive, ISPT_INC3 to ISPT_INC6 for
+// the test drive); a drive stopped at its blow limit reports its blows and
+// the penetration reached ("7, 11, 25/20 mm", partial penetration: Look,
+// Handbook of Geotechnical Investigation and Design Tables, Table 4.6).
+constexpr double kSeatingLength = 150.0;
+constexpr double kTestLength = 300.0;
+constexpr double kIncrementLength = 75.0;
+
+// One drive as a contractor writes it: its blows and penetration.
+struct Drive {
+    double blows = 0;
+    double penetration = 0;  // mm
+    bool blank = true;       // no increment written: no blows at all
+    bool endedShort = false; // its last increment gives its own penetration
+};
+
+// "B" (an increment of 75 mm) or "B [blows] for P mm".
+bool ReadIncrement(QStringView text, double* blows, std::optional<double>* penetration)
+{
+    static const QRegularExpression form(
+        QStringLiteral(
+            "^(\\d{1,4})(?:\\s*(?:blows?)?\\s*for\\s*(\\d{1,4}(?:\\.\\d{1,3})?)\\s*mm)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(text.trimmed());
+    if (!match.hasMatch())
+        return false;
+    *blows = ParseFileDecimal(match.capturedView(1), false).value_or(-1);
+    penetration->reset();
+    if (match.capturedStart(2) >= 0)
+        *penetration = ParseFileDecimal(match.capturedView(2), false);
+    return *blows >= 0 && (match.capturedStart(2) < 0 || penetration->has_value());
+}
+
+// A drive of at most `increments` increments of 75 mm, `length` mm in all:
+// whole increments, the last of which may have ended short ("50 for 30mm",
+// at most 75 mm unless it is the only one), then blanks; or blanks only.
+std::optional<Drive> ReadDrive(QStringView text, int increments, double length)
+{
+    const QList<QStringView> items = text.split(u',');
+    if (items.size() > increments)
+        return std::nullopt;
+    Drive drive;
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].trimmed().isEmpty())
+            continue;
+        double blows = 0;
+        std::optional<double> penetration;
+        if (drive.endedShort || written != i || !ReadIncrement(items[i], &blows, &penetration))
+            return std::nullopt; // after an end, after a blank, or not an increment
+        ++written;
+        drive.blank = false;
+        drive.blows += blows;
+        drive.penetration += penetration.value_or(kIncrementLength);
+        drive.endedShort = penetration.has_value();
+        if (penetration &&
+            (!(*penetration > 0) || (written > 1 && *penetration > kIncrementLength)))
+            return std::nullopt;
+    }
+    if (drive.blank)
+        return drive;
+    if ((!drive.endedShort && written != increments) || drive.penetration > length)
+        return std::nullopt;
+    return drive;
+}
+
+QString TestDriveText(double blows, double penetration)
+{
+    return Readers::tr("%1 blows for %2 mm")
+        .arg(QString::number(blows), QString::number(penetration, 'g', 6));
+}
+
+// N from the test drive's blows and penetration; reported, the N the text
+// wrote before them.
+std::optional<BlowCount> FromTestDrive(QStringView text, const Drive& test,
+                                       std::optional<double> reported, QString* why)
+{
+    if (!(test.penetration > 0) || test.penetration > kTestLength) {
+        *why = Readers::tr("%1: %2 is more than the 300 mm of a test drive")
+                   .arg(Quoted(text), TestDriveText(test.blows, test.penetration));
+        return std::nullopt;
+    }
+    BlowCount count{0, SamplerSank, QString()};
+    if (test.blows > 0)
+        count =
+            BlowCount{test.blows * kTestLength / test.penetration,
+                      test.penetration == kTestLength ? 0u : unsigned(NExtrapolated), QString()};
+    if (reported && std::abs(*reported - count.n) > 0.5)
+        count.warning =
+            Readers::tr("%1 reports N = %2, but its test drive, %3, gives N = %4, which is used")
+                .arg(Quoted(text), QString::number(*reported),
+                     TestDriveText(test.blows, test.penetration), QString::number(count.n, 'f', 1));
+    return count;
+}
+
+// The drives in brackets: "seating/test", or a lone "B for P mm" test drive.
+std::optional<BlowCount> FromDrives(QStringView text, QStringView drives,
+                                    std::optional<double> reported)
+{
+    QString why;
+    const QList<QStringView> parts = drives.split(u'/');
+    if (parts.size() == 1) {
+        const std::optional<Drive> test = ReadDrive(parts[0], 1, kTestLength);
+        if (!test || !test->endedShort)
+            return std::nullopt;
+        return FromTestDrive(text, *test, reported, &why);
+    }
+    if (parts.size() != 2)
+        return std::nullopt;
+    const std::optional<Drive> seating = ReadDrive(parts[0], 2, kSeatingLength);
+    const std::optional<Drive> test = ReadDrive(parts[1], 4, kTestLength);
+    if (!seating || !test || seating->blank)
+        return std::nullopt;
+    if (test->blank) {
+        if (!seating->endedShort)
+            return std::nullopt; // a full seating drive, then nothing: not a refusal
+        return BlowCount{
+            0, NoTest | SeatingRefusal,
+            Readers::tr("%1: the test met refusal in its seating drive (%2) and has no "
+                        "test-drive blows; its metre is read as without a test")
+                .arg(Quoted(text), TestDriveText(seating->blows, seating->penetration))};
+    }
+    return FromTestDrive(text, *test, reported, &why);
+}
+
+} // namespace
+
+std::optional<BlowCount> ReadReportedSpt(QStringView text, QString* why)
 {
     why->clear();
     const QStringView t = text.trimmed();
+    double blows = 0;
+    std::optional<double> penetration;
+    if (ReadIncrement(t, &blows, &penetration) && penetration) {
+        Drive test;
+        test.blows = blows;
+        test.penetration = *penetration;
+        return FromTestDrive(text, test, std::nullopt, why); // "50 blows for 225mm"
+    }
+    static const QRegularExpression form(
+        QStringLiteral("^(N\\s*=?\\s*)?(\\d{1,4}(?:\\.\\d{1,3})?)?\\s*(?:\\((.*)\\))?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = form.match(t);
+    const bool named = match.capturedLength(1) > 0;
+    const bool bracketed = match.capturedStart(3) >= 0;
+    if (!match.hasMatch() || (!named && !bracketed) || (named && match.capturedLength(2) == 0))
+        return std::nullopt; // another form; a plain number is the caller's
+    std::optional<double> reported;
+    if (match.capturedLength(2) > 0)
+        reported = ParseFileDecimal(match.capturedView(2), false);
+    if (!bracketed)
+        return BlowCount{*reported, 0, QString()}; // "N=12"
+    if (std::optional<BlowCount> count = FromDrives(text, match.capturedView(3), reported))
+        return count;
+    *why = Readers::tr("%1: the blows in brackets are neither a seating and a test drive "
+                       "(\"8,8/50 for 290mm\", \"25 for 75mm/50 for 30mm\") nor a test drive "
+                       "(\"50 for 225mm\")")
+               .arg(Quoted(text));
+    return std::nullopt;
+}
+
+std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
+{
+    why->clear();
+    if (std::optional<BlowCount> reported = ReadReportedSpt(text, why); reported || !why->isEmpty())
+        return reported;
+    const QStringView t = text.trimmed();
     if (t.compare(u"P", Qt::CaseInsensitive) == 0)
-        return BlowCount{0, SamplerSank};
+        return BlowCount{0, SamplerSank, {}};
     const qsizetype slash = t.indexOf(u'/');
     if (slash < 0)
         return std::nullopt;
@@ -301,7 +471,7 @@ std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
         return std::nullopt;
     }
     if (sank || *blows == 0)
-        return BlowCount{0, SamplerSank};
+        return BlowCount{0, SamplerSank, {}};
     const double drive = mm ? 300.0 : 30.0; // the test drive: the last 30 cm
     if (*penetration > drive) {
         *why = Readers::tr("%1: %2 blows for more than the 30 cm of a test drive; write "
@@ -310,7 +480,7 @@ std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why)
         return std::nullopt;
     }
     const double n = *blows * drive / *penetration;
-    return BlowCount{n, *penetration == drive ? 0u : unsigned(NExtrapolated)};
+    return BlowCount{n, *penetration == drive ? 0u : unsigned(NExtrapolated), {}};
 }
 
 std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
@@ -323,6 +493,13 @@ std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
     int deepest = 0;
     for (const TestAt& test : tests)
         deepest = std::max(deepest, test.metre);
+    // A test without an N (a refusal in the seating drive) leaves its metre
+    // as without a test, marked with its flags.
+    std::vector<TestAt> without;
+    for (const TestAt& test : tests)
+        if (test.flags & NoTest)
+            without.push_back(test);
+    std::erase_if(tests, [](const TestAt& test) { return (test.flags & NoTest) != 0; });
     layers.resize(std::size_t(deepest));
     std::vector<bool> tested(std::size_t(deepest) + 1, false);
     std::vector<std::size_t> used(std::size_t(deepest) + 1); // the test each metre takes
@@ -375,6 +552,13 @@ std::vector<Layer> LayersFromTests(std::vector<TestAt> tests)
         // Between an estimate and a test it is an estimate too.
         layer.flags = NInterpolated | ((a.flags | b.flags) & NExtrapolated);
         layer.line = 0;
+    }
+    for (const TestAt& test : without) {
+        if (tested[std::size_t(test.metre)])
+            continue;
+        Layer& layer = layers[std::size_t(test.metre - 1)];
+        layer.flags |= test.flags & ~unsigned(NoTest);
+        layer.line = test.line;
     }
     return layers;
 }

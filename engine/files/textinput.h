@@ -102,15 +102,39 @@ ReadResult Refuse(const QString& fileName, qint64 line, const QString& message);
 //    N = b x 30 / c, NExtrapolated unless c is 30 ("3/30" is N = 3);
 //  - "b/p mm", "b/pmm": b blows for p mm of the test drive (AGS4 ISPT_REP and
 //    ISPT_NVAL, "50/125mm"); N = b x 300 / p, NExtrapolated unless p is 300.
+//  - a contractor's reported result (AGS4 ISPT_REP), read by
+//    ReadReportedSpt below: "N=50 (8,8/50 for 290mm)", "50 blows for 225mm",
+//    "0 (75 for 76mm/,,,)".
 // A penetration above the 30 cm of a test drive (other than with 0 blows) or
 // not above 0 is refused. nullopt with *why set for a text that has the form
 // but not a meaning; nullopt with *why empty for a text of another form (a
 // plain number is read by the caller).
 struct BlowCount {
-    double n = 0;
+    double n = 0;       // 0 with NoTest: no N
     unsigned flags = 0; // LayerFlag bits
+    QString warning;    // what the reader should be told (a reported N that differs)
 };
 std::optional<BlowCount> ReadBlowCountText(QStringView text, QString* why);
+
+// An SPT result as site-investigation contractors report it (AGS4 ISPT_REP,
+// "SPT reported result"), case and spaces free:
+//  - "[N=]N (S/T)": S the seating drive, T the test drive, each increments
+//    of 75 mm separated by commas, the last of which may be "B [blows] for
+//    P mm" (a drive ended at its blow limit); "8,8/50 for 290mm" is a full
+//    seating drive of 8 and 8 blows, then 50 blows for 290 mm of test drive;
+//    "25 for 75mm/50 for 30mm" a seating drive ended at 25 blows for 75 mm,
+//    then 50 blows for 30 mm of test drive; "75 for 76mm/,,," a seating drive
+//    ended at 75 blows for 76 mm and no test-drive blows at all;
+//  - "B [blows] for P mm" alone: the test drive;
+//  - "N=N" alone: that N.
+// The test drive's blows over its penetration give N = B x 300 / P
+// (NExtrapolated unless P is 300 mm); the N written before them is taken
+// only when no blow count is written, and a warning is set when the two
+// differ by more than 0.5. No test-drive blows is a refusal in the seating
+// drive: NoTest | SeatingRefusal, with a warning; never the N of 0 written
+// before it. nullopt with *why empty for another form; with *why set for a
+// text of this form that does not read.
+std::optional<BlowCount> ReadReportedSpt(QStringView text, QString* why);
 
 // One SPT test: the metre it belongs to (layer i, 1..kMaxLayers), where in the
 // log it lies (m, for interpolation), its N with its flags, its line.
@@ -133,7 +157,10 @@ inline constexpr double kInterpolationReach = 2.0;
 // when each lies within kInterpolationReach (NInterpolated, and
 // NExtrapolated too when one of the two was an incomplete test), else no N
 // (NoTest: an inert layer). The metres above the first test have no test
-// above them, so they are NoTest. tests may be in any order and is consumed.
+// above them, so they are NoTest. A test flagged NoTest (a refusal in the
+// seating drive) gives no N: its metre is as without a test and carries its
+// flags too, unless another test gives it an N. tests may be in any order and
+// is consumed.
 std::vector<Layer> LayersFromTests(std::vector<TestAt> tests);
 
 } // namespace tarvik::depth::detail
