@@ -65,10 +65,12 @@ class NumericCLocale {
     locale_t m_previous = nullptr;
 };
 
-// A cell to write: empty, a text or a number, bold or not.
+// A cell to write: empty, a text or a number, bold or not; a load (kN) is
+// shown with one decimal, and holds its whole value.
 struct Cell {
     std::variant<std::monostate, QString, double> value;
     bool bold = false;
+    bool load = false;
 };
 using Row = std::vector<Cell>;
 
@@ -96,7 +98,8 @@ int Width(const Cell& cell)
     if (const QString* text = std::get_if<QString>(&cell.value))
         return int(std::min<qsizetype>(text->size(), 255));
     if (const double* number = std::get_if<double>(&cell.value))
-        return int(ShortestNumber(*number).size());
+        return int(cell.load ? QByteArray::number(*number, 'f', 1).size()
+                             : std::min<qsizetype>(ShortestNumber(*number).size(), 12));
     return 0;
 }
 
@@ -111,7 +114,8 @@ Row HeaderRow(const QStringList& titles)
 // A row of result cells (ResultsRowCells or SiteRowCells) as the CSV writes
 // them: keys as they are, numbers as numbers.
 template <std::size_t N>
-Row CsvCells(const std::array<ResultsCell, N>& cells, const QString& borehole)
+Row CsvCells(const std::array<ResultsCell, N>& cells, const QString& borehole,
+             const QList<QByteArray>& keys = {})
 {
     Row row;
     for (const ResultsCell& cell : cells) {
@@ -128,6 +132,7 @@ Row CsvCells(const std::array<ResultsCell, N>& cells, const QString& borehole)
         case ResultsCell::Kind::Number:
         case ResultsCell::Kind::Whole:
             row.push_back(Number(cell.number));
+            row.back().load = keys.value(qsizetype(row.size() - 1)).endsWith("_kN");
             break;
         }
     }
@@ -149,8 +154,8 @@ Sheet ResultsSheet(const ProjectEvaluation& evaluation)
         if (!borehole.computed())
             continue;
         for (const ResultRow& row : borehole.result.rows)
-            sheet.rows.push_back(
-                CsvCells(ResultsRowCells(evaluation.setup.pile.type, row), borehole.name));
+            sheet.rows.push_back(CsvCells(ResultsRowCells(evaluation.setup.pile.type, row),
+                                          borehole.name, CsvHeaderKeys(kResultsCsvHeader)));
     }
     return sheet;
 }
@@ -201,6 +206,7 @@ Row ResultRowCells(const ResultRow& row, PileType pile)
     for (std::size_t i = kResultsTipColumn; i <= kResultsGoverningColumn; ++i) {
         Cell cell = CsvCells(std::array<ResultsCell, 1>{cells[i]}, {}).front();
         cell.bold = i == ResultsCriterionColumn(governing.criterion);
+        cell.load = i != kResultsTipColumn;
         out.push_back(cell);
     }
     out.push_back(Text(GoverningCriterionWord(governing.criterion)));
@@ -246,7 +252,7 @@ Sheet SiteSheet(const SiteEvaluation& site)
 {
     Sheet sheet{Workbook::tr("Site"), {HeaderRow(Keys(kSiteCsvHeader))}};
     for (const SiteRow& row : site.result.rows)
-        sheet.rows.push_back(CsvCells(SiteRowCells(row), {}));
+        sheet.rows.push_back(CsvCells(SiteRowCells(row), {}, CsvHeaderKeys(kSiteCsvHeader)));
     return sheet;
 }
 
@@ -326,7 +332,22 @@ std::vector<Sheet> Sheets(const ProjectEvaluation& evaluation, const ProjectInfo
     return sheets;
 }
 
-lxw_error WriteSheet(lxw_workbook* book, const Sheet& sheet, lxw_format* bold)
+// The formats of a workbook: bold, and a load's one decimal, each with and
+// without bold.
+struct Formats {
+    lxw_format* bold = nullptr;
+    lxw_format* load = nullptr;
+    lxw_format* boldLoad = nullptr;
+
+    lxw_format* of(const Cell& cell) const
+    {
+        if (cell.load && std::holds_alternative<double>(cell.value))
+            return cell.bold ? boldLoad : load;
+        return cell.bold ? bold : nullptr;
+    }
+};
+
+lxw_error WriteSheet(lxw_workbook* book, const Sheet& sheet, const Formats& formats)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
     if (!ws)
@@ -337,7 +358,7 @@ lxw_error WriteSheet(lxw_workbook* book, const Sheet& sheet, lxw_format* bold)
         widths.resize(std::max(widths.size(), row.size()));
         for (std::size_t c = 0; c < row.size(); ++c) {
             const Cell& cell = row[c];
-            lxw_format* format = cell.bold ? bold : nullptr;
+            lxw_format* format = formats.of(cell);
             lxw_error error = LXW_NO_ERROR;
             if (const QString* text = std::get_if<QString>(&cell.value))
                 error = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
@@ -382,11 +403,15 @@ bool MakeWorkbook(const std::vector<Sheet>& sheets, const QString& file, const Q
         *reason = LibraryError(LXW_ERROR_MEMORY_MALLOC_FAILED);
         return false;
     }
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
+    Formats formats{workbook_add_format(book), workbook_add_format(book),
+                    workbook_add_format(book)};
+    format_set_bold(formats.bold);
+    format_set_num_format(formats.load, "0.0");
+    format_set_num_format(formats.boldLoad, "0.0");
+    format_set_bold(formats.boldLoad);
     lxw_error error = LXW_NO_ERROR;
     for (const Sheet& sheet : sheets) {
-        error = WriteSheet(book, sheet, bold);
+        error = WriteSheet(book, sheet, formats);
         if (error != LXW_NO_ERROR)
             break;
     }
