@@ -5,7 +5,15 @@ tarvik-cli wrote, read back by openpyxl and drawn as a spreadsheet shows it
 (column letters, row numbers, bold cells, the frozen header rows, the sheet
 tabs), as SVG for assets' svg2png.
 
-    scripts/workbook-picture.py FILE.xlsx SHEET ROWS OUT.svg"""
+    scripts/workbook-picture.py FILE.xlsx SHEET ROWS WIDTH OUT.svg
+
+The columns that fit in WIDTH pixels are drawn, as a window that wide
+shows them. docs/workbook.png is SP-01 of a two-borehole sample:
+
+    tarvik-cli --lang en --pile precast --side 0.3 --structural-load 1200 \
+        --method av,dq --format xlsx -o sample.xlsx sample.csv
+    scripts/workbook-picture.py sample.xlsx SP-01 17 1700 workbook.svg
+    tarvik_svg2png workbook.svg docs/workbook.png WIDTH HEIGHT  # the SVG's size"""
 
 import sys
 from xml.sax.saxutils import escape
@@ -19,22 +27,28 @@ HEAD = 22  # the column letters' row, the row numbers' column
 FONT = "font-family='DejaVu Sans, Liberation Sans, sans-serif' font-size='11'"
 
 
-def text(value):
+def text(cell):
+    value = cell.value
     if value is None:
         return ""
+    if isinstance(value, (int, float)) and cell.number_format == "0.0":
+        return "%.1f" % value
     if isinstance(value, float):
         return "%.10g" % value  # as a spreadsheet shows General numbers
     return str(value)
 
 
 def main():
-    path, name, rows, out = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+    path, name, rows, most, out = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4]), \
+        sys.argv[5]
     book = openpyxl.load_workbook(path)
     sheet = book[name]
     columns = sheet.max_column
     widths = [(sheet.column_dimensions[get_column_letter(c)].width or 8.43) * CHAR
               for c in range(1, columns + 1)]
-    frozen = sheet.cell(sheet.freeze_panes).row - 1 if sheet.freeze_panes else 0
+    while len(widths) > 1 and 34 + sum(widths) > most:
+        widths.pop()
+    frozen = sheet[sheet.freeze_panes].row - 1 if sheet.freeze_panes else 0
     x0, width = 34, 34 + sum(widths)
     height = HEAD + rows * ROW + 30
     svg = ["<svg xmlns='http://www.w3.org/2000/svg' width='%d' height='%d'>" % (width, height),
@@ -58,7 +72,7 @@ def main():
         x = x0
         for c, w in enumerate(widths, start=1):
             cell = sheet.cell(r, c)
-            value = text(cell.value)
+            value = text(cell)
             if value:
                 number = isinstance(cell.value, (int, float))
                 anchor, tx = ("end", x + w - 4) if number else ("start", x + 4)

@@ -372,10 +372,11 @@ lxw_error WriteSheet(lxw_workbook* book, const Sheet& sheet, const Formats& form
                 widths[c] = std::max(widths[c], Width(cell));
         }
     }
+    // An empty column (the gap between a log and its results) is narrow.
     for (std::size_t c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0)
-            worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c),
-                                 std::min(kMaxColumnWidth, widths[c] + 2.0), nullptr);
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c),
+                             widths[c] > 0 ? std::min(kMaxColumnWidth, widths[c] + 2.0) : 3.0,
+                             nullptr);
     worksheet_freeze_panes(ws, lxw_row_t(sheet.frozen), 0);
     return LXW_NO_ERROR;
 }
