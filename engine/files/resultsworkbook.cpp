@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <functional>
 #include <locale.h>
 #include <optional>
 #include <variant>
@@ -32,6 +33,7 @@ struct Workbook {
 };
 
 constexpr int kMaxSheetName = 31;
+constexpr std::size_t kMaxSheetRows = 1048576;
 constexpr double kMaxColumnWidth = 60;
 
 // While it lives, this thread formats numbers with a decimal point: the
@@ -87,9 +89,14 @@ Cell Number(double value, bool bold = false)
 // One sheet: rows written from the top, the first `frozen` of them headers
 // (bold, kept in view).
 struct Sheet {
+    Sheet(std::vector<Row> rows = {}, int frozen = 1) : rows(std::move(rows)), frozen(frozen) {}
+
     QString name;
     std::vector<Row> rows;
     int frozen = 1;
+    // Rows made one at a time after those, while it returns true (the
+    // results of a batch are never held as cells all at once).
+    std::function<bool(Row&)> more;
 };
 
 // A cell's width in characters, as shown.
@@ -149,14 +156,20 @@ QStringList Keys(const char* header)
 
 Sheet ResultsSheet(const ProjectEvaluation& evaluation)
 {
-    Sheet sheet{QStringLiteral("Results"), {HeaderRow(Keys(kResultsCsvHeader))}};
-    for (const BoreholeEvaluation& borehole : evaluation.boreholes) {
-        if (!borehole.computed())
-            continue;
-        for (const ResultRow& row : borehole.result.rows)
-            sheet.rows.push_back(CsvCells(ResultsRowCells(evaluation.setup.pile.type, row),
-                                          borehole.name, CsvHeaderKeys(kResultsCsvHeader)));
-    }
+    Sheet sheet({HeaderRow(Keys(kResultsCsvHeader))});
+    sheet.more = [&evaluation, keys = CsvHeaderKeys(kResultsCsvHeader), b = std::size_t(0),
+                  r = std::size_t(0)](Row& out) mutable {
+        for (; b < evaluation.boreholes.size(); ++b, r = 0) {
+            const BoreholeEvaluation& borehole = evaluation.boreholes[b];
+            if (borehole.computed() && r < borehole.result.rows.size()) {
+                out =
+                    CsvCells(ResultsRowCells(evaluation.setup.pile.type, borehole.result.rows[r++]),
+                             borehole.name, keys);
+                return true;
+            }
+        }
+        return false;
+    };
     return sheet;
 }
 
@@ -226,7 +239,7 @@ Sheet BoreholeSheet(const BoreholeEvaluation& borehole, const EvaluationSetup& s
     headings.resize(resultsAt);
     for (const Cell& heading : HeaderRow(ResultHeadings()))
         headings.push_back(heading);
-    Sheet sheet{borehole.name, {titles, headings}, 2};
+    Sheet sheet({titles, headings}, 2);
 
     std::vector<Row> results;
     if (borehole.computed()) {
@@ -250,7 +263,7 @@ Sheet BoreholeSheet(const BoreholeEvaluation& borehole, const EvaluationSetup& s
 
 Sheet SiteSheet(const SiteEvaluation& site)
 {
-    Sheet sheet{Workbook::tr("Site"), {HeaderRow(Keys(kSiteCsvHeader))}};
+    Sheet sheet({HeaderRow(Keys(kSiteCsvHeader))});
     for (const SiteRow& row : site.result.rows)
         sheet.rows.push_back(CsvCells(SiteRowCells(row), {}, CsvHeaderKeys(kSiteCsvHeader)));
     return sheet;
@@ -266,8 +279,7 @@ Sheet PileSheet(const ProjectEvaluation& evaluation, const ProjectInfo& project)
     const EvaluationSetup& setup = evaluation.setup;
     const Pile& pile = setup.pile;
     const Settings& settings = setup.settings;
-    Sheet sheet{Workbook::tr("Pile and settings"),
-                {HeaderRow({Workbook::tr("Setting"), Workbook::tr("Value")})}};
+    Sheet sheet({HeaderRow({Workbook::tr("Setting"), Workbook::tr("Value")})});
     const auto add = [&](const QString& label, const Cell& value) {
         sheet.rows.push_back({Text(label), value});
     };
@@ -315,22 +327,46 @@ Sheet PileSheet(const ProjectEvaluation& evaluation, const ProjectInfo& project)
     return sheet;
 }
 
-// The sheets of a project, named as a spreadsheet takes them.
-std::vector<Sheet> Sheets(const ProjectEvaluation& evaluation, const ProjectInfo& project)
-{
-    std::vector<Sheet> sheets{ResultsSheet(evaluation)};
-    for (const BoreholeEvaluation& borehole : evaluation.boreholes)
-        sheets.push_back(BoreholeSheet(borehole, evaluation.setup, borehole.borehole.layers));
-    sheets.push_back(SiteSheet(evaluation.site));
-    sheets.push_back(PileSheet(evaluation, project));
-    QStringList wanted;
-    for (const Sheet& sheet : sheets)
-        wanted << sheet.name;
-    const QStringList names = WorkbookSheetNames(wanted);
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        sheets[i].name = names[qsizetype(i)];
-    return sheets;
-}
+// The sheets of a project, named as a spreadsheet takes them, each made
+// when it is written, so that a batch of thousands of boreholes is never held
+// as cells all at once.
+class ProjectSheets {
+  public:
+    ProjectSheets(const ProjectEvaluation& evaluation, const ProjectInfo& project)
+        : m_evaluation(evaluation), m_project(project)
+    {
+        QStringList wanted{QStringLiteral("Results")};
+        for (const BoreholeEvaluation& borehole : evaluation.boreholes)
+            wanted << borehole.name;
+        wanted << Workbook::tr("Site") << Workbook::tr("Pile and settings");
+        m_names = WorkbookSheetNames(wanted);
+    }
+
+    qsizetype count() const { return m_names.size(); }
+
+    Sheet make(qsizetype index) const
+    {
+        const qsizetype boreholes = qsizetype(m_evaluation.boreholes.size());
+        Sheet sheet;
+        if (index == 0)
+            sheet = ResultsSheet(m_evaluation);
+        else if (index <= boreholes)
+            sheet =
+                BoreholeSheet(m_evaluation.boreholes[std::size_t(index - 1)], m_evaluation.setup,
+                              m_evaluation.boreholes[std::size_t(index - 1)].borehole.layers);
+        else if (index == boreholes + 1)
+            sheet = SiteSheet(m_evaluation.site);
+        else
+            sheet = PileSheet(m_evaluation, m_project);
+        sheet.name = m_names[index];
+        return sheet;
+    }
+
+  private:
+    const ProjectEvaluation& m_evaluation;
+    const ProjectInfo& m_project;
+    QStringList m_names;
+};
 
 // The formats of a workbook: bold, and a load's one decimal, each with and
 // without bold.
@@ -347,31 +383,43 @@ struct Formats {
     }
 };
 
-lxw_error WriteSheet(lxw_workbook* book, const Sheet& sheet, const Formats& formats)
+lxw_error WriteRow(lxw_worksheet* ws, lxw_row_t r, const Row& row, const Formats& formats,
+                   bool title, std::vector<int>& widths)
+{
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        const Cell& cell = row[c];
+        lxw_format* format = formats.of(cell);
+        lxw_error error = LXW_NO_ERROR;
+        if (const QString* text = std::get_if<QString>(&cell.value))
+            error = worksheet_write_string(ws, r, lxw_col_t(c),
+                                           text->left(32767).toUtf8().constData(), format);
+        else if (const double* number = std::get_if<double>(&cell.value))
+            error = worksheet_write_number(ws, r, lxw_col_t(c), *number, format);
+        if (error != LXW_NO_ERROR)
+            return error;
+        // A group title above several columns does not widen its own.
+        if (!(title && std::holds_alternative<QString>(cell.value)))
+            widths[c] = std::max(widths[c], Width(cell));
+    }
+    return LXW_NO_ERROR;
+}
+
+lxw_error WriteSheet(lxw_workbook* book, Sheet sheet, const Formats& formats)
 {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
     if (!ws)
         return LXW_ERROR_SHEETNAME_ALREADY_USED;
     std::vector<int> widths;
-    for (std::size_t r = 0; r < sheet.rows.size(); ++r) {
-        const Row& row = sheet.rows[r];
-        widths.resize(std::max(widths.size(), row.size()));
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const Cell& cell = row[c];
-            lxw_format* format = formats.of(cell);
-            lxw_error error = LXW_NO_ERROR;
-            if (const QString* text = std::get_if<QString>(&cell.value))
-                error = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
-                                               text->left(32767).toUtf8().constData(), format);
-            else if (const double* number = std::get_if<double>(&cell.value))
-                error = worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), *number, format);
-            if (error != LXW_NO_ERROR)
-                return error;
-            // A group title above several columns does not widen its own.
-            if (!(r + 1 < std::size_t(sheet.frozen) && std::holds_alternative<QString>(cell.value)))
-                widths[c] = std::max(widths[c], Width(cell));
-        }
+    lxw_row_t r = 0;
+    for (; r < sheet.rows.size(); ++r) {
+        const bool title = r + 1 < lxw_row_t(sheet.frozen);
+        if (const lxw_error error = WriteRow(ws, r, sheet.rows[r], formats, title, widths))
+            return error;
     }
+    for (Row row; sheet.more && sheet.more(row); ++r)
+        if (const lxw_error error = WriteRow(ws, r, row, formats, false, widths))
+            return error;
     // An empty column (the gap between a log and its results) is narrow.
     for (std::size_t c = 0; c < widths.size(); ++c)
         worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c),
@@ -388,7 +436,7 @@ QString LibraryError(lxw_error error)
 }
 
 // Makes the workbook at file; on failure returns false and sets *reason.
-bool MakeWorkbook(const std::vector<Sheet>& sheets, const QString& file, const QString& folder,
+bool MakeWorkbook(const ProjectSheets& sheets, const QString& file, const QString& folder,
                   QString* reason)
 {
     const NumericCLocale numbers;
@@ -399,6 +447,9 @@ bool MakeWorkbook(const std::vector<Sheet>& sheets, const QString& file, const Q
     QByteArray tmpdir = QFile::encodeName(folder);
     lxw_workbook_options options{};
     options.tmpdir = tmpdir.data();
+    // Each row goes to a temporary file as it is written (a batch of
+    // thousands of boreholes), texts inline.
+    options.constant_memory = LXW_TRUE;
     lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
     if (!book) {
         *reason = LibraryError(LXW_ERROR_MEMORY_MALLOC_FAILED);
@@ -411,8 +462,8 @@ bool MakeWorkbook(const std::vector<Sheet>& sheets, const QString& file, const Q
     format_set_num_format(formats.boldLoad, "0.0");
     format_set_bold(formats.boldLoad);
     lxw_error error = LXW_NO_ERROR;
-    for (const Sheet& sheet : sheets) {
-        error = WriteSheet(book, sheet, formats);
+    for (qsizetype i = 0; i < sheets.count(); ++i) {
+        error = WriteSheet(book, sheets.make(i), formats);
         if (error != LXW_NO_ERROR)
             break;
     }
@@ -471,7 +522,18 @@ QStringList WorkbookSheetNames(const QStringList& wanted)
 bool WriteResultsWorkbook(const ProjectEvaluation& evaluation, const ProjectInfo& project,
                           const QString& path, QString* reason)
 {
-    const std::vector<Sheet> sheets = Sheets(evaluation, project);
+    // A sheet holds 1,048,576 rows: the header and the results must fit.
+    std::size_t rows = 1;
+    for (const BoreholeEvaluation& borehole : evaluation.boreholes)
+        rows += borehole.computed() ? borehole.result.rows.size() : 0;
+    if (rows > kMaxSheetRows) {
+        *reason = Workbook::tr("the results have %1 rows, more than a sheet holds (%2): write "
+                               "them as CSV")
+                      .arg(rows)
+                      .arg(kMaxSheetRows);
+        return false;
+    }
+    const ProjectSheets sheets(evaluation, project);
     // The library writes to a file only: a private folder holds it and the
     // library's own temporary files, and goes with them.
     QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tarvik-xlsx-XXXXXX")));
