@@ -3946,5 +3946,9 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <source>no temporary folder: %1</source>
         <translation>nenhuma pasta temporária: %1</translation>
     </message>
+    <message>
+        <source>the results have %1 rows, more than a sheet holds (%2): write them as CSV</source>
+        <translation>os resultados têm %1 linhas, mais do que uma planilha comporta (%2): grave-os em CSV</translation>
+    </message>
 </context>
 </TS>
