@@ -82,6 +82,7 @@ constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Csv, "csv"},
     {OutputFormat::Json, "json"},
     {OutputFormat::Pdf, "pdf"},
+    {OutputFormat::Xlsx, "xlsx"},
 });
 
 // "--lang: "fr" is not a language tarvik-cli speaks: en, pt_BR (pt) or
@@ -422,6 +423,9 @@ bool ArgumentParser::readOutput()
                          .arg(depth::kTargetKey.option));
     if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
         return usage(Options::tr("--format pdf needs --output FILE"));
+    if (o.format == OutputFormat::Xlsx && o.outputPath.isEmpty())
+        return usage(Options::tr("--format xlsx needs --output FILE: a workbook is not written "
+                                 "to standard output"));
     if (isSet(k.reportLang)) {
         o.reportLanguage = LanguageFromKey(value(k.reportLang));
         if (!o.reportLanguage)
@@ -431,6 +435,10 @@ bool ArgumentParser::readOutput()
                                      "with --format pdf (--lang sets that of the text output)"));
     }
     o.showLog = isSet(k.showLog);
+    if (o.target && o.format == OutputFormat::Xlsx)
+        return usage(Options::tr("--%1 gives the depths in the text and json output; the "
+                                 "workbook has a row per tip depth")
+                         .arg(depth::kTargetKey.option));
     if (o.showLog && o.format != OutputFormat::Text)
         return usage(Options::tr("--show-log writes a text table and goes with no --format "
                                  "(--format json holds the layers as read, with the results)"));
@@ -447,9 +455,10 @@ bool ArgumentParser::readSite()
 {
     CliOptions& o = m_options;
     o.site = isSet(m_known.site);
-    if (o.site && (o.showLog || o.format == OutputFormat::Pdf))
+    if (o.site && (o.showLog || o.format == OutputFormat::Pdf || o.format == OutputFormat::Xlsx))
         return usage(Options::tr("--site writes text, CSV or JSON and goes with neither "
-                                 "--show-log nor --format pdf"));
+                                 "--show-log nor --format pdf or xlsx (whose files hold the "
+                                 "site)"));
     if (!isSet(m_known.boreholes))
         return true;
     if (!o.site)
@@ -612,7 +621,9 @@ QString HelpText()
     help += HelpEntry(u"--format "_s + bars(kOutputFormats),
                       Options::tr("default text, a table per borehole; json adds the layers as "
                                   "read; pdf writes the design report of one file, every "
-                                  "borehole and the site (A4) to --output"));
+                                  "borehole and the site (A4) to --output; xlsx writes a "
+                                  "workbook of one file (results, every borehole's log and "
+                                  "results, the site, the pile) to --output"));
     help += HelpEntry(u"--site"_s,
                       Options::tr("instead of each borehole's results, the site's "
                                   "characteristic values (NBR 6122) over the boreholes of every "

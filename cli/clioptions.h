@@ -18,7 +18,7 @@
 namespace tarvik::cli {
 
 using InputFormat = depth::FileFormat;
-enum class OutputFormat { Text, Csv, Json, Pdf };
+enum class OutputFormat { Text, Csv, Json, Pdf, Xlsx };
 
 struct CliOptions {
     QStringList files; // "-" is standard input

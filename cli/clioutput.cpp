@@ -262,7 +262,8 @@ void ResultFormatter::begin(QByteArray& out)
         out += kVersion;
         out += "\",\n  \"boreholes\": [";
         break;
-    case OutputFormat::Pdf: // written by the report writer, not here
+    case OutputFormat::Pdf: // written by the report and the workbook writers, not here
+    case OutputFormat::Xlsx:
         break;
     }
 }
@@ -280,6 +281,7 @@ void ResultFormatter::add(const BoreholeResults& results, QByteArray& out)
         addJson(results, out);
         break;
     case OutputFormat::Pdf:
+    case OutputFormat::Xlsx:
         break;
     }
     ++m_count;

@@ -7,8 +7,9 @@
 #include "engine/evaluation.h"
 #include "engine/files/fileformats.h"
 #include "engine/files/readers.h"
-#include "engine/site.h"
+#include "engine/files/resultsworkbook.h"
 #include "engine/files/soilmapfile.h"
+#include "engine/site.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
@@ -373,16 +374,18 @@ int BadUsage(const CliStreams& io, const QString& error)
     return kExitUsage;
 }
 
-// The report of the one file the inputs name (every borehole of it), as a PDF.
-int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const QLocale& locale,
-             const CliStreams& io, qsizetype total, int status)
+// The report (PDF) or the workbook (xlsx) of the one file the inputs name:
+// every borehole of it and the site.
+int WriteDocument(std::vector<Input>& inputs, const CliOptions& options, const QLocale& locale,
+                  const CliStreams& io, qsizetype total, int status)
 {
-    if (!io.writePdf)
+    const bool pdf = options.format == OutputFormat::Pdf;
+    if (pdf && !io.writePdf)
         return BadUsage(io, Run::tr("this tarvik-cli was built without PDF output"));
     if (inputs.size() != 1)
-        return BadUsage(
-            io,
-            Run::tr("--format pdf writes the report of one file; %1 are given").arg(inputs.size()));
+        return BadUsage(io, Run::tr("--format %1 writes the results of one file; %2 are given")
+                                .arg(pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx"))
+                                .arg(inputs.size()));
     if (total == 0)
         return status == kExitSuccess ? kExitRefused : status;
     Input& input = inputs.front();
@@ -391,10 +394,18 @@ int WritePdf(std::vector<Input>& inputs, const CliOptions& options, const QLocal
     const depth::ProjectEvaluation evaluation = EvaluateInput(input, options, true);
     if (WriteEvaluationNotes(input, evaluation, io))
         status = kExitRefused;
-    QString error;
-    if (!io.writePdf({input.label, &evaluation, &input.project, locale}, options.outputPath,
-                     &error)) {
-        WriteLine(io.err, Said(error));
+    if (pdf) {
+        QString error;
+        if (!io.writePdf({input.label, &evaluation, &input.project, locale}, options.outputPath,
+                         &error)) {
+            WriteLine(io.err, Said(error));
+            return kExitRefused;
+        }
+        return status;
+    }
+    QString reason;
+    if (!depth::WriteResultsWorkbook(evaluation, input.project, options.outputPath, &reason)) {
+        WriteLine(io.err, CannotWrite(options.outputPath, reason));
         return kExitRefused;
     }
     return status;
@@ -803,11 +814,11 @@ int CliRun::computeAndWrite()
             }
         }
     }
-    if (m_options.format == OutputFormat::Pdf) {
+    if (m_options.format == OutputFormat::Pdf || m_options.format == OutputFormat::Xlsx) {
         // The report's language: --report-lang, else that of the messages.
         const LanguageChoice language =
             m_options.reportLanguage.value_or(m_parsed.language.value_or(LanguageChoice::System));
-        return WritePdf(m_inputs, m_options, LocaleFor(language), m_io, m_total, m_status);
+        return WriteDocument(m_inputs, m_options, LocaleFor(language), m_io, m_total, m_status);
     }
     if (m_options.site)
         return WriteSite(m_inputs, m_options, m_io, m_status);

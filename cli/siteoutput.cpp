@@ -40,23 +40,7 @@ QByteArray MethodName(depth::Method method)
 void Csv(const depth::SiteResult& site, QByteArray& out)
 {
     out += kSiteCsvHeader;
-    for (const depth::SiteRow& r : site.rows) {
-        const QList<QByteArray> fields{
-            depth::MethodKey(r.method),
-            QByteArray::number(r.tipDepth),
-            QByteArray::number(r.n),
-            ShortestNumber(r.Rmean),
-            ShortestNumber(r.Rmin),
-            ShortestNumber(r.xi.xi1),
-            ShortestNumber(r.xi.xi2),
-            ShortestNumber(r.Rk),
-            ShortestNumber(r.criteria.Pa),
-            ShortestNumber(r.Rd),
-            depth::GoverningCriterionKey(r.governing.criterion),
-            ShortestNumber(r.governing.allowable),
-        };
-        out += fields.join(',') + '\n';
-    }
+    depth::AppendSiteCsv(out, site);
 }
 
 void Json(const depth::SiteResult& site, const QStringList& boreholes,
@@ -223,6 +207,7 @@ QByteArray SiteOutput(OutputFormat format, const depth::SiteResult& site,
         break;
     case OutputFormat::Text:
     case OutputFormat::Pdf:
+    case OutputFormat::Xlsx:
         Text(site, boreholes, settings, target, out);
         break;
     }

@@ -5,6 +5,7 @@
 // (tarvik-cli --site).
 
 #include "cli/clioptions.h"
+#include "engine/files/resultscsv.h"
 #include "engine/site.h"
 
 #include <QByteArray>
@@ -12,11 +13,8 @@
 
 namespace tarvik::cli {
 
-// The CSV header: the columns every consumer reads, then governing_kN, the
-// method's governing allowable load at the depth.
-inline constexpr char kSiteCsvHeader[] =
-    "method,tip_depth_m,n_boreholes,R_mean_kN,R_min_kN,xi1,xi2,Rk_kN,Pa_kN,Rd_kN,"
-    "governing_criterion,governing_kN\n";
+// The CSV header (engine/files/resultscsv.h).
+using depth::kSiteCsvHeader;
 
 // A target load (kN) for the site: the first and the recommended depth of
 // its governing allowable load, the recommended one keeping it down to

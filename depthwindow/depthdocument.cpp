@@ -579,10 +579,9 @@ DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* 
     return out;
 }
 
-std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem) const
+bool DepthDocument::canExportResults(int* blocking, QString* problem) const
 {
     *blocking = -1;
-    QString text = ResultsCsvHeader();
     for (int i = 0; i < boreholeCount(); ++i) {
         const BoreholeModel* model = m_boreholes[i];
         const BoreholeEvaluation& evaluated = evaluation(i);
@@ -594,16 +593,26 @@ std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem
                            : tr("Borehole %1 has no layers: give it some or remove it. Nothing "
                                 "was written.")
                                  .arg(model->name());
-            return std::nullopt;
+            return false;
         }
         if (!evaluated.result.ok()) {
             *blocking = i;
             *problem = tr("Borehole %1: %2\nNothing was written.")
                            .arg(model->name(), errorText(evaluated.result, m_locale));
-            return std::nullopt;
+            return false;
         }
-        text += ResultsCsvRows(model->name(), m_panel.pile.type, evaluated.result.rows);
     }
+    return true;
+}
+
+std::optional<QString> DepthDocument::resultsCsv(int* blocking, QString* problem) const
+{
+    if (!canExportResults(blocking, problem))
+        return std::nullopt;
+    QString text = ResultsCsvHeader();
+    for (int i = 0; i < boreholeCount(); ++i)
+        text +=
+            ResultsCsvRows(m_boreholes[i]->name(), m_panel.pile.type, evaluation(i).result.rows);
     return text;
 }
 

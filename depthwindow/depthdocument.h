@@ -170,6 +170,9 @@ class DepthDocument : public QObject {
     // The results of every borehole as CSV text; nullopt when a borehole
     // cannot be computed: *blocking is its index (or -1) and *problem says why.
     std::optional<QString> resultsCsv(int* blocking, QString* problem) const;
+    // Whether every borehole can be computed, as the results files need;
+    // when not, *blocking is the first that cannot and *problem says why.
+    bool canExportResults(int* blocking, QString* problem) const;
 
     // Asks the views to hand in what is being typed, before anything that
     // reads or changes the project as a whole.

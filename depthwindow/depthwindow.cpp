@@ -170,6 +170,11 @@ void DepthWindow::createFileMenu()
     addAction(file, QT_TR_NOOP("Export Results as &CSV…"), QStringLiteral("actExportCsv"),
               QT_TR_NOOP("Write the results of every borehole to a CSV file"),
               QKeySequence(Qt::CTRL | Qt::Key_E), [this] { m_export->exportCsvAs(); });
+    addAction(file, QT_TR_NOOP("Export Results as E&xcel Workbook…"),
+              QStringLiteral("actExportXlsx"),
+              QT_TR_NOOP("Write every borehole's log and results, the site and the pile to an "
+                         "Excel workbook (.xlsx)"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), [this] { m_export->exportXlsxAs(); });
     addAction(file, QT_TR_NOOP("Export &PDF Report…"), QStringLiteral("actExportPdf"),
               QT_TR_NOOP("Write the design report of the project or of the current borehole"),
               QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_export->exportPdfAs(); });

@@ -62,6 +62,7 @@ class DepthWindow : public QMainWindow {
     bool importFile(const QString& path) { return m_files->importFile(path); }
     bool saveTo(const QString& path) { return m_files->saveTo(path); }
     bool exportCsv(const QString& path) { return m_export->exportCsv(path); }
+    bool exportXlsx(const QString& path) { return m_export->exportXlsx(path); }
     bool exportPdf(const QString& path, bool allBoreholes = true,
                    const std::optional<QLocale>& language = std::nullopt)
     {

@@ -5,6 +5,7 @@
 #include "depthwindow/depthdocument.h"
 #include "depthwindow/depthprompts.h"
 #include "depthwindow/projectfiles.h"
+#include "engine/files/resultsworkbook.h"
 #include "platform/language.h"
 #include "platform/messageservice.h"
 #include "platform/wholefile.h"
@@ -28,6 +29,13 @@ void ResultsExport::showWritten(const QString& path)
     m_window.statusBar()->showMessage(tr("Wrote %1").arg(QDir::toNativeSeparators(path)), 3000);
 }
 
+void ResultsExport::showNotWritten(const QString& path, const QString& reason)
+{
+    m_messages.ShowMessage(tr("Could not write %1: %2\nAny earlier file there is unchanged.")
+                               .arg(QDir::toNativeSeparators(path), reason),
+                           MessageStyle::Critical);
+}
+
 bool ResultsExport::exportCsv(const QString& path)
 {
     m_document.commitPendingEdits();
@@ -42,13 +50,45 @@ bool ResultsExport::exportCsv(const QString& path)
     }
     QString reason;
     if (!WriteWholeFile(path, text->toUtf8(), &reason)) {
-        m_messages.ShowMessage(tr("Could not write %1: %2\nAny earlier file there is unchanged.")
-                                   .arg(QDir::toNativeSeparators(path), reason),
-                               MessageStyle::Critical);
+        showNotWritten(path, reason);
         return false;
     }
     showWritten(path);
     return true;
+}
+
+bool ResultsExport::exportXlsx(const QString& path)
+{
+    m_document.commitPendingEdits();
+    int blocking = -1;
+    QString problem;
+    if (!m_document.canExportResults(&blocking, &problem)) {
+        if (blocking >= 0)
+            m_document.setCurrentIndex(blocking);
+        m_messages.ShowMessage(problem, MessageStyle::Critical);
+        return false;
+    }
+    QString reason;
+    if (!WriteResultsWorkbook(m_document.evaluation(), m_document.info(), path, &reason)) {
+        showNotWritten(path, reason);
+        return false;
+    }
+    showWritten(path);
+    return true;
+}
+
+QString ResultsExport::askResultsFile(const QString& caption, const QString& suffix,
+                                      const QString& filter)
+{
+    const QString file = m_document.filePath();
+    const QString name = file.isEmpty() ? tr("results") : QFileInfo(file).completeBaseName();
+    QString path = m_prompts.saveFileName(
+        &m_window, caption,
+        QDir(ProjectFiles::startFolder(m_document)).filePath(name + u'.' + suffix), filter);
+    ProjectFiles::rememberFolder(path);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
 }
 
 bool ResultsExport::exportPdf(const QString& path, bool allBoreholes,
@@ -69,18 +109,18 @@ bool ResultsExport::exportPdf(const QString& path, bool allBoreholes,
 
 void ResultsExport::exportCsvAs()
 {
-    const QString file = m_document.filePath();
-    const QString name = file.isEmpty() ? tr("results") : QFileInfo(file).completeBaseName();
-    QString path = m_prompts.saveFileName(
-        &m_window, tr("Export Results as CSV"),
-        QDir(ProjectFiles::startFolder(m_document)).filePath(name + QStringLiteral(".csv")),
-        tr("CSV (*.csv)"));
-    ProjectFiles::rememberFolder(path);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    exportCsv(path);
+    const QString path =
+        askResultsFile(tr("Export Results as CSV"), QStringLiteral("csv"), tr("CSV (*.csv)"));
+    if (!path.isEmpty())
+        exportCsv(path);
+}
+
+void ResultsExport::exportXlsxAs()
+{
+    const QString path = askResultsFile(tr("Export Results as Excel Workbook"),
+                                        QStringLiteral("xlsx"), tr("Excel workbook (*.xlsx)"));
+    if (!path.isEmpty())
+        exportXlsx(path);
 }
 
 void ResultsExport::exportPdfAs()

@@ -18,7 +18,8 @@ namespace tarvik::depth {
 class DepthDocument;
 class DepthPrompts;
 
-// A window's results written out: every borehole's results as CSV, and the
+// A window's results written out: every borehole's results as CSV or as a
+// workbook (.xlsx), and the
 // design report as PDF, of the project or of the current borehole, in the
 // language chosen. The file (and what the report shows) is asked through the
 // prompts, written whole or not at all, and a failure told through the
@@ -32,6 +33,8 @@ class ResultsExport : public QObject {
 
     // Each shows its own message on failure and returns false.
     bool exportCsv(const QString& path);
+    // The results workbook (engine/files/resultsworkbook.h).
+    bool exportXlsx(const QString& path);
     // The design report of every borehole, or of the current one, in
     // language (its words and numbers) when given, else in the document's
     // locale.
@@ -40,10 +43,15 @@ class ResultsExport : public QObject {
     // Ask for the file, and for the report what it shows and its language,
     // then write it.
     void exportCsvAs();
+    void exportXlsxAs();
     void exportPdfAs();
 
   private:
     void showWritten(const QString& path);
+    void showNotWritten(const QString& path, const QString& reason);
+    // Asks for a file to write results to (the suffix added when none is
+    // typed); empty: cancelled.
+    QString askResultsFile(const QString& caption, const QString& suffix, const QString& filter);
 
     DepthDocument& m_document;
     MessageService& m_messages;

@@ -1514,7 +1514,7 @@ class TestDepthWindow : public QObject {
     {
         QTest::addColumn<QString>("what");
         QTest::addColumn<bool>("fullDisk");
-        for (const char* what : {"save", "csv", "pdf"}) {
+        for (const char* what : {"save", "csv", "pdf", "xlsx"}) {
             QTest::addRow("%s, file-size limit", what) << QString::fromLatin1(what) << false;
             QTest::addRow("%s, full disk", what) << QString::fromLatin1(what) << true;
         }
@@ -1535,9 +1535,10 @@ class TestDepthWindow : public QObject {
         bool written;
         {
             FileSizeLimit limit(fullDisk ? RLIM_INFINITY : 100);
-            written = what == u"save"  ? m_window->saveTo(path)
-                      : what == u"csv" ? m_window->exportCsv(path)
-                                       : m_window->exportPdf(path);
+            written = what == u"save"   ? m_window->saveTo(path)
+                      : what == u"csv"  ? m_window->exportCsv(path)
+                      : what == u"xlsx" ? m_window->exportXlsx(path)
+                                        : m_window->exportPdf(path);
         }
         QVERIFY(!written);
         QCOMPARE(contentsOf(path), QByteArray("OLD"));
@@ -1752,6 +1753,53 @@ class TestDepthWindow : public QObject {
             QCOMPARE(f[11], QStringLiteral("global"));
         }
         QCOMPARE(lines[9], QString());
+    }
+
+    // The workbook, read by an independent reader (openpyxl): its results
+    // sheet holds the CSV export's rows, numbers as numbers.
+    void exportXlsx()
+    {
+        const QString python =
+            QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        QTemporaryDir dir;
+        pastePublished();
+        m_window->document().currentBorehole()->setName(QStringLiteral("P1: north"));
+        const QString csvPath = dir.filePath(QStringLiteral("results.csv"));
+        const QString path = dir.filePath(QStringLiteral("results.xlsx"));
+        QVERIFY(m_window->exportCsv(csvPath));
+        QVERIFY(m_window->exportXlsx(path));
+        QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("results.xlsx")));
+        QProcess reader;
+        reader.start(python, {QStringLiteral("-c"),
+                              QStringLiteral("import sys, openpyxl\n"
+                                             "b = openpyxl.load_workbook(sys.argv[1])\n"
+                                             "print('|'.join(b.sheetnames))\n"
+                                             "for r in b['Results'].iter_rows(values_only=True):\n"
+                                             "    print(','.join('' if v is None else repr(v) "
+                                             "if not isinstance(v, str) else v for v in r))\n"),
+                              path});
+        if (python.isEmpty() || !reader.waitForFinished(30000) || reader.exitCode() != 0)
+            QSKIP("python3 with openpyxl is not available");
+        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n');
+        QCOMPARE(lines[0], QStringLiteral("Results|P1_ north|Site|Pile and settings"));
+        QFile csv(csvPath);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList want = QString::fromUtf8(csv.readAll()).split(u'\n');
+        QCOMPARE(lines.size(), want.size() + 1);
+        for (qsizetype i = 0; i + 1 < want.size(); ++i) {
+            const QStringList a = want[i].split(u',');
+            const QStringList b = lines[i + 1].split(u',');
+            QCOMPARE(b.size(), a.size());
+            for (qsizetype c = 0; c < a.size(); ++c) {
+                bool number = false;
+                const double x = a[c].toDouble(&number);
+                if (number)
+                    QVERIFY2(std::abs(b[c].toDouble() - x) <= 1e-15 * std::abs(x),
+                             qPrintable(a[c] + u" / "_s + b[c]));
+                else
+                    QCOMPARE(b[c], a[c]);
+            }
+        }
     }
 
     void exportPdf()

@@ -220,10 +220,6 @@ Ele está em:
         <translation>--soil-map precisa de um nome de arquivo</translation>
     </message>
     <message>
-        <source>--site writes text, CSV or JSON and goes with neither --show-log nor --format pdf</source>
-        <translation>--site escreve texto, CSV ou JSON e não vai com --show-log nem com --format pdf</translation>
-    </message>
-    <message>
         <source>--boreholes chooses the boreholes of --site: give --site too</source>
         <translation>--boreholes escolhe as sondagens de --site: dê também --site</translation>
     </message>
@@ -372,10 +368,6 @@ Ele está em:
         <translation>Saída:</translation>
     </message>
     <message>
-        <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output</source>
-        <translation>padrão text, uma tabela por sondagem; json acrescenta as camadas como foram lidas; pdf escreve em --output o relatório de projeto de um arquivo, com todas as sondagens e o terreno (A4)</translation>
-    </message>
-    <message>
         <source>instead of each borehole&apos;s results, the site&apos;s characteristic values (NBR 6122) over the boreholes of every %1, by method and tip depth</source>
         <translation>em vez dos resultados de cada sondagem, os valores característicos do terreno (NBR 6122) sobre as sondagens de cada %1, por método e profundidade da ponta</translation>
     </message>
@@ -418,6 +410,22 @@ Ele está em:
     <message>
         <source>Exit status: 0 success; 1 an input file or a borehole was refused (the others are computed) or the output could not be written; 2 bad usage, including options that do not go together and a soil map with an error.</source>
         <translation>Código de saída: 0 sucesso; 1 um arquivo de entrada ou uma sondagem foi recusado (os demais são calculados) ou a saída não pôde ser escrita; 2 uso incorreto, inclusive opções que não vão juntas e um mapeamento de solos com erro.</translation>
+    </message>
+    <message>
+        <source>--format xlsx needs --output FILE: a workbook is not written to standard output</source>
+        <translation>--format xlsx precisa de --output ARQUIVO: uma pasta de trabalho não é escrita na saída padrão</translation>
+    </message>
+    <message>
+        <source>--%1 gives the depths in the text and json output; the workbook has a row per tip depth</source>
+        <translation>--%1 dá as profundidades nas saídas text e json; a pasta de trabalho tem uma linha por profundidade da ponta</translation>
+    </message>
+    <message>
+        <source>--site writes text, CSV or JSON and goes with neither --show-log nor --format pdf or xlsx (whose files hold the site)</source>
+        <translation>--site escreve texto, CSV ou JSON e não vai com --show-log nem com --format pdf ou xlsx (cujos arquivos trazem o terreno)</translation>
+    </message>
+    <message>
+        <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output; xlsx writes a workbook of one file (results, every borehole&apos;s log and results, the site, the pile) to --output</source>
+        <translation>padrão text, uma tabela por sondagem; json acrescenta as camadas como foram lidas; pdf escreve em --output o relatório de projeto de um arquivo, com todas as sondagens e o terreno (A4); xlsx escreve em --output uma pasta de trabalho de um arquivo (resultados, perfil e resultados de cada sondagem, o terreno, a estaca)</translation>
     </message>
 </context>
 <context>
@@ -634,10 +642,6 @@ Ele está em:
         <translation>este tarvik-cli foi compilado sem saída PDF</translation>
     </message>
     <message>
-        <source>--format pdf writes the report of one file; %1 are given</source>
-        <translation>--format pdf escreve o relatório de um só arquivo; foram dados %1</translation>
-    </message>
-    <message>
         <source>--site needs one pile and one set of settings for every borehole; %1 and %2 differ (give them as options)</source>
         <translation>--site precisa de uma só estaca e um só conjunto de parâmetros para todas as sondagens; %1 e %2 diferem (dê-os como opções)</translation>
     </message>
@@ -688,6 +692,10 @@ Ele está em:
     <message>
         <source>borehole %1 is left out of the site: its results stop above a cell that does not read</source>
         <translation>sondagem %1 fica fora do terreno: seus resultados param acima de uma célula que não pode ser lida</translation>
+    </message>
+    <message>
+        <source>--format %1 writes the results of one file; %2 are given</source>
+        <translation>--format %1 escreve os resultados de um só arquivo; foram dados %2</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1635,14 @@ Ele está em:
     <message>
         <source>&amp;View</source>
         <translation>E&amp;xibir</translation>
+    </message>
+    <message>
+        <source>Export Results as E&amp;xcel Workbook…</source>
+        <translation>Exportar resultados em pasta de trabalho do E&amp;xcel…</translation>
+    </message>
+    <message>
+        <source>Write every borehole&apos;s log and results, the site and the pile to an Excel workbook (.xlsx)</source>
+        <translation>Grava o perfil e os resultados de cada sondagem, o terreno e a estaca numa pasta de trabalho do Excel (.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -3115,6 +3131,14 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>Export Results as Excel Workbook</source>
+        <translation>Exportar resultados em pasta de trabalho do Excel</translation>
+    </message>
+    <message>
+        <source>Excel workbook (*.xlsx)</source>
+        <translation>Pasta de trabalho do Excel (*.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::ResultsModel</name>
@@ -3758,6 +3782,213 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>Date</source>
         <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::Workbook</name>
+    <message>
+        <source>Depth (m)</source>
+        <translation>Profundidade (m)</translation>
+    </message>
+    <message>
+        <source>Soil code</source>
+        <translation>Código do solo</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Solo</translation>
+    </message>
+    <message>
+        <source>N (blows)</source>
+        <translation>N (golpes)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descrição</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Método</translation>
+    </message>
+    <message>
+        <source>Tip depth (m)</source>
+        <translation>Profundidade da ponta (m)</translation>
+    </message>
+    <message>
+        <source>Rl (kN)</source>
+        <translation>Rl (kN)</translation>
+    </message>
+    <message>
+        <source>Rp (kN)</source>
+        <translation>Rp (kN)</translation>
+    </message>
+    <message>
+        <source>R (kN)</source>
+        <translation>R (kN)</translation>
+    </message>
+    <message>
+        <source>Pa, R/FS (kN)</source>
+        <translation>Pa, R/FS (kN)</translation>
+    </message>
+    <message>
+        <source>Pa, partial factors (kN)</source>
+        <translation>Pa, fatores parciais (kN)</translation>
+    </message>
+    <message>
+        <source>Pa, 1.25·Rl (kN)</source>
+        <translation>Pa, 1,25·Rl (kN)</translation>
+    </message>
+    <message>
+        <source>Pa, structural (kN)</source>
+        <translation>Pa, estrutural (kN)</translation>
+    </message>
+    <message>
+        <source>Governing Pa (kN)</source>
+        <translation>Pa determinante (kN)</translation>
+    </message>
+    <message>
+        <source>Governing criterion</source>
+        <translation>Critério determinante</translation>
+    </message>
+    <message>
+        <source>Log as read</source>
+        <translation>Perfil como lido</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>No results: %1</source>
+        <translation>Sem resultados: %1</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Terreno</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Pile and settings</source>
+        <translation>Estaca e configurações</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Pile type</source>
+        <translation>Tipo de estaca</translation>
+    </message>
+    <message>
+        <source>Diameter (m)</source>
+        <translation>Diâmetro (m)</translation>
+    </message>
+    <message>
+        <source>Side (m)</source>
+        <translation>Lado (m)</translation>
+    </message>
+    <message>
+        <source>Diameter or side (m)</source>
+        <translation>Diâmetro ou lado (m)</translation>
+    </message>
+    <message>
+        <source>Shaft perimeter (m)</source>
+        <translation>Perímetro do fuste (m)</translation>
+    </message>
+    <message>
+        <source>Point area (m²)</source>
+        <translation>Área da ponta (m²)</translation>
+    </message>
+    <message>
+        <source>Structural working load (kN)</source>
+        <translation>Carga estrutural admissível (kN)</translation>
+    </message>
+    <message>
+        <source>not known</source>
+        <translation>não conhecida</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso point N</source>
+        <translation>N da ponta de Aoki-Velloso</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso factors</source>
+        <translation>F1 e F2 de Aoki-Velloso</translation>
+    </message>
+    <message>
+        <source>Aoki-Velloso cap on N</source>
+        <translation>Limite de N de Aoki-Velloso</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Factor of safety FS</source>
+        <translation>Fator de segurança FS</translation>
+    </message>
+    <message>
+        <source>Base cleaning specified and checked</source>
+        <translation>Limpeza da ponta especificada e verificada</translation>
+    </message>
+    <message>
+        <source>Target load (kN)</source>
+        <translation>Carga de projeto (kN)</translation>
+    </message>
+    <message>
+        <source>Hold depth (m)</source>
+        <translation>Trecho de manutenção da carga (m)</translation>
+    </message>
+    <message>
+        <source>Boreholes of the site</source>
+        <translation>Sondagens do terreno</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Gravado por</translation>
+    </message>
+    <message>
+        <source>the spreadsheet library failed: %1</source>
+        <translation>a biblioteca de planilhas falhou: %1</translation>
+    </message>
+    <message>
+        <source>the numbers&apos; locale could not be set</source>
+        <translation>não foi possível definir o formato dos números</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>nenhuma pasta temporária: %1</translation>
+    </message>
+    <message>
+        <source>the results have %1 rows, more than a sheet holds (%2): write them as CSV</source>
+        <translation>os resultados têm %1 linhas, mais do que uma planilha comporta (%2): grave-os em CSV</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace tarvik::depth {
 
@@ -106,44 +107,118 @@ QByteArray CsvField(const QString& text)
     return (formula ? QByteArray("\"'") : QByteArray("\"")) + bytes + '"';
 }
 
+QList<QByteArray> CsvHeaderKeys(const char* header)
+{
+    return QByteArray(header).trimmed().split(',');
+}
+
+namespace {
+
+ResultsCell Key(const char* key)
+{
+    return {ResultsCell::Kind::Key, key, 0};
+}
+
+ResultsCell Number(double value)
+{
+    return {ResultsCell::Kind::Number, nullptr, value};
+}
+
+ResultsCell Whole(int value)
+{
+    return {ResultsCell::Kind::Whole, nullptr, double(value)};
+}
+
+ResultsCell Number(const std::optional<double>& value)
+{
+    return value ? Number(*value) : ResultsCell{};
+}
+
+void appendCells(QByteArray& out, const QByteArray& borehole, std::span<const ResultsCell> cells)
+{
+    bool first = true;
+    for (const ResultsCell& cell : cells) {
+        if (!first)
+            out += ',';
+        first = false;
+        switch (cell.kind) {
+        case ResultsCell::Kind::Empty:
+            break;
+        case ResultsCell::Kind::Borehole:
+            out += borehole;
+            break;
+        case ResultsCell::Kind::Key:
+            out += cell.key;
+            break;
+        case ResultsCell::Kind::Number:
+            appendShortest(out, cell.number);
+            break;
+        case ResultsCell::Kind::Whole: {
+            char text[24];
+            out.append(text,
+                       std::to_chars(text, text + sizeof text, qint64(cell.number)).ptr - text);
+            break;
+        }
+        }
+    }
+    out += '\n';
+}
+
+} // namespace
+
+static_assert(ResultsCriterionColumn(GoverningCriterion::Structural) == 10 &&
+              kResultsGoverningColumn + 2 == kResultsColumns);
+
+ResultsCells ResultsRowCells(PileType pile, const ResultRow& row)
+{
+    const GoverningLoad governing = Governing(row);
+    return {{
+        {ResultsCell::Kind::Borehole},
+        Key(MethodKey(row.method)),
+        Key(PileTypeKey(pile)),
+        Whole(row.tipDepth),
+        Number(row.Rl),
+        Number(row.Rp),
+        Number(row.R),
+        Number(row.Pa),
+        Number(row.PaPartial),
+        Number(row.PaBoredLimit),
+        Number(row.PaStructural),
+        Number(governing.allowable),
+        Key(GoverningCriterionKey(governing.criterion)),
+    }};
+}
+
+SiteCells SiteRowCells(const SiteRow& row)
+{
+    return {{
+        Key(MethodKey(row.method)),
+        Whole(row.tipDepth),
+        Whole(row.n),
+        Number(row.Rmean),
+        Number(row.Rmin),
+        Number(row.xi.xi1),
+        Number(row.xi.xi2),
+        Number(row.Rk),
+        Number(row.criteria.Pa),
+        Number(row.Rd),
+        Key(GoverningCriterionKey(row.governing.criterion)),
+        Number(row.governing.allowable),
+    }};
+}
+
 void AppendResultsCsv(QByteArray& out, const QString& borehole, PileType pile,
                       const std::vector<ResultRow>& rows)
 {
     const QByteArray name = CsvField(borehole);
-    const QByteArray type = PileTypeKey(pile);
-    for (const ResultRow& row : rows) {
-        out += name;
-        out += ',';
-        out += MethodKey(row.method);
-        out += ',';
-        out += type;
-        out += ',';
-        char tip[16];
-        out.append(tip, std::to_chars(tip, tip + sizeof tip, row.tipDepth).ptr - tip);
-        out += ',';
-        appendShortest(out, row.Rl);
-        out += ',';
-        appendShortest(out, row.Rp);
-        out += ',';
-        appendShortest(out, row.R);
-        out += ',';
-        appendShortest(out, row.Pa);
-        out += ',';
-        if (row.PaPartial)
-            appendShortest(out, *row.PaPartial);
-        out += ',';
-        if (row.PaBoredLimit)
-            appendShortest(out, *row.PaBoredLimit);
-        out += ',';
-        if (row.PaStructural)
-            appendShortest(out, *row.PaStructural);
-        out += ',';
-        const GoverningLoad governing = Governing(row);
-        appendShortest(out, governing.allowable);
-        out += ',';
-        out += GoverningCriterionKey(governing.criterion);
-        out += '\n';
-    }
+    for (const ResultRow& row : rows)
+        appendCells(out, name, ResultsRowCells(pile, row));
+}
+
+void AppendSiteCsv(QByteArray& out, const SiteResult& site)
+{
+    for (const SiteRow& row : site.rows)
+        appendCells(out, {}, SiteRowCells(row));
 }
 
 } // namespace tarvik::depth

@@ -1,0 +1,553 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/files/resultsworkbook.h"
+
+#include "engine/capacitytext.h"
+#include "engine/files/resultscsv.h"
+#include "engine/layerflags.h"
+#include "engine/soils.h"
+#include "platform/version.h"
+#include "platform/wholefile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <functional>
+#include <locale.h>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace tarvik::depth {
+namespace {
+
+// The context of the workbook's texts in the catalogue.
+struct Workbook {
+    Q_DECLARE_TR_FUNCTIONS(tarvik::depth::Workbook)
+};
+
+constexpr int kMaxSheetName = 31;
+constexpr std::size_t kMaxSheetRows = 1048576;
+constexpr double kMaxColumnWidth = 60;
+
+// While it lives, this thread formats numbers with a decimal point: the
+// library writes them with the C library's printf, which follows
+// LC_NUMERIC (a comma under pt_BR.UTF-8 would break the file).
+class NumericCLocale {
+  public:
+    NumericCLocale()
+    {
+        m_base = duplocale(LC_GLOBAL_LOCALE);
+        m_locale = m_base ? newlocale(LC_NUMERIC_MASK, "C", m_base) : nullptr;
+        if (m_locale)
+            m_previous = uselocale(m_locale);
+        else if (m_base)
+            freelocale(m_base);
+    }
+    ~NumericCLocale()
+    {
+        if (!m_locale)
+            return;
+        uselocale(m_previous);
+        freelocale(m_locale); // m_base is part of it
+    }
+    NumericCLocale(const NumericCLocale&) = delete;
+    NumericCLocale& operator=(const NumericCLocale&) = delete;
+    bool ok() const { return m_locale != nullptr; }
+
+  private:
+    locale_t m_base = nullptr;
+    locale_t m_locale = nullptr;
+    locale_t m_previous = nullptr;
+};
+
+// A cell to write: empty, a text or a number, bold or not; a load (kN) is
+// shown with one decimal, and holds its whole value.
+struct Cell {
+    std::variant<std::monostate, QString, double> value;
+    bool bold = false;
+    bool load = false;
+};
+using Row = std::vector<Cell>;
+
+Cell Text(const QString& text, bool bold = false)
+{
+    return {WithoutControlCharacters(text), bold};
+}
+
+Cell Number(double value, bool bold = false)
+{
+    return {value, bold};
+}
+
+// One sheet: rows written from the top, the first `frozen` of them headers
+// (bold, kept in view).
+struct Sheet {
+    Sheet(std::vector<Row> rows = {}, int frozen = 1) : rows(std::move(rows)), frozen(frozen) {}
+
+    QString name;
+    std::vector<Row> rows;
+    int frozen = 1;
+    // Rows made one at a time after those, while it returns true (the
+    // results of a batch are never held as cells all at once).
+    std::function<bool(Row&)> more;
+};
+
+// A cell's width in characters, as shown.
+int Width(const Cell& cell)
+{
+    if (const QString* text = std::get_if<QString>(&cell.value))
+        return int(std::min<qsizetype>(text->size(), 255));
+    if (const double* number = std::get_if<double>(&cell.value))
+        return int(cell.load ? QByteArray::number(*number, 'f', 1).size()
+                             : std::min<qsizetype>(ShortestNumber(*number).size(), 12));
+    return 0;
+}
+
+Row HeaderRow(const QStringList& titles)
+{
+    Row row;
+    for (const QString& title : titles)
+        row.push_back(Text(title, true));
+    return row;
+}
+
+// A row of result cells (ResultsRowCells or SiteRowCells) as the CSV writes
+// them: keys as they are, numbers as numbers.
+template <std::size_t N>
+Row CsvCells(const std::array<ResultsCell, N>& cells, const QString& borehole,
+             const QList<QByteArray>& keys = {})
+{
+    Row row;
+    for (const ResultsCell& cell : cells) {
+        switch (cell.kind) {
+        case ResultsCell::Kind::Empty:
+            row.push_back({});
+            break;
+        case ResultsCell::Kind::Borehole:
+            row.push_back(Text(borehole));
+            break;
+        case ResultsCell::Kind::Key:
+            row.push_back(Text(QString::fromLatin1(cell.key)));
+            break;
+        case ResultsCell::Kind::Number:
+        case ResultsCell::Kind::Whole:
+            row.push_back(Number(cell.number));
+            row.back().load = keys.value(qsizetype(row.size() - 1)).endsWith("_kN");
+            break;
+        }
+    }
+    return row;
+}
+
+QStringList Keys(const char* header)
+{
+    QStringList keys;
+    for (const QByteArray& key : CsvHeaderKeys(header))
+        keys << QString::fromLatin1(key);
+    return keys;
+}
+
+Sheet ResultsSheet(const ProjectEvaluation& evaluation)
+{
+    Sheet sheet({HeaderRow(Keys(kResultsCsvHeader))});
+    sheet.more = [&evaluation, keys = CsvHeaderKeys(kResultsCsvHeader), b = std::size_t(0),
+                  r = std::size_t(0)](Row& out) mutable {
+        for (; b < evaluation.boreholes.size(); ++b, r = 0) {
+            const BoreholeEvaluation& borehole = evaluation.boreholes[b];
+            if (borehole.computed() && r < borehole.result.rows.size()) {
+                out =
+                    CsvCells(ResultsRowCells(evaluation.setup.pile.type, borehole.result.rows[r++]),
+                             borehole.name, keys);
+                return true;
+            }
+        }
+        return false;
+    };
+    return sheet;
+}
+
+// The headings of a borehole sheet: its log, then its results.
+QStringList LogHeadings()
+{
+    return {Workbook::tr("Depth (m)"),  Workbook::tr("Soil code"), Workbook::tr("Soil"),
+            Workbook::tr("N (blows)"),  Workbook::tr("Line"),      Workbook::tr("Flags"),
+            Workbook::tr("Description")};
+}
+
+QStringList ResultHeadings()
+{
+    return {Workbook::tr("Method"),
+            Workbook::tr("Tip depth (m)"),
+            Workbook::tr("Rl (kN)"),
+            Workbook::tr("Rp (kN)"),
+            Workbook::tr("R (kN)"),
+            Workbook::tr("Pa, R/FS (kN)"),
+            Workbook::tr("Pa, partial factors (kN)"),
+            Workbook::tr("Pa, 1.25·Rl (kN)"),
+            Workbook::tr("Pa, structural (kN)"),
+            Workbook::tr("Governing Pa (kN)"),
+            Workbook::tr("Governing criterion")};
+}
+
+Row LogRow(const Layer& layer, int depth)
+{
+    const bool soil = IsSoilCode(layer.soilCode);
+    const bool test = !(layer.flags & NoTest);
+    return {Number(depth),
+            soil ? Number(layer.soilCode) : Cell{},
+            soil ? Text(SoilName(layer.soilCode)) : Cell{},
+            test ? Number(layer.n) : Cell{},
+            layer.line > 0 ? Number(double(layer.line)) : Cell{},
+            Text(LayerFlagMarks(layer.flags).join(QStringLiteral(", "))),
+            Text(layer.soilText)};
+}
+
+// A result row by every criterion, the governing one in bold.
+Row ResultRowCells(const ResultRow& row, PileType pile)
+{
+    const ResultsCells cells = ResultsRowCells(pile, row);
+    const GoverningLoad governing = Governing(row);
+    Row out{Text(QString::fromUtf8(MethodInfo(row.method).name))};
+    // The numbers from the tip depth to the governing load, as the CSV has them.
+    for (std::size_t i = kResultsTipColumn; i <= kResultsGoverningColumn; ++i) {
+        Cell cell = CsvCells(std::array<ResultsCell, 1>{cells[i]}, {}).front();
+        cell.bold = i == ResultsCriterionColumn(governing.criterion);
+        cell.load = i != kResultsTipColumn;
+        out.push_back(cell);
+    }
+    out.push_back(Text(GoverningCriterionWord(governing.criterion)));
+    return out;
+}
+
+Sheet BoreholeSheet(const BoreholeEvaluation& borehole, const EvaluationSetup& setup,
+                    const std::vector<Layer>& log)
+{
+    const QStringList logHeadings = LogHeadings();
+    const int gap = 1;
+    const std::size_t resultsAt = std::size_t(logHeadings.size() + gap);
+    Row titles(resultsAt + 1);
+    titles.front() = Text(Workbook::tr("Log as read"), true);
+    titles.back() = Text(Workbook::tr("Results"), true);
+    Row headings = HeaderRow(logHeadings);
+    headings.resize(resultsAt);
+    for (const Cell& heading : HeaderRow(ResultHeadings()))
+        headings.push_back(heading);
+    Sheet sheet({titles, headings}, 2);
+
+    std::vector<Row> results;
+    if (borehole.computed()) {
+        for (const ResultRow& row : borehole.result.rows)
+            results.push_back(ResultRowCells(row, setup.pile.type));
+    } else if (const std::optional<LeftOutBorehole> leftOut = borehole.leftOut()) {
+        results.push_back({Text(
+            Workbook::tr("No results: %1").arg(LeftOutText(*leftOut, setup.pile, QLocale::c())))});
+    }
+    const std::size_t count = std::max(log.size(), results.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        Row row = i < log.size() ? LogRow(log[i], int(i + 1)) : Row{};
+        if (i < results.size()) {
+            row.resize(resultsAt);
+            row.insert(row.end(), results[i].begin(), results[i].end());
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+Sheet SiteSheet(const SiteEvaluation& site)
+{
+    Sheet sheet({HeaderRow(Keys(kSiteCsvHeader))});
+    for (const SiteRow& row : site.result.rows)
+        sheet.rows.push_back(CsvCells(SiteRowCells(row), {}, CsvHeaderKeys(kSiteCsvHeader)));
+    return sheet;
+}
+
+QString Yes(bool yes)
+{
+    return yes ? Workbook::tr("yes") : Workbook::tr("no");
+}
+
+Sheet PileSheet(const ProjectEvaluation& evaluation, const ProjectInfo& project)
+{
+    const EvaluationSetup& setup = evaluation.setup;
+    const Pile& pile = setup.pile;
+    const Settings& settings = setup.settings;
+    Sheet sheet({HeaderRow({Workbook::tr("Setting"), Workbook::tr("Value")})});
+    const auto add = [&](const QString& label, const Cell& value) {
+        sheet.rows.push_back({Text(label), value});
+    };
+    if (!project.name.isEmpty())
+        add(Workbook::tr("Project"), Text(project.name));
+    add(Workbook::tr("Pile type"), Text(PileTypeName(pile.type)));
+    switch (pile.section.shape) {
+    case SectionShape::Circle:
+        add(Workbook::tr("Diameter (m)"), Number(pile.section.size));
+        break;
+    case SectionShape::Square:
+        add(Workbook::tr("Side (m)"), Number(pile.section.size));
+        break;
+    case SectionShape::Direct:
+        if (pile.section.size > 0)
+            add(Workbook::tr("Diameter or side (m)"), Number(pile.section.size));
+        break;
+    }
+    add(Workbook::tr("Shaft perimeter (m)"), Number(Perimeter(pile.section)));
+    add(Workbook::tr("Point area (m²)"), Number(PointArea(pile.section)));
+    add(Workbook::tr("Structural working load (kN)"),
+        pile.structuralLoad ? Number(*pile.structuralLoad) : Text(Workbook::tr("not known")));
+    QStringList methods;
+    for (const MethodRow& method : MethodTable)
+        if (settings.methods.contains(method.method))
+            methods << QString::fromUtf8(method.name);
+    add(Workbook::tr("Methods"), Text(methods.join(QStringLiteral(", "))));
+    add(Workbook::tr("Aoki-Velloso point N"),
+        Text(QString::fromLatin1(KeyIn(PointNKeys, settings.pointN))));
+    add(Workbook::tr("Aoki-Velloso factors"),
+        Text(QString::fromLatin1(KeyIn(FactorSetKeys, settings.factors))));
+    add(Workbook::tr("Aoki-Velloso cap on N"),
+        settings.nCap ? Number(*settings.nCap) : Text(Workbook::tr("none")));
+    add(Workbook::tr("Factor of safety FS"), Number(settings.fs));
+    add(Workbook::tr("Base cleaning specified and checked"),
+        Text(Yes(settings.baseCleaningDeclared)));
+    if (setup.target) {
+        add(Workbook::tr("Target load (kN)"), Number(*setup.target));
+        add(Workbook::tr("Hold depth (m)"), Number(setup.holdDepth));
+    }
+    add(Workbook::tr("Boreholes of the site"),
+        Text(evaluation.site.boreholes.join(QStringLiteral(", "))));
+    add(Workbook::tr("Written by"),
+        Text(QStringLiteral("Tarvik ") + QString::fromLatin1(kVersion)));
+    return sheet;
+}
+
+// The sheets of a project, named as a spreadsheet takes them, each made
+// when it is written, so that a batch of thousands of boreholes is never held
+// as cells all at once.
+class ProjectSheets {
+  public:
+    ProjectSheets(const ProjectEvaluation& evaluation, const ProjectInfo& project)
+        : m_evaluation(evaluation), m_project(project)
+    {
+        QStringList wanted{QStringLiteral("Results")};
+        for (const BoreholeEvaluation& borehole : evaluation.boreholes)
+            wanted << borehole.name;
+        wanted << Workbook::tr("Site") << Workbook::tr("Pile and settings");
+        m_names = WorkbookSheetNames(wanted);
+    }
+
+    qsizetype count() const { return m_names.size(); }
+
+    Sheet make(qsizetype index) const
+    {
+        const qsizetype boreholes = qsizetype(m_evaluation.boreholes.size());
+        Sheet sheet;
+        if (index == 0)
+            sheet = ResultsSheet(m_evaluation);
+        else if (index <= boreholes)
+            sheet =
+                BoreholeSheet(m_evaluation.boreholes[std::size_t(index - 1)], m_evaluation.setup,
+                              m_evaluation.boreholes[std::size_t(index - 1)].borehole.layers);
+        else if (index == boreholes + 1)
+            sheet = SiteSheet(m_evaluation.site);
+        else
+            sheet = PileSheet(m_evaluation, m_project);
+        sheet.name = m_names[index];
+        return sheet;
+    }
+
+  private:
+    const ProjectEvaluation& m_evaluation;
+    const ProjectInfo& m_project;
+    QStringList m_names;
+};
+
+// The formats of a workbook: bold, and a load's one decimal, each with and
+// without bold.
+struct Formats {
+    lxw_format* bold = nullptr;
+    lxw_format* load = nullptr;
+    lxw_format* boldLoad = nullptr;
+
+    lxw_format* of(const Cell& cell) const
+    {
+        if (cell.load && std::holds_alternative<double>(cell.value))
+            return cell.bold ? boldLoad : load;
+        return cell.bold ? bold : nullptr;
+    }
+};
+
+lxw_error WriteRow(lxw_worksheet* ws, lxw_row_t r, const Row& row, const Formats& formats,
+                   bool title, std::vector<int>& widths)
+{
+    widths.resize(std::max(widths.size(), row.size()));
+    for (std::size_t c = 0; c < row.size(); ++c) {
+        const Cell& cell = row[c];
+        lxw_format* format = formats.of(cell);
+        lxw_error error = LXW_NO_ERROR;
+        if (const QString* text = std::get_if<QString>(&cell.value))
+            error = worksheet_write_string(ws, r, lxw_col_t(c),
+                                           text->left(32767).toUtf8().constData(), format);
+        else if (const double* number = std::get_if<double>(&cell.value))
+            error = worksheet_write_number(ws, r, lxw_col_t(c), *number, format);
+        if (error != LXW_NO_ERROR)
+            return error;
+        // A group title above several columns does not widen its own.
+        if (!(title && std::holds_alternative<QString>(cell.value)))
+            widths[c] = std::max(widths[c], Width(cell));
+    }
+    return LXW_NO_ERROR;
+}
+
+lxw_error WriteSheet(lxw_workbook* book, Sheet sheet, const Formats& formats)
+{
+    lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
+    if (!ws)
+        return LXW_ERROR_SHEETNAME_ALREADY_USED;
+    std::vector<int> widths;
+    lxw_row_t r = 0;
+    for (; r < sheet.rows.size(); ++r) {
+        const bool title = r + 1 < lxw_row_t(sheet.frozen);
+        if (const lxw_error error = WriteRow(ws, r, sheet.rows[r], formats, title, widths))
+            return error;
+    }
+    for (Row row; sheet.more && sheet.more(row); ++r)
+        if (const lxw_error error = WriteRow(ws, r, row, formats, false, widths))
+            return error;
+    // An empty column (the gap between a log and its results) is narrow.
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c),
+                             widths[c] > 0 ? std::min(kMaxColumnWidth, widths[c] + 2.0) : 3.0,
+                             nullptr);
+    worksheet_freeze_panes(ws, lxw_row_t(sheet.frozen), 0);
+    return LXW_NO_ERROR;
+}
+
+QString LibraryError(lxw_error error)
+{
+    return Workbook::tr("the spreadsheet library failed: %1")
+        .arg(QString::fromLocal8Bit(lxw_strerror(error)));
+}
+
+// Makes the workbook at file; on failure returns false and sets *reason.
+bool MakeWorkbook(const ProjectSheets& sheets, const QString& file, const QString& folder,
+                  QString* reason)
+{
+    const NumericCLocale numbers;
+    if (!numbers.ok()) {
+        *reason = Workbook::tr("the numbers' locale could not be set");
+        return false;
+    }
+    QByteArray tmpdir = QFile::encodeName(folder);
+    lxw_workbook_options options{};
+    options.tmpdir = tmpdir.data();
+    // Each row goes to a temporary file as it is written (a batch of
+    // thousands of boreholes), texts inline.
+    options.constant_memory = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
+    if (!book) {
+        *reason = LibraryError(LXW_ERROR_MEMORY_MALLOC_FAILED);
+        return false;
+    }
+    Formats formats{workbook_add_format(book), workbook_add_format(book),
+                    workbook_add_format(book)};
+    format_set_bold(formats.bold);
+    format_set_num_format(formats.load, "0.0");
+    format_set_num_format(formats.boldLoad, "0.0");
+    format_set_bold(formats.boldLoad);
+    lxw_error error = LXW_NO_ERROR;
+    for (qsizetype i = 0; i < sheets.count(); ++i) {
+        error = WriteSheet(book, sheets.make(i), formats);
+        if (error != LXW_NO_ERROR)
+            break;
+    }
+    const int closeErrno = [&] {
+        errno = 0;
+        const lxw_error closed = workbook_close(book); // frees it, also after an error
+        if (error == LXW_NO_ERROR)
+            error = closed;
+        return errno;
+    }();
+    if (error == LXW_NO_ERROR)
+        return true;
+    *reason = LibraryError(error);
+    if (closeErrno != 0)
+        *reason += QStringLiteral(" (") + SystemErrorText(closeErrno) + u')';
+    return false;
+}
+
+} // namespace
+
+QStringList WorkbookSheetNames(const QStringList& wanted)
+{
+    QStringList names;
+    QSet<QString> taken;
+    for (const QString& want : wanted) {
+        QString base = want;
+        for (QChar& c : base)
+            if (QStringView(u"[]:*?/\\").contains(c) || c.category() == QChar::Other_Control)
+                c = u'_';
+        base = base.trimmed();
+        while (base.startsWith(u'\''))
+            base.remove(0, 1);
+        if (base.isEmpty())
+            base = QStringLiteral("Sheet");
+        const auto cut = [](QString text, int length) {
+            if (text.size() > length) {
+                text.truncate(length);
+                if (text.back().isHighSurrogate())
+                    text.chop(1);
+            }
+            while (text.endsWith(u'\''))
+                text.chop(1);
+            return text;
+        };
+        QString name = cut(base, kMaxSheetName);
+        for (int n = 2; taken.contains(name.toCaseFolded()); ++n) {
+            const QString suffix = QStringLiteral(" (%1)").arg(n);
+            name = cut(base, kMaxSheetName - int(suffix.size())) + suffix;
+        }
+        taken.insert(name.toCaseFolded());
+        names << name;
+    }
+    return names;
+}
+
+bool WriteResultsWorkbook(const ProjectEvaluation& evaluation, const ProjectInfo& project,
+                          const QString& path, QString* reason)
+{
+    // A sheet holds 1,048,576 rows: the header and the results must fit.
+    std::size_t rows = 1;
+    for (const BoreholeEvaluation& borehole : evaluation.boreholes)
+        rows += borehole.computed() ? borehole.result.rows.size() : 0;
+    if (rows > kMaxSheetRows) {
+        *reason = Workbook::tr("the results have %1 rows, more than a sheet holds (%2): write "
+                               "them as CSV")
+                      .arg(rows)
+                      .arg(kMaxSheetRows);
+        return false;
+    }
+    const ProjectSheets sheets(evaluation, project);
+    // The library writes to a file only: a private folder holds it and the
+    // library's own temporary files, and goes with them.
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tarvik-xlsx-XXXXXX")));
+    if (!folder.isValid()) {
+        *reason = Workbook::tr("no temporary folder: %1").arg(folder.errorString());
+        return false;
+    }
+    const QString file = folder.filePath(QStringLiteral("results.xlsx"));
+    if (!MakeWorkbook(sheets, file, folder.path(), reason))
+        return false;
+    QByteArray bytes;
+    if (!ReadWholeFile(file, &bytes, reason))
+        return false;
+    return WriteWholeFile(path, bytes, reason);
+}
+
+} // namespace tarvik::depth

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The results workbook's sheet names, and its writing under real faults: a
+// full disk where it goes or where it is made, a file-size limit, a folder
+// that is a file. What it holds is read by an independent reader in
+// check_workbook.py.
+
+#include "engine/evaluation.h"
+#include "engine/files/resultsworkbook.h"
+#include "faults.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarvik;
+using namespace tarvik::depth;
+using namespace tarvik::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+ProjectEvaluation SampleEvaluation()
+{
+    std::vector<Layer> layers;
+    for (int i = 0; i < 12; ++i)
+        layers.emplace_back(i % 2 ? 100 : 320, 4.0 + 3 * i);
+    EvaluationSetup setup;
+    setup.pile.type = PileType::Precast;
+    setup.pile.section.size = 0.3;
+    return EvaluateBoreholes({Borehole(QStringLiteral("SP-01"), layers)}, setup);
+}
+
+} // namespace
+
+class TestResultsWorkbook : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sheetNames_data()
+    {
+        QTest::addColumn<QStringList>("wanted");
+        QTest::addColumn<QStringList>("names");
+        const QString long40 = QString(40, u'x');
+        QTest::newRow("forbidden")
+            << QStringList{u"a[b]:c*d?e/f\\g"_s} << QStringList{u"a_b__c_d_e_f_g"_s};
+        QTest::newRow("cut") << QStringList{long40} << QStringList{QString(31, u'x')};
+        QTest::newRow("repeated, any case")
+            << QStringList{u"Results"_s, u"results"_s, u"RESULTS"_s}
+            << QStringList{u"Results"_s, u"results (2)"_s, u"RESULTS (3)"_s};
+        QTest::newRow("repeated long")
+            << QStringList{long40, long40}
+            << QStringList{QString(31, u'x'), QString(27, u'x') + u" (2)"_s};
+        QTest::newRow("apostrophes, blank") << QStringList{u"'quoted'"_s, u"  "_s, u""_s}
+                                            << QStringList{u"quoted"_s, u"Sheet"_s, u"Sheet (2)"_s};
+        // A character outside the BMP at the cut is left out whole.
+        QTest::newRow("surrogate pair")
+            << QStringList{QString(30, u'y') + QString::fromUtf8("\xF0\x9F\x98\x80") + u"z"_s}
+            << QStringList{QString(30, u'y')};
+    }
+
+    void sheetNames()
+    {
+        QFETCH(QStringList, wanted);
+        QFETCH(QStringList, names);
+        QCOMPARE(WorkbookSheetNames(wanted), names);
+    }
+
+    // Each fault: the call fails with the reason, the earlier file is as it
+    // was, and nothing is left beside it.
+    void faultLeavesTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder is a file") << u"folder is a file"_s << u"Not a directory"_s;
+        QTest::newRow("file size limit") << u"file size limit"_s << u"File too large"_s;
+        QTest::newRow("full disk there") << u"full disk there"_s << u"No space left"_s;
+        QTest::newRow("full disk for the temporary file")
+            << u"full temporary disk"_s << u"No space left"_s;
+    }
+
+    void faultLeavesTheEarlierFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const ProjectEvaluation evaluation = SampleEvaluation();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        TinyTmpfs disk(64);
+        const bool needsDisk = fault.startsWith(u"full");
+        if (needsDisk && !disk.isMounted())
+            QSKIP("mounting a tmpfs is not allowed here");
+        const QString folder = fault == u"full disk there" ? disk.path() : dir.path();
+        QString path = QDir(folder).filePath(u"results.xlsx"_s);
+        QVERIFY(writeBytes(path, "earlier"));
+        if (fault == u"folder is a file")
+            path += u"/inside.xlsx"_s;
+        if (needsDisk)
+            QVERIFY(disk.fill());
+        const QStringList before = entriesOf(folder);
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        if (fault == u"full temporary disk")
+            qputenv("TMPDIR", QFile::encodeName(disk.path()));
+        QString why;
+        bool written = false;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fault == u"file size limit") {
+                limit.emplace(2048);
+                QVERIFY(limit->isActive());
+            }
+            written = WriteResultsWorkbook(evaluation, ProjectInfo(), path, &why);
+        }
+        if (savedTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTmp);
+        QVERIFY(!written);
+        QVERIFY2(!why.isEmpty() && why.contains(reason), qPrintable(why));
+        QCOMPARE(contentsOf(QDir(folder).filePath(u"results.xlsx"_s)), QByteArray("earlier"));
+        QCOMPARE(entriesOf(folder), before);
+    }
+
+    void writesAWorkbook()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"results.xlsx"_s);
+        QString why;
+        QVERIFY2(WriteResultsWorkbook(SampleEvaluation(), ProjectInfo(), path, &why),
+                 qPrintable(why));
+        QVERIFY(contentsOf(path).startsWith("PK\x03\x04"));
+        QCOMPARE(entriesOf(dir.path()), QStringList{u"results.xlsx"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResultsWorkbook)
+#include "tst_resultsworkbook.moc"
