@@ -7,8 +7,9 @@
 #include "engine/evaluation.h"
 #include "engine/files/fileformats.h"
 #include "engine/files/readers.h"
-#include "engine/site.h"
 #include "engine/files/soilmapfile.h"
+#include "engine/files/xlsxreader.h"
+#include "engine/site.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
@@ -707,7 +708,9 @@ void CliRun::readInputs()
 // without those refused, each checked as the engine will.
 void CliRun::readBoreholeFile(Input& input, const QByteArray& data)
 {
-    depth::ReadResult read = m_readBoreholes(*input.format, data, input.label, m_soilMap);
+    depth::ReadResult read = *input.format == InputFormat::Xlsx && !m_options.sheet.isEmpty()
+                                 ? depth::ReadXlsx(data, input.label, m_soilMap, m_options.sheet)
+                                 : m_readBoreholes(*input.format, data, input.label, m_soilMap);
     bool refusedAny =
         WriteReadMessages(m_io.err, input.label, read.warnings, read.errors, read.moreErrors);
     if (read.error && read.errors.empty()) {

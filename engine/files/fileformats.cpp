@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/files/fileformats.h"
 
+#include "engine/files/xlsxreader.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -37,6 +39,18 @@ FileReadResult readAgs(QByteArrayView data, const QString& fileName, const SoilM
     return fromBoreholes(ReadAgs(data, fileName, map));
 }
 
+// The first sheet of boreholes; tarvik-cli's --sheet and the import summary
+// choose another through ReadXlsx.
+ReadResult readXlsxBoreholes(QByteArrayView data, const QString& fileName, const SoilMap& map)
+{
+    return ReadXlsx(data, fileName, map);
+}
+
+FileReadResult readXlsx(QByteArrayView data, const QString& fileName, const SoilMap& map)
+{
+    return fromBoreholes(ReadXlsx(data, fileName, map));
+}
+
 // A project holds its own soil mapping; the map given does not apply.
 FileReadResult readProject(QByteArrayView data, const QString& fileName, const SoilMap&)
 {
@@ -70,6 +84,9 @@ const std::array kFormats{
     FileFormatRow{FileFormat::Project, "tarvik",
                   QT_TRANSLATE_NOOP("tarvik::depth::FileFormats", "Tarvik projects"), "tarvik",
                   true, looksLikeProject, readProject, nullptr, SaveProject},
+    FileFormatRow{FileFormat::Xlsx, "xlsx",
+                  QT_TRANSLATE_NOOP("tarvik::depth::FileFormats", "Spreadsheets"), "xlsx", false,
+                  LooksLikeZip, readXlsx, readXlsxBoreholes, nullptr},
 };
 
 FileFormat valueOf(const FileFormatRow& row)

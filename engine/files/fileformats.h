@@ -21,7 +21,7 @@
 
 namespace tarvik::depth {
 
-enum class FileFormat { Csv, Ags, Project };
+enum class FileFormat { Csv, Ags, Project, Xlsx };
 
 // What a reader gives, whatever the format: the boreholes, and the pile and
 // settings of a format that holds them (else the defaults).
@@ -63,8 +63,8 @@ std::optional<FileFormat> FileFormatFromKey(QStringView key);
 // The format for a file name's extension, any case; nullopt for others.
 std::optional<FileFormat> FileFormatFromName(const QString& fileName);
 // The format the contents look like: a project opens with '{', an AGS4 file
-// with "GROUP"; anything else is read as CSV (whose reader refuses a file
-// without its header).
+// with "GROUP", a spreadsheet with a zip's signature; anything else is read as CSV (whose reader
+// refuses a file without its header).
 FileFormat SniffFileFormat(QByteArrayView data);
 // The format of a file: by its extension, else by its contents.
 FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data);
