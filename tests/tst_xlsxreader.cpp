@@ -115,7 +115,7 @@ class TestXlsxReader : public QObject {
         // here: the count is of what comes out.
         QTest::newRow("zip bomb") << "bomb.xlsx"
                                   << "bomb.xlsx: the parts of the workbook unpack to more than "
-                                     "32 MB";
+                                     "32 MiB";
     }
     void refuses()
     {

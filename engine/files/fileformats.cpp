@@ -25,6 +25,8 @@ FileReadResult fromBoreholes(ReadResult read)
     if (result.error && result.errors.empty())
         result.errors.push_back(*result.error);
     result.unmappedSoils = std::move(read.unmappedSoils);
+    result.sheet = std::move(read.sheet);
+    result.sheets = std::move(read.sheets);
     result.project.info = std::move(read.project);
     return result;
 }
@@ -159,6 +161,12 @@ FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& f
                         const SoilMap& map)
 {
     return FileFormatInfo(format).read(data, fileName, map);
+}
+
+FileReadResult ReadSpreadsheet(QByteArrayView data, const QString& fileName, const SoilMap& map,
+                               const QString& sheet)
+{
+    return fromBoreholes(ReadXlsx(data, fileName, map, sheet));
 }
 
 QString NamePatterns(FileFormat format)

@@ -34,6 +34,8 @@ struct FileReadResult {
     bool moreErrors = false;            // there were more than errors holds
     std::optional<ReadError> error;     // nothing was read: the first of errors
     std::vector<QString> unmappedSoils; // soil texts that need a mapping
+    QString sheet;                      // a spreadsheet's: the sheet read
+    QStringList sheets;                 // and every sheet of its workbook
 };
 
 struct FileFormatRow {
@@ -73,6 +75,9 @@ FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data);
 // (soilmapping.h).
 FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName,
                         const SoilMap& map = SoilMap());
+// Reads a spreadsheet's sheet named (ReadXlsx).
+FileReadResult ReadSpreadsheet(QByteArrayView data, const QString& fileName, const SoilMap& map,
+                               const QString& sheet);
 
 // The name patterns of a format: "*.csv *.txt".
 QString NamePatterns(FileFormat format);

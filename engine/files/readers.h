@@ -106,6 +106,9 @@ struct ReadResult {
     // (AssignSoil gave Unmapped), each once, in file order: what the user
     // may map before the file is read again.
     std::vector<QString> unmappedSoils;
+    // A spreadsheet's: the sheet read, and every sheet of the workbook.
+    QString sheet;
+    QStringList sheets;
 };
 
 class SoilMap;

@@ -117,8 +117,6 @@ class PartXml {
             }
             if (token == QXmlStreamReader::StartElement)
                 return true;
-            if (token == QXmlStreamReader::EndElement)
-                m_ended = m_xml.name().toString();
         }
         if (m_xml.hasError() && m_refusal.isEmpty())
             m_refusal = Readers::tr("the part %1 is not well-formed XML (%2, line %3)")
@@ -158,7 +156,6 @@ class PartXml {
     QXmlStreamReader m_xml;
     QString m_path;
     QString m_refusal;
-    QString m_ended;
 };
 
 // The relationships of a part: its Id -> its target, as a path in the zip.
@@ -250,8 +247,6 @@ std::vector<bool> ReadDateStyles(const QByteArray& data, const QString& path, QS
         } else if (xml.name() == u"cellStyleXfs" || xml.name() == u"dxfs") {
             inCellXfs = false;
         } else if (xml.name() == u"xf" && inCellXfs) {
-            if (qint64(isDate.size()) >= kMaxXlsxCells)
-                break;
             const int id = xml.attribute(u"numFmtId").toInt();
             isDate.push_back(customDate.contains(id) ? customDate.value(id)
                                                      : BuiltInDateFormat(id));
@@ -340,7 +335,7 @@ class SheetParser {
                std::optional<Refusal>* refused);
 
   private:
-    GridCell readCell(PartXml& xml, const QString& type, int style, const QString& place);
+    GridCell readCell(PartXml& xml, const QString& type, int style);
     void endRow(SheetRow& row, Sheet* sheet, std::optional<Refusal>* refused);
 
     const QString& m_path;
@@ -349,7 +344,7 @@ class SheetParser {
     std::vector<int> m_fieldOfColumn; // for the read columns; -1 for others
 };
 
-GridCell SheetParser::readCell(PartXml& xml, const QString& type, int style, const QString& place)
+GridCell SheetParser::readCell(PartXml& xml, const QString& type, int style)
 {
     GridCell cell;
     std::optional<QString> value;
@@ -373,7 +368,6 @@ GridCell SheetParser::readCell(PartXml& xml, const QString& type, int style, con
             --depth;
         }
     }
-    Q_UNUSED(place);
     if (type == u"inlineStr") {
         cell.text = inlineText;
         return cell;
@@ -532,10 +526,7 @@ void SheetParser::parse(const QByteArray& data, Sheet* sheet, bool headerOnly,
                 nextColumn = cell.column + 1;
                 bool styled = false;
                 const int style = xml.attribute(u"s").toInt(&styled);
-                const QString place = QStringLiteral("%1!%2%3").arg(SheetReference(sheet->name),
-                                                                    ColumnLetters(cell.column),
-                                                                    QString::number(row.row));
-                cell.cell = readCell(xml, xml.attribute(u"t"), styled ? style : -1, place);
+                cell.cell = readCell(xml, xml.attribute(u"t"), styled ? style : -1);
                 row.cells.push_back(std::move(cell));
             }
             endRow(row, sheet, refused);
@@ -553,8 +544,12 @@ void SheetParser::parse(const QByteArray& data, Sheet* sheet, bool headerOnly,
                                     &merge.lastRow))
                 return refuse(Readers::tr("the part %1 merges the cells %2, which are no range")
                                   .arg(m_path, Quoted(ref)));
-            if (qint64(sheet->merges.size()) < kMaxXlsxCells)
-                sheet->merges.push_back(merge);
+            // A merged range counts as a cell: ApplyMerges' work is bounded.
+            if (++cells > kMaxXlsxCells)
+                return refuse(Readers::tr("the sheet %1 has more than %2 cells, the most a "
+                                          "sheet read here may have")
+                                  .arg(Quoted(sheet->name), QString::number(kMaxXlsxCells)));
+            sheet->merges.push_back(merge);
         }
     }
     if (!*refused && !xml.refusal().isEmpty())
@@ -566,6 +561,7 @@ void SheetParser::parse(const QByteArray& data, Sheet* sheet, bool headerOnly,
 std::optional<Refusal> ApplyMerges(Sheet& sheet, int boreholeField)
 {
     const int boreholeColumn = sheet.headerColumns[std::size_t(boreholeField)];
+    qint64 filled = 0;
     for (const Merge& merge : sheet.merges) {
         if (merge.lastRow < sheet.headerRow)
             continue; // a title above the table
@@ -582,13 +578,23 @@ std::optional<Refusal> ApplyMerges(Sheet& sheet, int boreholeField)
                                .arg(merge.ref),
                            QStringLiteral("%1!%2").arg(SheetReference(sheet.name), merge.ref),
                            merge.firstRow};
+        // The rows are in sheet order.
         const auto top =
-            std::find_if(sheet.rows.begin(), sheet.rows.end(),
-                         [&](const detail::GridRow& r) { return r.line == merge.firstRow; });
-        if (top == sheet.rows.end())
+            std::lower_bound(sheet.rows.begin(), sheet.rows.end(), merge.firstRow,
+                             [](const detail::GridRow& r, qint64 line) { return r.line < line; });
+        if (top == sheet.rows.end() || top->line != merge.firstRow)
             continue;
         const GridCell name = top->cells[std::size_t(boreholeField)];
         for (auto row = top + 1; row != sheet.rows.end() && row->line <= merge.lastRow; ++row) {
+            // Ranges that overlap (which no spreadsheet writes) could fill
+            // a row many times over.
+            if (++filled > kMaxXlsxCells)
+                return Refusal{Readers::tr("the cells %1 are merged; only a borehole's name may "
+                                           "be merged down its rows: unmerge them and fill "
+                                           "every cell")
+                                   .arg(merge.ref),
+                               QStringLiteral("%1!%2").arg(SheetReference(sheet.name), merge.ref),
+                               merge.firstRow};
             GridCell& cell = row->cells[std::size_t(boreholeField)];
             if (cell.text.isEmpty() && cell.problem.isEmpty() && !cell.number)
                 cell = name;
@@ -747,6 +753,9 @@ ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const 
             return Refused(fileName, *merged);
         ReadResult result =
             detail::ReadGridRows(*sheet.header, sheet.rows, sheet.headerRow, fileName, map, place);
+        result.sheet = sheet.name;
+        for (const WorkbookSheet& each : workbook.sheets)
+            result.sheets << each.name;
         // Another sheet of boreholes is not read: say so, the user may want it.
         if (chosen.isEmpty()) {
             for (std::size_t j = i + 1; j < candidates.size(); ++j) {
@@ -829,7 +838,7 @@ class ZipParts {
             m_unpacked += got;
             if (m_unpacked > kMaxXlsxUnpackedBytes) {
                 *refused = Refusal{Readers::tr("the parts of the workbook unpack to more than "
-                                               "%1 MB, the most a spreadsheet read here may; "
+                                               "%1 MiB, the most a spreadsheet read here may; "
                                                "the file is refused (a zip bomb?)")
                                        .arg(kMaxXlsxUnpackedBytes / (1024 * 1024))};
                 return std::nullopt;
