@@ -674,6 +674,10 @@ std::optional<int> CliRun::listInputs()
             ReadInput(input, m_io);
             input.format = depth::SniffFileFormat(input.data);
         }
+        if (!m_options.sheet.isEmpty() && *input.format != InputFormat::Xlsx)
+            return usage(Run::tr("%1: --sheet chooses a sheet of a spreadsheet (.xlsx), and this "
+                                 "file is not one")
+                             .arg(name));
         if (!depth::FileFormatInfo(*input.format).holdsPile && !m_options.showLog &&
             (!m_options.pileType || !m_options.section))
             return usage(Run::tr("%1: borehole files hold no pile: give --pile and "

@@ -157,9 +157,8 @@ class TestXlsxReader : public QObject {
             ReadXlsx(data, QStringLiteral("t.xlsx"), SoilMap(), QStringLiteral("Furos C"));
         QVERIFY(read_error_is(missing, "t.xlsx: the workbook has no sheet \"Furos C\"; its sheets "
                                        "are \"Notas\", \"Furos A\", \"Furos B\""));
-        QString problem;
-        QCOMPARE(XlsxSheetNames(data, &problem),
-                 (QStringList{u"Notas"_s, u"Furos A"_s, u"Furos B"_s}));
+        QCOMPARE(first.sheet, u"Furos A"_s);
+        QCOMPARE(first.sheets, (QStringList{u"Notas"_s, u"Furos A"_s, u"Furos B"_s}));
     }
 
     // The parts as the fuzz target gives them: shared strings with runs and
@@ -220,6 +219,11 @@ class TestXlsxReader : public QObject {
                                    {});
         QVERIFY2(chosen.contains(named + u": 'Furos B'!C3: borehole \"SP-02\""_s),
                  qPrintable(chosen));
+        // A sheet chosen for a file that has none is bad usage.
+        const QString csv = run({QStringLiteral("--show-log"), QStringLiteral("--sheet"),
+                                 QStringLiteral("A"), QStringLiteral("-")},
+                                "borehole;depth;n;soil\nA;1;2;310\n");
+        QVERIFY2(csv.contains(u"--sheet chooses a sheet of a spreadsheet"), qPrintable(csv));
     }
 
   private:

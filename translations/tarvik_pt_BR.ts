@@ -701,6 +701,10 @@ Ele está em:
         <source>borehole %1 is left out of the site: its results stop above a cell that does not read</source>
         <translation>sondagem %1 fica fora do terreno: seus resultados param acima de uma célula que não pode ser lida</translation>
     </message>
+    <message>
+        <source>%1: --sheet chooses a sheet of a spreadsheet (.xlsx), and this file is not one</source>
+        <translation>%1: --sheet escolhe uma planilha de uma pasta de trabalho (.xlsx), e este arquivo não é uma</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::cli::Site</name>

@@ -889,26 +889,6 @@ ReadResult ReadXlsx(QByteArrayView data, const QString& fileName)
     return ReadXlsx(data, fileName, SoilMap());
 }
 
-QStringList XlsxSheetNames(QByteArrayView data, QString* problem)
-{
-    problem->clear();
-    ZipParts zip(data);
-    std::optional<Refusal> refused = zip.open();
-    Workbook workbook;
-    if (!refused)
-        refused = ReadWorkbook(
-            [&zip](const QString& path, std::optional<Refusal>* r) { return zip.read(path, r); },
-            &workbook);
-    if (refused) {
-        *problem = refused->message;
-        return {};
-    }
-    QStringList names;
-    for (const WorkbookSheet& sheet : workbook.sheets)
-        names << sheet.name;
-    return names;
-}
-
 namespace detail {
 ReadResult ReadXlsxParts(const QHash<QString, QByteArray>& parts, const QString& fileName,
                          const SoilMap& map, const QString& sheet)

@@ -38,10 +38,6 @@ ReadResult ReadXlsx(QByteArrayView data, const QString& fileName, const SoilMap&
                     const QString& sheet = QString());
 ReadResult ReadXlsx(QByteArrayView data, const QString& fileName);
 
-// The names of a workbook's sheets, in order; empty with *problem set when it
-// cannot be read.
-QStringList XlsxSheetNames(QByteArrayView data, QString* problem);
-
 // Whether the bytes open as a zip archive does (a spreadsheet).
 bool LooksLikeZip(QByteArrayView start);
 
