@@ -412,16 +412,16 @@ void RowReader::read(const QStringList& fields, qint64 line)
     const QString name = fields[m_columnOf[BoreholeColumn]].trimmed();
     // A row of some borehole, which would be read without it (and the metre
     // interpolated over): the file is refused.
+    if (const detail::GridCell* named = cell(m_columnOf[BoreholeColumn]);
+        named && !named->problem.isEmpty()) {
+        fileError(line, named->problem, m_columnOf[BoreholeColumn]);
+        return;
+    }
     if (name.isEmpty()) {
         fileError(line,
                   Readers::tr("the row names no borehole; write the borehole's name on "
                               "every row of it"),
                   m_columnOf[BoreholeColumn]);
-        return;
-    }
-    if (const detail::GridCell* named = cell(m_columnOf[BoreholeColumn]);
-        named && !named->problem.isEmpty()) {
-        fileError(line, named->problem, m_columnOf[BoreholeColumn]);
         return;
     }
     auto found = m_indexOf.constFind(name);

@@ -277,11 +277,13 @@ std::vector<QString> ReadSharedStrings(const QByteArray& data, const QString& pa
         while (depth > 0 && !xml.xml().atEnd()) {
             const auto token = xml.xml().readNext();
             if (token == QXmlStreamReader::StartElement) {
+                if (xml.name() == u"t" && !phonetic) {
+                    text += xml.text(); // up to its end
+                    continue;
+                }
                 ++depth;
                 if (xml.name() == u"rPh")
                     phonetic = true;
-                else if (xml.name() == u"t" && !phonetic)
-                    text += xml.text(), --depth;
             } else if (token == QXmlStreamReader::EndElement) {
                 --depth;
                 if (xml.name() == u"rPh")
