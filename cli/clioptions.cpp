@@ -146,6 +146,7 @@ struct KnownOptions {
     const QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
     const QCommandLineOption version{QStringLiteral("version")};
     const QCommandLineOption inputFormat = Valued(QLatin1StringView("input-format"));
+    const QCommandLineOption sheet = Valued(QLatin1StringView("sheet"));
     const QCommandLineOption pile = Valued(depth::kPileTypeKey.option);
     const QCommandLineOption diameter = Valued(QLatin1StringView("diameter"));
     const QCommandLineOption side = Valued(QLatin1StringView("side"));
@@ -175,7 +176,7 @@ struct KnownOptions {
         return {help,   version,   inputFormat, pile,         diameter,       side,   perimeter,
                 area,   method,    pointN,      factors,      nCap,           fs,     format,
                 output, showLog,   soilMap,     baseCleaning, structuralLoad, target, holdDepth,
-                site,   boreholes, lang,        reportLang};
+                site,   boreholes, lang,        reportLang,   sheet};
     }
 };
 
@@ -271,6 +272,11 @@ bool ArgumentParser::readPile()
         Choice(m_parser, QLatin1StringView("input-format"), InputFormatKeys(), &m_result.error);
     if (!m_result.error.isEmpty())
         return false;
+    if (isSet(m_known.sheet)) {
+        m_options.sheet = value(m_known.sheet);
+        if (m_options.sheet.isEmpty())
+            return usage(Options::tr("--sheet needs the name of a sheet"));
+    }
     if (isSet(m_known.pile)) {
         const QString v = value(m_known.pile);
         m_options.pileType = depth::PileTypeFromKey(v);
@@ -578,6 +584,9 @@ QString HelpText()
                       Options::tr("format of every %1 (default: from the extension, %2, else "
                                   "from the contents)")
                           .arg(file, extensions.join(QStringLiteral(", "))));
+    help += HelpEntry(u"--sheet "_s + Options::tr("NAME"),
+                      Options::tr("the sheet of a spreadsheet to read (default: the first that "
+                                  "names borehole columns)"));
     help += HelpParagraph(Options::tr("Pile (required for CSV and AGS4 boreholes unless "
                                       "--show-log; overrides a project file):"));
     help += HelpEntry(u"--pile "_s + bars(depth::PileCatalogue), Options::tr("pile type"));

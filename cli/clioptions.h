@@ -23,6 +23,7 @@ enum class OutputFormat { Text, Csv, Json, Pdf, Xlsx };
 struct CliOptions {
     QStringList files; // "-" is standard input
     std::optional<InputFormat> inputFormat;
+    QString sheet; // --sheet: the spreadsheet's sheet to read; empty: the first of boreholes
 
     std::optional<depth::PileType> pileType;
     // A section from --diameter, --side or --perimeter with --area (then

@@ -9,6 +9,7 @@
 #include "engine/files/readers.h"
 #include "engine/files/resultsworkbook.h"
 #include "engine/files/soilmapfile.h"
+#include "engine/files/xlsxreader.h"
 #include "engine/site.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
@@ -684,6 +685,10 @@ std::optional<int> CliRun::listInputs()
             ReadInput(input, m_io);
             input.format = depth::SniffFileFormat(input.data);
         }
+        if (!m_options.sheet.isEmpty() && *input.format != InputFormat::Xlsx)
+            return usage(Run::tr("%1: --sheet chooses a sheet of a spreadsheet (.xlsx), and this "
+                                 "file is not one")
+                             .arg(name));
         if (!depth::FileFormatInfo(*input.format).holdsPile && !m_options.showLog &&
             (!m_options.pileType || !m_options.section))
             return usage(Run::tr("%1: borehole files hold no pile: give --pile and "
@@ -718,7 +723,9 @@ void CliRun::readInputs()
 // without those refused, each checked as the engine will.
 void CliRun::readBoreholeFile(Input& input, const QByteArray& data)
 {
-    depth::ReadResult read = m_readBoreholes(*input.format, data, input.label, m_soilMap);
+    depth::ReadResult read = *input.format == InputFormat::Xlsx && !m_options.sheet.isEmpty()
+                                 ? depth::ReadXlsx(data, input.label, m_soilMap, m_options.sheet)
+                                 : m_readBoreholes(*input.format, data, input.label, m_soilMap);
     bool refusedAny =
         WriteReadMessages(m_io.err, input.label, read.warnings, read.errors, read.moreErrors);
     if (read.error && read.errors.empty()) {

@@ -563,7 +563,7 @@ ProjectReport DepthDocument::report(const QString& projectName, bool allBorehole
 }
 
 DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError,
-                                                  const SoilMap& soilMap)
+                                                  const SoilMap& soilMap, const QString& sheet)
 {
     LoadedFile out;
     QByteArray data;
@@ -575,7 +575,9 @@ DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* 
     const QString name = QFileInfo(path).fileName();
     const FileFormat format = ChooseFileFormat(name, data);
     out.isProject = FileFormatInfo(format).holdsPile;
-    static_cast<FileReadResult&>(out) = ReadFile(format, data, name, soilMap);
+    static_cast<FileReadResult&>(out) = format == FileFormat::Xlsx && !sheet.isEmpty()
+                                            ? ReadSpreadsheet(data, name, soilMap, sheet)
+                                            : ReadFile(format, data, name, soilMap);
     return out;
 }
 

@@ -164,8 +164,11 @@ class DepthDocument : public QObject {
     struct LoadedFile : FileReadResult {
         bool isProject = false;
     };
+    // A spreadsheet's sheet other than the first of boreholes is read when
+    // named.
     static LoadedFile readFile(const QString& path, QString* ioError,
-                               const SoilMap& soilMap = SoilMap());
+                               const SoilMap& soilMap = SoilMap(),
+                               const QString& sheet = QString());
 
     // The results of every borehole as CSV text; nullopt when a borehole
     // cannot be computed: *blocking is its index (or -1) and *problem says why.

@@ -25,6 +25,8 @@ struct ImportSummary {
     QStringList warnings;    // "file:line: warning: message"
     QStringList unmapped;    // soil texts that no rule nor the mapping reads
     bool choose = false;     // the user chooses which boreholes to import
+    QStringList sheets;      // a spreadsheet's sheets, to choose another
+    QString sheet;           // and the one read
 
     // The boreholes offered: those read, then those refused.
     QStringList offered() const { return boreholes + refused; }
@@ -42,6 +44,7 @@ struct ImportSummary {
 struct ImportChoice {
     SoilMap soilMap;
     QStringList boreholes;
+    QString sheet = {}; // a spreadsheet's sheet: another than the one read is read and reviewed
 };
 
 // The PDF report to write: every borehole of the project or the current one,

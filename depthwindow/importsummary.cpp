@@ -42,6 +42,8 @@ ImportSummaryDialog::ImportSummaryDialog(const ImportSummary& summary, QWidget* 
     auto* headLabel = new QLabel(head);
     headLabel->setWordWrap(true);
     layout->addWidget(headLabel);
+    if (summary.sheets.size() > 1)
+        layout->addWidget(createSheetChooser(summary));
 
     QStringList lines;
     if (!summary.boreholes.isEmpty())
@@ -72,6 +74,27 @@ ImportSummaryDialog::ImportSummaryDialog(const ImportSummary& summary, QWidget* 
         layout->addWidget(createBoreholeList(summary), 1);
     layout->addWidget(buttons);
     resize(640, 520);
+}
+
+// A workbook's sheets, the one read current; Import with another reads it
+// and shows what it holds.
+QWidget* ImportSummaryDialog::createSheetChooser(const ImportSummary& summary)
+{
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_sheet = new QComboBox;
+    m_sheet->setObjectName(QStringLiteral("importSheet"));
+    m_sheet->addItems(summary.sheets);
+    m_sheet->setCurrentText(summary.sheet);
+    auto* label = new QLabel(tr("&Sheet:"));
+    label->setBuddy(m_sheet);
+    auto* hint = new QLabel(tr("(another sheet is read when you import, and shown first)"));
+    hint->setWordWrap(true);
+    layout->addWidget(label);
+    layout->addWidget(m_sheet);
+    layout->addWidget(hint, 1);
+    return box;
 }
 
 QWidget* ImportSummaryDialog::createSoilChoosers()
@@ -152,6 +175,8 @@ QWidget* ImportSummaryDialog::createBoreholeList(const ImportSummary& summary)
 ImportChoice ImportSummaryDialog::chosen() const
 {
     ImportChoice choice;
+    if (m_sheet)
+        choice.sheet = m_sheet->currentText();
     for (qsizetype i = 0; i < m_choosers.size(); ++i) {
         const QString key = m_choosers[i]->currentData().toString();
         if (const std::optional<SoilChoice> soil = SoilChoiceFromKey(key); soil && !key.isEmpty())

@@ -41,10 +41,12 @@ class ImportSummaryDialog : public QDialog {
   private:
     QWidget* createBoreholeList(const ImportSummary& summary);
     QWidget* createSoilChoosers();
+    QWidget* createSheetChooser(const ImportSummary& summary);
 
     QStringList m_texts;
     QStringList m_offered;
     QList<QComboBox*> m_choosers;
+    QComboBox* m_sheet = nullptr; // a spreadsheet's sheets, when it has several
     QListWidget* m_boreholes = nullptr;
     QPushButton* m_import = nullptr;
 };

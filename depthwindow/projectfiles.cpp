@@ -143,6 +143,8 @@ std::optional<LoadedFile> ProjectFiles::reviewed(const QString& path, LoadedFile
     ImportSummary summary;
     summary.fileName = QFileInfo(path).fileName();
     summary.choose = true;
+    summary.sheets = loaded.sheets;
+    summary.sheet = loaded.sheet;
     for (const BoreholeRows& borehole : loaded.project.boreholes)
         summary.boreholes << borehole.name;
     for (const ReadError& error : loaded.errors) {
@@ -161,11 +163,20 @@ std::optional<LoadedFile> ProjectFiles::reviewed(const QString& path, LoadedFile
     const std::optional<ImportChoice> chosen = m_prompts.reviewImport(&m_window, summary);
     if (!chosen)
         return std::nullopt;
+    if (!chosen->sheet.isEmpty() && chosen->sheet != loaded.sheet) {
+        QString ioError;
+        LoadedFile other = DepthDocument::readFile(path, &ioError, *soilMap, chosen->sheet);
+        if (!ioError.isEmpty()) {
+            m_messages.ShowMessage(ioError, MessageStyle::Critical);
+            return std::nullopt;
+        }
+        return reviewed(path, std::move(other), soilMap);
+    }
     if (!chosen->soilMap.isEmpty()) {
         for (const SoilMap::Entry& entry : chosen->soilMap.entries())
             soilMap->set(entry.text, entry.choice);
         QString ioError;
-        loaded = DepthDocument::readFile(path, &ioError, *soilMap);
+        loaded = DepthDocument::readFile(path, &ioError, *soilMap, loaded.sheet);
         if (!ioError.isEmpty()) {
             m_messages.ShowMessage(ioError, MessageStyle::Critical);
             return std::nullopt;

@@ -3,9 +3,12 @@
 
 #include "engine/files/projectfile.h"
 #include "engine/files/readers.h"
+#include "engine/files/xlsxreader.h"
+#include "engine/soilmapping.h"
 #include "engine/soils.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -50,19 +53,22 @@ bool hasControlCharacter(const QString& text)
                        [](QChar c) { return IsControlCharacter(c.unicode()); });
 }
 
-// A message of a reader: it names the file and a line within it, and holds no
-// control character, whatever the file holds.
+// A message of a reader: it names the file and a line within it (a
+// spreadsheet's: a cell or row, its place), and holds no control character,
+// whatever the file holds.
 void checkMessage(QByteArrayView input, qint64 line, const QString& file, const QString& message,
-                  const QString& text, const char* kind)
+                  const QString& text, const char* kind, const QString& place = QString())
 {
     if (message.isEmpty() || file != kFileName)
         fail(QStringLiteral("%1 without a message or file name").arg(QLatin1StringView(kind)));
-    // An upper bound: every LF and every CR may end a line.
-    const qsizetype lines = input.count('\n') + input.count('\r') + 1;
+    // An upper bound: every LF and every CR may end a line; a sheet's rows.
+    const qsizetype lines =
+        place.isEmpty() ? input.count('\n') + input.count('\r') + 1 : qsizetype(1048576);
     if (line < 0 || line > lines)
         fail(QStringLiteral("%1 names line %2 of a file of %3 lines")
                  .arg(QLatin1StringView(kind), QString::number(line), QString::number(lines)));
-    const QString prefix = line > 0
+    const QString prefix = !place.isEmpty() ? QStringLiteral("%1: %2: ").arg(kFileName, place)
+                           : line > 0
                                ? QStringLiteral("%1:%2: ").arg(kFileName, QString::number(line))
                                : kFileName + QStringLiteral(": ");
     if (!text.startsWith(prefix))
@@ -84,12 +90,12 @@ void checkOutcome(QByteArrayView input, const std::vector<Borehole>& boreholes,
         if (!boreholes.empty() || !warnings.empty())
             fail(QStringLiteral("boreholes or warnings returned with an error"));
         checkMessage(input, error->line, error->file, error->message, error->toString(),
-                     "the error");
+                     "the error", error->place);
         return;
     }
     for (const ReadWarning& warning : warnings) {
         checkMessage(input, warning.line, warning.file, warning.message, warning.toString(),
-                     "a warning");
+                     "a warning", warning.place);
         if (!warning.toString().contains(QStringLiteral(": warning: ")))
             fail(QStringLiteral("a warning that does not say so: ") + warning.toString());
     }
@@ -314,6 +320,36 @@ void CheckProject(const std::uint8_t* data, std::size_t size)
     if (ProjectToJson(back.project) != json ||
         describeRows(back.project.boreholes) != describeRows(project.boreholes))
         fail(QStringLiteral("a project read and written again reads back otherwise"));
+}
+
+// The input is a sheet's XML, then its workbook's shared strings and
+// styles, each after a byte 0x1E (record separator), fed to the spreadsheet reader as the
+// parts of a workbook of one sheet (a zip mutated would rarely pass its
+// checksums).
+void CheckXlsx(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray input = view(data, size).toByteArray();
+    const QList<QByteArray> pieces = input.split('\x1e');
+    QHash<QString, QByteArray> parts;
+    parts.insert(QStringLiteral("xl/workbook.xml"),
+                 "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/>"
+                 "</sheets></workbook>");
+    parts.insert(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                 "<Relationships>"
+                 "<Relationship Id=\"rId1\" Type=\"w/worksheet\" Target=\"s.xml\"/>"
+                 "<Relationship Id=\"rId2\" Type=\"w/sharedStrings\" Target=\"t.xml\"/>"
+                 "<Relationship Id=\"rId3\" Type=\"w/styles\" Target=\"y.xml\"/>"
+                 "</Relationships>");
+    const char* const names[] = {"xl/s.xml", "xl/t.xml", "xl/y.xml"};
+    for (qsizetype i = 0; i < pieces.size() && i < 3; ++i)
+        parts.insert(QString::fromLatin1(names[i]), pieces[i]);
+    const ReadResult result = detail::ReadXlsxParts(parts, kFileName, SoilMap());
+    checkOutcome(input, result.boreholes, result.warnings, result.error, true);
+    for (const ReadError& error : result.errors)
+        checkMessage(input, error.line, error.file, error.message, error.toString(), "an error",
+                     error.place);
+    if (result.errors.size() > kMaxReadErrors || (result.error && result.errors.empty()))
+        fail(QStringLiteral("%1 errors listed").arg(result.errors.size()));
 }
 
 } // namespace tarvik::fuzz

@@ -17,5 +17,7 @@ namespace tarvik::fuzz {
 void CheckCsv(const std::uint8_t* data, std::size_t size);
 void CheckAgs(const std::uint8_t* data, std::size_t size);
 void CheckProject(const std::uint8_t* data, std::size_t size);
+// A sheet, its shared strings and styles, separated by the byte 0x1E.
+void CheckXlsx(const std::uint8_t* data, std::size_t size);
 
 } // namespace tarvik::fuzz

@@ -19,7 +19,7 @@ cd "$root"
 seconds=${FUZZ_SECONDS:-60}
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-    targets=(conversions run csv ags project)
+    targets=(conversions run csv ags project xlsx)
 fi
 
 build=build/fuzz

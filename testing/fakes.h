@@ -89,7 +89,7 @@ class FakeDepthPrompts : public depth::DepthPrompts {
         if (!importAnswer || !borehole)
             return std::nullopt;
         const QStringList chosen = *borehole < 0 ? offered : QStringList{offered.value(*borehole)};
-        return depth::ImportChoice{*importAnswer, chosen};
+        return depth::ImportChoice{*importAnswer, chosen, sheet};
     }
     std::optional<depth::ReportChoice> chooseReport(QWidget*, const QString&, int,
                                                     LanguageChoice language) override
@@ -109,6 +109,7 @@ class FakeDepthPrompts : public depth::DepthPrompts {
     QString offeredFile;
     QStringList offered;
     QList<depth::ImportSummary> summaries;                     // every import summary shown
+    QString sheet; // the spreadsheet's sheet chosen; empty: the one read
     std::optional<depth::SoilMap> importAnswer{std::in_place}; // nullopt: Cancel
     // The PDF report's boreholes and language; nullopt: all, in the
     // language offered.

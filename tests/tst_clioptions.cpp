@@ -327,7 +327,7 @@ class TestCliOptions : public QObject {
         for (const char* option :
              {"--pile", "--diameter", "--side", "--perimeter", "--area", "--method", "--point-n",
               "--factors", "--n-cap", "--fs", "--format", "--output", "--input-format", "--version",
-              "--show-log", "--soil-map"})
+              "--show-log", "--soil-map", "--sheet"})
             QVERIFY2(HelpText().contains(QLatin1String(option)), option);
     }
 

@@ -22,6 +22,7 @@
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QListWidget>
@@ -305,6 +306,32 @@ class TestDepthEditing : public QObject {
         clean.boreholes = {u"SP-01"_s};
         QVERIFY(clean.isEmpty());
         QVERIFY(!ImportSummaryDialog(clean).boreholeList());
+    }
+
+    // A spreadsheet's summary offers its sheets; another chosen is read and
+    // its summary shown (here its borehole is refused, so nothing comes in).
+    void importSummaryChoosesSheet()
+    {
+        m_prompts->sheet = u"Furos B"_s;
+        const int before = m_window->document().boreholeCount();
+        QVERIFY(
+            !m_window->importFile(QStringLiteral(TARVIK_SOURCE_DIR "/tests/xlsx/twosheets.xlsx")));
+        QCOMPARE(m_prompts->summaries.size(), 2);
+        const ImportSummary& first = m_prompts->summaries[0];
+        QCOMPARE(first.sheets, (QStringList{u"Notas"_s, u"Furos A"_s, u"Furos B"_s}));
+        QCOMPARE(first.sheet, u"Furos A"_s);
+        QCOMPARE(first.boreholes, QStringList{u"SP-01"_s});
+        const ImportSummary& second = m_prompts->summaries[1];
+        QCOMPARE(second.sheet, u"Furos B"_s);
+        QCOMPARE(second.refused, QStringList{u"SP-02"_s});
+        QCOMPARE(m_window->document().boreholeCount(), before);
+
+        ImportSummaryDialog dialog(first);
+        auto* sheet = dialog.findChild<QComboBox*>(u"importSheet"_s);
+        QVERIFY(sheet);
+        QCOMPARE(dialog.chosen().sheet, u"Furos A"_s);
+        sheet->setCurrentIndex(2);
+        QCOMPARE(dialog.chosen().sheet, u"Furos B"_s);
     }
 
     // Every file dialog starts in the project's folder, else the imported

@@ -1889,9 +1889,9 @@ class TestDepthFiles : public QObject {
         QCOMPARE(FileFormatFromKey(u"xls"), std::nullopt);
         QCOMPARE(NamePatterns(FileFormat::Csv), QStringLiteral("*.csv *.txt"));
         QCOMPARE(FileDialogFilter(QStringLiteral("Boreholes"), FileFormat::Ags),
-                 QStringLiteral("Boreholes (*.ags *.csv *.txt *.tarvik);;AGS4 (*.ags);;"
+                 QStringLiteral("Boreholes (*.ags *.csv *.txt *.tarvik *.xlsx);;AGS4 (*.ags);;"
                                 "Borehole CSV (*.csv *.txt);;Tarvik projects (*.tarvik);;"
-                                "All files (*)"));
+                                "Spreadsheets (*.xlsx);;All files (*)"));
     }
 
     // Work in progress: cells that do not read keep their text, a borehole

@@ -13,12 +13,12 @@ namespace {
 
 const QString kSourceDir = QStringLiteral(TARVIK_SOURCE_DIR);
 const QStringList kTargets = {QStringLiteral("conversions"), QStringLiteral("run"),
-                              QStringLiteral("csv"), QStringLiteral("ags"),
-                              QStringLiteral("project")};
+                              QStringLiteral("csv"),         QStringLiteral("ags"),
+                              QStringLiteral("project"),     QStringLiteral("xlsx")};
 
 // The check of each target, in the order of kTargets.
 using Check = void (*)(const std::uint8_t*, std::size_t);
-const Check kChecks[] = {CheckConversions, CheckRun, CheckCsv, CheckAgs, CheckProject};
+const Check kChecks[] = {CheckConversions, CheckRun, CheckCsv, CheckAgs, CheckProject, CheckXlsx};
 
 QFileInfoList filesIn(const QString& folder, const QStringList& nameFilters = {})
 {
@@ -63,8 +63,8 @@ class TestFuzzRegressions : public QObject {
         QFETCH(QString, path);
         QFETCH(QString, target);
         QVERIFY2(kTargets.contains(target),
-                 "name regression inputs <target>-<what>.bin, target conversions, run, csv, ags "
-                 "or project");
+                 "name regression inputs <target>-<what>.bin, target conversions, run, csv, ags, "
+                 "project or xlsx");
         QFile file(path);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const QByteArray input = file.readAll();

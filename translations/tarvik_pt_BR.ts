@@ -427,6 +427,18 @@ Ele está em:
         <source>default text, a table per borehole; json adds the layers as read; pdf writes the design report of one file, every borehole and the site (A4) to --output; xlsx writes a workbook of one file (results, every borehole&apos;s log and results, the site, the pile) to --output</source>
         <translation>padrão text, uma tabela por sondagem; json acrescenta as camadas como foram lidas; pdf escreve em --output o relatório de projeto de um arquivo, com todas as sondagens e o terreno (A4); xlsx escreve em --output uma pasta de trabalho de um arquivo (resultados, perfil e resultados de cada sondagem, o terreno, a estaca)</translation>
     </message>
+    <message>
+        <source>--sheet needs the name of a sheet</source>
+        <translation>--sheet precisa do nome de uma planilha</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <translation>NOME</translation>
+    </message>
+    <message>
+        <source>the sheet of a spreadsheet to read (default: the first that names borehole columns)</source>
+        <translation>a planilha de uma pasta de trabalho a ler (padrão: a primeira que nomeia colunas de sondagem)</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::cli::Output</name>
@@ -696,6 +708,10 @@ Ele está em:
     <message>
         <source>--format %1 writes the results of one file; %2 are given</source>
         <translation>--format %1 escreve os resultados de um só arquivo; foram dados %2</translation>
+    </message>
+    <message>
+        <source>%1: --sheet chooses a sheet of a spreadsheet (.xlsx), and this file is not one</source>
+        <translation>%1: --sheet escolhe uma planilha de uma pasta de trabalho (.xlsx), e este arquivo não é uma</translation>
     </message>
 </context>
 <context>
@@ -1729,6 +1745,10 @@ Ele está em:
         <source>All files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Planilhas</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::Governing</name>
@@ -1820,6 +1840,14 @@ Ele está em:
     <message>
         <source>Check &amp;None</source>
         <translation>Des&amp;marcar todas</translation>
+    </message>
+    <message>
+        <source>&amp;Sheet:</source>
+        <translation>&amp;Planilha:</translation>
+    </message>
+    <message>
+        <source>(another sheet is read when you import, and shown first)</source>
+        <translation>(outra planilha é lida ao importar, e mostrada antes)</translation>
     </message>
 </context>
 <context>
@@ -3086,6 +3114,114 @@ Ele está em:
     <message>
         <source>%1: the blows in brackets are neither a seating and a test drive (&quot;8,8/50 for 290mm&quot;, &quot;25 for 75mm/50 for 30mm&quot;) nor a test drive (&quot;50 for 225mm&quot;)</source>
         <translation>%1: os golpes entre parênteses não são nem uma cravação inicial e uma do ensaio (&quot;8,8/50 for 290mm&quot;, &quot;25 for 75mm/50 for 30mm&quot;) nem uma cravação do ensaio (&quot;50 for 225mm&quot;)</translation>
+    </message>
+    <message>
+        <source>the part %1 holds a document type declaration, which a spreadsheet does not; the file is refused</source>
+        <translation>a parte %1 contém uma declaração de tipo de documento, que uma planilha não tem; o arquivo é recusado</translation>
+    </message>
+    <message>
+        <source>the part %1 is not well-formed XML (%2, line %3)</source>
+        <translation>a parte %1 não é XML bem formado (%2, linha %3)</translation>
+    </message>
+    <message>
+        <source>the shared strings hold more than %1 texts, the most a workbook read here may hold</source>
+        <translation>os textos compartilhados passam de %1, o máximo que uma pasta de trabalho lida aqui pode ter</translation>
+    </message>
+    <message>
+        <source>the cell holds a formula with no value saved with it; open the file in a spreadsheet program and save it, which computes it</source>
+        <translation>a célula contém uma fórmula sem valor gravado; abra o arquivo num programa de planilhas e salve-o, o que a calcula</translation>
+    </message>
+    <message>
+        <source>the cell refers to text %1, which the workbook lacks</source>
+        <translation>a célula se refere ao texto %1, que a pasta de trabalho não tem</translation>
+    </message>
+    <message>
+        <source>the cell holds the error %1</source>
+        <translation>a célula contém o erro %1</translation>
+    </message>
+    <message>
+        <source>the cell is a date (%1); a depth, an N or a name typed as &quot;10/12&quot; becomes one: format the column as text and type it again</source>
+        <translation>a célula é uma data (%1); uma profundidade, um N ou um nome digitado como &quot;10/12&quot; vira data: formate a coluna como texto e digite de novo</translation>
+    </message>
+    <message>
+        <source>the cell&apos;s number %1 cannot be read</source>
+        <translation>o número %1 da célula não pode ser lido</translation>
+    </message>
+    <message>
+        <source>the cell is formatted as a date or time (it holds %1); a depth, an N or a name typed as &quot;10/12&quot; becomes a date: format the column as text or number and type it again</source>
+        <translation>a célula está formatada como data ou hora (contém %1); uma profundidade, um N ou um nome digitado como &quot;10/12&quot; vira data: formate a coluna como texto ou número e digite de novo</translation>
+    </message>
+    <message>
+        <source>the sheet %1 has more than %2 rows, the most a sheet read here may have</source>
+        <translation>a planilha %1 tem mais de %2 linhas, o máximo que uma planilha lida aqui pode ter</translation>
+    </message>
+    <message>
+        <source>the part %1 numbers its rows out of order (row %2)</source>
+        <translation>a parte %1 numera suas linhas fora de ordem (linha %2)</translation>
+    </message>
+    <message>
+        <source>the sheet %1 has more than %2 cells, the most a sheet read here may have</source>
+        <translation>a planilha %1 tem mais de %2 células, o máximo que uma planilha lida aqui pode ter</translation>
+    </message>
+    <message>
+        <source>the part %1 has a cell %2 out of its place in row %3</source>
+        <translation>a parte %1 tem uma célula %2 fora do seu lugar na linha %3</translation>
+    </message>
+    <message>
+        <source>the part %1 has a cell beyond column XFD</source>
+        <translation>a parte %1 tem uma célula além da coluna XFD</translation>
+    </message>
+    <message>
+        <source>the part %1 merges the cells %2, which are no range</source>
+        <translation>a parte %1 mescla as células %2, que não são um intervalo</translation>
+    </message>
+    <message>
+        <source>the cells %1 are merged; only a borehole&apos;s name may be merged down its rows: unmerge them and fill every cell</source>
+        <translation>as células %1 estão mescladas; só o nome de um furo pode ser mesclado ao longo das suas linhas: desfaça a mesclagem e preencha cada célula</translation>
+    </message>
+    <message>
+        <source>the file is a zip archive but not a spreadsheet (.xlsx): it has no workbook</source>
+        <translation>o arquivo é um zip mas não uma planilha (.xlsx): não tem pasta de trabalho</translation>
+    </message>
+    <message>
+        <source>the workbook has no sheet %1; its sheets are %2</source>
+        <translation>a pasta de trabalho não tem a planilha %1; suas planilhas são %2</translation>
+    </message>
+    <message>
+        <source>the sheet %1 was read; the sheet %2 also names borehole columns and was not: choose it to read it</source>
+        <translation>a planilha %1 foi lida; a planilha %2 também nomeia colunas de sondagem e não foi: escolha-a para lê-la</translation>
+    </message>
+    <message>
+        <source>no sheet of the workbook (%1) has a row naming the columns borehole, depth, n and soil (or furo, profundidade, nspt, solo)</source>
+        <translation>nenhuma planilha da pasta de trabalho (%1) tem uma linha que nomeie as colunas furo, profundidade, nspt e solo (ou borehole, depth, n, soil)</translation>
+    </message>
+    <message>
+        <source>the sheet %1 has no row naming the columns borehole, depth, n and soil (or furo, profundidade, nspt, solo)</source>
+        <translation>a planilha %1 não tem uma linha que nomeie as colunas furo, profundidade, nspt e solo (ou borehole, depth, n, soil)</translation>
+    </message>
+    <message>
+        <source>the file is not a spreadsheet (.xlsx): it does not open as a zip archive</source>
+        <translation>o arquivo não é uma planilha (.xlsx): não abre como um arquivo zip</translation>
+    </message>
+    <message>
+        <source>the zip archive has %1 entries; a spreadsheet read here may have at most %2</source>
+        <translation>o arquivo zip tem %1 entradas; uma planilha lida aqui pode ter no máximo %2</translation>
+    </message>
+    <message>
+        <source>the part %1 of the zip archive cannot be unpacked</source>
+        <translation>a parte %1 do arquivo zip não pode ser descompactada</translation>
+    </message>
+    <message>
+        <source>the part %1 of the zip archive is damaged</source>
+        <translation>a parte %1 do arquivo zip está danificada</translation>
+    </message>
+    <message>
+        <source>the part %1 of the zip archive is damaged (its checksum does not match)</source>
+        <translation>a parte %1 do arquivo zip está danificada (a soma de verificação não confere)</translation>
+    </message>
+    <message>
+        <source>the parts of the workbook unpack to more than %1 MiB, the most a spreadsheet read here may; the file is refused (a zip bomb?)</source>
+        <translation>as partes da pasta de trabalho passam de %1 MiB descompactadas, o máximo que uma planilha lida aqui pode ter; o arquivo é recusado (uma bomba zip?)</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/files/readers.h"
 
+#include "engine/files/boreholegrid.h"
+#include "engine/files/textinput.h"
 #include "engine/soildescription.h"
 #include "engine/soilmapping.h"
 #include "engine/soils.h"
-#include "engine/files/textinput.h"
 
 #include <QHash>
 #include <QSet>
@@ -259,9 +260,10 @@ QString linesText(const std::vector<qint64>& lines)
 class RowReader {
   public:
     RowReader(const QString& fileName, const SoilMap& map,
-              const std::array<int, ColumnCount>& columnOf, bool commaDecimals, bool windows1252)
+              const std::array<int, ColumnCount>& columnOf, bool commaDecimals, bool windows1252,
+              const detail::CellPlace* place = nullptr)
         : m_fileName(fileName), m_map(map), m_columnOf(columnOf), m_commaDecimals(commaDecimals),
-          m_windows1252(windows1252)
+          m_windows1252(windows1252), m_place(place)
     {
         if (windows1252)
             warn(0, Readers::tr("the file is not UTF-8 and was read as Windows-1252, as a "
@@ -272,16 +274,20 @@ class RowReader {
     // A file refused whole whose errors are all kept: nothing more to learn.
     bool done() const { return !m_fileErrors.empty() && m_dropped; }
 
-    void fileError(qint64 line, const QString& message)
+    void fileError(qint64 line, const QString& message, int field = -1)
     {
         // The first is kept in any case: the file is refused all the same.
-        if (keep() || m_fileErrors.empty())
+        if (keep() || m_fileErrors.empty()) {
             m_fileErrors.push_back(
                 ReadError{m_fileName, line, WithoutControlCharacters(message), QString()});
+            m_fileErrors.back().place = placeOf(line, field);
+        }
     }
 
     // A row with as many fields as the header.
     void read(const QStringList& fields, qint64 line);
+    // A row of cells, one for each of the header's columns.
+    void read(const std::vector<detail::GridCell>& cells, qint64 line);
 
     ReadResult finish(qint64 headerLine);
 
@@ -295,27 +301,40 @@ class RowReader {
         ++m_kept;
         return true;
     }
-    void rowError(PendingBorehole& borehole, int metre, qint64 line, const QString& message)
+    void rowError(PendingBorehole& borehole, int metre, qint64 line, const QString& message,
+                  int field = -1)
     {
         if (metre > 0)
             borehole.shallowestBadMetre = std::min(borehole.shallowestBadMetre, metre);
         else
             borehole.badRowWithoutMetre = true;
-        if (keep())
+        if (keep()) {
             borehole.errors.push_back(RowError{
                 metre,
                 ReadError{m_fileName, line,
                           WithoutControlCharacters(
                               Readers::tr("borehole %1: %2").arg(Quoted(borehole.name), message)),
                           WithoutControlCharacters(borehole.name)}});
+            borehole.errors.back().error.place = placeOf(line, field);
+        }
     }
-    void warn(qint64 line, const QString& message)
+    void warn(qint64 line, const QString& message, int field = -1)
     {
         m_result.warnings.push_back(
-            ReadWarning{m_fileName, line, WithoutControlCharacters(message)});
+            ReadWarning{m_fileName, line, WithoutControlCharacters(message), placeOf(line, field)});
+    }
+    // A spreadsheet's cell (or row) for messages; empty for a CSV file.
+    QString placeOf(qint64 line, int field) const
+    {
+        return m_place && line > 0 ? WithoutControlCharacters((*m_place)(line, field)) : QString();
+    }
+    // The cell of a field when the row is one of cells; nullptr for a CSV line.
+    const detail::GridCell* cell(int field) const
+    {
+        return m_cells && field >= 0 ? &(*m_cells)[std::size_t(field)] : nullptr;
     }
 
-    std::optional<double> number(const QString& text, qint64 line, bool* mixed);
+    std::optional<double> number(const QString& text, int field, qint64 line, bool* mixed);
     // AssignSoil, once for each text: a log repeats its few descriptions,
     // and its layers share one copy of each (*shared).
     SoilAssignment assignSoil(const QString& text, QString* shared)
@@ -336,6 +355,7 @@ class RowReader {
     int readDepth(PendingBorehole& borehole, const QString& text, qint64 line, bool* mixed);
     bool readN(PendingBorehole& borehole, const QString& text, Row* row, bool* mixed);
     bool readSoil(PendingBorehole& borehole, const QString& text, Row* row);
+    bool badCell(PendingBorehole& borehole, int metre, qint64 line, int field);
     void makeBorehole(PendingBorehole& pending, const QString& name,
                       std::vector<ReadError>* errors);
 
@@ -344,6 +364,8 @@ class RowReader {
     const std::array<int, ColumnCount> m_columnOf;
     const bool m_commaDecimals;
     const bool m_windows1252;
+    const detail::CellPlace* m_place;
+    const std::vector<detail::GridCell>* m_cells = nullptr; // the row being read, of cells
     ReadResult m_result;
     std::vector<ReadError> m_fileErrors;
     std::size_t m_kept = 0;
@@ -357,9 +379,12 @@ class RowReader {
 
 // Reads a number field; notes which decimal separator it uses so that one
 // file keeps to one. A number that breaks that rule is an error of the file
-// (*mixed set): which of the two the file means cannot be known.
-std::optional<double> RowReader::number(const QString& text, qint64 line, bool* mixed)
+// (*mixed set): which of the two the file means cannot be known. A
+// spreadsheet's numeric cell is its value.
+std::optional<double> RowReader::number(const QString& text, int field, qint64 line, bool* mixed)
 {
+    if (const detail::GridCell* numeric = cell(field); numeric && numeric->number)
+        return numeric->number;
     const auto value = detail::ParseFileDecimal(text, m_commaDecimals);
     if (!value)
         return std::nullopt;
@@ -392,9 +417,16 @@ void RowReader::read(const QStringList& fields, qint64 line)
     const QString name = fields[m_columnOf[BoreholeColumn]].trimmed();
     // A row of some borehole, which would be read without it (and the metre
     // interpolated over): the file is refused.
+    if (const detail::GridCell* named = cell(m_columnOf[BoreholeColumn]);
+        named && !named->problem.isEmpty()) {
+        fileError(line, named->problem, m_columnOf[BoreholeColumn]);
+        return;
+    }
     if (name.isEmpty()) {
-        fileError(line, Readers::tr("the row names no borehole; write the borehole's name on "
-                                    "every row of it"));
+        fileError(line,
+                  Readers::tr("the row names no borehole; write the borehole's name on "
+                              "every row of it"),
+                  m_columnOf[BoreholeColumn]);
         return;
     }
     auto found = m_indexOf.constFind(name);
@@ -418,6 +450,28 @@ void RowReader::read(const QStringList& fields, qint64 line)
         borehole.rows.push_back(std::move(row));
 }
 
+void RowReader::read(const std::vector<detail::GridCell>& cells, qint64 line)
+{
+    QStringList fields;
+    fields.reserve(qsizetype(cells.size()));
+    for (const detail::GridCell& cell : cells)
+        fields.append(cell.text);
+    m_cells = &cells;
+    read(fields, line);
+    m_cells = nullptr;
+}
+
+// A cell that cannot be read (a spreadsheet's date, a formula with no value):
+// an error of its row. False for a CSV line and a good cell.
+bool RowReader::badCell(PendingBorehole& borehole, int metre, qint64 line, int field)
+{
+    const detail::GridCell* read = cell(field);
+    if (!read || read->problem.isEmpty())
+        return false;
+    rowError(borehole, metre, line, read->problem, field);
+    return true;
+}
+
 // The site: the first value a borehole's rows give.
 void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, qint64 line,
                          bool* mixed)
@@ -426,14 +480,15 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
         const SiteColumn& column = kSiteColumns[s];
         if (m_columnOf[column.column] < 0)
             continue;
-        const QString& text = fields[m_columnOf[column.column]];
-        if (text.isEmpty())
+        const int field = m_columnOf[column.column];
+        const QString& text = fields[field];
+        if (text.isEmpty() || badCell(borehole, 0, line, field))
             continue;
         // Looked up only for a warning: a file writes these on every row.
         const auto what = [&column] {
             return QCoreApplication::translate("tarvik::depth::Readers", column.what);
         };
-        const std::optional<double> value = number(text, line, mixed);
+        const std::optional<double> value = number(text, field, line, mixed);
         if (*mixed)
             return;
         if (!value || (column.notNegative && *value < 0)) {
@@ -443,7 +498,8 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
                           ? Readers::tr("the %1 %2 of borehole %3 is not a depth in metres; it "
                                         "is not read")
                           : Readers::tr("the %1 %2 of borehole %3 is not a number; it is not read"))
-                         .arg(what(), Quoted(text), Quoted(borehole.name)));
+                         .arg(what(), Quoted(text), Quoted(borehole.name)),
+                     field);
             borehole.siteWarned[s] = true;
             continue;
         }
@@ -452,10 +508,12 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
             kept = *value;
             borehole.siteLine[s] = line;
         } else if (*kept != *value && !borehole.siteWarned[s]) {
-            warn(line, Readers::tr("the %1 of borehole %2 is %3 here but %4 on line %5; the "
-                                   "first is kept")
-                           .arg(what(), Quoted(borehole.name), Quoted(text), QString::number(*kept),
-                                QString::number(borehole.siteLine[s])));
+            warn(line,
+                 Readers::tr("the %1 of borehole %2 is %3 here but %4 on line %5; the "
+                             "first is kept")
+                     .arg(what(), Quoted(borehole.name), Quoted(text), QString::number(*kept),
+                          QString::number(borehole.siteLine[s])),
+                 field);
             borehole.siteWarned[s] = true;
         }
     }
@@ -466,13 +524,17 @@ void RowReader::readSite(PendingBorehole& borehole, const QStringList& fields, q
 // logs often write 1,45 for the test that starts at 1 m.
 int RowReader::readDepth(PendingBorehole& borehole, const QString& text, qint64 line, bool* mixed)
 {
-    const std::optional<double> depth = number(text, line, mixed);
+    const int field = m_columnOf[DepthColumn];
+    if (badCell(borehole, 0, line, field))
+        return 0;
+    const std::optional<double> depth = number(text, field, line, mixed);
     if (!depth) {
         if (!*mixed)
             rowError(borehole, 0, line,
                      text.isEmpty()
                          ? Readers::tr("the depth is missing")
-                         : Readers::tr("the depth %1 is not a number in metres").arg(Quoted(text)));
+                         : Readers::tr("the depth %1 is not a number in metres").arg(Quoted(text)),
+                     field);
         return 0;
     }
     const double whole = std::floor(*depth);
@@ -480,21 +542,24 @@ int RowReader::readDepth(PendingBorehole& borehole, const QString& text, qint64 
         rowError(borehole, 0, line,
                  Readers::tr("the depth %1 is neither a whole metre nor the end of a test; "
                              "layers are 1 m, at depths 1, 2, 3 ... m (or 1.45, 2.45 ... m)")
-                     .arg(Quoted(text)));
+                     .arg(Quoted(text)),
+                 field);
         return 0;
     }
     if (whole < 1) {
         rowError(borehole, 0, line,
                  Readers::tr("the depth %1 is above 1 m; layer 1 covers 0 to 1 m and is "
                              "written at depth 1")
-                     .arg(Quoted(text)));
+                     .arg(Quoted(text)),
+                 field);
         return 0;
     }
     if (whole > kMaxLayers) {
         rowError(borehole, 0, line,
                  Readers::tr("the depth %1 is below %2 m, the deepest layer a borehole may "
                              "have")
-                     .arg(Quoted(text), QString::number(kMaxLayers)));
+                     .arg(Quoted(text), QString::number(kMaxLayers)),
+                 field);
         return 0;
     }
     return int(whole);
@@ -503,19 +568,25 @@ int RowReader::readDepth(PendingBorehole& borehole, const QString& text, qint64 
 // N: a number, or blows for a penetration ("3/30", "30/15", "P").
 bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, bool* mixed)
 {
+    const int field = m_columnOf[NColumn];
+    if (badCell(borehole, row->metre, row->line, field))
+        return false;
+    const detail::GridCell* numeric = cell(field);
     QString why;
-    if (const std::optional<detail::BlowCount> count = detail::ReadBlowCountText(text, &why)) {
-        row->n = count->n;
-        row->nFlags = count->flags;
-        if (!count->warning.isEmpty())
-            m_result.warnings.push_back(ReadWarning{m_fileName, row->line, count->warning});
-        return true;
+    if (!(numeric && numeric->number)) {
+        if (const auto count = detail::ReadBlowCountText(text, &why)) {
+            row->n = count->n;
+            row->nFlags = count->flags;
+            if (!count->warning.isEmpty())
+                warn(row->line, count->warning, field);
+            return true;
+        }
     }
     if (!why.isEmpty()) {
-        rowError(borehole, row->metre, row->line, QStringLiteral("N ") + why);
+        rowError(borehole, row->metre, row->line, QStringLiteral("N ") + why, field);
         return false;
     }
-    const std::optional<double> n = number(text, row->line, mixed);
+    const std::optional<double> n = number(text, field, row->line, mixed);
     if (n && *n >= 0) {
         row->n = *n;
         return true;
@@ -527,7 +598,8 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
                                 : Readers::tr("N %1 is not a number (nor blows for a "
                                                          "penetration such as \"3/30\", \"30/15\" or "
                                                          "\"P\")")
-                           .arg(Quoted(text)));
+                           .arg(Quoted(text)),
+                 field);
     return false;
 }
 
@@ -535,6 +607,9 @@ bool RowReader::readN(PendingBorehole& borehole, const QString& text, Row* row, 
 // row that gives no layer: in rock (the log stops above it), or unmapped.
 bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* row)
 {
+    const int field = m_columnOf[SoilColumn];
+    if (badCell(borehole, row->metre, row->line, field))
+        return false;
     const SoilAssignment soil = assignSoil(text, &row->soilText);
     row->soilCode = soil.soilCode;
     row->soilFlags = soil.flags;
@@ -562,7 +637,8 @@ bool RowReader::readSoil(PendingBorehole& borehole, const QString& text, Row* ro
                  ? Readers::tr("soil code 0 marks a layer not in use in the six-layer "
                                "window; here every layer needs one of the %1 soils")
                        .arg(SoilCountText())
-                 : SoilReadingText(soil.reading, Quoted(text)));
+                 : SoilReadingText(soil.reading, Quoted(text)),
+             field);
     return false;
 }
 
@@ -720,7 +796,97 @@ void RowReader::makeBorehole(PendingBorehole& pending, const QString& name,
     m_result.boreholes.push_back(std::move(borehole));
 }
 
+// The column each field of a header names (-1 for none); false, with
+// *problem set, when the header names one twice or lacks a required one.
+bool headerColumns(const QStringList& fields, std::array<int, ColumnCount>* columnOf,
+                   QString* problem)
+{
+    columnOf->fill(-1);
+    int elevation = -1; // a column "cota"
+    for (int i = 0; i < fields.size(); ++i) {
+        const std::optional<Column> c = HeaderColumn(fields[i]);
+        if (!c) {
+            if (HeaderKey(fields[i]) == u"cota")
+                elevation = i;
+            continue;
+        }
+        if ((*columnOf)[*c] >= 0) {
+            *problem = Readers::tr("the header names the column %1 twice").arg(Quoted(fields[i]));
+            return false;
+        }
+        (*columnOf)[*c] = i;
+    }
+    if ((*columnOf)[DepthColumn] < 0 && elevation >= 0) {
+        *problem = Readers::tr("the column %1 is an elevation, not a depth; give the depth "
+                               "below the ground as a column depth (or profundidade)")
+                       .arg(Quoted(fields[elevation]));
+        return false;
+    }
+    for (int c = 0; c < kRequiredColumns; ++c) {
+        if ((*columnOf)[c] < 0) {
+            *problem = Readers::tr("the header has no column %1 (or %2); the first line "
+                                   "must name the columns borehole, depth, n and soil")
+                           .arg(QString::fromUtf16(kEnglishNames[c]),
+                                QString::fromUtf16(kPortugueseNames[c]));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+namespace detail {
+
+std::optional<GridHeader> ReadGridHeader(const std::vector<QString>& cells, QString* problem)
+{
+    problem->clear();
+    QStringList fields;
+    std::array<bool, kRequiredColumns> named{};
+    for (const QString& text : cells) {
+        fields.append(text);
+        if (const std::optional<Column> c = HeaderColumn(text); c && *c < kRequiredColumns)
+            named[*c] = true;
+    }
+    // A title row, or a row of data: not the header.
+    if (!std::all_of(named.begin(), named.end(), [](bool n) { return n; }))
+        return std::nullopt;
+    std::array<int, ColumnCount> columnOf;
+    if (!headerColumns(fields, &columnOf, problem))
+        return std::nullopt;
+    GridHeader header;
+    header.columnOf.assign(ColumnCount, -1);
+    for (int c = 0; c < ColumnCount; ++c) {
+        if (columnOf[c] >= 0) {
+            header.columnOf[std::size_t(c)] = int(header.fields.size());
+            header.fields.push_back(columnOf[c]);
+        }
+    }
+    return header;
+}
+
+ReadResult ReadGridRows(const GridHeader& header, const std::vector<GridRow>& rows,
+                        qint64 headerLine, const QString& fileName, const SoilMap& map,
+                        const CellPlace& place)
+{
+    std::array<int, ColumnCount> columnOf;
+    std::copy(header.columnOf.begin(), header.columnOf.end(), columnOf.begin());
+    // A text cell may write a decimal comma or point, but one file keeps to
+    // one (as a CSV file does); a numeric cell is a number either way.
+    RowReader reader(fileName, map, columnOf, true, false, &place);
+    for (const GridRow& row : rows) {
+        if (reader.done())
+            break;
+        if (std::all_of(row.cells.begin(), row.cells.end(), [](const GridCell& cell) {
+                return cell.text.trimmed().isEmpty() && cell.problem.isEmpty();
+            }))
+            continue;
+        reader.read(row.cells, row.line);
+    }
+    return reader.finish(headerLine);
+}
+
+} // namespace detail
 
 QStringList SplitPastedLine(const QString& line, QChar separator)
 {
@@ -805,34 +971,8 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         fields.removeLast();
 
     std::array<int, ColumnCount> columnOf;
-    columnOf.fill(-1);
-    int elevation = -1; // a column "cota"
-    for (int i = 0; i < fields.size(); ++i) {
-        const std::optional<Column> c = HeaderColumn(fields[i]);
-        if (!c) {
-            if (HeaderKey(fields[i]) == u"cota")
-                elevation = i;
-            continue;
-        }
-        if (columnOf[*c] >= 0)
-            return refuse(
-                headerLine,
-                Readers::tr("the header names the column %1 twice").arg(Quoted(fields[i])));
-        columnOf[*c] = i;
-    }
-    if (columnOf[DepthColumn] < 0 && elevation >= 0)
-        return refuse(headerLine,
-                      Readers::tr("the column %1 is an elevation, not a depth; give the depth "
-                                  "below the ground as a column depth (or profundidade)")
-                          .arg(Quoted(fields[elevation])));
-    for (int c = 0; c < kRequiredColumns; ++c) {
-        if (columnOf[c] < 0)
-            return refuse(headerLine,
-                          Readers::tr("the header has no column %1 (or %2); the first line "
-                                      "must name the columns borehole, depth, n and soil")
-                              .arg(QString::fromUtf16(kEnglishNames[c]),
-                                   QString::fromUtf16(kPortugueseNames[c])));
-    }
+    if (!headerColumns(fields, &columnOf, &problem))
+        return refuse(headerLine, problem);
     const qsizetype columnCount = fields.size();
 
     RowReader rows(fileName, map, columnOf, commaDecimals, windows1252);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/files/fileformats.h"
 
+#include "engine/files/xlsxreader.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -23,6 +25,8 @@ FileReadResult fromBoreholes(ReadResult read)
     if (result.error && result.errors.empty())
         result.errors.push_back(*result.error);
     result.unmappedSoils = std::move(read.unmappedSoils);
+    result.sheet = std::move(read.sheet);
+    result.sheets = std::move(read.sheets);
     result.project.info = std::move(read.project);
     return result;
 }
@@ -35,6 +39,18 @@ FileReadResult readCsv(QByteArrayView data, const QString& fileName, const SoilM
 FileReadResult readAgs(QByteArrayView data, const QString& fileName, const SoilMap& map)
 {
     return fromBoreholes(ReadAgs(data, fileName, map));
+}
+
+// The first sheet of boreholes; tarvik-cli's --sheet and the import summary
+// choose another through ReadXlsx.
+ReadResult readXlsxBoreholes(QByteArrayView data, const QString& fileName, const SoilMap& map)
+{
+    return ReadXlsx(data, fileName, map);
+}
+
+FileReadResult readXlsx(QByteArrayView data, const QString& fileName, const SoilMap& map)
+{
+    return fromBoreholes(ReadXlsx(data, fileName, map));
 }
 
 // A project holds its own soil mapping; the map given does not apply.
@@ -70,6 +86,9 @@ const std::array kFormats{
     FileFormatRow{FileFormat::Project, "tarvik",
                   QT_TRANSLATE_NOOP("tarvik::depth::FileFormats", "Tarvik projects"), "tarvik",
                   true, looksLikeProject, readProject, nullptr, SaveProject},
+    FileFormatRow{FileFormat::Xlsx, "xlsx",
+                  QT_TRANSLATE_NOOP("tarvik::depth::FileFormats", "Spreadsheets"), "xlsx", false,
+                  LooksLikeZip, readXlsx, readXlsxBoreholes, nullptr},
 };
 
 FileFormat valueOf(const FileFormatRow& row)
@@ -142,6 +161,12 @@ FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& f
                         const SoilMap& map)
 {
     return FileFormatInfo(format).read(data, fileName, map);
+}
+
+FileReadResult ReadSpreadsheet(QByteArrayView data, const QString& fileName, const SoilMap& map,
+                               const QString& sheet)
+{
+    return fromBoreholes(ReadXlsx(data, fileName, map, sheet));
 }
 
 QString NamePatterns(FileFormat format)

@@ -21,7 +21,7 @@
 
 namespace tarvik::depth {
 
-enum class FileFormat { Csv, Ags, Project };
+enum class FileFormat { Csv, Ags, Project, Xlsx };
 
 // What a reader gives, whatever the format: the boreholes, and the pile and
 // settings of a format that holds them (else the defaults).
@@ -34,6 +34,8 @@ struct FileReadResult {
     bool moreErrors = false;            // there were more than errors holds
     std::optional<ReadError> error;     // nothing was read: the first of errors
     std::vector<QString> unmappedSoils; // soil texts that need a mapping
+    QString sheet;                      // a spreadsheet's: the sheet read
+    QStringList sheets;                 // and every sheet of its workbook
 };
 
 struct FileFormatRow {
@@ -63,8 +65,8 @@ std::optional<FileFormat> FileFormatFromKey(QStringView key);
 // The format for a file name's extension, any case; nullopt for others.
 std::optional<FileFormat> FileFormatFromName(const QString& fileName);
 // The format the contents look like: a project opens with '{', an AGS4 file
-// with "GROUP"; anything else is read as CSV (whose reader refuses a file
-// without its header).
+// with "GROUP", a spreadsheet with a zip's signature; anything else is read as CSV (whose reader
+// refuses a file without its header).
 FileFormat SniffFileFormat(QByteArrayView data);
 // The format of a file: by its extension, else by its contents.
 FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data);
@@ -73,6 +75,9 @@ FileFormat ChooseFileFormat(const QString& fileName, QByteArrayView data);
 // (soilmapping.h).
 FileReadResult ReadFile(FileFormat format, QByteArrayView data, const QString& fileName,
                         const SoilMap& map = SoilMap());
+// Reads a spreadsheet's sheet named (ReadXlsx).
+FileReadResult ReadSpreadsheet(QByteArrayView data, const QString& fileName, const SoilMap& map,
+                               const QString& sheet);
 
 // The name patterns of a format: "*.csv *.txt".
 QString NamePatterns(FileFormat format);

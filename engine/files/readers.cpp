@@ -17,13 +17,14 @@ namespace tarvik::depth {
 
 namespace {
 
-// "file:line: text" or "file: text", with no control character even in the
-// file name.
-QString Located(const QString& file, qint64 line, const QString& text)
+// "file:line: text", "file: place: text" or "file: text", with no control
+// character even in the file name.
+QString Located(const QString& file, qint64 line, const QString& place, const QString& text)
 {
     return WithoutControlCharacters(
-        line > 0 ? QStringLiteral("%1:%2: %3").arg(file, QString::number(line), text)
-                 : QStringLiteral("%1: %2").arg(file, text));
+        !place.isEmpty() ? QStringLiteral("%1: %2: %3").arg(file, place, text)
+        : line > 0       ? QStringLiteral("%1:%2: %3").arg(file, QString::number(line), text)
+                         : QStringLiteral("%1: %2").arg(file, text));
 }
 
 // The line as text; nullopt when it is not valid UTF-8.
@@ -49,12 +50,12 @@ std::optional<QString> DecodeUtf8(QByteArrayView line)
 
 QString ReadError::toString() const
 {
-    return Located(file, line, message);
+    return Located(file, line, place, message);
 }
 
 QString ReadWarning::toString() const
 {
-    return Located(file, line, Readers::tr("warning: %1").arg(message));
+    return Located(file, line, place, Readers::tr("warning: %1").arg(message));
 }
 
 QString WithoutControlCharacters(QStringView text, char16_t* first)

@@ -38,8 +38,11 @@ struct ReadError {
     qint64 line = 0;
     QString message;
     QString borehole; // the borehole refused, as named in the file; empty: the whole file
+    // Where in the file, when a line does not say it: a spreadsheet's cell
+    // ("Sondagem!C14") or row ("Sondagem!14:14"); line is then the row.
+    QString place;
 
-    // "file:line: message" (or "file: message" without a line).
+    // "file:line: message", "file: place: message" (or "file: message").
     QString toString() const;
 };
 
@@ -50,8 +53,10 @@ struct ReadWarning {
     QString file;
     qint64 line = 0; // counted from 1; 0 for no one line
     QString message;
+    QString place = {}; // as ReadError's
 
-    // "file:line: warning: message" (or "file: warning: message").
+    // "file:line: warning: message", "file: place: warning: message" (or
+    // "file: warning: message").
     QString toString() const;
 };
 
@@ -101,6 +106,9 @@ struct ReadResult {
     // (AssignSoil gave Unmapped), each once, in file order: what the user
     // may map before the file is read again.
     std::vector<QString> unmappedSoils;
+    // A spreadsheet's: the sheet read, and every sheet of the workbook.
+    QString sheet;
+    QStringList sheets;
 };
 
 class SoilMap;
