@@ -11,7 +11,7 @@ TARVIK_PACKAGES=(
     qt6-charts-dev libqt6opengl6-dev poppler-utils
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev
-    libxlsxwriter-dev libquazip1-qt6-dev qt6-5compat-dev python3-openpyxl
+    libxlsxwriter-dev libminizip-dev python3-openpyxl
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool
     fonts-dejavu-core fonts-liberation2 fonts-inconsolata

@@ -5,13 +5,11 @@
 #include "engine/files/textinput.h"
 #include "engine/soilmapping.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLocale>
 #include <QXmlStreamReader>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <minizip/unzip.h>
 
 #include <algorithm>
 #include <functional>
@@ -792,63 +790,120 @@ ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const 
                                      .arg(Quoted(chosen))});
 }
 
+// minizip reads the archive from memory through these functions (a file on
+// standard input has no path to open).
+struct MemoryStream {
+    QByteArrayView data;
+    ZPOS64_T pos = 0;
+};
+
+voidpf ZCALLBACK MemoryOpen(voidpf opaque, const void*, int)
+{
+    auto* stream = static_cast<MemoryStream*>(opaque);
+    stream->pos = 0;
+    return stream;
+}
+
+uLong ZCALLBACK MemoryRead(voidpf, voidpf stream, void* buffer, uLong size)
+{
+    auto* s = static_cast<MemoryStream*>(stream);
+    const auto total = ZPOS64_T(s->data.size());
+    const uLong count = uLong(std::min<ZPOS64_T>(size, total - std::min(s->pos, total)));
+    std::memcpy(buffer, s->data.data() + s->pos, count);
+    s->pos += count;
+    return count;
+}
+
+uLong ZCALLBACK MemoryWrite(voidpf, voidpf, const void*, uLong)
+{
+    return 0; // read only
+}
+
+ZPOS64_T ZCALLBACK MemoryTell(voidpf, voidpf stream)
+{
+    return static_cast<MemoryStream*>(stream)->pos;
+}
+
+long ZCALLBACK MemorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin)
+{
+    auto* s = static_cast<MemoryStream*>(stream);
+    const auto total = ZPOS64_T(s->data.size());
+    ZPOS64_T base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = s->pos;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = total;
+        break;
+    default:
+        return -1;
+    }
+    if (offset > total || base > total - offset)
+        return -1;
+    s->pos = base + offset;
+    return 0;
+}
+
+int ZCALLBACK MemoryClose(voidpf, voidpf)
+{
+    return 0;
+}
+
+int ZCALLBACK MemoryError(voidpf, voidpf)
+{
+    return 0;
+}
+
 // Unpacks parts of a zip, counting the bytes as they come out against
-// kMaxXlsxUnpackedBytes (what the zip declares is not trusted).
+// kMaxXlsxUnpackedBytes (what the zip declares is not trusted). Through
+// minizip, the zip library the workbook writer uses too: one copy of the zip
+// functions in the process.
 class ZipParts {
   public:
-    explicit ZipParts(QByteArrayView data) : m_data(data.toByteArray()), m_buffer(&m_data)
+    explicit ZipParts(QByteArrayView data) : m_stream{data}
     {
-        m_buffer.open(QIODevice::ReadOnly);
-        m_zip.setIoDevice(&m_buffer);
-        m_open = m_zip.open(QuaZip::mdUnzip);
+        zlib_filefunc64_def functions{MemoryOpen, MemoryRead,  MemoryWrite, MemoryTell,
+                                      MemorySeek, MemoryClose, MemoryError, &m_stream};
+        m_zip = unzOpen2_64("workbook", &functions);
     }
+    ~ZipParts()
+    {
+        if (m_zip)
+            unzClose(m_zip);
+    }
+    ZipParts(const ZipParts&) = delete;
+    ZipParts& operator=(const ZipParts&) = delete;
 
     std::optional<Refusal> open()
     {
-        if (!m_open)
+        unz_global_info64 info{};
+        if (!m_zip || unzGetGlobalInfo64(m_zip, &info) != UNZ_OK)
             return Refusal{Readers::tr("the file is not a spreadsheet (.xlsx): it does not open "
                                        "as a zip archive")};
-        if (m_zip.getEntriesCount() > kMaxXlsxEntries)
+        if (info.number_entry > ZPOS64_T(kMaxXlsxEntries))
             return Refusal{Readers::tr("the zip archive has %1 entries; a spreadsheet read here "
                                        "may have at most %2")
-                               .arg(QString::number(m_zip.getEntriesCount()),
+                               .arg(QString::number(info.number_entry),
                                     QString::number(kMaxXlsxEntries))};
         return std::nullopt;
     }
 
     std::optional<QByteArray> read(const QString& path, std::optional<Refusal>* refused)
     {
-        if (!m_zip.setCurrentFile(path, QuaZip::csInsensitive))
+        constexpr int kCaseInsensitive = 2;
+        if (unzLocateFile(m_zip, path.toUtf8().constData(), kCaseInsensitive) != UNZ_OK)
             return std::nullopt;
-        QuaZipFile file(&m_zip);
-        if (!file.open(QIODevice::ReadOnly)) {
+        if (unzOpenCurrentFile(m_zip) != UNZ_OK) {
             *refused =
                 Refusal{Readers::tr("the part %1 of the zip archive cannot be unpacked").arg(path)};
             return std::nullopt;
         }
-        QByteArray part;
-        char chunk[64 * 1024];
-        for (;;) {
-            const qint64 got = file.read(chunk, sizeof chunk);
-            if (got < 0) {
-                *refused =
-                    Refusal{Readers::tr("the part %1 of the zip archive is damaged").arg(path)};
-                return std::nullopt;
-            }
-            if (got == 0)
-                break;
-            m_unpacked += got;
-            if (m_unpacked > kMaxXlsxUnpackedBytes) {
-                *refused = Refusal{Readers::tr("the parts of the workbook unpack to more than "
-                                               "%1 MiB, the most a spreadsheet read here may; "
-                                               "the file is refused (a zip bomb?)")
-                                       .arg(kMaxXlsxUnpackedBytes / (1024 * 1024))};
-                return std::nullopt;
-            }
-            part.append(chunk, got);
-        }
-        file.close();
-        if (file.getZipError() != UNZ_OK) {
+        std::optional<QByteArray> part = unpackCurrent(path, refused);
+        const int closed = unzCloseCurrentFile(m_zip);
+        if (part && closed != UNZ_OK) {
             *refused =
                 Refusal{Readers::tr("the part %1 of the zip archive is damaged (its checksum "
                                     "does not match)")
@@ -859,10 +914,33 @@ class ZipParts {
     }
 
   private:
-    QByteArray m_data;
-    QBuffer m_buffer;
-    QuaZip m_zip;
-    bool m_open = false;
+    std::optional<QByteArray> unpackCurrent(const QString& path, std::optional<Refusal>* refused)
+    {
+        QByteArray part;
+        char chunk[64 * 1024];
+        for (;;) {
+            const int got = unzReadCurrentFile(m_zip, chunk, sizeof chunk);
+            if (got < 0) {
+                *refused =
+                    Refusal{Readers::tr("the part %1 of the zip archive is damaged").arg(path)};
+                return std::nullopt;
+            }
+            if (got == 0)
+                return part;
+            m_unpacked += got;
+            if (m_unpacked > kMaxXlsxUnpackedBytes) {
+                *refused = Refusal{Readers::tr("the parts of the workbook unpack to more than "
+                                               "%1 MiB, the most a spreadsheet read here may; "
+                                               "the file is refused (a zip bomb?)")
+                                       .arg(kMaxXlsxUnpackedBytes / (1024 * 1024))};
+                return std::nullopt;
+            }
+            part.append(chunk, got);
+        }
+    }
+
+    MemoryStream m_stream;
+    unzFile m_zip = nullptr;
     qint64 m_unpacked = 0;
 };
 
