@@ -884,10 +884,10 @@ class ZipParts {
             return Refusal{Readers::tr("the file is not a spreadsheet (.xlsx): it does not open "
                                        "as a zip archive")};
         if (info.number_entry > ZPOS64_T(kMaxXlsxEntries))
-            return Refusal{Readers::tr("the zip archive has %1 entries; a spreadsheet read here "
-                                       "may have at most %2")
-                               .arg(QString::number(info.number_entry),
-                                    QString::number(kMaxXlsxEntries))};
+            return Refusal{
+                Readers::tr("the zip archive has %1 entries; a spreadsheet read here "
+                            "may have at most %2")
+                    .arg(QString::number(info.number_entry), QString::number(kMaxXlsxEntries))};
         return std::nullopt;
     }
 
