@@ -9,6 +9,9 @@
 #include "faults.h"
 
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
 #include <QTest>
 
 using namespace tarvik;
@@ -69,18 +72,19 @@ class TestResultsWorkbook : public QObject {
     void faultLeavesTheEarlierFile_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("folder is a file") << u"folder is a file"_s << u"Not a directory"_s;
-        QTest::newRow("file size limit") << u"file size limit"_s << u"File too large"_s;
-        QTest::newRow("full disk there") << u"full disk there"_s << u"No space left"_s;
-        QTest::newRow("full disk for the temporary file")
-            << u"full temporary disk"_s << u"No space left"_s;
+        QTest::addColumn<int>("error");
+        QTest::newRow("folder is a file") << u"folder is a file"_s << ENOTDIR;
+        QTest::newRow("file size limit") << u"file size limit"_s << EFBIG;
+        QTest::newRow("full disk there") << u"full disk there"_s << ENOSPC;
+        QTest::newRow("full temporary disk") << u"full temporary disk"_s << ENOSPC;
     }
 
     void faultLeavesTheEarlierFile()
     {
         QFETCH(QString, fault);
-        QFETCH(QString, reason);
+        QFETCH(int, error);
+        // The system's words for the error, in the locale the tests run in.
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
         const ProjectEvaluation evaluation = SampleEvaluation();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());

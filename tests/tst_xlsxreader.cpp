@@ -199,7 +199,8 @@ class TestXlsxReader : public QObject {
     {
         const auto run = [](const QStringList& arguments, const QByteArray& input) {
             QProcess cli;
-            cli.start(QStringLiteral(TARVIK_CLI_PATH), arguments);
+            // Its messages in English, whatever the locale the tests run in.
+            cli.start(QStringLiteral(TARVIK_CLI_PATH), QStringList{u"--lang=en"_s} + arguments);
             cli.write(input);
             cli.closeWriteChannel();
             if (!cli.waitForFinished(60000))
