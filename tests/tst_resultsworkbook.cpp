@@ -10,9 +10,9 @@
 
 #include <QTemporaryDir>
 
+#include <QTest>
 #include <cerrno>
 #include <cstring>
-#include <QTest>
 
 using namespace tarvik;
 using namespace tarvik::depth;
