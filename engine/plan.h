@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The foundation plan: for every column of a building, the pile group that
+// carries it at least cost, chosen from the candidates the engineer allows,
+// over the capacity by depth of the project's one evaluation (the site's
+// characteristic values, or each column's nearest borehole). The search is
+// exact: for each candidate, layout and orientation the cheapest tip is the
+// shallowest one that carries the group's most loaded pile, so no
+// combination that could be cheaper is ever skipped.
+
+#include "engine/evaluation.h"
+#include "engine/pile.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace tarvik::depth {
+
+// One column of the building: its working (characteristic) loads at the cap's
+// base, compression positive. Mx compresses the piles on +y, My those on +x.
+struct PlanColumn {
+    QString name;
+    double x = 0, y = 0; // m, in the boreholes' coordinates
+    double N = 0;        // kN
+    double Mx = 0, My = 0; // kN m
+    double Hx = 0, Hy = 0; // kN
+    qint64 line = 0;       // where the file gave it, for messages
+
+    bool operator==(const PlanColumn&) const = default;
+};
+
+// A pile the engineer allows: type, section, structural working load and
+// price per metre of pile (nullopt: not priced).
+struct PlanCandidate {
+    PileType type = PileType::Precast;
+    SectionShape shape = SectionShape::Circle; // Circle or Square
+    double size = 0;                           // m: diameter or side
+    double structuralLoad = 0;                 // kN, > 0
+    std::optional<double> pricePerMetre;       // currency per m
+    qint64 line = 0;
+
+    bool operator==(const PlanCandidate&) const = default;
+};
+
+// Where each column's capacity by depth comes from.
+enum class PlanBasis {
+    Site,    // the site's characteristic values (the boreholes chosen for it)
+    Nearest, // the nearest borehole that has coordinates
+};
+inline constexpr auto PlanBasisKeys = std::to_array<KeyedValue<PlanBasis>>({
+    {PlanBasis::Site, "site"},
+    {PlanBasis::Nearest, "nearest"},
+});
+
+// The plan's settings. Those no reachable source gives a value for (cut-off,
+// cap height, edge distance, prices) have no default that is a rule: they
+// are the user's, and every output states them.
+struct PlanSettings {
+    double cutOff = 0;        // m below ground: the cap's base, where piles are cut
+    double capHeight = 0;     // m
+    double edgeDistance = 0;  // m, from a pile's axis to the cap's face
+    bool capWeight = true;    // the cap's own weight is added to N
+    std::optional<double> capPrice;  // per m^3 of cap concrete
+    std::optional<double> pileCost;  // per pile, fixed
+    PlanBasis basis = PlanBasis::Site;
+    int holdDepth = kDefaultHoldDepth; // m
+    double efficiency = 1.0;           // group efficiency, multiplies each pile's allowable load
+    // Spacing factor (times D) per pile type, in PileType order; each at least
+    // the type's minimum (SpacingFactorMinimum).
+    std::array<double, PileCatalogue.size()> spacingFactors{};
+
+    PlanSettings();
+};
+
+// NBR 6122 as Alva (2007, "Projeto estrutural de blocos sobre estacas",
+// UFSM) reproduces it: piles at least 2.5 D apart (axis to axis) when driven
+// precast, 3 D when cast in place, and never under 0.60 m.
+inline constexpr double kSpacingDriven = 2.5;
+inline constexpr double kSpacingCastInPlace = 3.0;
+inline constexpr double kMinimumSpacing = 0.60; // m
+
+// The minimum spacing factor of a pile type (kSpacingDriven or
+// kSpacingCastInPlace).
+double SpacingFactorMinimum(PileType type);
+
+// Reinforced concrete's specific weight, NBR 6118 (ABNT 2014, item 8.2.2).
+inline constexpr double kConcreteUnitWeight = 25.0; // kN/m^3
+
+// A layout of n piles: coordinates in units of the spacing s, centred on the
+// group's centroid.
+struct PlanLayout {
+    int piles;
+    const char* key;  // "1", "2-line", "3-triangle", ...
+    int orientations; // 1, 2 (the layout and its quarter turn) or 4
+    std::vector<std::pair<double, double>> (*points)();
+};
+// 1 to 9 piles (plan.cpp gives each layout's points and its source).
+const std::vector<PlanLayout>& PlanLayouts();
+// Caps of more piles than this are allowed and flagged (USP PEF0522 course
+// notes advise against them).
+inline constexpr int kAdvisedMaxPiles = 6;
+
+// One pile of a group: position relative to the column (m) and its load (kN).
+struct PlanPile {
+    double x = 0, y = 0;
+    double load = 0;
+};
+
+// Why a combination (candidate, layout, orientation) cannot carry a column.
+enum class PlanCheck {
+    None,          // it carries it
+    Moment,        // a moment about an axis along which the piles have no arm
+    Tension,       // a pile in tension (no uplift rule is applied)
+    Structural,    // the most loaded pile exceeds the structural working load
+    Capacity,      // no tip carries it (its deepest governing load is smaller)
+    NoCapacity,    // the candidate has no capacity by depth at this column's basis
+};
+
+// A pile group under one column.
+struct PlanGroup {
+    int candidate = -1;   // index into the plan's candidates
+    int layout = -1;      // index into PlanLayouts()
+    int orientation = 0;  // quarter turns
+    double spacing = 0;   // m
+    std::vector<PlanPile> piles;
+    double capX = 0, capY = 0; // cap size, m
+    double capVolume = 0;      // m^3
+    double capWeight = 0;      // kN (0 when left out)
+    double loadMax = 0, loadMin = 0; // kN
+    std::optional<int> tipDepth;     // m, when it carries the column
+    double length = 0;               // m, tip depth - cut-off
+    double allowable = 0;            // kN, at that tip: min(efficiency x governing over the hold, structural)
+    GoverningCriterion criterion = GoverningCriterion::GlobalFactor; // what gives allowable
+    qint64 costCents = 0;            // when priced
+    PlanCheck fails = PlanCheck::None;
+    // For Capacity: the largest efficiency x governing load of any tip (kN).
+    double deepestAllowable = 0;
+    double Hx = 0, Hy = 0; // kN per pile, not checked
+};
+
+// A column's choice.
+struct PlanColumnResult {
+    int column = 0;                     // index into the columns
+    QString borehole;                   // the nearest borehole's name (Nearest)
+    double distance = 0;                // m, to it
+    std::optional<PlanGroup> chosen;    // nullopt: no candidate carries it
+    std::optional<PlanGroup> runnerUp;  // the best of another candidate or pile count
+    // When nothing carries it: each candidate's largest layout, and what it fails.
+    std::vector<PlanGroup> refusals;
+    bool tooManyPiles = false;          // chosen has more than kAdvisedMaxPiles
+    QStringList overlaps;               // columns whose caps overlap this one's
+};
+
+// Totals of the plan, over the columns that have a group.
+struct PlanTotals {
+    int piles = 0;
+    struct Metres {
+        int candidate;
+        int piles;
+        double metres;
+    };
+    std::vector<Metres> byCandidate; // candidates' order, those used
+    double pileConcrete = 0;         // m^3
+    double capConcrete = 0;          // m^3
+    qint64 costCents = 0;
+    int unplaced = 0;
+};
+
+struct PlanEvaluation {
+    std::vector<PlanColumn> columns;
+    std::vector<PlanCandidate> candidates;
+    PlanSettings settings;
+    bool priced = false; // ranked by cost; else by total pile length, then cap concrete
+    std::vector<PlanColumnResult> results; // one per column, in its order
+    PlanTotals totals;
+    QStringList siteBoreholes;    // Site: the boreholes it is computed from
+    QStringList nearestBoreholes; // Nearest: those that were considered
+    std::vector<LeftOutBorehole> leftOut;
+    // Candidates that no chosen method computes for (index, reason).
+    std::vector<std::pair<int, QString>> candidateGaps;
+};
+
+// Why a plan cannot be made at all.
+enum class PlanError {
+    None,
+    NoColumns,
+    NoCandidates,
+    NoBasis,          // no site values / no borehole with coordinates and results
+    PricesIncomplete, // some candidates priced, others not
+};
+
+struct PlanOutcome {
+    PlanError error = PlanError::None;
+    QString message; // in the catalogue's language
+    PlanEvaluation plan;
+    bool ok() const { return error == PlanError::None; }
+};
+
+// "precast, circle 0.30 m" in the catalogue's language, numbers in locale.
+QString PlanCandidateLabel(const PlanCandidate& candidate, const QLocale& locale,
+                           const Catalogue& catalogue = Catalogue::installed());
+// Why a group cannot carry its column, one sentence with its numbers
+// ("the most loaded pile takes 812 kN; the structural working load is 700 kN");
+// empty for PlanCheck::None.
+QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const QLocale& locale,
+                      const Catalogue& catalogue = Catalogue::installed());
+// The key of a PlanBasis ("site", "nearest").
+const char* PlanBasisKey(PlanBasis basis);
+
+// The plan of a project for the columns, candidates and settings given. The
+// project's pile (type, section, structural load) is replaced by each
+// candidate's; its other settings (methods, factors, FS ...) apply. siteBoreholes:
+// the boreholes of the site (empty: the project's choice).
+PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
+                         const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
+                         const QStringList& siteBoreholes = {});
+
+} // namespace tarvik::depth
