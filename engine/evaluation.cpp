@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvik::depth {
 
@@ -16,6 +17,9 @@ namespace {
 struct EvaluationText {
     Q_DECLARE_TR_FUNCTIONS(tarvik::depth::Evaluation)
 };
+
+// A cut-off this close to a whole metre is on it.
+constexpr double kCutOffTolerance = 1e-9; // m
 
 // The loads of a governing curve, for ReachOfTarget.
 std::vector<DepthLoad> LoadsOf(const std::vector<DepthGoverning>& governing)
@@ -171,6 +175,9 @@ BoreholeEvaluation EvaluateBorehole(Borehole borehole, const EvaluationSetup& se
 {
     BoreholeEvaluation evaluation;
     evaluation.name = borehole.name;
+    const double cutLayers = std::ceil(setup.cutOff - kCutOffTolerance);
+    for (std::size_t i = 0; i < borehole.layers.size() && double(i) < cutLayers; ++i)
+        borehole.layers[i].flags |= NoResistance;
     evaluation.result = ComputeCapacity(borehole, setup.pile, setup.settings);
     evaluation.borehole = std::move(borehole);
     if (!evaluation.result.ok())

@@ -42,6 +42,11 @@ struct EvaluationSetup {
     SoilMap soilMap;
     std::optional<double> target; // kN, > 0; nullopt: none
     int holdDepth = kDefaultHoldDepth;
+    // The depth (m) where piles are cut off under a cap (the foundation
+    // plan's): the shaft above it bears nothing. Every layer that reaches
+    // above it is taken as bearing nothing, on the safe side when it is not a
+    // whole metre. 0: piles start at the ground.
+    double cutOff = 0;
 };
 
 // The warning on a factor of safety below kNbrSafetyFactor, one sentence:

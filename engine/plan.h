@@ -221,4 +221,14 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
                          const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
                          const QStringList& siteBoreholes = {});
 
+namespace detail {
+// The search over given governing curves, one per candidate (as the site's),
+// with the ranking given: what EvaluatePlan does once it has the curves, for
+// the tests and the benchmark.
+PlanEvaluation PlanOverCurves(const std::vector<PlanColumn>& columns,
+                              const std::vector<PlanCandidate>& candidates,
+                              const PlanSettings& settings,
+                              const std::vector<std::vector<DepthGoverning>>& curves, bool priced);
+} // namespace detail
+
 } // namespace tarvik::depth

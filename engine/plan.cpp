@@ -1,0 +1,655 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/plan.h"
+
+#include "engine/capacitytext.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <tuple>
+
+namespace tarvik::depth {
+
+namespace {
+
+constexpr const char* kContext = "tarvik::depth::Plan";
+
+using Points = std::vector<std::pair<double, double>>;
+
+// The layouts, in units of the spacing s, each centred on its centroid. 1 to
+// 6 piles as the USP course notes PEF0522 draw them (3 on an equilateral
+// triangle, 4 on a square) and as Alva (2007) does (5: a square with a centre
+// pile, every corner s from it; 6: two rows of three). 7 to 9: no layout
+// from a reachable source; the regular hexagon around a centre pile (every
+// pile s from its neighbours) and the rectangular grids 2 x 4 and 3 x 3.
+Points one()
+{
+    return {{0, 0}};
+}
+Points line2()
+{
+    return {{-0.5, 0}, {0.5, 0}};
+}
+Points triangle3()
+{
+    const double h = std::numbers::sqrt3 / 2; // the triangle's height
+    return {{-0.5, -h / 3}, {0.5, -h / 3}, {0, 2 * h / 3}};
+}
+Points grid(int columns, int rows)
+{
+    Points points;
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < columns; ++i)
+            points.push_back({i - (columns - 1) / 2.0, j - (rows - 1) / 2.0});
+    return points;
+}
+Points square4()
+{
+    return grid(2, 2);
+}
+Points squareCentre5()
+{
+    const double a = std::numbers::sqrt2 / 2;
+    return {{-a, -a}, {a, -a}, {0, 0}, {-a, a}, {a, a}};
+}
+Points grid6()
+{
+    return grid(3, 2);
+}
+Points hexagon7()
+{
+    Points points{{0, 0}};
+    for (int k = 0; k < 6; ++k) {
+        const double angle = k * std::numbers::pi / 3;
+        points.push_back({std::cos(angle), std::sin(angle)});
+    }
+    return points;
+}
+Points grid8()
+{
+    return grid(4, 2);
+}
+Points grid9()
+{
+    return grid(3, 3);
+}
+
+// Two points this close are one; a sum of squares this small is none.
+constexpr double kGeometryTolerance = 1e-9;
+
+// The settings' values in a form the search compares: a length in whole
+// millimetres, a volume in whole litres, a cost in whole cents.
+qint64 Millimetres(double metres)
+{
+    return std::llround(metres * 1000);
+}
+qint64 Litres(double cubicMetres)
+{
+    return std::llround(cubicMetres * 1000);
+}
+
+// One candidate's capacity by depth at one basis (the site, or a borehole):
+// at each tip that has a governing load, the efficiency times the smallest
+// governing load from it down to the hold depth below (the tips that exist),
+// and the largest such value at it or above, for the search.
+struct Capacity {
+    std::vector<int> depths;
+    std::vector<double> held;       // efficiency x min governing over [t, t + hold], kN
+    std::vector<GoverningCriterion> criterion; // of the load that gives held
+    std::vector<double> bestAbove;  // max of held over the tips at or above
+    bool empty() const { return depths.empty(); }
+};
+
+Capacity CapacityOf(const std::vector<DepthGoverning>& governing, double efficiency, int hold)
+{
+    std::vector<DepthGoverning> curve = governing;
+    std::sort(curve.begin(), curve.end(),
+              [](const DepthGoverning& a, const DepthGoverning& b) { return a.tipDepth < b.tipDepth; });
+    Capacity capacity;
+    double best = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        std::size_t smallest = i;
+        for (std::size_t k = i + 1; k < curve.size() && curve[k].tipDepth <= curve[i].tipDepth + hold;
+             ++k)
+            if (curve[k].load < curve[smallest].load)
+                smallest = k;
+        const double held = efficiency * curve[smallest].load;
+        best = std::max(best, held);
+        capacity.depths.push_back(curve[i].tipDepth);
+        capacity.held.push_back(held);
+        capacity.criterion.push_back(curve[smallest].criterion);
+        capacity.bestAbove.push_back(best);
+    }
+    return capacity;
+}
+
+// The shallowest tip that carries load, by its index; nullopt: none does.
+// bestAbove never decreases, so the first tip whose bestAbove reaches the
+// load is the first whose own held value does.
+std::optional<std::size_t> ShallowestTip(const Capacity& capacity, double load)
+{
+    const auto it =
+        std::lower_bound(capacity.bestAbove.begin(), capacity.bestAbove.end(), load);
+    if (it == capacity.bestAbove.end())
+        return std::nullopt;
+    return std::size_t(it - capacity.bestAbove.begin());
+}
+
+double SectionArea(const PlanCandidate& candidate)
+{
+    return candidate.shape == SectionShape::Square
+               ? candidate.size * candidate.size
+               : std::numbers::pi * candidate.size * candidate.size / 4;
+}
+
+// The order of groups: cost (or, unpriced, total pile length then cap
+// concrete), then fewer piles, shorter, smaller, the candidates' order, the
+// layout and the orientation.
+using GroupKey = std::tuple<qint64, qint64, int, qint64, qint64, int, int, int>;
+
+GroupKey OrderOf(const PlanGroup& group, const PlanEvaluation& plan)
+{
+    const int n = int(group.piles.size());
+    const PlanCandidate& candidate = plan.candidates[std::size_t(group.candidate)];
+    const qint64 first = plan.priced ? group.costCents : Millimetres(n * group.length);
+    const qint64 second = plan.priced ? 0 : Litres(group.capVolume);
+    return {first,     second, n, Millimetres(group.length), Millimetres(candidate.size),
+            group.candidate, group.layout, group.orientation};
+}
+
+// How bad a failing group is, to choose the one that explains a refusal: the
+// one nearest to carrying the column.
+int Severity(PlanCheck check)
+{
+    switch (check) {
+    case PlanCheck::None:
+        return 0;
+    case PlanCheck::Capacity:
+    case PlanCheck::Structural:
+        return 1;
+    case PlanCheck::Tension:
+        return 2;
+    case PlanCheck::Moment:
+        return 3;
+    case PlanCheck::NoCapacity:
+        return 4;
+    }
+    return 4;
+}
+
+// The geometry and loads of a group, before its tip.
+PlanGroup Arrange(const PlanColumn& column, const PlanCandidate& candidate, int candidateIndex,
+                  int layoutIndex, int orientation, const PlanSettings& settings)
+{
+    const PlanLayout& layout = PlanLayouts()[std::size_t(layoutIndex)];
+    PlanGroup group;
+    group.candidate = candidateIndex;
+    group.layout = layoutIndex;
+    group.orientation = orientation;
+    group.spacing = std::max(settings.spacingFactors[std::size_t(candidate.type)] * candidate.size,
+                             kMinimumSpacing);
+    double minX = 0, maxX = 0, minY = 0, maxY = 0, sxx = 0, syy = 0;
+    for (auto [x, y] : layout.points()) {
+        for (int turn = 0; turn < orientation; ++turn)
+            std::tie(x, y) = std::pair(-y, x);
+        PlanPile pile{x * group.spacing, y * group.spacing, 0};
+        if (std::abs(pile.x) < kGeometryTolerance)
+            pile.x = 0;
+        if (std::abs(pile.y) < kGeometryTolerance)
+            pile.y = 0;
+        minX = std::min(minX, pile.x);
+        maxX = std::max(maxX, pile.x);
+        minY = std::min(minY, pile.y);
+        maxY = std::max(maxY, pile.y);
+        sxx += pile.x * pile.x;
+        syy += pile.y * pile.y;
+        group.piles.push_back(pile);
+    }
+    group.capX = maxX - minX + 2 * settings.edgeDistance;
+    group.capY = maxY - minY + 2 * settings.edgeDistance;
+    group.capVolume = group.capX * group.capY * settings.capHeight;
+    group.capWeight = settings.capWeight ? kConcreteUnitWeight * group.capVolume : 0;
+    const double n = double(group.piles.size());
+    group.Hx = column.Hx / n;
+    group.Hy = column.Hy / n;
+    if ((column.My != 0 && sxx < kGeometryTolerance) || (column.Mx != 0 && syy < kGeometryTolerance)) {
+        group.fails = PlanCheck::Moment;
+        return group;
+    }
+    group.loadMax = -std::numeric_limits<double>::infinity();
+    group.loadMin = std::numeric_limits<double>::infinity();
+    for (PlanPile& pile : group.piles) {
+        pile.load = (column.N + group.capWeight) / n;
+        if (column.My != 0)
+            pile.load += column.My * pile.x / sxx;
+        if (column.Mx != 0)
+            pile.load += column.Mx * pile.y / syy;
+        group.loadMax = std::max(group.loadMax, pile.load);
+        group.loadMin = std::min(group.loadMin, pile.load);
+    }
+    if (group.loadMin < 0)
+        group.fails = PlanCheck::Tension;
+    else if (group.loadMax > candidate.structuralLoad)
+        group.fails = PlanCheck::Structural;
+    return group;
+}
+
+// The group's tip: the shallowest that carries its most loaded pile, and
+// its cost.
+void PlaceTip(PlanGroup& group, const PlanCandidate& candidate, const Capacity& capacity,
+              const PlanEvaluation& plan)
+{
+    if (group.fails != PlanCheck::None)
+        return;
+    if (capacity.empty()) {
+        group.fails = PlanCheck::NoCapacity;
+        return;
+    }
+    const std::optional<std::size_t> tip = ShallowestTip(capacity, group.loadMax);
+    if (!tip) {
+        group.fails = PlanCheck::Capacity;
+        group.deepestAllowable = capacity.bestAbove.back();
+        return;
+    }
+    const PlanSettings& settings = plan.settings;
+    group.tipDepth = capacity.depths[*tip];
+    group.length = *group.tipDepth - settings.cutOff;
+    if (candidate.structuralLoad < capacity.held[*tip]) {
+        group.allowable = candidate.structuralLoad;
+        group.criterion = GoverningCriterion::Structural;
+    } else {
+        group.allowable = capacity.held[*tip];
+        group.criterion = capacity.criterion[*tip];
+    }
+    const double n = double(group.piles.size());
+    const double cost = n * group.length * candidate.pricePerMetre.value_or(0) +
+                        group.capVolume * settings.capPrice.value_or(0) +
+                        n * settings.pileCost.value_or(0);
+    group.costCents = std::llround(cost * 100);
+}
+
+// Each (candidate, layout): its best orientation, or the one nearest to
+// carrying the column when none does.
+std::vector<PlanGroup> BestByLayout(const PlanColumn& column, const PlanEvaluation& plan,
+                                    const std::vector<const Capacity*>& capacities)
+{
+    std::vector<PlanGroup> best;
+    for (std::size_t c = 0; c < plan.candidates.size(); ++c) {
+        if (!capacities[c])
+            continue; // a candidate no chosen method computes for
+        const PlanCandidate& candidate = plan.candidates[c];
+        for (std::size_t l = 0; l < PlanLayouts().size(); ++l) {
+            std::optional<PlanGroup> chosen;
+            for (int o = 0; o < PlanLayouts()[l].orientations; ++o) {
+                PlanGroup group = Arrange(column, candidate, int(c), int(l), o, plan.settings);
+                PlaceTip(group, candidate, *capacities[c], plan);
+                const bool better =
+                    !chosen ||
+                    (group.fails == PlanCheck::None
+                         ? chosen->fails != PlanCheck::None || OrderOf(group, plan) < OrderOf(*chosen, plan)
+                         : chosen->fails != PlanCheck::None &&
+                               std::pair(Severity(group.fails), group.loadMax) <
+                                   std::pair(Severity(chosen->fails), chosen->loadMax));
+                if (better)
+                    chosen = std::move(group);
+            }
+            best.push_back(std::move(*chosen));
+        }
+    }
+    return best;
+}
+
+// The winner, the runner-up and the refusals of one column.
+void Choose(PlanColumnResult& result, std::vector<PlanGroup> groups, const PlanEvaluation& plan)
+{
+    const auto feasible = [](const PlanGroup& g) { return g.fails == PlanCheck::None; };
+    const auto byKey = [&plan](const PlanGroup* a, const PlanGroup* b) {
+        return OrderOf(*a, plan) < OrderOf(*b, plan);
+    };
+    std::vector<const PlanGroup*> carrying;
+    for (const PlanGroup& g : groups)
+        if (feasible(g))
+            carrying.push_back(&g);
+    std::sort(carrying.begin(), carrying.end(), byKey);
+    if (!carrying.empty()) {
+        result.chosen = *carrying.front();
+        if (carrying.size() > 1)
+            result.runnerUp = *carrying[1];
+        else
+            for (const PlanGroup& g : groups)
+                if (g.candidate == result.chosen->candidate && g.layout == result.chosen->layout - 1)
+                    result.runnerUp = g;
+        result.tooManyPiles = int(result.chosen->piles.size()) > kAdvisedMaxPiles;
+        return;
+    }
+    // Nothing carries it: each candidate's largest layout says why.
+    for (const PlanGroup& g : groups)
+        if (g.layout == int(PlanLayouts().size()) - 1)
+            result.refusals.push_back(g);
+}
+
+// Whether two columns' caps overlap (touching is not overlapping).
+bool CapsOverlap(const PlanColumn& a, const PlanGroup& ga, const PlanColumn& b, const PlanGroup& gb)
+{
+    return std::abs(a.x - b.x) < (ga.capX + gb.capX) / 2 - kGeometryTolerance &&
+           std::abs(a.y - b.y) < (ga.capY + gb.capY) / 2 - kGeometryTolerance;
+}
+
+void FlagOverlaps(PlanEvaluation& plan)
+{
+    for (std::size_t i = 0; i < plan.results.size(); ++i) {
+        PlanColumnResult& a = plan.results[i];
+        if (!a.chosen)
+            continue;
+        for (std::size_t j = i + 1; j < plan.results.size(); ++j) {
+            PlanColumnResult& b = plan.results[j];
+            if (b.chosen && CapsOverlap(plan.columns[i], *a.chosen, plan.columns[j], *b.chosen)) {
+                a.overlaps << plan.columns[j].name;
+                b.overlaps << plan.columns[i].name;
+            }
+        }
+    }
+}
+
+PlanTotals TotalsOf(const PlanEvaluation& plan)
+{
+    PlanTotals totals;
+    std::vector<PlanTotals::Metres> byCandidate;
+    for (std::size_t c = 0; c < plan.candidates.size(); ++c)
+        byCandidate.push_back({int(c), 0, 0});
+    for (const PlanColumnResult& result : plan.results) {
+        if (!result.chosen) {
+            ++totals.unplaced;
+            continue;
+        }
+        const PlanGroup& g = *result.chosen;
+        const int n = int(g.piles.size());
+        PlanTotals::Metres& metres = byCandidate[std::size_t(g.candidate)];
+        metres.piles += n;
+        metres.metres += n * g.length;
+        totals.piles += n;
+        totals.pileConcrete += n * g.length * SectionArea(plan.candidates[std::size_t(g.candidate)]);
+        totals.capConcrete += g.capVolume;
+        totals.costCents += g.costCents;
+    }
+    for (const PlanTotals::Metres& metres : byCandidate)
+        if (metres.piles > 0)
+            totals.byCandidate.push_back(metres);
+    return totals;
+}
+
+PlanOutcome Failure(PlanError error, QString message)
+{
+    PlanOutcome outcome;
+    outcome.error = error;
+    outcome.message = std::move(message);
+    return outcome;
+}
+
+QString Tr(const char* text)
+{
+    return Catalogue::installed().translate(kContext, text);
+}
+
+// The pile of a candidate: its structural load is checked by the plan, not
+// taken into the governing load (the group efficiency multiplies only the
+// soil's capacity).
+Pile PileOf(const PlanCandidate& candidate)
+{
+    Pile pile;
+    pile.type = candidate.type;
+    pile.section.shape = candidate.shape;
+    pile.section.size = candidate.size;
+    return pile;
+}
+
+// Every candidate's evaluation of the project, once.
+struct CandidateBasis {
+    std::optional<ProjectEvaluation> evaluation; // nullopt: no chosen method computes
+    Capacity site;
+    std::vector<Capacity> boreholes; // project order
+};
+
+} // namespace
+
+PlanSettings::PlanSettings()
+{
+    for (std::size_t i = 0; i < PileCatalogue.size(); ++i)
+        spacingFactors[i] = SpacingFactorMinimum(PileCatalogue[i].type);
+}
+
+double SpacingFactorMinimum(PileType type)
+{
+    switch (type) {
+    case PileType::Precast:
+    case PileType::Steel:
+        return kSpacingDriven;
+    // Franki piles are driven but cast in place: the larger spacing.
+    case PileType::Franki:
+    case PileType::Bored:
+    case PileType::Cfa:
+    case PileType::Root:
+    case PileType::Omega:
+    case PileType::Strauss:
+    case PileType::BoredBentonite:
+    case PileType::Injected:
+        return kSpacingCastInPlace;
+    }
+    return kSpacingCastInPlace;
+}
+
+const std::vector<PlanLayout>& PlanLayouts()
+{
+    static const std::vector<PlanLayout> layouts{
+        {1, "1", 1, one},
+        {2, "2-line", 2, line2},
+        {3, "3-triangle", 4, triangle3},
+        {4, "4-square", 1, square4},
+        {5, "5-square-centre", 1, squareCentre5},
+        {6, "6-grid-3x2", 2, grid6},
+        {7, "7-hexagon-centre", 2, hexagon7},
+        {8, "8-grid-4x2", 2, grid8},
+        {9, "9-grid-3x3", 1, grid9},
+    };
+    return layouts;
+}
+
+const char* PlanBasisKey(PlanBasis basis)
+{
+    return KeyIn(PlanBasisKeys, basis);
+}
+
+QString PlanCandidateLabel(const PlanCandidate& candidate, const QLocale& locale,
+                           const Catalogue& c)
+{
+    const QString shape = candidate.shape == SectionShape::Square
+                              ? c.translate(kContext, "square")
+                              : c.translate(kContext, "circle");
+    return c.translate(kContext, "%1, %2 %3 m")
+        .arg(PileTypeName(candidate.type, c), shape, locale.toString(candidate.size, 'f', 2));
+}
+
+QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const QLocale& locale,
+                      const Catalogue& c)
+{
+    const auto kN = [&locale](double v) { return locale.toString(v, 'f', 1); };
+    switch (group.fails) {
+    case PlanCheck::None:
+        return QString();
+    case PlanCheck::Moment:
+        return c.translate(kContext, "the piles have no lever arm about the axis of a moment");
+    case PlanCheck::Tension:
+        return c.translate(kContext, "a pile takes %1 kN in tension (no uplift rule is applied)")
+            .arg(kN(-group.loadMin));
+    case PlanCheck::Structural:
+        return c
+            .translate(kContext,
+                       "the most loaded pile takes %1 kN, above the structural working load of %2 kN")
+            .arg(kN(group.loadMax), kN(plan.candidates[std::size_t(group.candidate)].structuralLoad));
+    case PlanCheck::Capacity:
+        return c
+            .translate(kContext,
+                       "the most loaded pile takes %1 kN; no tip carries more than %2 kN")
+            .arg(kN(group.loadMax), kN(group.deepestAllowable));
+    case PlanCheck::NoCapacity:
+        return c.translate(kContext, "no capacity by depth for this pile here");
+    }
+    return QString();
+}
+
+PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
+                         const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
+                         const QStringList& siteBoreholes)
+{
+    if (columns.empty())
+        return Failure(PlanError::NoColumns, Tr("The plan has no columns."));
+    if (candidates.empty())
+        return Failure(PlanError::NoCandidates, Tr("The plan has no candidate piles."));
+    const auto priced = [](const PlanCandidate& c) { return c.pricePerMetre.has_value(); };
+    const bool anyPrice = std::any_of(candidates.begin(), candidates.end(), priced) ||
+                          settings.capPrice || settings.pileCost;
+    if (anyPrice && !std::all_of(candidates.begin(), candidates.end(), priced))
+        return Failure(PlanError::PricesIncomplete,
+                       Tr("Some candidates have a price per metre and others do not: give every "
+                          "candidate its price, or none."));
+
+    PlanOutcome outcome;
+    PlanEvaluation& plan = outcome.plan;
+    plan.columns = columns;
+    plan.candidates = candidates;
+    plan.settings = settings;
+    plan.priced = anyPrice;
+
+    EvaluationSetup setup = SetupOf(project);
+    setup.target.reset();
+    setup.holdDepth = settings.holdDepth;
+    setup.cutOff = settings.cutOff;
+    const QStringList site = siteBoreholes.isEmpty() ? project.siteBoreholes : siteBoreholes;
+    const bool bySite = settings.basis == PlanBasis::Site;
+
+    std::vector<CandidateBasis> bases(candidates.size());
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        setup.pile = PileOf(candidates[c]);
+        const std::vector<MethodGap> gaps = PileGaps(setup.pile, setup.settings);
+        if (CheckPile(setup.pile, setup.settings).error != CapacityError::None) {
+            plan.candidateGaps.push_back(
+                {int(c), MethodGapTexts(gaps, candidates[c].type).join(QStringLiteral("; "))});
+            continue;
+        }
+        CandidateBasis& basis = bases[c];
+        basis.evaluation = EvaluateProject(project.boreholes, setup, site, bySite);
+        if (bySite) {
+            basis.site = CapacityOf(basis.evaluation->site.result.governing, settings.efficiency,
+                                    settings.holdDepth);
+            continue;
+        }
+        for (const BoreholeEvaluation& borehole : basis.evaluation->boreholes)
+            basis.boreholes.push_back(
+                CapacityOf(borehole.governing, settings.efficiency, settings.holdDepth));
+    }
+    const auto firstComputed = std::find_if(bases.begin(), bases.end(),
+                                            [](const CandidateBasis& b) { return b.evaluation; });
+    if (firstComputed == bases.end())
+        return Failure(PlanError::NoCandidates,
+                       Tr("No chosen method computes for any of the candidate piles."));
+    const ProjectEvaluation& reference = *firstComputed->evaluation;
+
+    // The boreholes a column may take as its nearest: those with coordinates
+    // whose every layer reads.
+    std::vector<std::size_t> eligible;
+    if (bySite) {
+        if (!reference.site.hasValues())
+            return Failure(PlanError::NoBasis,
+                           Tr("The site has no characteristic values: choose its boreholes."));
+        plan.siteBoreholes = reference.site.boreholes;
+        plan.leftOut = reference.site.leftOut;
+    } else {
+        for (std::size_t b = 0; b < reference.boreholes.size(); ++b) {
+            const BoreholeEvaluation& borehole = reference.boreholes[b];
+            const BoreholeSite& where = borehole.borehole.site;
+            if (!where.x || !where.y)
+                continue;
+            if (!borehole.whole()) {
+                if (std::optional<LeftOutBorehole> out = borehole.leftOut())
+                    plan.leftOut.push_back(*out);
+                else if (borehole.stoppedAt)
+                    plan.leftOut.push_back(
+                        {borehole.name, LeftOutReason::CellDoesNotRead, borehole.stoppedAt, {}});
+                continue;
+            }
+            eligible.push_back(b);
+            plan.nearestBoreholes << borehole.name;
+        }
+        if (eligible.empty())
+            return Failure(PlanError::NoBasis,
+                           Tr("No borehole has both coordinates and results: the nearest "
+                              "borehole cannot be found."));
+    }
+
+    std::vector<const Capacity*> capacities(candidates.size());
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const PlanColumn& column = columns[i];
+        PlanColumnResult result;
+        result.column = int(i);
+        std::size_t nearest = 0;
+        if (!bySite) {
+            double best = std::numeric_limits<double>::infinity();
+            for (const std::size_t b : eligible) {
+                const BoreholeSite& where = reference.boreholes[b].borehole.site;
+                const double d = std::hypot(*where.x - column.x, *where.y - column.y);
+                if (d < best) { // ties: the first in project order
+                    best = d;
+                    nearest = b;
+                }
+            }
+            result.borehole = reference.boreholes[nearest].name;
+            result.distance = best;
+        }
+        for (std::size_t c = 0; c < candidates.size(); ++c)
+            capacities[c] = !bases[c].evaluation ? nullptr
+                            : bySite             ? &bases[c].site
+                                                 : &bases[c].boreholes[nearest];
+        Choose(result, BestByLayout(column, plan, capacities), plan);
+        plan.results.push_back(std::move(result));
+    }
+    FlagOverlaps(plan);
+    plan.totals = TotalsOf(plan);
+    return outcome;
+}
+
+namespace detail {
+
+PlanEvaluation PlanOverCurves(const std::vector<PlanColumn>& columns,
+                              const std::vector<PlanCandidate>& candidates,
+                              const PlanSettings& settings,
+                              const std::vector<std::vector<DepthGoverning>>& curves, bool priced)
+{
+    PlanEvaluation plan;
+    plan.columns = columns;
+    plan.candidates = candidates;
+    plan.settings = settings;
+    plan.priced = priced;
+    std::vector<Capacity> owned;
+    owned.reserve(curves.size());
+    for (const std::vector<DepthGoverning>& curve : curves)
+        owned.push_back(CapacityOf(curve, settings.efficiency, settings.holdDepth));
+    std::vector<const Capacity*> capacities;
+    for (const Capacity& capacity : owned)
+        capacities.push_back(&capacity);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        PlanColumnResult result;
+        result.column = int(i);
+        Choose(result, BestByLayout(columns[i], plan, capacities), plan);
+        plan.results.push_back(std::move(result));
+    }
+    FlagOverlaps(plan);
+    plan.totals = TotalsOf(plan);
+    return plan;
+}
+
+} // namespace detail
+
+} // namespace tarvik::depth
