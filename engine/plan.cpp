@@ -97,23 +97,24 @@ qint64 Litres(double cubicMetres)
 // and the largest such value at it or above, for the search.
 struct Capacity {
     std::vector<int> depths;
-    std::vector<double> held;       // efficiency x min governing over [t, t + hold], kN
+    std::vector<double> held;                  // efficiency x min governing over [t, t + hold], kN
     std::vector<GoverningCriterion> criterion; // of the load that gives held
-    std::vector<double> bestAbove;  // max of held over the tips at or above
+    std::vector<double> bestAbove;             // max of held over the tips at or above
     bool empty() const { return depths.empty(); }
 };
 
 Capacity CapacityOf(const std::vector<DepthGoverning>& governing, double efficiency, int hold)
 {
     std::vector<DepthGoverning> curve = governing;
-    std::sort(curve.begin(), curve.end(),
-              [](const DepthGoverning& a, const DepthGoverning& b) { return a.tipDepth < b.tipDepth; });
+    std::sort(curve.begin(), curve.end(), [](const DepthGoverning& a, const DepthGoverning& b) {
+        return a.tipDepth < b.tipDepth;
+    });
     Capacity capacity;
     double best = -std::numeric_limits<double>::infinity();
     for (std::size_t i = 0; i < curve.size(); ++i) {
         std::size_t smallest = i;
-        for (std::size_t k = i + 1; k < curve.size() && curve[k].tipDepth <= curve[i].tipDepth + hold;
-             ++k)
+        for (std::size_t k = i + 1;
+             k < curve.size() && curve[k].tipDepth <= curve[i].tipDepth + hold; ++k)
             if (curve[k].load < curve[smallest].load)
                 smallest = k;
         const double held = efficiency * curve[smallest].load;
@@ -131,8 +132,7 @@ Capacity CapacityOf(const std::vector<DepthGoverning>& governing, double efficie
 // load is the first whose own held value does.
 std::optional<std::size_t> ShallowestTip(const Capacity& capacity, double load)
 {
-    const auto it =
-        std::lower_bound(capacity.bestAbove.begin(), capacity.bestAbove.end(), load);
+    const auto it = std::lower_bound(capacity.bestAbove.begin(), capacity.bestAbove.end(), load);
     if (it == capacity.bestAbove.end())
         return std::nullopt;
     return std::size_t(it - capacity.bestAbove.begin());
@@ -156,8 +156,14 @@ GroupKey OrderOf(const PlanGroup& group, const PlanEvaluation& plan)
     const PlanCandidate& candidate = plan.candidates[std::size_t(group.candidate)];
     const qint64 first = plan.priced ? group.costCents : Millimetres(n * group.length);
     const qint64 second = plan.priced ? 0 : Litres(group.capVolume);
-    return {first,     second, n, Millimetres(group.length), Millimetres(candidate.size),
-            group.candidate, group.layout, group.orientation};
+    return {first,
+            second,
+            n,
+            Millimetres(group.length),
+            Millimetres(candidate.size),
+            group.candidate,
+            group.layout,
+            group.orientation};
 }
 
 // How bad a failing group is, to choose the one that explains a refusal: the
@@ -215,7 +221,8 @@ PlanGroup Arrange(const PlanColumn& column, const PlanCandidate& candidate, int 
     const double n = double(group.piles.size());
     group.Hx = column.Hx / n;
     group.Hy = column.Hy / n;
-    if ((column.My != 0 && sxx < kGeometryTolerance) || (column.Mx != 0 && syy < kGeometryTolerance)) {
+    if ((column.My != 0 && sxx < kGeometryTolerance) ||
+        (column.Mx != 0 && syy < kGeometryTolerance)) {
         group.fails = PlanCheck::Moment;
         return group;
     }
@@ -287,12 +294,12 @@ std::vector<PlanGroup> BestByLayout(const PlanColumn& column, const PlanEvaluati
                 PlanGroup group = Arrange(column, candidate, int(c), int(l), o, plan.settings);
                 PlaceTip(group, candidate, *capacities[c], plan);
                 const bool better =
-                    !chosen ||
-                    (group.fails == PlanCheck::None
-                         ? chosen->fails != PlanCheck::None || OrderOf(group, plan) < OrderOf(*chosen, plan)
-                         : chosen->fails != PlanCheck::None &&
-                               std::pair(Severity(group.fails), group.loadMax) <
-                                   std::pair(Severity(chosen->fails), chosen->loadMax));
+                    !chosen || (group.fails == PlanCheck::None
+                                    ? chosen->fails != PlanCheck::None ||
+                                          OrderOf(group, plan) < OrderOf(*chosen, plan)
+                                    : chosen->fails != PlanCheck::None &&
+                                          std::pair(Severity(group.fails), group.loadMax) <
+                                              std::pair(Severity(chosen->fails), chosen->loadMax));
                 if (better)
                     chosen = std::move(group);
             }
@@ -320,7 +327,8 @@ void Choose(PlanColumnResult& result, std::vector<PlanGroup> groups, const PlanE
             result.runnerUp = *carrying[1];
         else
             for (const PlanGroup& g : groups)
-                if (g.candidate == result.chosen->candidate && g.layout == result.chosen->layout - 1)
+                if (g.candidate == result.chosen->candidate &&
+                    g.layout == result.chosen->layout - 1)
                     result.runnerUp = g;
         result.tooManyPiles = int(result.chosen->piles.size()) > kAdvisedMaxPiles;
         return;
@@ -371,7 +379,8 @@ PlanTotals TotalsOf(const PlanEvaluation& plan)
         metres.piles += n;
         metres.metres += n * g.length;
         totals.piles += n;
-        totals.pileConcrete += n * g.length * SectionArea(plan.candidates[std::size_t(g.candidate)]);
+        totals.pileConcrete +=
+            n * g.length * SectionArea(plan.candidates[std::size_t(g.candidate)]);
         totals.capConcrete += g.capVolume;
         totals.costCents += g.costCents;
     }
@@ -465,9 +474,8 @@ const char* PlanBasisKey(PlanBasis basis)
 QString PlanCandidateLabel(const PlanCandidate& candidate, const QLocale& locale,
                            const Catalogue& c)
 {
-    const QString shape = candidate.shape == SectionShape::Square
-                              ? c.translate(kContext, "square")
-                              : c.translate(kContext, "circle");
+    const QString shape = candidate.shape == SectionShape::Square ? c.translate(kContext, "square")
+                                                                  : c.translate(kContext, "circle");
     return c.translate(kContext, "%1, %2 %3 m")
         .arg(PileTypeName(candidate.type, c), shape, locale.toString(candidate.size, 'f', 2));
 }
@@ -486,13 +494,14 @@ QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const 
             .arg(kN(-group.loadMin));
     case PlanCheck::Structural:
         return c
-            .translate(kContext,
-                       "the most loaded pile takes %1 kN, above the structural working load of %2 kN")
-            .arg(kN(group.loadMax), kN(plan.candidates[std::size_t(group.candidate)].structuralLoad));
+            .translate(
+                kContext,
+                "the most loaded pile takes %1 kN, above the structural working load of %2 kN")
+            .arg(kN(group.loadMax),
+                 kN(plan.candidates[std::size_t(group.candidate)].structuralLoad));
     case PlanCheck::Capacity:
         return c
-            .translate(kContext,
-                       "the most loaded pile takes %1 kN; no tip carries more than %2 kN")
+            .translate(kContext, "the most loaded pile takes %1 kN; no tip carries more than %2 kN")
             .arg(kN(group.loadMax), kN(group.deepestAllowable));
     case PlanCheck::NoCapacity:
         return c.translate(kContext, "no capacity by depth for this pile here");

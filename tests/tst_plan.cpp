@@ -64,7 +64,8 @@ PlanSettings handSettings()
 using Choice = std::tuple<int, int, int, int>;
 std::optional<Choice> bruteForce(const PlanColumn& col, const std::vector<PlanCandidate>& cands,
                                  const PlanSettings& s,
-                                 const std::vector<std::vector<DepthGoverning>>& curves, bool priced)
+                                 const std::vector<std::vector<DepthGoverning>>& curves,
+                                 bool priced)
 {
     std::optional<std::tuple<qint64, qint64, int, qint64, qint64, int, int, int>> best;
     std::optional<Choice> choice;
@@ -112,7 +113,8 @@ std::optional<Choice> bruteForce(const PlanColumn& col, const std::vector<PlanCa
                         continue;
                     const double length = tip.tipDepth - s.cutOff;
                     const double cost = n * length * cand.pricePerMetre.value_or(0) +
-                                        volume * s.capPrice.value_or(0) + n * s.pileCost.value_or(0);
+                                        volume * s.capPrice.value_or(0) +
+                                        n * s.pileCost.value_or(0);
                     const auto key = std::tuple(
                         priced ? std::llround(cost * 100) : std::llround(n * length * 1000),
                         priced ? qint64(0) : std::llround(volume * 1000), int(n),
@@ -298,11 +300,10 @@ class TestPlan : public QObject {
             std::vector<std::vector<DepthGoverning>> curves;
             const int nCands = 1 + random.bounded(3);
             for (int c = 0; c < nCands; ++c) {
-                cands.push_back(candidate(types[std::size_t(random.bounded(4))],
-                                          0.2 + 0.05 * random.bounded(8), uniform(200, 1500),
-                                          priced ? std::optional(uniform(20, 400)) : std::nullopt,
-                                          random.bounded(2) ? SectionShape::Square
-                                                            : SectionShape::Circle));
+                cands.push_back(candidate(
+                    types[std::size_t(random.bounded(4))], 0.2 + 0.05 * random.bounded(8),
+                    uniform(200, 1500), priced ? std::optional(uniform(20, 400)) : std::nullopt,
+                    random.bounded(2) ? SectionShape::Square : SectionShape::Circle));
                 std::vector<std::pair<int, double>> loads;
                 double load = uniform(20, 200);
                 for (int t = 2; t <= 12; ++t) {
@@ -320,7 +321,8 @@ class TestPlan : public QObject {
                                       random.bounded(3) == 0 ? uniform(-300, 300) : 0));
             const PlanEvaluation plan = detail::PlanOverCurves(cols, cands, s, curves, priced);
             for (std::size_t k = 0; k < cols.size(); ++k) {
-                const std::optional<Choice> expected = bruteForce(cols[k], cands, s, curves, priced);
+                const std::optional<Choice> expected =
+                    bruteForce(cols[k], cands, s, curves, priced);
                 const std::optional<PlanGroup>& chosen = plan.results[k].chosen;
                 QVERIFY2(bool(chosen) == bool(expected), qPrintable(u"trial %1"_s.arg(trial)));
                 if (!chosen)
@@ -372,9 +374,9 @@ class TestPlan : public QObject {
         PlanSettings s = handSettings();
         const std::vector<PlanColumn> cols{column(u"A"_s, 0, 700), column(u"B"_s, 1.0, 700),
                                            column(u"C"_s, 30, 2600)};
-        const PlanEvaluation plan = detail::PlanOverCurves(
-            cols, {candidate(PileType::Precast, 0.30, 600, 100)}, s,
-            {curveOf({{4, 350}, {5, 400}, {6, 450}, {7, 500}})}, true);
+        const PlanEvaluation plan =
+            detail::PlanOverCurves(cols, {candidate(PileType::Precast, 0.30, 600, 100)}, s,
+                                   {curveOf({{4, 350}, {5, 400}, {6, 450}, {7, 500}})}, true);
         QCOMPARE(plan.results[0].overlaps, QStringList{u"B"_s});
         QCOMPARE(plan.results[1].overlaps, QStringList{u"A"_s});
         QVERIFY(plan.results[2].chosen);
