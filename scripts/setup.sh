@@ -12,6 +12,7 @@ TARVIK_PACKAGES=(
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     libbenchmark-dev
     libxlsxwriter-dev libminizip-dev python3-openpyxl
+    libdxflib-dev python3-ezdxf
     clang libclang-rt-14-dev
     locales xvfb xauth xdotool
     fonts-dejavu-core fonts-liberation2 fonts-inconsolata

@@ -2238,6 +2238,53 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PlanDrawing</name>
+    <message>
+        <source>the plan has a result for a column it does not hold</source>
+        <translation>o plano tem um resultado para um pilar que não contém</translation>
+    </message>
+    <message>
+        <source>the group of column %1 is of a pile the plan does not hold</source>
+        <translation>o grupo do pilar %1 é de uma estaca que o plano não contém</translation>
+    </message>
+    <message>
+        <source>the piles of column %1 are neither circles nor squares</source>
+        <translation>as estacas do pilar %1 não são circulares nem quadradas</translation>
+    </message>
+    <message>
+        <source>column %1 has a position or size that is not a number of at most %2 m</source>
+        <translation>o pilar %1 tem uma posição ou dimensão que não é um número de no máximo %2 m</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>tip at %1 m</source>
+        <translation>ponta a %1 m</translation>
+    </message>
+    <message>
+        <source>no pile group carries this column</source>
+        <translation>nenhum grupo de estacas suporta este pilar</translation>
+    </message>
+    <message>
+        <source>the numbers&apos; locale could not be set</source>
+        <translation>não foi possível definir o formato dos números</translation>
+    </message>
+    <message>
+        <source>the drawing could not be written: %1</source>
+        <translation>o desenho não pôde ser gravado: %1</translation>
+    </message>
+    <message>
+        <source>the drawing could not be written</source>
+        <translation>o desenho não pôde ser gravado</translation>
+    </message>
+    <message>
+        <source>no temporary folder: %1</source>
+        <translation>nenhuma pasta temporária: %1</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>

@@ -5,6 +5,7 @@
 #include "engine/files/resultscsv.h"
 #include "engine/layerflags.h"
 #include "engine/soils.h"
+#include "platform/numericclocale.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
 
@@ -17,9 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <clocale>
 #include <functional>
-#include <locale.h>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -35,37 +34,6 @@ struct Workbook {
 constexpr int kMaxSheetName = 31;
 constexpr std::size_t kMaxSheetRows = 1048576;
 constexpr double kMaxColumnWidth = 60;
-
-// While it lives, this thread formats numbers with a decimal point: the
-// library writes them with the C library's printf, which follows
-// LC_NUMERIC (a comma under pt_BR.UTF-8 would break the file).
-class NumericCLocale {
-  public:
-    NumericCLocale()
-    {
-        m_base = duplocale(LC_GLOBAL_LOCALE);
-        m_locale = m_base ? newlocale(LC_NUMERIC_MASK, "C", m_base) : nullptr;
-        if (m_locale)
-            m_previous = uselocale(m_locale);
-        else if (m_base)
-            freelocale(m_base);
-    }
-    ~NumericCLocale()
-    {
-        if (!m_locale)
-            return;
-        uselocale(m_previous);
-        freelocale(m_locale); // m_base is part of it
-    }
-    NumericCLocale(const NumericCLocale&) = delete;
-    NumericCLocale& operator=(const NumericCLocale&) = delete;
-    bool ok() const { return m_locale != nullptr; }
-
-  private:
-    locale_t m_base = nullptr;
-    locale_t m_locale = nullptr;
-    locale_t m_previous = nullptr;
-};
 
 // A cell to write: empty, a text or a number, bold or not; a load (kN) is
 // shown with one decimal, and holds its whole value.
