@@ -15,7 +15,6 @@ namespace tarvik::depth {
 
 namespace {
 
-constexpr const char* kContext = "tarvik::depth::Plan";
 
 using Points = std::vector<std::pair<double, double>>;
 
@@ -400,7 +399,7 @@ PlanOutcome Failure(PlanError error, QString message)
 
 QString Tr(const char* text)
 {
-    return Catalogue::installed().translate(kContext, text);
+    return Catalogue::installed().translate("tarvik::depth::Plan", text);
 }
 
 // The pile of a candidate: its structural load is checked by the plan, not
@@ -474,9 +473,9 @@ const char* PlanBasisKey(PlanBasis basis)
 QString PlanCandidateLabel(const PlanCandidate& candidate, const QLocale& locale,
                            const Catalogue& c)
 {
-    const QString shape = candidate.shape == SectionShape::Square ? c.translate(kContext, "square")
-                                                                  : c.translate(kContext, "circle");
-    return c.translate(kContext, "%1, %2 %3 m")
+    const QString shape = candidate.shape == SectionShape::Square ? c.translate("tarvik::depth::Plan", "square")
+                                                                  : c.translate("tarvik::depth::Plan", "circle");
+    return c.translate("tarvik::depth::Plan", "%1, %2 %3 m")
         .arg(PileTypeName(candidate.type, c), shape, locale.toString(candidate.size, 'f', 2));
 }
 
@@ -488,23 +487,23 @@ QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const 
     case PlanCheck::None:
         return QString();
     case PlanCheck::Moment:
-        return c.translate(kContext, "the piles have no lever arm about the axis of a moment");
+        return c.translate("tarvik::depth::Plan", "the piles have no lever arm about the axis of a moment");
     case PlanCheck::Tension:
-        return c.translate(kContext, "a pile takes %1 kN in tension (no uplift rule is applied)")
+        return c.translate("tarvik::depth::Plan", "a pile takes %1 kN in tension (no uplift rule is applied)")
             .arg(kN(-group.loadMin));
     case PlanCheck::Structural:
         return c
             .translate(
-                kContext,
+                "tarvik::depth::Plan",
                 "the most loaded pile takes %1 kN, above the structural working load of %2 kN")
             .arg(kN(group.loadMax),
                  kN(plan.candidates[std::size_t(group.candidate)].structuralLoad));
     case PlanCheck::Capacity:
         return c
-            .translate(kContext, "the most loaded pile takes %1 kN; no tip carries more than %2 kN")
+            .translate("tarvik::depth::Plan", "the most loaded pile takes %1 kN; no tip carries more than %2 kN")
             .arg(kN(group.loadMax), kN(group.deepestAllowable));
     case PlanCheck::NoCapacity:
-        return c.translate(kContext, "no capacity by depth for this pile here");
+        return c.translate("tarvik::depth::Plan", "no capacity by depth for this pile here");
     }
     return QString();
 }
@@ -514,16 +513,16 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
                          const QStringList& siteBoreholes)
 {
     if (columns.empty())
-        return Failure(PlanError::NoColumns, Tr("The plan has no columns."));
+        return Failure(PlanError::NoColumns, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no columns.")));
     if (candidates.empty())
-        return Failure(PlanError::NoCandidates, Tr("The plan has no candidate piles."));
+        return Failure(PlanError::NoCandidates, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no candidate piles.")));
     const auto priced = [](const PlanCandidate& c) { return c.pricePerMetre.has_value(); };
     const bool anyPrice = std::any_of(candidates.begin(), candidates.end(), priced) ||
                           settings.capPrice || settings.pileCost;
     if (anyPrice && !std::all_of(candidates.begin(), candidates.end(), priced))
         return Failure(PlanError::PricesIncomplete,
-                       Tr("Some candidates have a price per metre and others do not: give every "
-                          "candidate its price, or none."));
+                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "Some candidates have a price per metre and others do not: give every "
+                          "candidate its price, or none.")));
 
     PlanOutcome outcome;
     PlanEvaluation& plan = outcome.plan;
@@ -563,7 +562,7 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
                                             [](const CandidateBasis& b) { return b.evaluation; });
     if (firstComputed == bases.end())
         return Failure(PlanError::NoCandidates,
-                       Tr("No chosen method computes for any of the candidate piles."));
+                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "No chosen method computes for any of the candidate piles.")));
     const ProjectEvaluation& reference = *firstComputed->evaluation;
 
     // The boreholes a column may take as its nearest: those with coordinates
@@ -572,7 +571,7 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
     if (bySite) {
         if (!reference.site.hasValues())
             return Failure(PlanError::NoBasis,
-                           Tr("The site has no characteristic values: choose its boreholes."));
+                           Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The site has no characteristic values: choose its boreholes.")));
         plan.siteBoreholes = reference.site.boreholes;
         plan.leftOut = reference.site.leftOut;
     } else {
@@ -594,8 +593,8 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
         }
         if (eligible.empty())
             return Failure(PlanError::NoBasis,
-                           Tr("No borehole has both coordinates and results: the nearest "
-                              "borehole cannot be found."));
+                           Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "No borehole has both coordinates and results: the nearest "
+                              "borehole cannot be found.")));
     }
 
     std::vector<const Capacity*> capacities(candidates.size());

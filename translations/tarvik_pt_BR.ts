@@ -2238,6 +2238,65 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::Plan</name>
+    <message>
+        <source>square</source>
+        <translation>quadrada</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>circular</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 m</source>
+        <translation>%1, %2 %3 m</translation>
+    </message>
+    <message>
+        <source>the piles have no lever arm about the axis of a moment</source>
+        <translation>as estacas não têm braço de alavanca em torno do eixo de um momento</translation>
+    </message>
+    <message>
+        <source>a pile takes %1 kN in tension (no uplift rule is applied)</source>
+        <translation>uma estaca recebe %1 kN de tração (nenhuma regra de arrancamento é aplicada)</translation>
+    </message>
+    <message>
+        <source>the most loaded pile takes %1 kN, above the structural working load of %2 kN</source>
+        <translation>a estaca mais carregada recebe %1 kN, acima da carga estrutural admissível de %2 kN</translation>
+    </message>
+    <message>
+        <source>the most loaded pile takes %1 kN; no tip carries more than %2 kN</source>
+        <translation>a estaca mais carregada recebe %1 kN; nenhuma ponta suporta mais de %2 kN</translation>
+    </message>
+    <message>
+        <source>no capacity by depth for this pile here</source>
+        <translation>sem capacidade por profundidade para esta estaca aqui</translation>
+    </message>
+    <message>
+        <source>The plan has no columns.</source>
+        <translation>O plano não tem pilares.</translation>
+    </message>
+    <message>
+        <source>The plan has no candidate piles.</source>
+        <translation>O plano não tem estacas candidatas.</translation>
+    </message>
+    <message>
+        <source>Some candidates have a price per metre and others do not: give every candidate its price, or none.</source>
+        <translation>Algumas candidatas têm preço por metro e outras não: dê o preço de todas as candidatas, ou de nenhuma.</translation>
+    </message>
+    <message>
+        <source>No chosen method computes for any of the candidate piles.</source>
+        <translation>Nenhum método escolhido calcula para qualquer das estacas candidatas.</translation>
+    </message>
+    <message>
+        <source>The site has no characteristic values: choose its boreholes.</source>
+        <translation>O terreno não tem valores característicos: escolha as suas sondagens.</translation>
+    </message>
+    <message>
+        <source>No borehole has both coordinates and results: the nearest borehole cannot be found.</source>
+        <translation>Nenhuma sondagem tem coordenadas e resultados: não é possível achar a sondagem mais próxima.</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::PlanDrawing</name>
     <message>
         <source>the plan has a result for a column it does not hold</source>
