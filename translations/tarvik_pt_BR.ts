@@ -3329,6 +3329,98 @@ Ele está em:
         <source>the parts of the workbook unpack to more than %1 MiB, the most a spreadsheet read here may; the file is refused (a zip bomb?)</source>
         <translation>as partes da pasta de trabalho passam de %1 MiB descompactadas, o máximo que uma planilha lida aqui pode ter; o arquivo é recusado (uma bomba zip?)</translation>
     </message>
+    <message>
+        <source>column, x_m, y_m and N_kN (or pilar, x, y, carga)</source>
+        <translation>pilar, x, y e carga (ou column, x_m, y_m, N_kN)</translation>
+    </message>
+    <message>
+        <source>pile, shape, size_m and structural_load_kN (or estaca, forma, diametro, carga_estrutural)</source>
+        <translation>estaca, forma, diametro e carga_estrutural (ou pile, shape, size_m, structural_load_kN)</translation>
+    </message>
+    <message>
+        <source>a price per metre</source>
+        <translation>um preço por metro</translation>
+    </message>
+    <message>
+        <source>the header has no column %1 (or %2); the first line must name the columns %3</source>
+        <translation>o cabeçalho não tem a coluna %2 (ou %1); a primeira linha deve nomear as colunas %3</translation>
+    </message>
+    <message>
+        <source>the column %1 gives its values in another unit than %2; give them in %2 (and name the column %3)</source>
+        <translation>a coluna %1 dá seus valores em outra unidade que não %2; dê-os em %2 (e nomeie a coluna %3)</translation>
+    </message>
+    <message>
+        <source>the file is empty; its first line must name the columns %1</source>
+        <translation>o arquivo está vazio; a primeira linha deve nomear as colunas %1</translation>
+    </message>
+    <message>
+        <source>no sheet of the workbook (%1) has a row naming the columns %2</source>
+        <translation>nenhuma planilha da pasta de trabalho (%1) tem uma linha que nomeie as colunas %2</translation>
+    </message>
+    <message>
+        <source>the sheet %1 has no row naming the columns %2</source>
+        <translation>a planilha %1 não tem uma linha que nomeie as colunas %2</translation>
+    </message>
+    <message>
+        <source>the sheet %1 was read; the sheet %2 also names the columns %3 and was not: choose it to read it</source>
+        <translation>a planilha %1 foi lida; a planilha %2 também nomeia as colunas %3 e não foi: escolha-a para lê-la</translation>
+    </message>
+    <message>
+        <source>%1 is not a number (column %2)</source>
+        <translation>%1 não é um número (coluna %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a finite number (column %2)</source>
+        <translation>%1 não é um número finito (coluna %2)</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>the row has no name in %1; name every column of the building</source>
+        <translation>a linha não tem nome em %1; dê nome a todos os pilares</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>pilar %1</translation>
+    </message>
+    <message>
+        <source>the column %1 is on line %2 too; give each column of the building once</source>
+        <translation>o pilar %1 também está na linha %2; dê cada pilar uma só vez</translation>
+    </message>
+    <message>
+        <source>%1 is no pile type; give one of %2</source>
+        <translation>%1 não é um tipo de estaca; dê um de %2</translation>
+    </message>
+    <message>
+        <source>%1 is no section shape; give circle or square (circulo, quadrada)</source>
+        <translation>%1 não é uma forma de seção; dê circulo ou quadrada (circle, square)</translation>
+    </message>
+    <message>
+        <source>the size %1 is not above 0 m</source>
+        <translation>a dimensão %1 não é maior que 0 m</translation>
+    </message>
+    <message>
+        <source>%1 is missing: every candidate needs its structural working load (from the producer&apos;s catalogue or the structural design); none is assumed</source>
+        <translation>falta %1: toda estaca candidata precisa da sua carga estrutural admissível (do catálogo do fabricante ou do projeto estrutural); nenhuma é suposta</translation>
+    </message>
+    <message>
+        <source>the structural working load %1 is not above 0 kN</source>
+        <translation>a carga estrutural admissível %1 não é maior que 0 kN</translation>
+    </message>
+    <message>
+        <source>the price per metre %1 is negative</source>
+        <translation>o preço por metro %1 é negativo</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 m is on line %4 too; give each pile, shape and size once</source>
+        <translation>%1, %2, %3 m também está na linha %4; dê cada estaca, forma e dimensão uma só vez</translation>
+    </message>
+    <message>
+        <source>the cells %1 are merged: unmerge them and fill every cell</source>
+        <translation>as células %1 estão mescladas: desfaça a mesclagem e preencha cada célula</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::RecentFilesMenu</name>

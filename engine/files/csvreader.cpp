@@ -19,6 +19,7 @@ namespace tarvik::depth {
 namespace {
 
 using detail::Quoted;
+using detail::SplitFields;
 
 enum Column {
     BoreholeColumn,
@@ -135,67 +136,6 @@ std::optional<Column> HeaderColumn(const QString& field)
     return std::nullopt;
 }
 
-// Splits one line into fields. A field may be enclosed in double quotes (a
-// quote inside written twice); blanks around a field are dropped. Returns false
-// with *problem set when a quote is not closed, text follows a closing quote
-// or the line has more than kMaxFields fields.
-bool splitFields(QStringView line, QChar separator, QStringList* fields, QString* problem)
-{
-    fields->clear();
-    qsizetype pos = 0;
-    const qsizetype size = line.size();
-    // A blank is a space, or a tab where the tab does not separate fields (an
-    // empty field between two tabs stays a field).
-    const auto blank = [separator](QChar c) {
-        return c == u' ' || (c == u'\t' && separator != u'\t');
-    };
-    while (true) {
-        while (pos < size && blank(line[pos]))
-            ++pos;
-        QString field;
-        if (pos < size && line[pos] == u'"') {
-            ++pos;
-            bool closed = false;
-            while (pos < size) {
-                if (line[pos] == u'"') {
-                    if (pos + 1 < size && line[pos + 1] == u'"') {
-                        field += u'"';
-                        pos += 2;
-                        continue;
-                    }
-                    closed = true;
-                    ++pos;
-                    break;
-                }
-                field += line[pos++];
-            }
-            if (!closed) {
-                *problem = Readers::tr("a quoted field is not closed on its line");
-                return false;
-            }
-            while (pos < size && blank(line[pos]))
-                ++pos;
-            if (pos < size && line[pos] != separator) {
-                *problem = Readers::tr("text follows a closing quote");
-                return false;
-            }
-        } else {
-            const qsizetype end = line.indexOf(separator, pos);
-            const qsizetype stop = end < 0 ? size : end;
-            field = line.sliced(pos, stop - pos).trimmed().toString();
-            pos = stop;
-        }
-        fields->append(field);
-        if (pos >= size)
-            return true;
-        if (fields->size() == kMaxFields) {
-            *problem = detail::TooManyFields();
-            return false;
-        }
-        ++pos; // the separator
-    }
-}
-
 // A row as read: one test, the metre it belongs to and the soil there.
 struct Row {
     int metre = 0;
@@ -262,7 +202,7 @@ class RowReader {
     RowReader(const QString& fileName, const SoilMap& map,
               const std::array<int, ColumnCount>& columnOf, bool commaDecimals, bool windows1252,
               const detail::CellPlace* place = nullptr)
-        : m_fileName(fileName), m_map(map), m_columnOf(columnOf), m_commaDecimals(commaDecimals),
+        : m_fileName(fileName), m_map(map), m_columnOf(columnOf), m_decimals(commaDecimals),
           m_windows1252(windows1252), m_place(place)
     {
         if (windows1252)
@@ -362,7 +302,7 @@ class RowReader {
     const QString& m_fileName;
     const SoilMap& m_map;
     const std::array<int, ColumnCount> m_columnOf;
-    const bool m_commaDecimals;
+    detail::FileDecimals m_decimals; // one file keeps to one decimal separator
     const bool m_windows1252;
     const detail::CellPlace* m_place;
     const std::vector<detail::GridCell>* m_cells = nullptr; // the row being read, of cells
@@ -372,8 +312,6 @@ class RowReader {
     bool m_dropped = false;
     std::vector<PendingBorehole> m_boreholes;
     QHash<QString, std::size_t> m_indexOf;  // by the name as the file writes it
-    qint64 m_decimalPointLine = 0;          // first line that writes a decimal point
-    qint64 m_decimalCommaLine = 0;          // first line that writes a decimal comma
     QHash<QString, SoilAssignment> m_soils; // by the text as written
 };
 
@@ -385,27 +323,11 @@ std::optional<double> RowReader::number(const QString& text, int field, qint64 l
 {
     if (const detail::GridCell* numeric = cell(field); numeric && numeric->number)
         return numeric->number;
-    const auto value = detail::ParseFileDecimal(text, m_commaDecimals);
-    if (!value)
-        return std::nullopt;
-    if (text.contains(u',')) {
-        m_decimalCommaLine = m_decimalCommaLine ? m_decimalCommaLine : line;
-        if (m_decimalPointLine) {
-            fileError(line, Readers::tr("%1 has a decimal comma but line %2 writes a decimal "
-                                        "point; keep to one separator in a file")
-                                .arg(Quoted(text), QString::number(m_decimalPointLine)));
-            *mixed = true;
-            return std::nullopt;
-        }
-    } else if (text.contains(u'.')) {
-        m_decimalPointLine = m_decimalPointLine ? m_decimalPointLine : line;
-        if (m_decimalCommaLine) {
-            fileError(line, Readers::tr("%1 has a decimal point but line %2 writes a decimal "
-                                        "comma; keep to one separator in a file")
-                                .arg(Quoted(text), QString::number(m_decimalCommaLine)));
-            *mixed = true;
-            return std::nullopt;
-        }
+    QString why;
+    const std::optional<double> value = m_decimals.read(text, line, &why);
+    if (!why.isEmpty()) {
+        fileError(line, why);
+        *mixed = true;
     }
     return value;
 }
@@ -894,7 +816,7 @@ QStringList SplitPastedLine(const QString& line, QChar separator)
     QString problem;
     // A spreadsheet's tabs separate fields that may be empty; a quote that
     // does not close is kept as text, as a cell would keep it.
-    if (separator == u'\t' || !splitFields(line, separator, &fields, &problem)) {
+    if (separator == u'\t' || !SplitFields(line, separator, &fields, &problem)) {
         fields = line.split(separator);
         for (QString& field : fields)
             field = field.trimmed();
@@ -905,7 +827,7 @@ QStringList SplitPastedLine(const QString& line, QChar separator)
 std::optional<PastedHeader> ReadPastedHeader(const QString& line)
 {
     PastedHeader header;
-    header.separator = line.contains(u'\t') ? u'\t' : line.contains(u';') ? u';' : u',';
+    header.separator = detail::CsvSeparator(line);
     const QStringList fields = SplitPastedLine(line, header.separator);
     header.fields = int(fields.size());
     for (int i = 0; i < header.fields; ++i) {
@@ -960,10 +882,9 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         return refuse(0, Readers::tr("the file is empty; its first line must name the "
                                      "columns borehole, depth, n and soil"));
     const qint64 headerLine = reader.lineNumber();
-    // Tabs (a paste from a spreadsheet), else ';' (decimal commas), else ','.
-    const QChar separator = header->contains(u'\t') ? u'\t' : header->contains(u';') ? u';' : u',';
+    const QChar separator = detail::CsvSeparator(*header);
     const bool commaDecimals = separator != u',';
-    if (!splitFields(*header, separator, &fields, &problem))
+    if (!SplitFields(*header, separator, &fields, &problem))
         return refuse(headerLine, problem);
     // Empty fields at the end of the header (";;" a spreadsheet leaves) name
     // no column.
@@ -991,7 +912,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
         }
         if (text.trimmed().isEmpty())
             continue;
-        if (!splitFields(text, separator, &fields, &problem)) {
+        if (!SplitFields(text, separator, &fields, &problem)) {
             rows.fileError(line, problem);
             continue;
         }
@@ -1002,13 +923,7 @@ ReadResult ReadCsv(QByteArrayView data, const QString& fileName, const SoilMap& 
             fields.removeLast();
         // Which field is which is not known: nor, then, the borehole.
         if (fields.size() != columnCount) {
-            rows.fileError(line,
-                           (separator == u',' && fields.size() > columnCount
-                                ? Readers::tr("%1 fields where the header has %2 (a decimal "
-                                              "comma in a file separated by commas? separate "
-                                              "the columns with ';')")
-                                : Readers::tr("%1 fields where the header has %2"))
-                               .arg(QString::number(fields.size()), QString::number(columnCount)));
+            rows.fileError(line, detail::FieldCountProblem(fields.size(), columnCount, separator));
             continue;
         }
         rows.read(fields, line);

@@ -229,6 +229,104 @@ std::optional<double> ParseFileDecimal(QStringView text, bool allowComma)
     return value == 0 ? 0.0 : value; // no negative zero
 }
 
+bool SplitFields(QStringView line, QChar separator, QStringList* fields, QString* problem)
+{
+    fields->clear();
+    qsizetype pos = 0;
+    const qsizetype size = line.size();
+    // A blank is a space, or a tab where the tab does not separate fields (an
+    // empty field between two tabs stays a field).
+    const auto blank = [separator](QChar c) {
+        return c == u' ' || (c == u'\t' && separator != u'\t');
+    };
+    while (true) {
+        while (pos < size && blank(line[pos]))
+            ++pos;
+        QString field;
+        if (pos < size && line[pos] == u'"') {
+            ++pos;
+            bool closed = false;
+            while (pos < size) {
+                if (line[pos] == u'"') {
+                    if (pos + 1 < size && line[pos + 1] == u'"') {
+                        field += u'"';
+                        pos += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++pos;
+                    break;
+                }
+                field += line[pos++];
+            }
+            if (!closed) {
+                *problem = Readers::tr("a quoted field is not closed on its line");
+                return false;
+            }
+            while (pos < size && blank(line[pos]))
+                ++pos;
+            if (pos < size && line[pos] != separator) {
+                *problem = Readers::tr("text follows a closing quote");
+                return false;
+            }
+        } else {
+            const qsizetype end = line.indexOf(separator, pos);
+            const qsizetype stop = end < 0 ? size : end;
+            field = line.sliced(pos, stop - pos).trimmed().toString();
+            pos = stop;
+        }
+        fields->append(field);
+        if (pos >= size)
+            return true;
+        if (fields->size() == kMaxFields) {
+            *problem = TooManyFields();
+            return false;
+        }
+        ++pos; // the separator
+    }
+}
+
+QChar CsvSeparator(QStringView header)
+{
+    return header.contains(u'\t') ? u'\t' : header.contains(u';') ? u';' : u',';
+}
+
+QString FieldCountProblem(qsizetype fields, qsizetype headerFields, QChar separator)
+{
+    return (separator == u',' && fields > headerFields
+                ? Readers::tr("%1 fields where the header has %2 (a decimal "
+                              "comma in a file separated by commas? separate "
+                              "the columns with ';')")
+                : Readers::tr("%1 fields where the header has %2"))
+        .arg(QString::number(fields), QString::number(headerFields));
+}
+
+std::optional<double> FileDecimals::read(QStringView text, qint64 line, QString* mixed)
+{
+    mixed->clear();
+    const std::optional<double> value = ParseFileDecimal(text, m_allowComma);
+    if (!value)
+        return std::nullopt;
+    if (text.contains(u',')) {
+        m_commaLine = m_commaLine ? m_commaLine : line;
+        if (m_pointLine) {
+            *mixed = Readers::tr("%1 has a decimal comma but line %2 writes a decimal "
+                                 "point; keep to one separator in a file")
+                         .arg(Quoted(text), QString::number(m_pointLine));
+            return std::nullopt;
+        }
+    } else if (text.contains(u'.')) {
+        m_pointLine = m_pointLine ? m_pointLine : line;
+        if (m_commaLine) {
+            *mixed = Readers::tr("%1 has a decimal point but line %2 writes a decimal "
+                                 "comma; keep to one separator in a file")
+                         .arg(Quoted(text), QString::number(m_commaLine));
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
 QString Shown(QStringView text)
 {
     constexpr qsizetype kLongest = 40;

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -80,6 +81,36 @@ QString NulByte();
 // beyond the double range.
 std::optional<double> ParseFileDecimal(QStringView text, bool allowComma);
 
+// The decimal separator a file keeps to. A file that writes both a decimal
+// comma and a decimal point ("1,5" and "1.250") is not read: which of the two
+// it means by the point (a decimal, or thousands) cannot be known.
+class FileDecimals {
+  public:
+    // allowComma: the file may write decimal commas (';' or tab separated, or
+    // a spreadsheet's text cells).
+    explicit FileDecimals(bool allowComma) : m_allowComma(allowComma) {}
+    // The number text writes on line (ParseFileDecimal); nullopt when it is
+    // none, and nullopt with *mixed set to why when it writes the other
+    // separator than an earlier line did (*mixed is emptied otherwise).
+    std::optional<double> read(QStringView text, qint64 line, QString* mixed);
+
+  private:
+    bool m_allowComma;
+    qint64 m_pointLine = 0; // the first line that writes a decimal point
+    qint64 m_commaLine = 0; // the first line that writes a decimal comma
+};
+
+// The separator of a CSV file, by its header line: a tab (a paste from a
+// spreadsheet), else ';' (decimal commas), else ','.
+QChar CsvSeparator(QStringView header);
+// Splits one line of a CSV file into fields. A field may be enclosed in
+// double quotes (a quote inside written twice); blanks around a field are
+// dropped. Returns false with *problem set when a quote is not closed, text
+// follows a closing quote or the line has more than kMaxFields fields.
+bool SplitFields(QStringView line, QChar separator, QStringList* fields, QString* problem);
+// Why a line of a CSV file is refused that has not as many fields as the
+// header.
+QString FieldCountProblem(qsizetype fields, qsizetype headerFields, QChar separator);
 // The text as a message shows it: control characters replaced, shortened when
 // long.
 QString Shown(QStringView text);

@@ -324,8 +324,8 @@ struct Sheet {
 class SheetParser {
   public:
     SheetParser(const QString& path, const std::vector<QString>& strings,
-                const std::vector<bool>& dateStyles)
-        : m_path(path), m_strings(strings), m_dateStyles(dateStyles)
+                const std::vector<bool>& dateStyles, const detail::HeaderReader& header)
+        : m_path(path), m_strings(strings), m_dateStyles(dateStyles), m_header(header)
     {
     }
 
@@ -341,6 +341,7 @@ class SheetParser {
     const QString& m_path;
     const std::vector<QString>& m_strings;
     const std::vector<bool>& m_dateStyles;
+    const detail::HeaderReader& m_header;
     std::vector<int> m_fieldOfColumn; // for the read columns; -1 for others
 };
 
@@ -434,7 +435,7 @@ void SheetParser::endRow(SheetRow& row, Sheet* sheet, std::optional<Refusal>* re
         for (const SheetCell& c : row.cells)
             texts[std::size_t(c.column)] = c.cell.text;
         QString problem;
-        sheet->header = detail::ReadGridHeader(texts, &problem);
+        sheet->header = m_header(texts, &problem);
         if (!problem.isEmpty()) {
             *refused = Refusal{problem,
                                QStringLiteral("%1!%2:%2")
@@ -556,11 +557,22 @@ void SheetParser::parse(const QByteArray& data, Sheet* sheet, bool headerOnly,
         refuse(xml.refusal());
 }
 
-// The borehole name of a merged cell goes down every row it covers; any other
-// merged cell that touches the table is refused.
-std::optional<Refusal> ApplyMerges(Sheet& sheet, int boreholeField)
+// A merged cell is refused where it touches the table, but for the names of
+// a column that may be merged (mergeable, a field; -1 for none): a merged
+// name goes down every row it covers.
+std::optional<Refusal> ApplyMerges(Sheet& sheet, int mergeable)
 {
-    const int boreholeColumn = sheet.headerColumns[std::size_t(boreholeField)];
+    const int mergeableColumn = mergeable < 0 ? -1 : sheet.headerColumns[std::size_t(mergeable)];
+    const auto refuse = [&sheet, mergeable](const Merge& merge) {
+        return Refusal{
+            (mergeable < 0 ? Readers::tr("the cells %1 are merged: unmerge them and fill every "
+                                         "cell")
+                           : Readers::tr("the cells %1 are merged; only a borehole's name may be "
+                                         "merged down its rows: unmerge them and fill every "
+                                         "cell"))
+                .arg(merge.ref),
+            QStringLiteral("%1!%2").arg(SheetReference(sheet.name), merge.ref), merge.firstRow};
+    };
     qint64 filled = 0;
     for (const Merge& merge : sheet.merges) {
         if (merge.lastRow < sheet.headerRow)
@@ -571,31 +583,22 @@ std::optional<Refusal> ApplyMerges(Sheet& sheet, int boreholeField)
             });
         if (!touches)
             continue;
-        if (merge.firstColumn != boreholeColumn || merge.lastColumn != boreholeColumn ||
-            merge.firstRow <= sheet.headerRow)
-            return Refusal{Readers::tr("the cells %1 are merged; only a borehole's name may be "
-                                       "merged down its rows: unmerge them and fill every cell")
-                               .arg(merge.ref),
-                           QStringLiteral("%1!%2").arg(SheetReference(sheet.name), merge.ref),
-                           merge.firstRow};
+        if (mergeable < 0 || merge.firstColumn != mergeableColumn ||
+            merge.lastColumn != mergeableColumn || merge.firstRow <= sheet.headerRow)
+            return refuse(merge);
         // The rows are in sheet order.
         const auto top =
             std::lower_bound(sheet.rows.begin(), sheet.rows.end(), merge.firstRow,
                              [](const detail::GridRow& r, qint64 line) { return r.line < line; });
         if (top == sheet.rows.end() || top->line != merge.firstRow)
             continue;
-        const GridCell name = top->cells[std::size_t(boreholeField)];
+        const GridCell name = top->cells[std::size_t(mergeable)];
         for (auto row = top + 1; row != sheet.rows.end() && row->line <= merge.lastRow; ++row) {
             // Ranges that overlap (which no spreadsheet writes) could fill
             // a row many times over.
             if (++filled > kMaxXlsxCells)
-                return Refusal{Readers::tr("the cells %1 are merged; only a borehole's name may "
-                                           "be merged down its rows: unmerge them and fill "
-                                           "every cell")
-                                   .arg(merge.ref),
-                               QStringLiteral("%1!%2").arg(SheetReference(sheet.name), merge.ref),
-                               merge.firstRow};
-            GridCell& cell = row->cells[std::size_t(boreholeField)];
+                return refuse(merge);
+            GridCell& cell = row->cells[std::size_t(mergeable)];
             if (cell.text.isEmpty() && cell.problem.isEmpty() && !cell.number)
                 cell = name;
         }
@@ -700,20 +703,28 @@ std::optional<Refusal> ReadWorkbook(const PartReader& part, Workbook* workbook)
     return std::nullopt;
 }
 
-QString SheetList(const Workbook& workbook)
+ReadError RefusalError(const QString& fileName, const Refusal& refusal)
 {
-    QStringList names;
-    for (const WorkbookSheet& sheet : workbook.sheets)
-        names << Quoted(sheet.name);
-    return names.join(QStringLiteral(", "));
+    ReadError error{fileName, refusal.line, WithoutControlCharacters(refusal.message)};
+    error.place = WithoutControlCharacters(refusal.place);
+    return error;
 }
 
-ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const SoilMap& map,
-                         const QString& chosen)
+// The table of the sheet chosen, or else of the first visible sheet that has
+// a header (see detail::ReadXlsxTable).
+detail::XlsxTable ReadTable(const PartReader& part, const QString& fileName, const QString& chosen,
+                            const detail::HeaderReader& header, int mergeable)
 {
+    detail::XlsxTable table;
+    const auto refuse = [&table, &fileName](const Refusal& refusal) {
+        table.refusal = RefusalError(fileName, refusal);
+        return std::move(table);
+    };
     Workbook workbook;
     if (const auto refused = ReadWorkbook(part, &workbook))
-        return Refused(fileName, *refused);
+        return refuse(*refused);
+    for (const WorkbookSheet& each : workbook.sheets)
+        table.sheets << each.name;
 
     // The sheets to look at: the one chosen, else every visible one in order.
     std::vector<const WorkbookSheet*> candidates;
@@ -722,9 +733,8 @@ ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const 
             candidates.push_back(&sheet);
     }
     if (!chosen.isEmpty() && candidates.empty())
-        return Refused(fileName, Refusal{Readers::tr("the workbook has no sheet %1; its sheets are "
-                                                     "%2")
-                                             .arg(Quoted(chosen), SheetList(workbook))});
+        return refuse(Refusal{Readers::tr("the workbook has no sheet %1; its sheets are %2")
+                                  .arg(Quoted(chosen), detail::SheetListText(table.sheets))});
     std::optional<Refusal> refused;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
         const WorkbookSheet& candidate = *candidates[i];
@@ -732,31 +742,33 @@ ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const 
         sheet.name = candidate.name;
         const auto data = candidate.path.isEmpty() ? std::nullopt : part(candidate.path, &refused);
         if (refused)
-            return Refused(fileName, *refused);
+            return refuse(*refused);
         if (!data)
             continue;
-        SheetParser parser(candidate.path, workbook.strings, workbook.dateStyles);
+        SheetParser parser(candidate.path, workbook.strings, workbook.dateStyles, header);
         parser.parse(*data, &sheet, false, &refused);
         if (refused)
-            return Refused(fileName, *refused);
+            return refuse(*refused);
         if (!sheet.header)
             continue;
-        const auto place = [&sheet](qint64 line, int field) {
-            return field < 0 ? QStringLiteral("%1!%2:%2")
-                                   .arg(SheetReference(sheet.name), QString::number(line))
-                             : QStringLiteral("%1!%2%3").arg(
-                                   SheetReference(sheet.name),
-                                   ColumnLetters(sheet.headerColumns[std::size_t(field)]),
-                                   QString::number(line));
+        const int mergeableField =
+            mergeable < 0 ? -1 : sheet.header->columnOf[std::size_t(mergeable)];
+        if (const auto merged = ApplyMerges(sheet, mergeableField))
+            return refuse(*merged);
+        table.place = [name = SheetReference(sheet.name),
+                       columns = sheet.headerColumns](qint64 line, int field) {
+            return field < 0
+                       ? QStringLiteral("%1!%2:%2").arg(name, QString::number(line))
+                       : QStringLiteral("%1!%2%3").arg(name,
+                                                       ColumnLetters(columns[std::size_t(field)]),
+                                                       QString::number(line));
         };
-        if (const auto merged = ApplyMerges(sheet, sheet.header->columnOf[0]))
-            return Refused(fileName, *merged);
-        ReadResult result =
-            detail::ReadGridRows(*sheet.header, sheet.rows, sheet.headerRow, fileName, map, place);
-        result.sheet = sheet.name;
-        for (const WorkbookSheet& each : workbook.sheets)
-            result.sheets << each.name;
-        // Another sheet of boreholes is not read: say so, the user may want it.
+        table.sheet = sheet.name;
+        table.header = std::move(sheet.header);
+        table.headerRow = sheet.headerRow;
+        table.rows = std::move(sheet.rows);
+        // Another sheet of the same table is not read: the caller says so,
+        // the user may want it.
         if (chosen.isEmpty()) {
             for (std::size_t j = i + 1; j < candidates.size(); ++j) {
                 Sheet other;
@@ -764,30 +776,53 @@ ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const 
                 const auto otherData = part(candidates[j]->path, &refused);
                 if (refused || !otherData)
                     break;
-                SheetParser(candidates[j]->path, workbook.strings, workbook.dateStyles)
+                SheetParser(candidates[j]->path, workbook.strings, workbook.dateStyles, header)
                     .parse(*otherData, &other, true, &refused);
                 if (refused)
                     break;
                 if (other.header)
-                    result.warnings.push_back(ReadWarning{
-                        fileName, 0,
-                        Readers::tr("the sheet %1 was read; the sheet %2 also names borehole "
-                                    "columns and was not: choose it to read it")
-                            .arg(Quoted(sheet.name), Quoted(other.name))});
+                    table.alsoHeaded << other.name;
             }
         }
+        return table;
+    }
+    return table;
+}
+
+ReadResult ReadFromParts(const PartReader& part, const QString& fileName, const SoilMap& map,
+                         const QString& chosen)
+{
+    // A borehole's name may be merged down its rows (column 0 of GridHeader).
+    constexpr int kBoreholeColumn = 0;
+    detail::XlsxTable table =
+        ReadTable(part, fileName, chosen, detail::ReadGridHeader, kBoreholeColumn);
+    if (table.refusal) {
+        ReadResult result;
+        result.error = table.refusal;
+        result.errors.push_back(*table.refusal);
         return result;
     }
-    return Refused(fileName,
-                   Refusal{chosen.isEmpty()
-                               ? Readers::tr("no sheet of the workbook (%1) has a row naming the "
-                                             "columns borehole, depth, n and soil (or furo, "
-                                             "profundidade, nspt, solo)")
-                                     .arg(SheetList(workbook))
-                               : Readers::tr("the sheet %1 has no row naming the columns "
-                                             "borehole, depth, n and soil (or furo, "
-                                             "profundidade, nspt, solo)")
-                                     .arg(Quoted(chosen))});
+    if (!table.header)
+        return detail::Refuse(
+            fileName, 0,
+            chosen.isEmpty()
+                ? Readers::tr("no sheet of the workbook (%1) has a row naming the columns "
+                              "borehole, depth, n and soil (or furo, profundidade, nspt, solo)")
+                      .arg(detail::SheetListText(table.sheets))
+                : Readers::tr("the sheet %1 has no row naming the columns borehole, depth, n "
+                              "and soil (or furo, profundidade, nspt, solo)")
+                      .arg(Quoted(chosen)));
+    ReadResult result = detail::ReadGridRows(*table.header, table.rows, table.headerRow, fileName,
+                                             map, table.place);
+    result.sheet = table.sheet;
+    result.sheets = table.sheets;
+    for (const QString& other : table.alsoHeaded)
+        result.warnings.push_back(
+            ReadWarning{fileName, 0,
+                        Readers::tr("the sheet %1 was read; the sheet %2 also names borehole "
+                                    "columns and was not: choose it to read it")
+                            .arg(Quoted(table.sheet), Quoted(other))});
+    return result;
 }
 
 // minizip reads the archive from memory through these functions (a file on
@@ -963,6 +998,30 @@ ReadResult ReadXlsx(QByteArrayView data, const QString& fileName, const SoilMap&
         },
         fileName, map, sheet);
 }
+
+namespace detail {
+XlsxTable ReadXlsxTable(QByteArrayView data, const QString& fileName, const QString& sheet,
+                        const HeaderReader& header)
+{
+    ZipParts zip(data);
+    if (const auto refused = zip.open()) {
+        XlsxTable table;
+        table.refusal = RefusalError(fileName, *refused);
+        return table;
+    }
+    return ReadTable([&zip](const QString& path,
+                            std::optional<Refusal>* refused) { return zip.read(path, refused); },
+                     fileName, sheet, header, -1);
+}
+
+QString SheetListText(const QStringList& sheets)
+{
+    QStringList names;
+    for (const QString& sheet : sheets)
+        names << Quoted(sheet);
+    return names.join(QStringLiteral(", "));
+}
+} // namespace detail
 
 ReadResult ReadXlsx(QByteArrayView data, const QString& fileName)
 {

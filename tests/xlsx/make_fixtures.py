@@ -94,6 +94,41 @@ def main(out):
     second.append(["SP-02", 2, "x", "argila arenosa"])
     book.save(at("twosheets.xlsx"))
 
+    # The foundation plan's columns: Portuguese headers under a merged title,
+    # loads as numbers and as text with a decimal comma, an empty moment, a
+    # column left out. A second sheet of the same columns whose cells cannot
+    # be read: a value that is no finite number, a formula without its value,
+    # a load formatted as a date, a name given twice.
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "Pilares"
+    sheet.append(["Cargas nos pilares – Obra Exemplo"])
+    sheet.append(["Pilar", "X (m)", "Y (m)", "Carga (kN)", "Mx (kN.m)", "My (kN.m)", "Observação"])
+    sheet.append(["P1", 0, 0, 850.5, 12, None, "canto"])
+    sheet.append(["P2", "4,5", 0, "1200", None, -8.25, None])
+    sheet.merge_cells("A1:G1")
+    bad = book.create_sheet("Erros")
+    bad.append(["column", "x_m", "y_m", "N_kN", "Hx_kN"])
+    bad.append(["P1", 0, 0, 123456789, 0])
+    bad.append(["P1", 1, 0, 500, "=2*4"])
+    bad.append(["P3", 2, 0, 45, 0])
+    bad["D4"].number_format = "dd/mm"
+    book.save(at("plan_columns.xlsx"))
+    patch(at("plan_columns.xlsx"), "xl/worksheets/sheet2.xml", "<v>123456789</v>", "<v>INF</v>")
+
+    # The candidates: Portuguese headers and pile names, a size as text with
+    # a decimal comma, a pile without a price.
+    book = workbook(
+        [
+            ["Hélice contínua", "circular", 0.4, 700, 95.5],
+            ["precast", "Quadrada", "0,25", 450, None],
+            ["Escavada com bentonita", "círculo", 0.6, 1500, 180],
+        ],
+        title="Estacas",
+        header=["Estaca", "Seção", "Diâmetro (m)", "Carga estrutural (kN)", "Preço (R$/m)"],
+    )
+    book.save(at("plan_candidates.xlsx"))
+
     # A document type declaration, with entities, in the sheet.
     book = workbook([["SP-01", 1, 4, "argila arenosa"]])
     book.save(at("dtd.xlsx"))
