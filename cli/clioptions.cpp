@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/clioptions.h"
 
+#include "engine/files/resultscsv.h"
 #include "platform/decimallexer.h"
 
 #include <QCommandLineOption>
@@ -32,8 +33,8 @@ QString Quoted(const QString& text)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// A positive size or factor; on failure sets *error to a one-line message.
-std::optional<double> PositiveNumber(const QString& option, const QString& text, QString* error)
+// A number of 0 or more; on failure sets *error to a one-line message.
+std::optional<double> OptionNumber(const QString& option, const QString& text, QString* error)
 {
     const std::optional<double> value = ParseOptionDecimal(text);
     if (!value) {
@@ -50,7 +51,14 @@ std::optional<double> PositiveNumber(const QString& option, const QString& text,
         }
         return std::nullopt;
     }
-    if (!(*value > 0)) {
+    return value;
+}
+
+// A positive size or factor; on failure sets *error to a one-line message.
+std::optional<double> PositiveNumber(const QString& option, const QString& text, QString* error)
+{
+    const std::optional<double> value = OptionNumber(option, text, error);
+    if (value && !(*value > 0)) {
         *error = Options::tr("--%1: %2 must be above 0").arg(option, Quoted(text));
         return std::nullopt;
     }
@@ -84,6 +92,20 @@ constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Pdf, "pdf"},
     {OutputFormat::Xlsx, "xlsx"},
 });
+// The plan's formats: dxf is a plan's drawing, pdf and xlsx have no plan.
+constexpr auto kPlanFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
+    {OutputFormat::Text, "text"},
+    {OutputFormat::Csv, "csv"},
+    {OutputFormat::Json, "json"},
+    {OutputFormat::Dxf, "dxf"},
+});
+// --cap-weight: the cap's own weight added to each column's load, or not.
+constexpr auto kCapWeightKeys = std::to_array<depth::KeyedValue<bool>>({
+    {true, "auto"},
+    {false, "none"},
+});
+// The subcommand, as the first argument.
+constexpr QLatin1StringView kPlanCommand("plan");
 
 // "--lang: "fr" is not a language tarvik-cli speaks: en, pt_BR (pt) or
 // system (the locale's)".
@@ -170,13 +192,36 @@ struct KnownOptions {
     const QCommandLineOption boreholes = Valued(QLatin1StringView("boreholes"));
     const QCommandLineOption lang = Valued(QLatin1StringView("lang"));
     const QCommandLineOption reportLang = Valued(QLatin1StringView("report-lang"));
+    // tarvik-cli plan's own.
+    const QCommandLineOption columns = Valued(QLatin1StringView("columns"));
+    const QCommandLineOption candidates = Valued(QLatin1StringView("candidates"));
+    const QCommandLineOption columnsSheet = Valued(QLatin1StringView("columns-sheet"));
+    const QCommandLineOption candidatesSheet = Valued(QLatin1StringView("candidates-sheet"));
+    const QCommandLineOption cutOff = Valued(QLatin1StringView("cutoff"));
+    const QCommandLineOption capHeight = Valued(QLatin1StringView("cap-height"));
+    const QCommandLineOption edgeDistance = Valued(QLatin1StringView("edge-distance"));
+    const QCommandLineOption capWeight = Valued(QLatin1StringView("cap-weight"));
+    const QCommandLineOption capPrice = Valued(QLatin1StringView("cap-price"));
+    const QCommandLineOption pileCost = Valued(QLatin1StringView("pile-cost"));
+    const QCommandLineOption by = Valued(QLatin1StringView("by"));
+    const QCommandLineOption efficiency = Valued(QLatin1StringView("efficiency"));
+    const QCommandLineOption spacingFactor = Valued(QLatin1StringView("spacing-factor"));
 
     QList<QCommandLineOption> all() const
     {
-        return {help,   version,   inputFormat, pile,         diameter,       side,   perimeter,
-                area,   method,    pointN,      factors,      nCap,           fs,     format,
-                output, showLog,   soilMap,     baseCleaning, structuralLoad, target, holdDepth,
-                site,   boreholes, lang,        reportLang,   sheet};
+        return QList<QCommandLineOption>{
+                   help,   version,   inputFormat, pile,         diameter,       side,   perimeter,
+                   area,   method,    pointN,      factors,      nCap,           fs,     format,
+                   output, showLog,   soilMap,     baseCleaning, structuralLoad, target, holdDepth,
+                   site,   boreholes, lang,        reportLang,   sheet} +
+               planOnly();
+    }
+    // The options of the plan subcommand alone.
+    QList<QCommandLineOption> planOnly() const
+    {
+        return {columns,   candidates,   columnsSheet, candidatesSheet, cutOff,
+                capHeight, edgeDistance, capWeight,    capPrice,        pileCost,
+                by,        efficiency,   spacingFactor};
     }
 };
 
@@ -190,6 +235,15 @@ class ArgumentParser {
   private:
     bool readCommandLine(const QStringList& arguments);
     bool noOptionTwice();
+    bool noOptionOfTheOtherCommand();
+    bool readPlan();
+    bool readPlanLayout();
+    bool readPlanPrices();
+    bool readSpacingFactors();
+    bool readPlanBoreholes();
+    bool readPlanOutput();
+    bool readPlanFiles();
+    bool readHoldDepth();
     bool readPile();
     bool readSection();
     bool readMethods();
@@ -213,6 +267,13 @@ class ArgumentParser {
         const QString name = option.names().constLast();
         return PositiveNumber(name, m_parser.value(name), &m_result.error);
     }
+    // The option's value as a number of 0 or more, the same way.
+    std::optional<double> numberOrZero(const QCommandLineOption& option)
+    {
+        const QString name = option.names().constLast();
+        return OptionNumber(name, m_parser.value(name), &m_result.error);
+    }
+    bool plan() const { return m_options.plan.has_value(); }
 
     const KnownOptions m_known;
     QCommandLineParser m_parser;
@@ -222,7 +283,12 @@ class ArgumentParser {
 
 ParsedArguments ArgumentParser::parse(const QStringList& arguments)
 {
-    if (!readCommandLine(arguments))
+    QStringList rest = arguments;
+    if (!rest.isEmpty() && rest.constFirst() == kPlanCommand) {
+        rest.removeFirst();
+        m_options.plan.emplace();
+    }
+    if (!readCommandLine(rest))
         return m_result;
     if (isSet(m_known.help)) {
         m_result.action = ParsedArguments::Action::Help;
@@ -232,8 +298,12 @@ ParsedArguments ArgumentParser::parse(const QStringList& arguments)
         m_result.action = ParsedArguments::Action::Version;
         return m_result;
     }
-    if (noOptionTwice() && readPile() && readSection() && readMethods() && readCalculation() &&
-        readTarget() && readOutput() && readSite() && readFiles())
+    if (!noOptionTwice() || !noOptionOfTheOtherCommand())
+        return m_result;
+    if (plan() ? readMethods() && readCalculation() && readHoldDepth() && readPlan() &&
+                     readPlanOutput() && readPlanFiles()
+               : readPile() && readSection() && readMethods() && readCalculation() &&
+                     readTarget() && readOutput() && readSite() && readFiles())
         m_result.action = ParsedArguments::Action::Run;
     return m_result;
 }
@@ -259,7 +329,7 @@ bool ArgumentParser::noOptionTwice()
 {
     for (const QCommandLineOption& option : m_known.all()) {
         const QString name = option.names().constLast();
-        if (m_parser.values(name).size() > 1)
+        if (name != m_known.spacingFactor.names().constLast() && m_parser.values(name).size() > 1)
             return usage(Options::tr("--%1 is given more than once").arg(name));
     }
     return true;
@@ -382,6 +452,21 @@ bool ArgumentParser::readCalculation()
     return true;
 }
 
+// --hold-depth: whole metres.
+bool ArgumentParser::readHoldDepth()
+{
+    if (!isSet(m_known.holdDepth))
+        return true;
+    const QString v = value(m_known.holdDepth);
+    const std::optional<double> hold = ParseOptionDecimal(v);
+    if (!hold || *hold != std::floor(*hold) || *hold > depth::kMaxLayers)
+        return usage(
+            Options::tr("--%1: %2 is not a whole number of metres from 0 to %3")
+                .arg(depth::kHoldDepthKey.option, Quoted(v), QString::number(depth::kMaxLayers)));
+    m_options.holdDepth = int(*hold);
+    return true;
+}
+
 // --target, and the hold depth that goes with it.
 bool ArgumentParser::readTarget()
 {
@@ -391,16 +476,9 @@ bool ArgumentParser::readTarget()
         if (!o.target)
             return false;
     }
-    if (!isSet(m_known.holdDepth))
-        return true;
-    const QString v = value(m_known.holdDepth);
-    const std::optional<double> hold = ParseOptionDecimal(v);
-    if (!hold || *hold != std::floor(*hold) || *hold > depth::kMaxLayers)
-        return usage(
-            Options::tr("--%1: %2 is not a whole number of metres from 0 to %3")
-                .arg(depth::kHoldDepthKey.option, Quoted(v), QString::number(depth::kMaxLayers)));
-    o.holdDepth = int(*hold);
-    if (!o.target)
+    if (!readHoldDepth())
+        return false;
+    if (o.holdDepth && !o.target)
         return usage(Options::tr("--%1 goes with --%2: the hold depth is that of the "
                                  "recommended length for a target load")
                          .arg(depth::kHoldDepthKey.option, depth::kTargetKey.option));
@@ -485,6 +563,225 @@ bool ArgumentParser::readFiles()
         return usage(Options::tr("no input file: give one or more FILEs, or - for standard "
                                  "input"));
     if (m_options.files.count(QStringLiteral("-")) > 1)
+        return usage(Options::tr("standard input (-) can be read only once"));
+    return true;
+}
+
+// The options of one command refused with the other: the plan's without
+// plan, and with plan those of a single pile, a target or the per-borehole
+// output.
+bool ArgumentParser::noOptionOfTheOtherCommand()
+{
+    const KnownOptions& k = m_known;
+    if (!plan()) {
+        for (const QCommandLineOption& option : k.planOnly())
+            if (isSet(option))
+                return usage(Options::tr("--%1 goes with the plan subcommand: tarvik-cli plan "
+                                         "--columns FILE --candidates FILE ... PROJECT (see "
+                                         "tarvik-cli plan --help)")
+                                 .arg(option.names().constLast()));
+        if (isSet(k.format) && value(k.format) == QLatin1String("dxf"))
+            return usage(Options::tr("--format dxf draws a foundation plan: it goes with the plan "
+                                     "subcommand (see tarvik-cli plan --help)"));
+        return true;
+    }
+    for (const QCommandLineOption* option :
+         {&k.pile, &k.diameter, &k.side, &k.perimeter, &k.area, &k.structuralLoad})
+        if (isSet(*option))
+            return usage(Options::tr("--%1 does not go with plan: the candidates file "
+                                     "(--candidates) gives the piles, each with its section and "
+                                     "structural load")
+                             .arg(option->names().constLast()));
+    if (isSet(k.target))
+        return usage(Options::tr("--%1 does not go with plan: each column's load is what its "
+                                 "piles must carry")
+                         .arg(depth::kTargetKey.option));
+    if (isSet(k.site))
+        return usage(Options::tr("--site does not go with plan: the plan uses the site's "
+                                 "characteristic values unless --by nearest is given"));
+    for (const QCommandLineOption* option : {&k.showLog, &k.inputFormat, &k.reportLang})
+        if (isSet(*option))
+            return usage(
+                Options::tr("--%1 does not go with plan").arg(option->names().constLast()));
+    return true;
+}
+
+// The plan's inputs and settings.
+bool ArgumentParser::readPlan()
+{
+    const KnownOptions& k = m_known;
+    PlanOptions& p = *m_options.plan;
+    if (!isSet(k.columns) || !isSet(k.candidates))
+        return usage(Options::tr("plan needs --columns FILE, the building's columns with their "
+                                 "loads, and --candidates FILE, the piles it may use"));
+    p.columnsPath = value(k.columns);
+    p.candidatesPath = value(k.candidates);
+    if (p.columnsPath.isEmpty() || p.candidatesPath.isEmpty())
+        return usage(Options::tr("--columns and --candidates need a file name (- for standard "
+                                 "input)"));
+    for (const QCommandLineOption* option : {&k.sheet, &k.columnsSheet, &k.candidatesSheet})
+        if (isSet(*option) && value(*option).isEmpty())
+            return usage(
+                Options::tr("--%1 needs the name of a sheet").arg(option->names().constLast()));
+    p.sheet = value(k.sheet);
+    p.columnsSheet = value(k.columnsSheet);
+    p.candidatesSheet = value(k.candidatesSheet);
+    return readPlanLayout() && readPlanPrices() && readSpacingFactors() && readPlanBoreholes();
+}
+
+// Where the caps are and how they are built: the cut-off, the cap's height,
+// the edge distance, its weight, the group efficiency.
+bool ArgumentParser::readPlanLayout()
+{
+    const KnownOptions& k = m_known;
+    depth::PlanSettings& s = m_options.plan->settings;
+    if (isSet(k.cutOff)) {
+        const std::optional<double> cutOff = numberOrZero(k.cutOff);
+        if (!cutOff)
+            return false;
+        s.cutOff = *cutOff;
+    }
+    // No published value applies to these two: they are the designer's.
+    for (const auto& [option, field] :
+         {std::pair{&k.capHeight, &depth::PlanSettings::capHeight},
+          std::pair{&k.edgeDistance, &depth::PlanSettings::edgeDistance}}) {
+        const QString name = option->names().constLast();
+        if (!isSet(*option))
+            return usage(Options::tr("plan needs --%1 %2: the cap's height and the distance from "
+                                     "a pile's axis to the cap's face are the designer's (no "
+                                     "standard gives a value for them)")
+                             .arg(name, Options::tr("M", "value name: metres")));
+        const std::optional<double> metres = number(*option);
+        if (!metres)
+            return false;
+        s.*field = *metres;
+    }
+    if (const auto weight =
+            Choice(m_parser, QLatin1StringView("cap-weight"), kCapWeightKeys, &m_result.error))
+        s.capWeight = *weight;
+    if (!m_result.error.isEmpty())
+        return false;
+    if (isSet(k.efficiency)) {
+        const std::optional<double> eta = number(k.efficiency);
+        if (!eta)
+            return false;
+        if (*eta > 1)
+            return usage(Options::tr("--efficiency: %1 is above 1: the group efficiency is "
+                                     "above 0 and at most 1")
+                             .arg(Quoted(value(k.efficiency))));
+        s.efficiency = *eta;
+    }
+    return true;
+}
+
+// The cap's concrete per m3 and a fixed cost per pile; the basis.
+bool ArgumentParser::readPlanPrices()
+{
+    const KnownOptions& k = m_known;
+    depth::PlanSettings& s = m_options.plan->settings;
+    if (isSet(k.capPrice)) {
+        s.capPrice = numberOrZero(k.capPrice);
+        if (!s.capPrice)
+            return false;
+    }
+    if (isSet(k.pileCost)) {
+        s.pileCost = numberOrZero(k.pileCost);
+        if (!s.pileCost)
+            return false;
+    }
+    if (const auto basis =
+            Choice(m_parser, QLatin1StringView("by"), depth::PlanBasisKeys, &m_result.error))
+        s.basis = *basis;
+    return m_result.error.isEmpty();
+}
+
+// --spacing-factor TYPE=F, once per type, F at least the type's minimum.
+bool ArgumentParser::readSpacingFactors()
+{
+    depth::PlanSettings& s = m_options.plan->settings;
+    QList<depth::PileType> given;
+    for (const QString& v : m_parser.values(m_known.spacingFactor)) {
+        const qsizetype equals = v.indexOf(u'=');
+        const std::optional<depth::PileType> type =
+            equals < 0 ? std::nullopt : depth::PileTypeFromKey(QStringView(v).left(equals));
+        if (!type)
+            return usage(Options::tr("--spacing-factor: %1 is not TYPE=F, a pile type (%2) and "
+                                     "its spacing factor, e.g. bored=3")
+                             .arg(Quoted(v), depth::KeysIn(depth::PileCatalogue, u", ")));
+        if (given.contains(*type))
+            return usage(Options::tr("--spacing-factor: %1 is given more than once")
+                             .arg(QString::fromLatin1(depth::PileTypeKey(*type))));
+        given << *type;
+        const std::optional<double> factor =
+            PositiveNumber(u"spacing-factor"_s, v.mid(equals + 1), &m_result.error);
+        if (!factor)
+            return false;
+        const double minimum = depth::SpacingFactorMinimum(*type);
+        if (*factor < minimum)
+            return usage(Options::tr("--spacing-factor: %1 is below %2, the least spacing of %3 "
+                                     "piles (%2 D, axis to axis, NBR 6122)")
+                             .arg(Quoted(v), QString::fromLatin1(depth::ShortestNumber(minimum)),
+                                  QString::fromLatin1(depth::PileTypeKey(*type))));
+        s.spacingFactors[std::size_t(*type)] = *factor;
+    }
+    return true;
+}
+
+// --boreholes: those of the site, with --by site.
+bool ArgumentParser::readPlanBoreholes()
+{
+    if (!isSet(m_known.boreholes))
+        return true;
+    if (m_options.plan->settings.basis != depth::PlanBasis::Site)
+        return usage(Options::tr("--boreholes chooses the boreholes of the site: it goes with "
+                                 "--by site, not --by nearest (which takes every borehole with "
+                                 "coordinates)"));
+    for (const QString& name : value(m_known.boreholes).split(u','))
+        if (!name.trimmed().isEmpty() && !m_options.siteBoreholes.contains(name.trimmed()))
+            m_options.siteBoreholes << name.trimmed();
+    if (m_options.siteBoreholes.isEmpty())
+        return usage(Options::tr("--boreholes needs borehole names, separated by commas"));
+    return true;
+}
+
+// The plan's format, where it goes, and the soil map.
+bool ArgumentParser::readPlanOutput()
+{
+    const KnownOptions& k = m_known;
+    CliOptions& o = m_options;
+    if (const auto chosen =
+            Choice(m_parser, QLatin1StringView("format"), kPlanFormats, &m_result.error))
+        o.format = *chosen;
+    if (!m_result.error.isEmpty())
+        return false;
+    if (isSet(k.output)) {
+        o.outputPath = value(k.output);
+        if (o.outputPath.isEmpty() || o.outputPath == QLatin1String("-"))
+            return usage(Options::tr("--output needs a file name (without it the results go "
+                                     "to standard output)"));
+    }
+    if (o.format == OutputFormat::Dxf && o.outputPath.isEmpty())
+        return usage(Options::tr("--format dxf needs --output FILE: a drawing is not written "
+                                 "to standard output"));
+    if (isSet(k.soilMap)) {
+        o.soilMapPath = value(k.soilMap);
+        if (o.soilMapPath.isEmpty() || o.soilMapPath == QLatin1String("-"))
+            return usage(Options::tr("--soil-map needs a file name"));
+    }
+    return true;
+}
+
+// The one project file; standard input read once at most.
+bool ArgumentParser::readPlanFiles()
+{
+    const PlanOptions& p = *m_options.plan;
+    m_options.files = m_parser.positionalArguments();
+    if (m_options.files.size() != 1)
+        return usage(Options::tr("plan needs one project file (.tarvik), whose boreholes and "
+                                 "settings it uses; %1 given")
+                         .arg(m_options.files.size()));
+    const QStringList inputs{p.columnsPath, p.candidatesPath, m_options.files.constFirst()};
+    if (inputs.count(QStringLiteral("-")) > 1)
         return usage(Options::tr("standard input (-) can be read only once"));
     return true;
 }
@@ -664,6 +961,101 @@ QString HelpText()
                                       "refused (the others are computed) or the output could not "
                                       "be written; 2 bad usage, including options that do not go "
                                       "together and a soil map with an error."));
+    help += HelpParagraph(Options::tr("The foundation plan of a project, each column's cheapest "
+                                      "pile group: see tarvik-cli plan --help."));
+    return help;
+}
+
+QString PlanHelpText()
+{
+    const QString file = Options::tr("FILE", "value name");
+    const QString m = Options::tr("M", "value name: metres");
+    const QString name = Options::tr("NAME", "value name: a borehole's name");
+    const QString project = Options::tr("PROJECT", "value name: a project file");
+    const auto bars = [](const auto& table) { return depth::KeysIn(table, u"|"); };
+
+    QString help;
+    help += HelpParagraph(Options::tr("Usage: tarvik-cli plan --columns %1 --candidates %1 "
+                                      "--cap-height %2 --edge-distance %2 [options] %3")
+                              .arg(file, m, project));
+    help += HelpParagraph(Options::tr("The foundation plan of a project: for every column, the "
+                                      "cheapest pile group that carries it, over the candidates' "
+                                      "types and sizes, layouts of 1 to 9 piles, their "
+                                      "orientations and tip depths, by the capacity by depth of "
+                                      "the project's boreholes (its methods and settings). "
+                                      "Without prices the groups are ranked by total pile "
+                                      "length, then cap concrete."));
+    help += u'\n';
+    help += HelpParagraph(Options::tr("Input (CSV or spreadsheet, - for standard input):"));
+    help += HelpEntry(u"--columns "_s + file,
+                      Options::tr("the columns: name, x and y (m, in the boreholes' "
+                                  "coordinates), N (kN), moments and horizontal loads"));
+    help += HelpEntry(u"--candidates "_s + file,
+                      Options::tr("the piles allowed: type, section, structural working load "
+                                  "(kN), price per metre"));
+    help += HelpEntry(u"--sheet "_s + Options::tr("NAME"),
+                      Options::tr("the sheet of both when they are spreadsheets; "
+                                  "--columns-sheet and --candidates-sheet choose each"));
+    help += HelpParagraph(Options::tr("Caps (required: no standard gives these values):"));
+    help += HelpEntry(u"--cap-height "_s + m, Options::tr("the cap's height"));
+    help +=
+        HelpEntry(u"--edge-distance "_s + m, Options::tr("from a pile's axis to the cap's face"));
+    help += HelpParagraph(Options::tr("Plan settings:"));
+    help += HelpEntry(u"--cutoff "_s + m,
+                      Options::tr("depth of the cap's base below ground, where the piles are "
+                                  "cut (default 0)"));
+    help += HelpEntry(u"--cap-weight "_s + bars(kCapWeightKeys),
+                      Options::tr("add the cap's own weight to each column's load (auto, the "
+                                  "default) or not"));
+    help += HelpEntry(u"--cap-price "_s + Options::tr("PER_M3", "value name: a price per m3"),
+                      Options::tr("price of a cubic metre of cap concrete"));
+    help += HelpEntry(u"--pile-cost "_s + Options::tr("EACH", "value name: a price per pile"),
+                      Options::tr("fixed cost of each pile"));
+    help += HelpEntry(u"--efficiency "_s + Options::tr("ETA", "value name: an efficiency"),
+                      Options::tr("group efficiency, above 0 and at most 1 (default 1): it "
+                                  "multiplies each pile's allowable load"));
+    help +=
+        HelpEntry(u"--spacing-factor "_s + Options::tr("TYPE=F", "value name"),
+                  Options::tr("spacing of a pile type's piles, F times D axis to axis, "
+                              "at least the type's minimum (NBR 6122: %1 driven, %2 cast in "
+                              "place; never under %3 m); repeatable")
+                      .arg(QString::fromLatin1(depth::ShortestNumber(depth::kSpacingDriven)),
+                           QString::fromLatin1(depth::ShortestNumber(depth::kSpacingCastInPlace)),
+                           QString::fromLatin1(depth::ShortestNumber(depth::kMinimumSpacing))));
+    help += HelpEntry(u"--by "_s + bars(depth::PlanBasisKeys),
+                      Options::tr("capacity of the site's characteristic values (default) or "
+                                  "of each column's nearest borehole"));
+    help += HelpEntry(u"--boreholes %1,%1"_s.arg(name),
+                      Options::tr("with --by site: the boreholes of the site (default the "
+                                  "project's choice)"));
+    help += HelpEntry(u"--hold-depth "_s + m,
+                      Options::tr("a tip's allowable load is the least down to this many "
+                                  "whole metres below it (default the project's)"));
+    help += HelpEntry(u"--method, --point-n, --factors, --n-cap, --fs, --base-cleaning"_s,
+                      Options::tr("as for the results (tarvik-cli --help); over the project's"));
+    help += HelpEntry(u"--soil-map "_s + file, Options::tr("as for the results"));
+    help += HelpParagraph(Options::tr("Output:"));
+    help += HelpEntry(u"--format "_s + bars(kPlanFormats),
+                      Options::tr("default text: the schedule, the totals, the settings and each "
+                                  "column's runner-up; csv the schedule; json every group with "
+                                  "its piles; dxf the drawing, to --output"));
+    help += HelpEntry(
+        u"-o, --output "_s + file,
+        Options::tr("write the results to %1, whole, instead of standard output").arg(file));
+    help += HelpEntry(u"--lang "_s + Options::tr("LANG", "value name: a language"),
+                      Options::tr("the language of the messages and the text output"));
+    help += HelpEntry(u"-h, --help"_s, Options::tr("show this help and exit"));
+    help += u'\n';
+    help += HelpParagraph(Options::tr("Not with plan: --pile, --diameter, --side, --perimeter, "
+                                      "--area, --structural-load (the candidates give them), "
+                                      "--target, --site, --show-log."));
+    help += HelpParagraph(Options::tr("Numbers are written with a decimal point (0.4), whatever "
+                                      "the locale."));
+    help += HelpParagraph(Options::tr("Exit status: 0 every column has a group; 1 a column that "
+                                      "no candidate carries (the plan is still written, and "
+                                      "standard error names it), an input refused, a borehole "
+                                      "left out, a plan that cannot be made, or the output could "
+                                      "not be written; 2 bad usage."));
     return help;
 }
 

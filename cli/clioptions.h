@@ -8,6 +8,7 @@
 #include "engine/capacity.h"
 #include "engine/files/fileformats.h"
 #include "engine/pile.h"
+#include "engine/plan.h"
 #include "platform/language.h"
 
 #include <QString>
@@ -18,9 +19,28 @@
 namespace tarvik::cli {
 
 using InputFormat = depth::FileFormat;
-enum class OutputFormat { Text, Csv, Json, Pdf, Xlsx };
+enum class OutputFormat { Text, Csv, Json, Pdf, Xlsx, Dxf }; // Dxf: tarvik-cli plan only
+
+// tarvik-cli plan: the foundation plan of one project (engine/plan.h), its
+// columns and candidate piles read from files (CSV or a spreadsheet).
+struct PlanOptions {
+    QString columnsPath;    // --columns ("-": standard input)
+    QString candidatesPath; // --candidates
+    // The sheet to read of a spreadsheet: --sheet that of both files (of
+    // those that are spreadsheets), --columns-sheet and --candidates-sheet
+    // each one's, over --sheet; empty: the reader's choice.
+    QString sheet;
+    QString columnsSheet;
+    QString candidatesSheet;
+    // The plan's settings from the options, the engine's defaults for those
+    // not given; its holdDepth is CliOptions::holdDepth's, else the project's.
+    depth::PlanSettings settings;
+};
 
 struct CliOptions {
+    // Set: the plan subcommand (the first argument "plan"); files then holds
+    // the one project file.
+    std::optional<PlanOptions> plan;
     QStringList files; // "-" is standard input
     std::optional<InputFormat> inputFormat;
     QString sheet; // --sheet: the spreadsheet's sheet to read; empty: the first of boreholes
@@ -40,7 +60,8 @@ struct CliOptions {
     bool baseCleaning = false;
     std::optional<double> structuralLoad; // --structural-load, kN
     // --target (kN) and --hold-depth (m): each method's first and
-    // recommended depth for the target (engine/governing.h).
+    // recommended depth for the target (engine/governing.h); with plan, the
+    // hold depth of every pile's tip.
     std::optional<double> target;
     std::optional<int> holdDepth;
 
@@ -56,7 +77,8 @@ struct CliOptions {
 
     // --site: the characteristic values of the site formed by the boreholes
     // of every input (engine/site.h) instead of each borehole's results;
-    // --boreholes NAME,NAME: only those boreholes form the site.
+    // --boreholes NAME,NAME: only those boreholes form the site (also the
+    // plan's, with --by site).
     bool site = false;
     QStringList siteBoreholes; // empty: all
 
@@ -77,9 +99,10 @@ struct ParsedArguments {
     std::optional<LanguageChoice> language;
 };
 
-// Parses the arguments after the program name. Its messages are in the
-// installed language: main() parses once to learn the language (and whether
-// a PDF is wanted), installs it, and parses again.
+// Parses the arguments after the program name: "plan" as the first of them
+// is the plan subcommand (anywhere else it is a file's name). Its messages
+// are in the installed language: main() parses once to learn the language
+// (and whether a PDF is wanted), installs it, and parses again.
 ParsedArguments ParseArguments(const QStringList& arguments);
 
 // A number as typed on the command line: digits with at most one decimal
@@ -88,6 +111,8 @@ std::optional<double> ParseOptionDecimal(const QString& text);
 
 // The --help text, in the installed language, wrapped at 79 columns.
 QString HelpText();
+// tarvik-cli plan --help.
+QString PlanHelpText();
 
 // The input format for a file name's extension (.csv or .txt, .ags,
 // .tarvik, any case); nullopt for other names.

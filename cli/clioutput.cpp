@@ -264,6 +264,7 @@ void ResultFormatter::begin(QByteArray& out)
         break;
     case OutputFormat::Pdf: // written by the report and the workbook writers, not here
     case OutputFormat::Xlsx:
+    case OutputFormat::Dxf: // a plan's only
         break;
     }
 }
@@ -282,6 +283,7 @@ void ResultFormatter::add(const BoreholeResults& results, QByteArray& out)
         break;
     case OutputFormat::Pdf:
     case OutputFormat::Xlsx:
+    case OutputFormat::Dxf:
         break;
     }
     ++m_count;

@@ -2,6 +2,8 @@
 #include "cli/clirun.h"
 
 #include "cli/clioutput.h"
+#include "cli/planrun.h"
+#include "cli/runsupport.h"
 #include "cli/siteoutput.h"
 #include "engine/capacitytext.h"
 #include "engine/evaluation.h"
@@ -38,39 +40,6 @@ struct Run {
     Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Run)
 };
 
-// Standard input as messages and results name it (the same in every
-// language: the JSON results hold it).
-const QString kStdinLabel = QStringLiteral("<stdin>");
-
-// "tarvik-cli: text".
-QString Said(const QString& text)
-{
-    return Run::tr("tarvik-cli: %1").arg(text);
-}
-
-// "tarvik-cli: warning: text".
-QString Warned(const QString& text)
-{
-    return Run::tr("tarvik-cli: warning: %1").arg(text);
-}
-
-// "cannot write PATH: REASON; any earlier file there is unchanged".
-QString CannotWrite(const QString& path, const QString& reason)
-{
-    return Said(
-        Run::tr("cannot write %1: %2; any earlier file there is unchanged").arg(path, reason));
-}
-
-QString CannotWriteResults(const QString& reason)
-{
-    return Said(Run::tr("cannot write the results: %1").arg(reason));
-}
-
-QString CannotBeRead(const QString& reason)
-{
-    return Run::tr("cannot be read: %1").arg(reason);
-}
-
 // One input file, read, with the pile and settings its boreholes get.
 struct Input {
     QString name;  // as given on the command line ("-" for standard input)
@@ -95,30 +64,6 @@ struct Input {
         return qsizetype(boreholes.size() + projectRows.size());
     }
 };
-
-// One line of a message; whatever it quotes, without control characters, so
-// that no file or argument can send commands to a terminal.
-void WriteLine(QIODevice* device, const QString& text)
-{
-    device->write(depth::WithoutControlCharacters(text).toUtf8() + '\n');
-}
-
-Settings ApplyOptions(Settings settings, const CliOptions& o)
-{
-    if (o.methods)
-        settings.methods = *o.methods;
-    if (o.pointN)
-        settings.pointN = *o.pointN;
-    if (o.factors)
-        settings.factors = *o.factors;
-    if (o.nCap)
-        settings.nCap = *o.nCap;
-    if (o.fs)
-        settings.fs = *o.fs;
-    if (o.baseCleaning)
-        settings.baseCleaningDeclared = true;
-    return settings;
-}
 
 // Writes and empties the buffer; false when the device refused it.
 bool Flush(QIODevice* device, QByteArray& buffer)
@@ -166,43 +111,6 @@ class Progress {
     bool m_shown = false;
 };
 
-} // namespace
-
-namespace {
-
-// A read's warnings and errors, in line order (what concerns the whole file
-// first), each as "file:line: message"; true when anything was refused.
-template <typename Warnings, typename Errors>
-bool WriteReadMessages(QIODevice* err, const QString& label, const Warnings& warnings,
-                       const Errors& errors, bool moreErrors)
-{
-    std::vector<std::pair<qint64, QString>> messages;
-    messages.reserve(warnings.size() + errors.size());
-    for (const depth::ReadWarning& warning : warnings)
-        messages.emplace_back(warning.line, warning.toString());
-    for (const depth::ReadError& error : errors)
-        messages.emplace_back(error.line, error.toString());
-    std::stable_sort(messages.begin(), messages.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& message : messages)
-        WriteLine(err, message.second);
-    if (moreErrors)
-        WriteLine(err, depth::ReadError{label, 0,
-                                        Run::tr("more errors were found; only the first "
-                                                "%1 are shown")
-                                            .arg(depth::kMaxReadErrors)}
-                           .toString());
-    return !errors.empty() || moreErrors;
-}
-
-// The entries of the user's map over those of a project's own.
-depth::SoilMap MergedSoilMap(depth::SoilMap base, const depth::SoilMap& over)
-{
-    for (const depth::SoilMap::Entry& entry : over.entries())
-        base.set(entry.text, entry.choice);
-    return base;
-}
-
 // "file: borehole B: words" for what the engine refused of a borehole.
 QString BoreholeRefusal(const QString& label, const Borehole& borehole, const Pile& pile,
                         const CapacityCheck& check)
@@ -213,10 +121,6 @@ QString BoreholeRefusal(const QString& label, const Borehole& borehole, const Pi
             .arg(borehole.name, depth::CapacityErrorText(check, pile, QLocale::c()))}
         .toString();
 }
-
-} // namespace
-
-namespace {
 
 // Reads an input's file (or standard input) once; later calls keep the first
 // reading.
@@ -332,47 +236,12 @@ void EvaluateEach(Input& input, const CliOptions& options, const Use& use)
     input.boreholes = {};
 }
 
-// The --soil-map file: a soil-map CSV, or a project file whose mapping is
-// taken. False, with every error written, when it cannot be used.
-bool ReadSoilMapOption(const QString& path, const CliStreams& io, depth::SoilMap* map)
-{
-    QByteArray data;
-    QString reason;
-    if (!ReadWholeFile(path, &data, &reason)) {
-        WriteLine(io.err, depth::ReadError{path, 0, CannotBeRead(reason)}.toString());
-        return false;
-    }
-    if (depth::ChooseFileFormat(path, data) == depth::FileFormat::Project) {
-        depth::ProjectReadResult project = depth::ReadProject(data, path);
-        std::vector<depth::ReadError> errors;
-        if (project.error)
-            errors.push_back(*project.error);
-        if (WriteReadMessages(io.err, path, project.warnings, errors, false))
-            return false;
-        *map = std::move(project.project.soilMap);
-        return true;
-    }
-    depth::SoilMapReadResult read = depth::ReadSoilMapCsv(data, path);
-    if (WriteReadMessages(io.err, path, read.warnings, read.errors, read.moreErrors))
-        return false;
-    *map = std::move(read.map);
-    return true;
-}
-
 // A borehole file's boreholes, by the reader its format's row names.
 depth::ReadResult ReadWithLibrary(InputFormat format, QByteArrayView data, const QString& fileName,
                                   const depth::SoilMap& map)
 {
     const auto read = depth::FileFormatInfo(format).readBoreholes;
     return read ? read(data, fileName, map) : depth::ReadResult{};
-}
-
-// Bad usage: the error, and where to look; exit 2.
-int BadUsage(const CliStreams& io, const QString& error)
-{
-    WriteLine(io.err, Said(error));
-    WriteLine(io.err, Run::tr("Try 'tarvik-cli --help' for more information."));
-    return kExitUsage;
 }
 
 // The report (PDF) or the workbook (xlsx) of the one file the inputs name:
@@ -506,11 +375,12 @@ int WriteSite(std::vector<Input>& inputs, const CliOptions& options, const CliSt
 // --help, --version and bad usage: their answer; nullopt for a run.
 std::optional<int> AnswerWithoutRun(const ParsedArguments& parsed, const CliStreams& io)
 {
+    const bool plan = parsed.options.plan.has_value();
     switch (parsed.action) {
     case ParsedArguments::Action::Usage:
-        return BadUsage(io, parsed.error);
+        return BadUsage(io, parsed.error, plan);
     case ParsedArguments::Action::Help:
-        io.out->write(HelpText().toUtf8());
+        io.out->write((plan ? PlanHelpText() : HelpText()).toUtf8());
         return kExitSuccess;
     case ParsedArguments::Action::Version:
         io.out->write(QByteArray("tarvik-cli ") + kVersion + '\n');
@@ -677,7 +547,7 @@ std::optional<int> CliRun::listInputs()
     for (const QString& name : m_options.files) {
         Input input;
         input.name = name;
-        input.label = name == QLatin1String("-") ? kStdinLabel : name;
+        input.label = name == QLatin1String("-") ? StdinLabel() : name;
         input.format = m_options.inputFormat;
         if (!input.format && name != QLatin1String("-"))
             input.format = FormatFromFileName(name);
@@ -898,6 +768,8 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
 {
     if (const std::optional<int> answer = AnswerWithoutRun(parsed, io))
         return *answer;
+    if (parsed.options.plan)
+        return RunPlan(parsed.options, io);
     return CliRun(parsed, io).run();
 }
 

@@ -208,6 +208,7 @@ QByteArray SiteOutput(OutputFormat format, const depth::SiteResult& site,
     case OutputFormat::Text:
     case OutputFormat::Pdf:
     case OutputFormat::Xlsx:
+    case OutputFormat::Dxf:
         Text(site, boreholes, settings, target, out);
         break;
     }

@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <tuple>
 
 #include <sys/resource.h>
@@ -237,6 +239,38 @@ class TestCli : public QObject {
     static QStringList Args(const char* text)
     {
         return QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    }
+
+    // The foundation plan of a project with one borehole placed at (0, 0)
+    // and one at (100, 0) that has no layers: the columns, the candidates.
+    // The project's methods are all three, its pile irrelevant.
+    void writePlanInputs()
+    {
+        depth::Project project;
+        depth::Borehole near = SampleBorehole(u"SP-01"_s);
+        near.site.x = 0;
+        near.site.y = 0;
+        project.boreholes.push_back(depth::RowsOfBorehole(near));
+        depth::BoreholeRows empty{u"SP-09"_s, {}, {}};
+        empty.site.x = 100;
+        empty.site.y = 0;
+        project.boreholes.push_back(empty);
+        project.pile.section.size = 0.4;
+        QString error;
+        QVERIFY2(depth::SaveProject(project, path("plan.tarvik"), &error), qPrintable(error));
+        write("candidates.csv", "pile,shape,size_m,structural_load_kN\nprecast,circle,0.3,2000\n");
+        write("priced.csv", "pile,shape,size_m,structural_load_kN,price_per_m\n"
+                            "precast,circle,0.3,2000,85.5\nsteel,square,0.3,1500,140\n");
+        // P1 within reach of one pile; P2 beyond any group (above the
+        // structural load of nine piles).
+        write("columns.csv", "column,x_m,y_m,N_kN,Hx_kN\nP1,1,2,150,6\nP2,3,4,50000,0\n");
+    }
+
+    Run runPlan(const char* args) const
+    {
+        return run(Args("plan --lang=en --columns columns.csv --cap-height 0.8 "
+                        "--edge-distance 0.25") +
+                   Args(args) + QStringList{u"plan.tarvik"_s});
     }
 
   private slots:
@@ -1436,6 +1470,175 @@ class TestCli : public QObject {
         QVERIFY2(r.out.contains("\nA,av,steel,2,") && r.out.contains("\nC,av,steel,1,"),
                  r.out.constData());
         QVERIFY(!r.out.contains("\nB,"));
+    }
+
+    // The schedule's group of each column against the project's own results:
+    // on the nearest borehole, the tip is the shallowest whose governing
+    // allowable load, the least down to the hold depth below, carries the
+    // most loaded pile; its length is the tip less the cut-off. A column that
+    // nothing carries keeps its row, with status 1 and its name on standard
+    // error; the text says what it assumed.
+    void planScheduleMatchesTheResults()
+    {
+        writePlanInputs();
+        const Run results = run(Args("--pile precast --diameter 0.3 --format csv plan.tarvik"));
+        std::map<int, double> governing; // by tip depth, the least over the methods
+        for (const QByteArray& line : Lines(results.out).mid(1)) {
+            const QList<QByteArray> f = line.split(',');
+            const int tip = f[3].toInt();
+            governing[tip] = governing.count(tip) ? std::min(governing[tip], f[11].toDouble())
+                                                  : f[11].toDouble();
+        }
+        QCOMPARE(int(governing.size()), 8);
+        const auto held = [&governing](int tip) {
+            double least = governing.at(tip);
+            for (int k = tip + 1; k <= tip + 2 && governing.count(k); ++k)
+                least = std::min(least, governing.at(k));
+            return least;
+        };
+
+        const Run csv = runPlan("--candidates candidates.csv --by nearest --format csv");
+        QCOMPARE(csv.status, 1);
+        QVERIFY2(csv.err.contains("columns.csv:3: column P2: no candidate carries it"),
+                 csv.err.constData());
+        const QList<QByteArray> lines = Lines(csv.out);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QByteArray("column,pile,shape,size_m,n_piles,layout,tip_depth_m,"
+                                      "length_m,pile_load_max_kN,pile_load_min_kN,allowable_kN,"
+                                      "cost"));
+        const QList<QByteArray> f = lines[1].split(',');
+        QCOMPARE(f.size(), 12);
+        QCOMPARE(f.mid(0, 4), (QList<QByteArray>{"P1", "precast", "circle", "0.3"}));
+        QVERIFY2(f[5].startsWith(f[4] + (f[4] == "1" ? "" : "-")), lines[1].constData());
+        const int tip = f[6].toInt();
+        const double load = f[8].toDouble();
+        QCOMPARE(f[7].toDouble(), double(tip)); // no cut-off
+        QVERIFY2(held(tip) >= load, lines[1].constData());
+        for (int shallower = 1; shallower < tip; ++shallower)
+            QVERIFY2(held(shallower) < load, lines[1].constData());
+        QCOMPARE(f[10].toDouble(), held(tip));
+        QCOMPARE(f[11], QByteArray()); // not priced
+        QCOMPARE(lines[2], QByteArray("P2,,,,,,,,,,,"));
+
+        const Run cut = runPlan("--candidates candidates.csv --by nearest --cutoff 0.5 "
+                                "--format csv");
+        const QList<QByteArray> cutRow = Lines(cut.out).value(1).split(',');
+        QCOMPARE(cutRow.value(7).toDouble(), cutRow.value(6).toDouble() - 0.5);
+
+        const Run text = runPlan("--candidates candidates.csv --by nearest --hold-depth 2");
+        QCOMPARE(text.status, 1);
+        for (const char* words :
+             {"Ranked by total pile length, then cap concrete: no price given.",
+              "Cut-off: 0 m below ground", "Cap height: 0.8 m; edge distance: 0.25 m",
+              "Hold depth: 2 m", "Spacing of Precast concrete, circle 0.30 m: 2.5 D, 0.75 m",
+              "Basis: each column's nearest borehole (of SP-01)", "P2: no candidate carries it:",
+              "above the structural working load of 2000.0 kN", ": not checked"})
+            QVERIFY2(text.out.contains(words), words);
+        QVERIFY2(text.out.contains("SP-01  ") && text.out.contains("2.24"), text.out.constData());
+    }
+
+    // The JSON of a priced plan on the site: every column's group with its
+    // piles, cap and basis, the runner-up, the settings and the totals; the
+    // loads and the cost add up.
+    void planJson()
+    {
+        writePlanInputs();
+        const Run json = runPlan("--candidates priced.csv --cap-price 500 --pile-cost 30 "
+                                 "--cutoff 1 --boreholes SP-01 --format json");
+        QCOMPARE(json.status, 1);
+        const QJsonObject root = QJsonDocument::fromJson(json.out).object();
+        QCOMPARE(root.value("format"_L1).toString(), u"tarvik-cli plan"_s);
+        QVERIFY(root.value("priced"_L1).toBool());
+        const QJsonObject settings = root.value("settings"_L1).toObject();
+        QCOMPARE(settings.value("cut_off_m"_L1).toDouble(), 1.0);
+        QCOMPARE(settings.value("cap_price_per_m3"_L1).toDouble(), 500.0);
+        QCOMPARE(settings.value("basis"_L1).toString(), u"site"_s);
+        QCOMPARE(root.value("basis"_L1).toObject().value("boreholes"_L1).toArray(),
+                 QJsonArray{u"SP-01"_s});
+        const QJsonArray columns = root.value("columns"_L1).toArray();
+        QCOMPARE(columns.size(), 2);
+
+        const QJsonObject p1 = columns[0].toObject();
+        for (const char* key :
+             {"column",       "pile",          "shape",    "size_m",           "n_piles",
+              "layout",       "tip_depth_m",   "length_m", "pile_load_max_kN", "pile_load_min_kN",
+              "allowable_kN", "cost",          "piles",    "cap_x_m",          "cap_y_m",
+              "cap_height_m", "cap_volume_m3", "basis",    "runner_up",        "flags"})
+            QVERIFY2(p1.contains(QLatin1String(key)), key);
+        const QJsonArray piles = p1.value("piles"_L1).toArray();
+        QCOMPARE(piles.size(), p1.value("n_piles"_L1).toInt());
+        double total = 0;
+        for (const QJsonValue& pile : piles) {
+            QVERIFY(pile.toObject().contains("x_m"_L1) && pile.toObject().contains("y_m"_L1));
+            total += pile.toObject().value("load_kN"_L1).toDouble();
+        }
+        const double volume = p1.value("cap_volume_m3"_L1).toDouble();
+        QVERIFY(qFuzzyCompare(volume, p1.value("cap_x_m"_L1).toDouble() *
+                                          p1.value("cap_y_m"_L1).toDouble() * 0.8));
+        QVERIFY(qFuzzyCompare(total, 150 + 25 * volume));
+        const double n = piles.size();
+        const double length = p1.value("length_m"_L1).toDouble();
+        QCOMPARE(length, p1.value("tip_depth_m"_L1).toDouble() - 1);
+        const double price = p1.value("pile"_L1).toString() == u"precast"_s ? 85.5 : 140;
+        QVERIFY(std::abs(p1.value("cost"_L1).toDouble() -
+                         (n * length * price + volume * 500 + n * 30)) < 0.006);
+        QCOMPARE(p1.value("basis"_L1).toObject().value("basis"_L1).toString(), u"site"_s);
+        QCOMPARE(p1.value("horizontal_per_pile_kN"_L1).toObject().value("x"_L1).toDouble(), 6 / n);
+        const QJsonObject runnerUp = p1.value("runner_up"_L1).toObject();
+        QVERIFY(runnerUp.contains("layout"_L1));
+        QVERIFY2(runnerUp.value("reason"_L1).toString().startsWith(u"costs "_s) ||
+                     runnerUp.value("check"_L1).toString() != u"none"_s,
+                 qPrintable(runnerUp.value("reason"_L1).toString()));
+
+        const QJsonObject p2 = columns[1].toObject();
+        QVERIFY(p2.value("pile"_L1).isNull() && p2.value("piles"_L1).toArray().isEmpty());
+        const QJsonArray refusals = p2.value("refusals"_L1).toArray();
+        QCOMPARE(refusals.size(), 2); // each candidate's largest layout
+        QCOMPARE(refusals[0].toObject().value("check"_L1).toString(), u"structural"_s);
+        QVERIFY(!refusals[0].toObject().value("reason"_L1).toString().isEmpty());
+
+        const QJsonObject totals = root.value("totals"_L1).toObject();
+        QCOMPARE(totals.value("piles"_L1).toInt(), piles.size());
+        QCOMPARE(totals.value("unplaced"_L1).toInt(), 1);
+        QCOMPARE(totals.value("cost"_L1).toDouble(), p1.value("cost"_L1).toDouble());
+    }
+
+    // The drawing goes to --output, whole; a plan with an error in an input
+    // computes nothing and leaves the output as it was.
+    void planDrawingAndRefusedInputs()
+    {
+        writePlanInputs();
+        const Run dxf = runPlan("--candidates candidates.csv --format dxf -o plan.dxf");
+        QCOMPARE(dxf.status, 1); // P2
+        QVERIFY(dxf.out.isEmpty());
+        const QByteArray drawing = read("plan.dxf");
+        QVERIFY2(drawing.contains("SECTION") && drawing.contains("EOF"), drawing.left(200));
+
+        write("kept.csv", "earlier plan\n");
+        write("bad.csv", "pile,shape,size_m,structural_load_kN\nprecast,circle,0.3\n");
+        const Run bad = runPlan("--candidates bad.csv --format csv -o kept.csv");
+        QCOMPARE(bad.status, 1);
+        QVERIFY2(bad.err.contains("bad.csv:2:"), bad.err.constData());
+        QCOMPARE(read("kept.csv"), QByteArray("earlier plan\n"));
+
+        const Run nowhere =
+            runPlan("--candidates candidates.csv --format csv -o no-such-folder/plan.csv");
+        QCOMPARE(nowhere.status, 1);
+        QVERIFY2(nowhere.err.contains("cannot write no-such-folder/plan.csv"),
+                 nowhere.err.constData());
+
+        const Run sheet = runPlan("--candidates candidates.csv --columns-sheet Pilares");
+        QCOMPARE(sheet.status, 2);
+        QVERIFY2(sheet.err.contains("columns.csv: --columns-sheet chooses a sheet of a "
+                                    "spreadsheet"),
+                 sheet.err.constData());
+
+        const Run notProject = run(Args("plan --lang=en --columns columns.csv --candidates "
+                                        "candidates.csv --cap-height 1 --edge-distance 0.3 "
+                                        "check.csv"));
+        QCOMPARE(notProject.status, 2);
+        QVERIFY2(notProject.err.contains("check.csv is not a project file"),
+                 notProject.err.constData());
     }
 
     void textJsonHelpAndVersion()

@@ -5,6 +5,7 @@
 #include "cli/clioutput.h"
 #include "cli/clirun.h"
 #include "engine/capacitytext.h"
+#include "engine/files/planschedule.h"
 #include "engine/layerflags.h"
 #include "platform/language.h"
 #include "platform/wholefile.h"
@@ -329,6 +330,223 @@ class TestCliOptions : public QObject {
               "--factors", "--n-cap", "--fs", "--format", "--output", "--input-format", "--version",
               "--show-log", "--soil-map", "--sheet"})
             QVERIFY2(HelpText().contains(QLatin1String(option)), option);
+    }
+
+    // tarvik-cli plan: its options read into the plan's settings; "plan" is
+    // the subcommand only as the first argument.
+    void parsesThePlan()
+    {
+        const ParsedArguments p = ParseArguments(
+            Split("plan --columns c.csv --candidates k.xlsx --candidates-sheet Piles --sheet S "
+                  "--cap-height 0.8 --edge-distance 0.25 --cutoff 1.5 --cap-weight none "
+                  "--cap-price 600 --pile-cost 0 --boreholes SP-1,SP-2 --hold-depth 3 "
+                  "--efficiency 0.9 --spacing-factor cfa=3.5 --spacing-factor precast=2.5 "
+                  "--method av --fs 3 --format json -o plan.json p.tarvik"));
+        QCOMPARE(p.action, ParsedArguments::Action::Run);
+        QVERIFY(p.options.plan);
+        const PlanOptions& plan = *p.options.plan;
+        QCOMPARE(plan.columnsPath, u"c.csv"_s);
+        QCOMPARE(plan.candidatesPath, u"k.xlsx"_s);
+        QCOMPARE(plan.sheet, u"S"_s);
+        QCOMPARE(plan.candidatesSheet, u"Piles"_s);
+        QVERIFY(plan.columnsSheet.isEmpty());
+        const depth::PlanSettings& s = plan.settings;
+        QCOMPARE(s.capHeight, 0.8);
+        QCOMPARE(s.edgeDistance, 0.25);
+        QCOMPARE(s.cutOff, 1.5);
+        QVERIFY(!s.capWeight);
+        QCOMPARE(s.capPrice, std::optional(600.0));
+        QCOMPARE(s.pileCost, std::optional(0.0));
+        QCOMPARE(s.basis, depth::PlanBasis::Site);
+        QCOMPARE(s.efficiency, 0.9);
+        QCOMPARE(s.spacingFactors[std::size_t(PileType::Cfa)], 3.5);
+        QCOMPARE(s.spacingFactors[std::size_t(PileType::Precast)], 2.5);
+        QCOMPARE(p.options.siteBoreholes, (QStringList{u"SP-1"_s, u"SP-2"_s}));
+        QCOMPARE(p.options.holdDepth, std::optional(3));
+        QCOMPARE(p.options.methods, std::optional(depth::MethodSet{depth::Method::AokiVelloso}));
+        QCOMPARE(p.options.fs, std::optional(3.0));
+        QCOMPARE(p.options.format, OutputFormat::Json);
+        QCOMPARE(p.options.files, QStringList{u"p.tarvik"_s});
+
+        // What is not given: the engine's defaults; a cut-off of 0 is one.
+        const ParsedArguments bare =
+            ParseArguments(Split("plan --columns - --candidates k.csv --cap-height 1 "
+                                 "--edge-distance 0.3 --cutoff 0 --by nearest --format dxf "
+                                 "-o plan.dxf p.tarvik"));
+        QCOMPARE(bare.action, ParsedArguments::Action::Run);
+        const depth::PlanSettings& d = bare.options.plan->settings;
+        QCOMPARE(d.cutOff, 0.0);
+        QVERIFY(d.capWeight && !d.capPrice && !d.pileCost);
+        QCOMPARE(d.efficiency, 1.0);
+        QCOMPARE(d.basis, depth::PlanBasis::Nearest);
+        QCOMPARE(d.spacingFactors, depth::PlanSettings().spacingFactors);
+        QVERIFY(!bare.options.holdDepth);
+        QCOMPARE(bare.options.format, OutputFormat::Dxf);
+
+        // Elsewhere "plan" is a file's name.
+        const ParsedArguments late = ParseArguments(Split("--pile steel --side 0.3 plan p.tarvik"));
+        QCOMPARE(late.action, ParsedArguments::Action::Run);
+        QVERIFY(!late.options.plan);
+        QCOMPARE(late.options.files, (QStringList{u"plan"_s, u"p.tarvik"_s}));
+
+        const ParsedArguments help = ParseArguments(Split("plan --help"));
+        QCOMPARE(help.action, ParsedArguments::Action::Help);
+        QVERIFY(help.options.plan);
+    }
+
+    void refusesBadPlanUsage_data()
+    {
+        QTest::addColumn<QString>("args");
+        QTest::addColumn<QString>("message");
+        const QString plan = u"plan --columns c.csv --candidates k.csv --cap-height 0.8 "
+                             "--edge-distance 0.25 "_s;
+        // The options of one pile, a target or the results, each named.
+        for (const char* option : {"--pile precast", "--diameter 0.3", "--side 0.3",
+                                   "--perimeter 1", "--area 0.1", "--structural-load 900"})
+            QTest::newRow(option) << plan + QLatin1String(option) + u" p.tarvik"_s
+                                  << QString::fromLatin1(option).section(u' ', 0, 0) +
+                                         u" does not go with plan"_s;
+        QTest::newRow("target") << plan + u"--target 500 p.tarvik"_s
+                                << u"--target does not go with plan"_s;
+        QTest::newRow("site") << plan + u"--site p.tarvik"_s << u"--site does not go with plan"_s;
+        QTest::newRow("show-log") << plan + u"--show-log p.tarvik"_s
+                                  << u"--show-log does not go with plan"_s;
+        QTest::newRow("no columns")
+            << u"plan --candidates k.csv --cap-height 1 --edge-distance 1 p.tarvik"_s
+            << u"plan needs --columns FILE"_s;
+        QTest::newRow("no cap height")
+            << u"plan --columns c --candidates k --edge-distance 1 p.tarvik"_s
+            << u"plan needs --cap-height M"_s;
+        QTest::newRow("no edge distance")
+            << u"plan --columns c --candidates k --cap-height 1 p.tarvik"_s
+            << u"plan needs --edge-distance M"_s;
+        QTest::newRow("edge distance 0")
+            << u"plan --columns c --candidates k --cap-height 1 --edge-distance 0 p.tarvik"_s
+            << u"--edge-distance: \"0\" must be above 0"_s;
+        QTest::newRow("twice") << plan + u"--cap-height 1 p.tarvik"_s
+                               << u"--cap-height is given more than once"_s;
+        QTest::newRow("cutoff with a comma") << plan + u"--cutoff 1,5 p.tarvik"_s << u"(1.5)"_s;
+        QTest::newRow("spacing under the minimum")
+            << plan + u"--spacing-factor bored=2.5 p.tarvik"_s
+            << u"\"bored=2.5\" is below 3, the least spacing of bored piles"_s;
+        QTest::newRow("precast spacing under the minimum")
+            << plan + u"--spacing-factor precast=2.4 p.tarvik"_s << u"is below 2.5"_s;
+        QTest::newRow("spacing twice")
+            << plan + u"--spacing-factor cfa=3 --spacing-factor cfa=4 p.tarvik"_s
+            << u"--spacing-factor: cfa is given more than once"_s;
+        QTest::newRow("spacing without a type")
+            << plan + u"--spacing-factor 3 p.tarvik"_s << u"is not TYPE=F"_s;
+        QTest::newRow("efficiency above 1")
+            << plan + u"--efficiency 1.2 p.tarvik"_s << u"at most 1"_s;
+        QTest::newRow("efficiency 0")
+            << plan + u"--efficiency 0 p.tarvik"_s << u"--efficiency: \"0\" must be above 0"_s;
+        QTest::newRow("cap weight")
+            << plan + u"--cap-weight yes p.tarvik"_s << u"none of auto, none"_s;
+        QTest::newRow("basis") << plan + u"--by average p.tarvik"_s << u"none of site, nearest"_s;
+        QTest::newRow("boreholes of the nearest")
+            << plan + u"--by nearest --boreholes SP-1 p.tarvik"_s << u"goes with --by site"_s;
+        QTest::newRow("pdf") << plan + u"--format pdf -o p.pdf p.tarvik"_s
+                             << u"none of text, csv, json, dxf"_s;
+        QTest::newRow("dxf to standard output")
+            << plan + u"--format dxf p.tarvik"_s << u"--format dxf needs --output FILE"_s;
+        QTest::newRow("no project") << plan.trimmed() << u"plan needs one project file"_s;
+        QTest::newRow("two projects")
+            << plan + u"a.tarvik b.tarvik"_s << u"plan needs one project file"_s;
+        QTest::newRow("stdin twice")
+            << u"plan --columns - --candidates k --cap-height 1 --edge-distance 1 -"_s
+            << u"only once"_s;
+        QTest::newRow("plan's option without plan")
+            << u"--cutoff 1 p.tarvik"_s << u"--cutoff goes with the plan subcommand"_s;
+        QTest::newRow("plan not first") << u"--lang=en plan --columns c --candidates k p.tarvik"_s
+                                        << u"--columns goes with the plan subcommand"_s;
+        QTest::newRow("dxf without plan") << u"--pile steel --side 0.3 --format dxf -o x x.csv"_s
+                                          << u"--format dxf draws a foundation plan"_s;
+    }
+    void refusesBadPlanUsage()
+    {
+        QFETCH(QString, args);
+        QFETCH(QString, message);
+        const ParsedArguments p = ParseArguments(args.split(QLatin1Char(' ')));
+        QCOMPARE(p.action, ParsedArguments::Action::Usage);
+        QVERIFY2(p.error.contains(message), qPrintable(p.error));
+    }
+
+    // The plan's help, and bad usage of plan pointing to it; in both
+    // languages wrapped in 79 columns.
+    void planHelp()
+    {
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        CliStreams io;
+        io.out = &out;
+        io.err = &err;
+        QCOMPARE(RunCli(Split("plan --help"), io), kExitSuccess);
+        QVERIFY2(out.data().startsWith("Usage: tarvik-cli plan --columns FILE"),
+                 out.data().constData());
+        QCOMPARE(RunCli(Split("plan --columns c p.tarvik"), io), kExitUsage);
+        QVERIFY2(err.data().endsWith("Try 'tarvik-cli plan --help' for more information.\n"),
+                 err.data().constData());
+
+        QVERIFY(InstallLanguage(QLocale(QLocale::Portuguese, QLocale::Brazil)) ||
+                QCoreApplication::translate("tarvik::cli::Options", "Input:") != u"Input:");
+        const QString portuguese = PlanHelpText();
+        QVERIFY(InstallLanguage(QLocale(QLocale::English, QLocale::UnitedStates)));
+        QVERIFY(portuguese != PlanHelpText());
+        for (const QString& help : {portuguese, PlanHelpText()}) {
+            for (const QString& line : help.split(u'\n'))
+                QVERIFY2(line.size() <= 79 ||
+                             (line.startsWith(u"  -"_s) && !line.trimmed().contains(u"  "_s)),
+                         qPrintable(line));
+            for (const char* option :
+                 {"--columns", "--candidates", "--cutoff", "--cap-height", "--edge-distance",
+                  "--cap-weight", "--cap-price", "--pile-cost", "--by", "--hold-depth",
+                  "--boreholes", "--efficiency", "--spacing-factor", "--format"})
+                QVERIFY2(help.contains(QLatin1String(option)), option);
+        }
+    }
+
+    // The schedule CSV of a plan made by hand: a row per column, the cost
+    // from whole cents, a turned layout, a column without a group.
+    void planScheduleCsv()
+    {
+        depth::PlanEvaluation plan;
+        plan.priced = true;
+        plan.columns = {{u"P1"_s}, {u"=P2, east"_s}, {u"P3"_s}};
+        depth::PlanCandidate bored;
+        bored.type = PileType::Bored;
+        bored.shape = SectionShape::Square;
+        bored.size = 0.35;
+        bored.structuralLoad = 900;
+        plan.candidates = {bored};
+        depth::PlanGroup group;
+        group.candidate = 0;
+        group.layout = 2; // 3-triangle
+        group.orientation = 1;
+        group.piles.resize(3);
+        group.tipDepth = 12;
+        group.length = 10.5;
+        group.loadMax = 412.25;
+        group.loadMin = 0.1;
+        group.allowable = 450;
+        group.costCents = 123405;
+        plan.results.resize(3);
+        for (int i = 0; i < 3; ++i)
+            plan.results[std::size_t(i)].column = i;
+        plan.results[0].chosen = group;
+        group.orientation = 0;
+        group.costCents = 5;
+        plan.results[1].chosen = group;
+        QCOMPARE(depth::PlanScheduleCsv(plan),
+                 QByteArray("column,pile,shape,size_m,n_piles,layout,tip_depth_m,length_m,"
+                            "pile_load_max_kN,pile_load_min_kN,allowable_kN,cost\n"
+                            "P1,bored,square,0.35,3,3-triangle@90,12,10.5,412.25,0.1,450,1234.05\n"
+                            "\"'=P2, east\",bored,square,0.35,3,3-triangle,12,10.5,412.25,0.1,450,"
+                            "0.05\n"
+                            "P3,,,,,,,,,,,\n"));
+        plan.priced = false;
+        QVERIFY(depth::PlanScheduleCsv(plan).contains(",450,\n"));
     }
 
     // --lang is read whatever else the arguments hold, so that main() can

@@ -439,6 +439,203 @@ Ele está em:
         <source>the sheet of a spreadsheet to read (default: the first that names borehole columns)</source>
         <translation>a planilha de uma pasta de trabalho a ler (padrão: a primeira que nomeia colunas de sondagem)</translation>
     </message>
+    <message>
+        <source>--%1 goes with the plan subcommand: tarvik-cli plan --columns FILE --candidates FILE ... PROJECT (see tarvik-cli plan --help)</source>
+        <translation>--%1 vai com o subcomando plan: tarvik-cli plan --columns ARQUIVO --candidates ARQUIVO ... PROJETO (veja tarvik-cli plan --help)</translation>
+    </message>
+    <message>
+        <source>--format dxf draws a foundation plan: it goes with the plan subcommand (see tarvik-cli plan --help)</source>
+        <translation>--format dxf desenha um plano de fundações: vai com o subcomando plan (veja tarvik-cli plan --help)</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with plan: the candidates file (--candidates) gives the piles, each with its section and structural load</source>
+        <translation>--%1 não vai com plan: o arquivo de candidatas (--candidates) dá as estacas, cada uma com a sua seção e a sua carga estrutural</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with plan: each column&apos;s load is what its piles must carry</source>
+        <translation>--%1 não vai com plan: a carga de cada pilar é o que as suas estacas devem suportar</translation>
+    </message>
+    <message>
+        <source>--site does not go with plan: the plan uses the site&apos;s characteristic values unless --by nearest is given</source>
+        <translation>--site não vai com plan: o plano usa os valores característicos do terreno, a menos que se dê --by nearest</translation>
+    </message>
+    <message>
+        <source>--%1 does not go with plan</source>
+        <translation>--%1 não vai com plan</translation>
+    </message>
+    <message>
+        <source>plan needs --columns FILE, the building&apos;s columns with their loads, and --candidates FILE, the piles it may use</source>
+        <translation>plan precisa de --columns ARQUIVO, os pilares do edifício com as suas cargas, e de --candidates ARQUIVO, as estacas que pode usar</translation>
+    </message>
+    <message>
+        <source>--columns and --candidates need a file name (- for standard input)</source>
+        <translation>--columns e --candidates precisam de um nome de arquivo (- para a entrada padrão)</translation>
+    </message>
+    <message>
+        <source>--%1 needs the name of a sheet</source>
+        <translation>--%1 precisa do nome de uma planilha</translation>
+    </message>
+    <message>
+        <source>plan needs --%1 %2: the cap&apos;s height and the distance from a pile&apos;s axis to the cap&apos;s face are the designer&apos;s (no standard gives a value for them)</source>
+        <translation>plan precisa de --%1 %2: a altura do bloco e a distância do eixo de uma estaca à face do bloco são do projetista (nenhuma norma dá um valor para elas)</translation>
+    </message>
+    <message>
+        <source>--efficiency: %1 is above 1: the group efficiency is above 0 and at most 1</source>
+        <translation>--efficiency: %1 passa de 1: a eficiência do grupo é maior que 0 e no máximo 1</translation>
+    </message>
+    <message>
+        <source>--spacing-factor: %1 is not TYPE=F, a pile type (%2) and its spacing factor, e.g. bored=3</source>
+        <translation>--spacing-factor: %1 não é TIPO=F, um tipo de estaca (%2) e o seu fator de espaçamento, por exemplo bored=3</translation>
+    </message>
+    <message>
+        <source>--spacing-factor: %1 is given more than once</source>
+        <translation>--spacing-factor: %1 aparece mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--spacing-factor: %1 is below %2, the least spacing of %3 piles (%2 D, axis to axis, NBR 6122)</source>
+        <translation>--spacing-factor: %1 fica abaixo de %2, o menor espaçamento das estacas %3 (%2 D, de eixo a eixo, NBR 6122)</translation>
+    </message>
+    <message>
+        <source>--boreholes chooses the boreholes of the site: it goes with --by site, not --by nearest (which takes every borehole with coordinates)</source>
+        <translation>--boreholes escolhe as sondagens do terreno: vai com --by site, não com --by nearest (que toma toda sondagem com coordenadas)</translation>
+    </message>
+    <message>
+        <source>--format dxf needs --output FILE: a drawing is not written to standard output</source>
+        <translation>--format dxf precisa de --output ARQUIVO: um desenho não é escrito na saída padrão</translation>
+    </message>
+    <message>
+        <source>plan needs one project file (.tarvik), whose boreholes and settings it uses; %1 given</source>
+        <translation>plan precisa de um arquivo de projeto (.tarvik), de que usa as sondagens e os parâmetros; foram dados %1</translation>
+    </message>
+    <message>
+        <source>The foundation plan of a project, each column&apos;s cheapest pile group: see tarvik-cli plan --help.</source>
+        <translation>O plano de fundações de um projeto, o grupo de estacas mais barato de cada pilar: veja tarvik-cli plan --help.</translation>
+    </message>
+    <message>
+        <source>PROJECT</source>
+        <comment>value name: a project file</comment>
+        <translation>PROJETO</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik-cli plan --columns %1 --candidates %1 --cap-height %2 --edge-distance %2 [options] %3</source>
+        <translation>Uso: tarvik-cli plan --columns %1 --candidates %1 --cap-height %2 --edge-distance %2 [opções] %3</translation>
+    </message>
+    <message>
+        <source>The foundation plan of a project: for every column, the cheapest pile group that carries it, over the candidates&apos; types and sizes, layouts of 1 to 9 piles, their orientations and tip depths, by the capacity by depth of the project&apos;s boreholes (its methods and settings). Without prices the groups are ranked by total pile length, then cap concrete.</source>
+        <translation>O plano de fundações de um projeto: para cada pilar, o grupo de estacas mais barato que o suporta, entre os tipos e dimensões das candidatas, disposições de 1 a 9 estacas, os seus giros e as profundidades de ponta, pela capacidade por profundidade das sondagens do projeto (com os seus métodos e parâmetros). Sem preços, os grupos são ordenados pelo comprimento total de estacas, depois pelo concreto dos blocos.</translation>
+    </message>
+    <message>
+        <source>Input (CSV or spreadsheet, - for standard input):</source>
+        <translation>Entrada (CSV ou planilha, - para a entrada padrão):</translation>
+    </message>
+    <message>
+        <source>the columns: name, x and y (m, in the boreholes&apos; coordinates), N (kN), moments and horizontal loads</source>
+        <translation>os pilares: nome, x e y (m, nas coordenadas das sondagens), N (kN), momentos e forças horizontais</translation>
+    </message>
+    <message>
+        <source>the piles allowed: type, section, structural working load (kN), price per metre</source>
+        <translation>as estacas admitidas: tipo, seção, carga estrutural admissível (kN), preço por metro</translation>
+    </message>
+    <message>
+        <source>the sheet of both when they are spreadsheets; --columns-sheet and --candidates-sheet choose each</source>
+        <translation>a planilha das duas quando são pastas de trabalho; --columns-sheet e --candidates-sheet escolhem a de cada uma</translation>
+    </message>
+    <message>
+        <source>Caps (required: no standard gives these values):</source>
+        <translation>Blocos (obrigatórias: nenhuma norma dá esses valores):</translation>
+    </message>
+    <message>
+        <source>the cap&apos;s height</source>
+        <translation>a altura do bloco</translation>
+    </message>
+    <message>
+        <source>from a pile&apos;s axis to the cap&apos;s face</source>
+        <translation>do eixo de uma estaca à face do bloco</translation>
+    </message>
+    <message>
+        <source>Plan settings:</source>
+        <translation>Parâmetros do plano:</translation>
+    </message>
+    <message>
+        <source>depth of the cap&apos;s base below ground, where the piles are cut (default 0)</source>
+        <translation>cota de arrasamento: a base do bloco abaixo do terreno, onde as estacas são cortadas (padrão 0)</translation>
+    </message>
+    <message>
+        <source>add the cap&apos;s own weight to each column&apos;s load (auto, the default) or not</source>
+        <translation>soma o peso próprio do bloco à carga de cada pilar (auto, o padrão) ou não</translation>
+    </message>
+    <message>
+        <source>PER_M3</source>
+        <comment>value name: a price per m3</comment>
+        <translation>POR_M3</translation>
+    </message>
+    <message>
+        <source>price of a cubic metre of cap concrete</source>
+        <translation>preço do metro cúbico de concreto do bloco</translation>
+    </message>
+    <message>
+        <source>EACH</source>
+        <comment>value name: a price per pile</comment>
+        <translation>CADA</translation>
+    </message>
+    <message>
+        <source>fixed cost of each pile</source>
+        <translation>custo fixo de cada estaca</translation>
+    </message>
+    <message>
+        <source>ETA</source>
+        <comment>value name: an efficiency</comment>
+        <translation>ETA</translation>
+    </message>
+    <message>
+        <source>group efficiency, above 0 and at most 1 (default 1): it multiplies each pile&apos;s allowable load</source>
+        <translation>eficiência do grupo, maior que 0 e no máximo 1 (padrão 1): multiplica a carga admissível de cada estaca</translation>
+    </message>
+    <message>
+        <source>TYPE=F</source>
+        <comment>value name</comment>
+        <translation>TIPO=F</translation>
+    </message>
+    <message>
+        <source>spacing of a pile type&apos;s piles, F times D axis to axis, at least the type&apos;s minimum (NBR 6122: %1 driven, %2 cast in place; never under %3 m); repeatable</source>
+        <translation>espaçamento das estacas de um tipo, F vezes D de eixo a eixo, no mínimo o do tipo (NBR 6122: %1 cravadas, %2 moldadas in loco; nunca menos de %3 m); pode ser repetida</translation>
+    </message>
+    <message>
+        <source>capacity of the site&apos;s characteristic values (default) or of each column&apos;s nearest borehole</source>
+        <translation>capacidade pelos valores característicos do terreno (padrão) ou pela sondagem mais próxima de cada pilar</translation>
+    </message>
+    <message>
+        <source>with --by site: the boreholes of the site (default the project&apos;s choice)</source>
+        <translation>com --by site: as sondagens do terreno (padrão: a escolha do projeto)</translation>
+    </message>
+    <message>
+        <source>a tip&apos;s allowable load is the least down to this many whole metres below it (default the project&apos;s)</source>
+        <translation>a carga admissível de uma ponta é a menor até esse número de metros inteiros abaixo dela (padrão: a do projeto)</translation>
+    </message>
+    <message>
+        <source>as for the results (tarvik-cli --help); over the project&apos;s</source>
+        <translation>como para os resultados (tarvik-cli --help); sobre os do projeto</translation>
+    </message>
+    <message>
+        <source>as for the results</source>
+        <translation>como para os resultados</translation>
+    </message>
+    <message>
+        <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; dxf the drawing, to --output</source>
+        <translation>padrão text: a tabela do plano, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela do plano; json cada grupo com as suas estacas; dxf o desenho, em --output</translation>
+    </message>
+    <message>
+        <source>the language of the messages and the text output</source>
+        <translation>o idioma das mensagens e da saída em texto</translation>
+    </message>
+    <message>
+        <source>Not with plan: --pile, --diameter, --side, --perimeter, --area, --structural-load (the candidates give them), --target, --site, --show-log.</source>
+        <translation>Não vão com plan: --pile, --diameter, --side, --perimeter, --area, --structural-load (as candidatas os dão), --target, --site, --show-log.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 every column has a group; 1 a column that no candidate carries (the plan is still written, and standard error names it), an input refused, a borehole left out, a plan that cannot be made, or the output could not be written; 2 bad usage.</source>
+        <translation>Código de saída: 0 todo pilar tem um grupo; 1 um pilar que nenhuma candidata suporta (o plano é escrito assim mesmo, e a saída de erro padrão o nomeia), uma entrada recusada, uma sondagem que ficou de fora, um plano que não pode ser feito, ou a saída não pôde ser escrita; 2 uso incorreto.</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::cli::Output</name>
@@ -608,6 +805,216 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::cli::Plan</name>
+    <message>
+        <source>1 pile</source>
+        <translation>1 estaca</translation>
+    </message>
+    <message>
+        <source>%1 piles</source>
+        <translation>%1 estacas</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <comment>a pile group: candidate, piles and layout</comment>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Pilar</translation>
+    </message>
+    <message>
+        <source>Borehole</source>
+        <translation>Sondagem</translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation>Distância (m)</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>Piles</source>
+        <translation>Estacas</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Tip (m)</source>
+        <translation>Ponta (m)</translation>
+    </message>
+    <message>
+        <source>Length (m)</source>
+        <translation>Comprimento (m)</translation>
+    </message>
+    <message>
+        <source>Max (kN)</source>
+        <comment>the most loaded pile&apos;s load</comment>
+        <translation>Máx. (kN)</translation>
+    </message>
+    <message>
+        <source>Min (kN)</source>
+        <comment>the least loaded pile&apos;s load</comment>
+        <translation>Mín. (kN)</translation>
+    </message>
+    <message>
+        <source>Allowable (kN)</source>
+        <translation>Admissível (kN)</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>no group</source>
+        <translation>sem grupo</translation>
+    </message>
+    <message>
+        <source>Piles: %1</source>
+        <translation>Estacas: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 m</source>
+        <translation>%1: %2, %3 m</translation>
+    </message>
+    <message>
+        <source>Pile concrete: %1 m3</source>
+        <translation>Concreto das estacas: %1 m3</translation>
+    </message>
+    <message>
+        <source>Cap concrete: %1 m3</source>
+        <translation>Concreto dos blocos: %1 m3</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Custo: %1</translation>
+    </message>
+    <message>
+        <source>Columns without a group: %1</source>
+        <translation>Pilares sem grupo: %1</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Spacing of %1: %2 D, %3 m</source>
+        <translation>Espaçamento de %1: %2 D, %3 m</translation>
+    </message>
+    <message>
+        <source>Spacing of %1: %2 D</source>
+        <translation>Espaçamento de %1: %2 D</translation>
+    </message>
+    <message>
+        <source>Basis: the site&apos;s characteristic values (NBR 6122) over %1</source>
+        <translation>Base: os valores característicos do terreno (NBR 6122) sobre %1</translation>
+    </message>
+    <message>
+        <source>Basis: each column&apos;s nearest borehole (of %1), named in the schedule with its distance</source>
+        <translation>Base: a sondagem mais próxima de cada pilar (entre %1), nomeada na tabela com a sua distância</translation>
+    </message>
+    <message>
+        <source>Methods: %1; FS %2</source>
+        <translation>Métodos: %1; FS %2</translation>
+    </message>
+    <message>
+        <source>Cut-off: %1 m below ground, the caps&apos; base</source>
+        <translation>Arrasamento: %1 m abaixo do terreno, a base dos blocos</translation>
+    </message>
+    <message>
+        <source>Cap height: %1 m; edge distance: %2 m, from a pile&apos;s axis to the cap&apos;s face</source>
+        <translation>Altura do bloco: %1 m; distância à borda: %2 m, do eixo de uma estaca à face do bloco</translation>
+    </message>
+    <message>
+        <source>Cap weight: added to each column&apos;s load (%1 kN/m3)</source>
+        <translation>Peso do bloco: somado à carga de cada pilar (%1 kN/m3)</translation>
+    </message>
+    <message>
+        <source>Cap weight: left out</source>
+        <translation>Peso do bloco: não considerado</translation>
+    </message>
+    <message>
+        <source>Group efficiency: %1</source>
+        <translation>Eficiência do grupo: %1</translation>
+    </message>
+    <message>
+        <source>Hold depth: %1 m below each tip</source>
+        <translation>Profundidade de garantia: %1 m abaixo de cada ponta</translation>
+    </message>
+    <message>
+        <source>Cap concrete: %1 per m3</source>
+        <translation>Concreto do bloco: %1 por m3</translation>
+    </message>
+    <message>
+        <source>Each pile: %1</source>
+        <translation>Cada estaca: %1</translation>
+    </message>
+    <message>
+        <source>Settings and assumptions</source>
+        <translation>Parâmetros e hipóteses</translation>
+    </message>
+    <message>
+        <source>Ranked by total pile length, then cap concrete: no price given.</source>
+        <translation>Ordenado pelo comprimento total de estacas, depois pelo concreto dos blocos: nenhum preço foi dado.</translation>
+    </message>
+    <message>
+        <source>a tie, which goes to fewer piles, then shorter ones, then the smaller size, then the candidates&apos; order</source>
+        <translation>um empate, que fica com menos estacas, depois com as mais curtas, depois com a menor dimensão, depois com a ordem das candidatas</translation>
+    </message>
+    <message>
+        <source>the same cost: %1</source>
+        <translation>o mesmo custo: %1</translation>
+    </message>
+    <message>
+        <source>costs %1 more</source>
+        <translation>custa %1 a mais</translation>
+    </message>
+    <message>
+        <source>%1 m more pile</source>
+        <translation>%1 m de estaca a mais</translation>
+    </message>
+    <message>
+        <source>the same pile length, %1 m3 more cap concrete</source>
+        <translation>o mesmo comprimento de estacas, %1 m3 de concreto de bloco a mais</translation>
+    </message>
+    <message>
+        <source>the same pile length and cap concrete: %1</source>
+        <translation>o mesmo comprimento de estacas e o mesmo concreto de bloco: %1</translation>
+    </message>
+    <message>
+        <source>no candidate carries it:</source>
+        <translation>nenhuma candidata o suporta:</translation>
+    </message>
+    <message>
+        <source>runner-up %1: %2</source>
+        <translation>segunda opção %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in one cap, more than the %2 advised</source>
+        <translation>%1 num só bloco, mais que as %2 aconselhadas</translation>
+    </message>
+    <message>
+        <source>its cap overlaps that of %1</source>
+        <translation>o seu bloco se sobrepõe ao de %1</translation>
+    </message>
+    <message>
+        <source>horizontal load per pile Hx %1 kN, Hy %2 kN: not checked</source>
+        <translation>força horizontal por estaca Hx %1 kN, Hy %2 kN: não verificada</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Pilares</translation>
+    </message>
+    <message>
+        <source>Foundation plan of %1: columns from %2, candidate piles from %3</source>
+        <translation>Plano de fundações de %1: pilares de %2, estacas candidatas de %3</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::cli::Run</name>
     <message>
         <source>tarvik-cli: %1</source>
@@ -712,6 +1119,38 @@ Ele está em:
     <message>
         <source>%1: --sheet chooses a sheet of a spreadsheet (.xlsx), and this file is not one</source>
         <translation>%1: --sheet escolhe uma planilha de uma pasta de trabalho (.xlsx), e este arquivo não é uma</translation>
+    </message>
+    <message>
+        <source>no plan was made: %1</source>
+        <translation>nenhum plano foi feito: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a project file (.tarvik): the plan takes its boreholes, methods and settings from one</source>
+        <translation>%1 não é um arquivo de projeto (.tarvik): o plano toma dele as sondagens, os métodos e os parâmetros</translation>
+    </message>
+    <message>
+        <source>%1: --%2 chooses a sheet of a spreadsheet (.xlsx), and this file is not one</source>
+        <translation>%1: --%2 escolhe uma planilha de uma pasta de trabalho (.xlsx), e este arquivo não é uma</translation>
+    </message>
+    <message>
+        <source>--sheet chooses a sheet of a spreadsheet (.xlsx), and neither %1 nor %2 is one without a sheet of its own chosen</source>
+        <translation>--sheet escolhe uma planilha de uma pasta de trabalho (.xlsx), e nem %1 nem %2 é uma sem planilha própria escolhida</translation>
+    </message>
+    <message>
+        <source>--boreholes names %1, which %2 does not hold</source>
+        <translation>--boreholes nomeia %1, que %2 não contém</translation>
+    </message>
+    <message>
+        <source>%1: no method chosen computes for it: %2</source>
+        <translation>%1: nenhum método escolhido calcula para ela: %2</translation>
+    </message>
+    <message>
+        <source>column %1: no candidate carries it; the plan is written without a group for it</source>
+        <translation>pilar %1: nenhuma candidata o suporta; o plano é escrito sem grupo para ele</translation>
+    </message>
+    <message>
+        <source>Try &apos;tarvik-cli plan --help&apos; for more information.</source>
+        <translation>Use &apos;tarvik-cli plan --help&apos; para mais informações.</translation>
     </message>
 </context>
 <context>

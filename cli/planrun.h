@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// tarvik-cli plan, from the parsed options to the exit status:
+//  1. the soil map and the files' checks that are usage (status 2);
+//  2. read the project, the columns and the candidates, every warning and
+//     error on the error stream; an error in any of them computes nothing
+//     (status 1): a plan without a column or a candidate the user meant is
+//     not the plan asked for;
+//  3. the engine makes the plan (engine/plan.h: depth::EvaluatePlan) with the
+//     project's methods and settings, the options over them;
+//  4. what it left out is said on the error stream (a borehole, a candidate
+//     no method computes for, a column no candidate carries) and the plan is
+//     written whole: text, the schedule CSV, JSON or the DXF drawing. A
+//     column without a group, or a borehole left out, means status 1 with
+//     the plan written.
+
+#include "cli/clioptions.h"
+#include "cli/clirun.h"
+
+namespace tarvik::cli {
+
+int RunPlan(const CliOptions& options, const CliStreams& io);
+
+} // namespace tarvik::cli
