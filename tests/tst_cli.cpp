@@ -1601,6 +1601,23 @@ class TestCli : public QObject {
         QCOMPARE(totals.value("piles"_L1).toInt(), piles.size());
         QCOMPARE(totals.value("unplaced"_L1).toInt(), 1);
         QCOMPARE(totals.value("cost"_L1).toDouble(), p1.value("cost"_L1).toDouble());
+
+        // Every column carried and no borehole left out: status 0, nothing
+        // to say; the borehole without layers is left out of the project's
+        // site (all its boreholes), and said.
+        write("p1.csv", "column,x_m,y_m,N_kN\nP1,1,2,150\n");
+        const QStringList placed = Args("plan --lang=en --columns p1.csv --candidates "
+                                        "candidates.csv --cap-height 0.8 --edge-distance 0.25 "
+                                        "plan.tarvik");
+        const Run whole = run(placed + Args("--boreholes SP-01"));
+        QVERIFY2(whole.status == 0, whole.err.constData());
+        QVERIFY2(whole.err.isEmpty(), whole.err.constData());
+        const Run site = run(placed);
+        QCOMPARE(site.status, 1);
+        QVERIFY2(site.err.contains("plan.tarvik: borehole SP-09 is left out"),
+                 site.err.constData());
+        QVERIFY(Lines(whole.out).value(3).startsWith("P1 "));
+        QCOMPARE(Lines(site.out).value(3), Lines(whole.out).value(3)); // the same site
     }
 
     // The drawing goes to --output, whole; a plan with an error in an input
