@@ -7,8 +7,8 @@
 
 #include "engine/files/plandxf.h"
 #include "faults.h"
-#include "writerfaults.h"
 #include "plansample.h"
+#include "writerfaults.h"
 
 #include <QTemporaryDir>
 
