@@ -523,7 +523,8 @@ QString CheckPlanSettings(const PlanSettings& s, const std::vector<PlanCandidate
     if ((s.capPrice && !atLeastZero(*s.capPrice)) || (s.pileCost && !atLeastZero(*s.pileCost)))
         return c.translate("tarvik::depth::Plan", "Prices and costs must be 0 or more.");
     if (!(s.efficiency > 0 && s.efficiency <= 1))
-        return c.translate("tarvik::depth::Plan", "The group efficiency must be above 0 and at most 1.");
+        return c.translate("tarvik::depth::Plan",
+                           "The group efficiency must be above 0 and at most 1.");
     if (s.holdDepth < 0)
         return c.translate("tarvik::depth::Plan", "The hold depth must be 0 or more.");
     for (const PileTypeRow& row : PileCatalogue) {
@@ -548,7 +549,8 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
                          const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
                          const QStringList& siteBoreholes)
 {
-    if (const QString bad = CheckPlanSettings(settings, candidates, Catalogue::installed().locale());
+    if (const QString bad =
+            CheckPlanSettings(settings, candidates, Catalogue::installed().locale());
         !bad.isEmpty())
         return Failure(PlanError::BadSettings, bad);
     if (columns.empty())

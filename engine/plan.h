@@ -219,8 +219,9 @@ const char* PlanBasisKey(PlanBasis basis);
 // height or edge distance not above 0; an efficiency outside (0, 1]; a hold
 // depth below 0; a spacing factor below its type's minimum; an edge distance
 // smaller than half a candidate's size (its pile would stand out of the cap).
-QString CheckPlanSettings(const PlanSettings& settings, const std::vector<PlanCandidate>& candidates,
-                          const QLocale& locale, const Catalogue& catalogue = Catalogue::installed());
+QString CheckPlanSettings(const PlanSettings& settings,
+                          const std::vector<PlanCandidate>& candidates, const QLocale& locale,
+                          const Catalogue& catalogue = Catalogue::installed());
 
 // The plan of a project for the columns, candidates and settings given. The
 // project's pile (type, section, structural load) is replaced by each

@@ -418,7 +418,8 @@ class TestPlan : public QObject {
         else
             s.spacingFactors[std::size_t(PileType::Precast)] = value;
         const std::vector<PlanCandidate> cands{candidate(PileType::Precast, 0.30, 900, 80)};
-        const QString problem = CheckPlanSettings(s, cands, QLocale(QLocale::English), tarvik::Catalogue());
+        const QString problem =
+            CheckPlanSettings(s, cands, QLocale(QLocale::English), tarvik::Catalogue());
         QVERIFY2(problem.contains(words), qPrintable(problem));
         const Project project = projectOf({borehole(u"SP-01"_s, std::nullopt, 10, 5, 2)});
         QCOMPARE(EvaluatePlan(project, {column(u"P1"_s, 0, 300)}, cands, s).error,
