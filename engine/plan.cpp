@@ -508,10 +508,51 @@ QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const 
     return QString();
 }
 
+QString CheckPlanSettings(const PlanSettings& s, const std::vector<PlanCandidate>& candidates,
+                          const QLocale& locale, const Catalogue& c)
+{
+    const auto atLeastZero = [](double v) { return std::isfinite(v) && v >= 0; };
+    const auto aboveZero = [](double v) { return std::isfinite(v) && v > 0; };
+    const auto number = [&locale](double v) { return locale.toString(v, 'g', 6); };
+    if (!atLeastZero(s.cutOff))
+        return c.translate("tarvik::depth::Plan", "The cut-off depth must be 0 or more.");
+    if (!aboveZero(s.capHeight))
+        return c.translate("tarvik::depth::Plan", "The cap height must be above 0.");
+    if (!aboveZero(s.edgeDistance))
+        return c.translate("tarvik::depth::Plan", "The edge distance must be above 0.");
+    if ((s.capPrice && !atLeastZero(*s.capPrice)) || (s.pileCost && !atLeastZero(*s.pileCost)))
+        return c.translate("tarvik::depth::Plan", "Prices and costs must be 0 or more.");
+    if (!(s.efficiency > 0 && s.efficiency <= 1))
+        return c.translate("tarvik::depth::Plan",
+                           "The group efficiency must be above 0 and at most 1.");
+    if (s.holdDepth < 0)
+        return c.translate("tarvik::depth::Plan", "The hold depth must be 0 or more.");
+    for (const PileTypeRow& row : PileCatalogue) {
+        const double factor = s.spacingFactors[std::size_t(row.type)];
+        if (!(std::isfinite(factor) && factor >= SpacingFactorMinimum(row.type)))
+            return c
+                .translate("tarvik::depth::Plan",
+                           "The spacing factor of %1 piles must be at least %2.")
+                .arg(PileTypeName(row.type, c), number(SpacingFactorMinimum(row.type)));
+    }
+    for (const PlanCandidate& candidate : candidates)
+        if (s.edgeDistance < candidate.size / 2)
+            return c
+                .translate("tarvik::depth::Plan",
+                           "The edge distance (%1 m) is less than half the size of the candidate "
+                           "%2: its piles would stand out of the cap.")
+                .arg(number(s.edgeDistance), PlanCandidateLabel(candidate, locale, c));
+    return QString();
+}
+
 PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
                          const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
                          const QStringList& siteBoreholes)
 {
+    if (const QString bad =
+            CheckPlanSettings(settings, candidates, Catalogue::installed().locale());
+        !bad.isEmpty())
+        return Failure(PlanError::BadSettings, bad);
     if (columns.empty())
         return Failure(PlanError::NoColumns, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no columns.")));
     if (candidates.empty())

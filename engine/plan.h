@@ -193,6 +193,7 @@ enum class PlanError {
     NoCandidates,
     NoBasis,          // no site values / no borehole with coordinates and results
     PricesIncomplete, // some candidates priced, others not
+    BadSettings,      // a setting out of its range (CheckPlanSettings)
 };
 
 struct PlanOutcome {
@@ -212,6 +213,15 @@ QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const 
                       const Catalogue& catalogue = Catalogue::installed());
 // The key of a PlanBasis ("site", "nearest").
 const char* PlanBasisKey(PlanBasis basis);
+
+// What is wrong with the settings for these candidates, in one sentence; empty
+// when nothing is: a cut-off, a price or a cost below 0 or not finite; a cap
+// height or edge distance not above 0; an efficiency outside (0, 1]; a hold
+// depth below 0; a spacing factor below its type's minimum; an edge distance
+// smaller than half a candidate's size (its pile would stand out of the cap).
+QString CheckPlanSettings(const PlanSettings& settings,
+                          const std::vector<PlanCandidate>& candidates, const QLocale& locale,
+                          const Catalogue& catalogue = Catalogue::installed());
 
 // The plan of a project for the columns, candidates and settings given. The
 // project's pile (type, section, structural load) is replaced by each

@@ -385,6 +385,48 @@ class TestPlan : public QObject {
         QVERIFY(plan.results[2].overlaps.isEmpty());
     }
 
+    // Settings out of range refuse the plan, each with its sentence.
+    void badSettings_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("cut-off") << u"cutOff"_s << -0.5 << u"cut-off"_s;
+        QTest::newRow("cap height") << u"capHeight"_s << 0.0 << u"cap height"_s;
+        QTest::newRow("edge") << u"edgeDistance"_s << 0.1 << u"out of the cap"_s;
+        QTest::newRow("efficiency") << u"efficiency"_s << 1.2 << u"efficiency"_s;
+        QTest::newRow("cap price") << u"capPrice"_s << -1.0 << u"Prices"_s;
+        QTest::newRow("spacing") << u"spacing"_s << 2.0 << u"at least 2.5"_s;
+    }
+    void badSettings()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, value);
+        QFETCH(QString, words);
+        PlanSettings s = projectSettings();
+        s.edgeDistance = 0.4;
+        if (field == u"cutOff")
+            s.cutOff = value;
+        else if (field == u"capHeight")
+            s.capHeight = value;
+        else if (field == u"edgeDistance")
+            s.edgeDistance = value;
+        else if (field == u"efficiency")
+            s.efficiency = value;
+        else if (field == u"capPrice")
+            s.capPrice = value;
+        else
+            s.spacingFactors[std::size_t(PileType::Precast)] = value;
+        const std::vector<PlanCandidate> cands{candidate(PileType::Precast, 0.30, 900, 80)};
+        const QString problem =
+            CheckPlanSettings(s, cands, QLocale(QLocale::English), tarvik::Catalogue());
+        QVERIFY2(problem.contains(words), qPrintable(problem));
+        const Project project = projectOf({borehole(u"SP-01"_s, std::nullopt, 10, 5, 2)});
+        QCOMPARE(EvaluatePlan(project, {column(u"P1"_s, 0, 300)}, cands, s).error,
+                 PlanError::BadSettings);
+        QVERIFY(CheckPlanSettings(projectSettings(), cands, QLocale(QLocale::English)).isEmpty());
+    }
+
     // A project's plan: the site's values, the nearest borehole (coordinates,
     // ties in project order), the cut-off, and what refuses a plan.
     void projectPlan()

@@ -8,6 +8,7 @@
 #include "engine/files/plandxf.h"
 #include "faults.h"
 #include "plansample.h"
+#include "writerfaults.h"
 
 #include <QTemporaryDir>
 
@@ -101,60 +102,13 @@ class TestPlanDxf : public QObject {
 
     // Each fault: the call fails with the system's reason, the earlier file
     // is as it was, and nothing is left beside it.
-    void faultLeavesTheEarlierFile_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("error");
-        QTest::newRow("no such folder") << u"no such folder"_s << ENOENT;
-        QTest::newRow("file size limit") << u"file size limit"_s << EFBIG;
-        QTest::newRow("full disk there") << u"full disk there"_s << ENOSPC;
-        QTest::newRow("full temporary disk") << u"full temporary disk"_s << ENOSPC;
-    }
-
+    void faultLeavesTheEarlierFile_data() { AddWriterFaultRows(); }
     void faultLeavesTheEarlierFile()
     {
-        QFETCH(QString, fault);
-        QFETCH(int, error);
-        // The system's words for the error, in the locale the tests run in.
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        TinyTmpfs disk(64);
-        const bool needsDisk = fault.startsWith(u"full");
-        if (needsDisk && !disk.isMounted())
-            QSKIP("mounting a tmpfs is not allowed here");
-        const QString folder = fault == u"full disk there" ? disk.path() : dir.path();
-        QString path = QDir(folder).filePath(u"plan.dxf"_s);
-        QVERIFY(writeBytes(path, "earlier"));
-        if (fault == u"no such folder")
-            path = QDir(folder).filePath(u"missing/plan.dxf"_s);
-        if (needsDisk)
-            QVERIFY(disk.fill());
-        const QStringList before = entriesOf(folder);
-        const QStringList diskBefore = entriesOf(disk.path());
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        if (fault == u"full temporary disk")
-            qputenv("TMPDIR", QFile::encodeName(disk.path()));
-        QString why;
-        bool written = false;
-        {
-            std::optional<FileSizeLimit> limit;
-            if (fault == u"file size limit") {
-                // Smaller than the drawing: dxflib's file fails.
-                limit.emplace(2048);
-                QVERIFY(limit->isActive());
-            }
-            written = WritePlanDxf(SamplePlan(), path, &why, Catalogue());
-        }
-        if (savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmp);
-        QVERIFY(!written);
-        QVERIFY2(why.contains(reason), qPrintable(why));
-        QCOMPARE(contentsOf(QDir(folder).filePath(u"plan.dxf"_s)), QByteArray("earlier"));
-        QCOMPARE(entriesOf(folder), before);
-        QCOMPARE(entriesOf(disk.path()), diskBefore);
+        // Smaller than the drawing: dxflib's file fails.
+        CheckWriterFault(u"plan.dxf"_s, 2048, [](const QString& path, QString* why) {
+            return WritePlanDxf(SamplePlan(), path, why, Catalogue());
+        });
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "xlsxfixtures.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,25 +72,14 @@ class TestPlanInput : public QObject {
     Q_OBJECT
 
   private:
-    QTemporaryDir m_dir;
-    QByteArray fixture(const QString& name)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("fixture %s missing", qPrintable(name));
-        return file.readAll();
-    }
+    tarvik::testing::XlsxFixtures m_fixtures;
+    QByteArray fixture(const QString& name) const { return m_fixtures.read(name); }
 
   private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QProcess python;
-        python.start(QStringLiteral(TARVIK_PYTHON3),
-                     {QStringLiteral(TARVIK_XLSX_FIXTURES), m_dir.path()});
-        QVERIFY2(python.waitForFinished(120000), "python3 did not finish");
-        QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0,
-                 python.readAllStandardError().constData());
+        const QString problem = m_fixtures.make();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void columns_data()

@@ -7,6 +7,7 @@
 #include "engine/evaluation.h"
 #include "engine/files/resultsworkbook.h"
 #include "faults.h"
+#include "writerfaults.h"
 
 #include <QTemporaryDir>
 
@@ -69,58 +70,13 @@ class TestResultsWorkbook : public QObject {
 
     // Each fault: the call fails with the reason, the earlier file is as it
     // was, and nothing is left beside it.
-    void faultLeavesTheEarlierFile_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("error");
-        QTest::newRow("folder is a file") << u"folder is a file"_s << ENOTDIR;
-        QTest::newRow("file size limit") << u"file size limit"_s << EFBIG;
-        QTest::newRow("full disk there") << u"full disk there"_s << ENOSPC;
-        QTest::newRow("full temporary disk") << u"full temporary disk"_s << ENOSPC;
-    }
-
+    void faultLeavesTheEarlierFile_data() { AddWriterFaultRows(); }
     void faultLeavesTheEarlierFile()
     {
-        QFETCH(QString, fault);
-        QFETCH(int, error);
-        // The system's words for the error, in the locale the tests run in.
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
         const ProjectEvaluation evaluation = SampleEvaluation();
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        TinyTmpfs disk(64);
-        const bool needsDisk = fault.startsWith(u"full");
-        if (needsDisk && !disk.isMounted())
-            QSKIP("mounting a tmpfs is not allowed here");
-        const QString folder = fault == u"full disk there" ? disk.path() : dir.path();
-        QString path = QDir(folder).filePath(u"results.xlsx"_s);
-        QVERIFY(writeBytes(path, "earlier"));
-        if (fault == u"folder is a file")
-            path += u"/inside.xlsx"_s;
-        if (needsDisk)
-            QVERIFY(disk.fill());
-        const QStringList before = entriesOf(folder);
-        const QByteArray savedTmp = qgetenv("TMPDIR");
-        if (fault == u"full temporary disk")
-            qputenv("TMPDIR", QFile::encodeName(disk.path()));
-        QString why;
-        bool written = false;
-        {
-            std::optional<FileSizeLimit> limit;
-            if (fault == u"file size limit") {
-                limit.emplace(2048);
-                QVERIFY(limit->isActive());
-            }
-            written = WriteResultsWorkbook(evaluation, ProjectInfo(), path, &why);
-        }
-        if (savedTmp.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", savedTmp);
-        QVERIFY(!written);
-        QVERIFY2(!why.isEmpty() && why.contains(reason), qPrintable(why));
-        QCOMPARE(contentsOf(QDir(folder).filePath(u"results.xlsx"_s)), QByteArray("earlier"));
-        QCOMPARE(entriesOf(folder), before);
+        CheckWriterFault(u"results.xlsx"_s, 2048, [&evaluation](const QString& path, QString* why) {
+            return WriteResultsWorkbook(evaluation, ProjectInfo(), path, why);
+        });
     }
 
     void writesAWorkbook()

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "xlsxfixtures.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -52,25 +54,14 @@ class TestXlsxReader : public QObject {
     Q_OBJECT
 
   private:
-    QTemporaryDir m_dir;
-    QByteArray fixture(const QString& name)
-    {
-        QFile file(m_dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("fixture %s missing", qPrintable(name));
-        return file.readAll();
-    }
+    tarvik::testing::XlsxFixtures m_fixtures;
+    QByteArray fixture(const QString& name) const { return m_fixtures.read(name); }
 
   private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QProcess python;
-        python.start(QStringLiteral(TARVIK_PYTHON3),
-                     {QStringLiteral(TARVIK_XLSX_FIXTURES), m_dir.path()});
-        QVERIFY2(python.waitForFinished(120000), "python3 did not finish");
-        QVERIFY2(python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0,
-                 python.readAllStandardError().constData());
+        const QString problem = m_fixtures.make();
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     // Portuguese headers under a merged title row, the name merged down its
@@ -212,8 +203,8 @@ class TestXlsxReader : public QObject {
             run({QStringLiteral("--show-log"), QStringLiteral("-")}, portuguese);
         QVERIFY2(fromStdin.contains(u"SP-02"), qPrintable(fromStdin));
 
-        const QString named = m_dir.filePath(QStringLiteral("furos.dat"));
-        QVERIFY(QFile::copy(m_dir.filePath(QStringLiteral("twosheets.xlsx")), named));
+        const QString named = m_fixtures.path(QStringLiteral("furos.dat"));
+        QVERIFY(QFile::copy(m_fixtures.path(QStringLiteral("twosheets.xlsx")), named));
         const QString chosen = run({QStringLiteral("--show-log"), QStringLiteral("--input-format"),
                                     QStringLiteral("xlsx"), QStringLiteral("--sheet"),
                                     QStringLiteral("Furos B"), named},

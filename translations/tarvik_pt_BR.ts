@@ -2734,6 +2734,38 @@ Ele está em:
         <source>No borehole has both coordinates and results: the nearest borehole cannot be found.</source>
         <translation>Nenhuma sondagem tem coordenadas e resultados: não é possível achar a sondagem mais próxima.</translation>
     </message>
+    <message>
+        <source>The cut-off depth must be 0 or more.</source>
+        <translation>A cota de arrasamento deve ser 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>The cap height must be above 0.</source>
+        <translation>A altura do bloco deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>The edge distance must be above 0.</source>
+        <translation>A distância à borda deve ser maior que 0.</translation>
+    </message>
+    <message>
+        <source>Prices and costs must be 0 or more.</source>
+        <translation>Preços e custos devem ser 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>The group efficiency must be above 0 and at most 1.</source>
+        <translation>A eficiência do grupo deve ser maior que 0 e no máximo 1.</translation>
+    </message>
+    <message>
+        <source>The hold depth must be 0 or more.</source>
+        <translation>A profundidade de garantia deve ser 0 ou mais.</translation>
+    </message>
+    <message>
+        <source>The spacing factor of %1 piles must be at least %2.</source>
+        <translation>O fator de espaçamento das estacas %1 deve ser pelo menos %2.</translation>
+    </message>
+    <message>
+        <source>The edge distance (%1 m) is less than half the size of the candidate %2: its piles would stand out of the cap.</source>
+        <translation>A distância à borda (%1 m) é menor que a metade da dimensão da candidata %2: as suas estacas ficariam fora do bloco.</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::PlanDrawing</name>
