@@ -115,6 +115,11 @@ int PlanCommand::run()
     m_project.soilMap = MergedSoilMap(m_project.soilMap, m_soilMap);
     depth::PlanSettings settings = m_plan.settings;
     settings.holdDepth = m_options.holdDepth.value_or(m_project.holdDepth);
+    // The settings are the options': what the engine refuses of them (an
+    // edge distance that leaves a candidate's pile out of its cap) is usage.
+    if (const QString bad = depth::CheckPlanSettings(settings, m_candidates, QLocale::c());
+        !bad.isEmpty())
+        return usage(bad);
     const QString fs = depth::SafetyFactorWarning(m_project.settings.fs, QLocale::c());
     if (!fs.isEmpty())
         WriteLine(m_io.err, Warned(fs));

@@ -7,8 +7,10 @@
 //     error on the error stream; an error in any of them computes nothing
 //     (status 1): a plan without a column or a candidate the user meant is
 //     not the plan asked for;
-//  3. the engine makes the plan (engine/plan.h: depth::EvaluatePlan) with the
-//     project's methods and settings, the options over them;
+//  3. the engine checks the plan's settings against the candidates
+//     (depth::CheckPlanSettings: what it refuses is usage, status 2) and makes
+//     the plan (depth::EvaluatePlan) with the project's methods and settings,
+//     the options over them;
 //  4. what it left out is said on the error stream (a borehole, a candidate
 //     no method computes for, a column no candidate carries) and the plan is
 //     written whole: text, the schedule CSV, JSON or the DXF drawing. A

@@ -1650,6 +1650,14 @@ class TestCli : public QObject {
                                     "spreadsheet"),
                  sheet.err.constData());
 
+        const Run narrow = run(Args("plan --lang=en --columns columns.csv --candidates "
+                                    "candidates.csv --cap-height 1 --edge-distance 0.1 "
+                                    "plan.tarvik"));
+        QCOMPARE(narrow.status, 2);
+        QVERIFY2(narrow.err.contains("The edge distance (0.1 m) is less than half the size"),
+                 narrow.err.constData());
+        QVERIFY(narrow.out.isEmpty());
+
         const Run notProject = run(Args("plan --lang=en --columns columns.csv --candidates "
                                         "candidates.csv --cap-height 1 --edge-distance 0.3 "
                                         "check.csv"));
