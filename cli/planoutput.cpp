@@ -51,21 +51,6 @@ const QString& ColumnName(const PlanEvaluation& plan, const PlanColumnResult& re
     return plan.columns.at(std::size_t(result.column)).name;
 }
 
-// The spacing the engine gave a candidate's groups (each of its groups has
-// the same); nullopt when it made none.
-std::optional<double> CandidateSpacing(const PlanEvaluation& plan, int candidate)
-{
-    for (const PlanColumnResult& result : plan.results) {
-        for (const std::optional<PlanGroup>& group : {result.chosen, result.runnerUp})
-            if (group && group->candidate == candidate)
-                return group->spacing;
-        for (const PlanGroup& group : result.refusals)
-            if (group.candidate == candidate)
-                return group.spacing;
-    }
-    return std::nullopt;
-}
-
 // The total length of a group's piles, m.
 double PileMetres(const PlanGroup& group)
 {
@@ -229,10 +214,8 @@ QStringList SpacingLines(const PlanEvaluation& plan)
     for (std::size_t i = 0; i < plan.candidates.size(); ++i) {
         const PlanCandidate& c = plan.candidates[i];
         const QString factor = Shortest(plan.settings.spacingFactors.at(std::size_t(c.type)));
-        const std::optional<double> spacing = CandidateSpacing(plan, int(i));
-        lines << (spacing
-                      ? Plan::tr("Spacing of %1: %2 D, %3 m").arg(Label(c), factor, Fixed(*spacing))
-                      : Plan::tr("Spacing of %1: %2 D").arg(Label(c), factor));
+        lines << Plan::tr("Spacing of %1: %2 D, %3 m")
+                     .arg(Label(c), factor, Fixed(depth::PlanSpacing(plan.settings, c)));
     }
     return lines;
 }
@@ -528,7 +511,7 @@ QByteArray CandidatesJson(const PlanEvaluation& plan)
                depth::SectionShapeKey(c.shape) + "\", \"size_m\": " + Number(c.size) +
                ", \"structural_load_kN\": " + Number(c.structuralLoad) +
                ", \"price_per_m\": " + NumberOrNull(c.pricePerMetre) +
-               ", \"spacing_m\": " + NumberOrNull(CandidateSpacing(plan, int(i))) + '}';
+               ", \"spacing_m\": " + Number(depth::PlanSpacing(plan.settings, c)) + '}';
     }
     return out + (plan.candidates.empty() ? "]" : "\n  ]");
 }
@@ -560,8 +543,8 @@ QByteArray LeftOutJson(const PlanEvaluation& plan)
     out += "],\n  \"candidate_gaps\": [";
     for (std::size_t i = 0; i < plan.candidateGaps.size(); ++i)
         out += (i ? ", {\"candidate\": " : "{\"candidate\": ") +
-               QByteArray::number(plan.candidateGaps[i].first) +
-               ", \"reason\": " + JsonString(plan.candidateGaps[i].second) + '}';
+               QByteArray::number(plan.candidateGaps[i].candidate) + ", \"reason\": " +
+               JsonString(depth::PlanCandidateGapText(plan, plan.candidateGaps[i], english)) + '}';
     return out + ']';
 }
 

@@ -264,8 +264,9 @@ void PlanCommand::writeNotes(const depth::PlanEvaluation& plan)
                  .arg(out.name, depth::LeftOutText(out, m_project.pile, QLocale::c())));
         m_status = kExitRefused;
     }
-    for (const auto& [index, reason] : plan.candidateGaps) {
-        const depth::PlanCandidate& candidate = plan.candidates.at(std::size_t(index));
+    for (const depth::PlanEvaluation::CandidateGap& gap : plan.candidateGaps) {
+        const depth::PlanCandidate& candidate = plan.candidates.at(std::size_t(gap.candidate));
+        const QString reason = depth::PlanCandidateGapText(plan, gap);
         WriteLine(
             m_io.err,
             depth::ReadWarning{m_candidatesFile.label, candidate.line,

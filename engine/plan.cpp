@@ -194,8 +194,7 @@ PlanGroup Arrange(const PlanColumn& column, const PlanCandidate& candidate, int 
     group.candidate = candidateIndex;
     group.layout = layoutIndex;
     group.orientation = orientation;
-    group.spacing = std::max(settings.spacingFactors[std::size_t(candidate.type)] * candidate.size,
-                             kMinimumSpacing);
+    group.spacing = PlanSpacing(settings, candidate);
     double minX = 0, maxX = 0, minY = 0, maxY = 0, sxx = 0, syy = 0;
     for (auto [x, y] : layout.points()) {
         for (int turn = 0; turn < orientation; ++turn)
@@ -465,6 +464,19 @@ const std::vector<PlanLayout>& PlanLayouts()
     return layouts;
 }
 
+double PlanSpacing(const PlanSettings& settings, const PlanCandidate& candidate)
+{
+    return std::max(settings.spacingFactors[std::size_t(candidate.type)] * candidate.size,
+                    kMinimumSpacing);
+}
+
+QString PlanCandidateGapText(const PlanEvaluation& plan, const PlanEvaluation::CandidateGap& gap,
+                             const Catalogue& c)
+{
+    return MethodGapTexts(gap.gaps, plan.candidates[std::size_t(gap.candidate)].type, c)
+        .join(QStringLiteral("; "));
+}
+
 const char* PlanBasisKey(PlanBasis basis)
 {
     return KeyIn(PlanBasisKeys, basis);
@@ -558,8 +570,14 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
     if (candidates.empty())
         return Failure(PlanError::NoCandidates, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no candidate piles.")));
     const auto priced = [](const PlanCandidate& c) { return c.pricePerMetre.has_value(); };
-    const bool anyPrice = std::any_of(candidates.begin(), candidates.end(), priced) ||
-                          settings.capPrice || settings.pileCost;
+    const bool somePriced = std::any_of(candidates.begin(), candidates.end(), priced);
+    const bool anyPrice = somePriced || settings.capPrice || settings.pileCost;
+    if (anyPrice && !somePriced)
+        return Failure(PlanError::PricesIncomplete,
+                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                            "A cap price or a cost per pile is given, but no "
+                                            "candidate has a price per metre: give every "
+                                            "candidate its price, or no price at all.")));
     if (anyPrice && !std::all_of(candidates.begin(), candidates.end(), priced))
         return Failure(PlanError::PricesIncomplete,
                        Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "Some candidates have a price per metre and others do not: give every "
@@ -584,8 +602,7 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
         setup.pile = PileOf(candidates[c]);
         const std::vector<MethodGap> gaps = PileGaps(setup.pile, setup.settings);
         if (CheckPile(setup.pile, setup.settings).error != CapacityError::None) {
-            plan.candidateGaps.push_back(
-                {int(c), MethodGapTexts(gaps, candidates[c].type).join(QStringLiteral("; "))});
+            plan.candidateGaps.push_back({int(c), gaps});
             continue;
         }
         CandidateBasis& basis = bases[c];

@@ -182,8 +182,12 @@ struct PlanEvaluation {
     QStringList siteBoreholes;    // Site: the boreholes it is computed from
     QStringList nearestBoreholes; // Nearest: those that were considered
     std::vector<LeftOutBorehole> leftOut;
-    // Candidates that no chosen method computes for (index, reason).
-    std::vector<std::pair<int, QString>> candidateGaps;
+    // Candidates that no chosen method computes for, and each method's reason.
+    struct CandidateGap {
+        int candidate;
+        std::vector<MethodGap> gaps;
+    };
+    std::vector<CandidateGap> candidateGaps;
 };
 
 // Why a plan cannot be made at all.
@@ -192,7 +196,8 @@ enum class PlanError {
     NoColumns,
     NoCandidates,
     NoBasis,          // no site values / no borehole with coordinates and results
-    PricesIncomplete, // some candidates priced, others not
+    PricesIncomplete, // some candidates priced, others not; or a cap price or a
+                      // pile cost for candidates without prices
     BadSettings,      // a setting out of its range (CheckPlanSettings)
 };
 
@@ -211,6 +216,12 @@ QString PlanCandidateLabel(const PlanCandidate& candidate, const QLocale& locale
 // empty for PlanCheck::None.
 QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const QLocale& locale,
                       const Catalogue& catalogue = Catalogue::installed());
+// Why no chosen method computes for a candidate: the methods' reasons, joined.
+QString PlanCandidateGapText(const PlanEvaluation& plan, const PlanEvaluation::CandidateGap& gap,
+                             const Catalogue& catalogue = Catalogue::installed());
+// The spacing of a candidate's piles (m): its type's factor times its size, at
+// least kMinimumSpacing.
+double PlanSpacing(const PlanSettings& settings, const PlanCandidate& candidate);
 // The key of a PlanBasis ("site", "nearest").
 const char* PlanBasisKey(PlanBasis basis);
 

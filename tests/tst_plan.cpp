@@ -503,8 +503,8 @@ class TestPlan : public QObject {
         const PlanOutcome gap = EvaluatePlan(project, cols, withGap, s);
         QVERIFY(gap.ok());
         QCOMPARE(gap.plan.candidateGaps.size(), 1u);
-        QCOMPARE(gap.plan.candidateGaps[0].first, 1);
-        QVERIFY(!gap.plan.candidateGaps[0].second.isEmpty());
+        QCOMPARE(gap.plan.candidateGaps[0].candidate, 1);
+        QVERIFY(!PlanCandidateGapText(gap.plan, gap.plan.candidateGaps[0]).isEmpty());
     }
 };
 

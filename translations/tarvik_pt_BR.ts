@@ -906,10 +906,6 @@ Ele está em:
         <translation>Espaçamento de %1: %2 D, %3 m</translation>
     </message>
     <message>
-        <source>Spacing of %1: %2 D</source>
-        <translation>Espaçamento de %1: %2 D</translation>
-    </message>
-    <message>
         <source>Basis: the site&apos;s characteristic values (NBR 6122) over %1</source>
         <translation>Base: os valores característicos do terreno (NBR 6122) sobre %1</translation>
     </message>
@@ -2765,6 +2761,10 @@ Ele está em:
     <message>
         <source>The edge distance (%1 m) is less than half the size of the candidate %2: its piles would stand out of the cap.</source>
         <translation>A distância à borda (%1 m) é menor que a metade da dimensão da candidata %2: as suas estacas ficariam fora do bloco.</translation>
+    </message>
+    <message>
+        <source>A cap price or a cost per pile is given, but no candidate has a price per metre: give every candidate its price, or no price at all.</source>
+        <translation>Foi dado um preço do bloco ou um custo por estaca, mas nenhuma candidata tem preço por metro: dê o preço de todas as candidatas, ou nenhum preço.</translation>
     </message>
 </context>
 <context>
