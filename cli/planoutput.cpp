@@ -31,16 +31,6 @@ using depth::PlanEvaluation;
 using depth::PlanGroup;
 using tarvik::Catalogue;
 
-// The JSON keys of what refuses a group.
-constexpr auto kPlanCheckKeys = std::to_array<depth::KeyedValue<PlanCheck>>({
-    {PlanCheck::None, "none"},
-    {PlanCheck::Moment, "moment"},
-    {PlanCheck::Tension, "tension"},
-    {PlanCheck::Structural, "structural"},
-    {PlanCheck::Capacity, "capacity"},
-    {PlanCheck::NoCapacity, "no_capacity"},
-});
-
 const PlanCandidate& CandidateOf(const PlanEvaluation& plan, const PlanGroup& group)
 {
     return plan.candidates.at(std::size_t(group.candidate));
@@ -49,12 +39,6 @@ const PlanCandidate& CandidateOf(const PlanEvaluation& plan, const PlanGroup& gr
 const QString& ColumnName(const PlanEvaluation& plan, const PlanColumnResult& result)
 {
     return plan.columns.at(std::size_t(result.column)).name;
-}
-
-// The total length of a group's piles, m.
-double PileMetres(const PlanGroup& group)
-{
-    return group.length * double(group.piles.size());
 }
 
 // Fixed decimals with a point, never "-0.00".
@@ -93,13 +77,6 @@ QString GroupText(const PlanEvaluation& plan, const PlanGroup& group)
     return Plan::tr("%1, %2 (%3)", "a pile group: candidate, piles and layout")
         .arg(Label(CandidateOf(plan, group)), PilesText(qsizetype(group.piles.size())),
              QString::fromLatin1(depth::PlanLayoutKey(group)));
-}
-
-// A text of this file in a catalogue's language: the installed one for the
-// text output, English for JSON.
-QString Words(const Catalogue& catalogue, const char* source)
-{
-    return catalogue.translate("tarvik::cli::Plan", source);
 }
 
 // ---- text ----
@@ -275,36 +252,6 @@ void SettingsText(const PlanReport& report, QByteArray& out)
 }
 
 // Why the runner-up lost to the chosen group, in a catalogue's language.
-QString RunnerUpReason(const PlanEvaluation& plan, const PlanGroup& chosen,
-                       const PlanGroup& runnerUp, const Catalogue& catalogue)
-{
-    if (runnerUp.fails != PlanCheck::None)
-        return depth::PlanCheckText(plan, runnerUp, QLocale::c(), catalogue);
-    const QString tie = Words(catalogue, QT_TRANSLATE_NOOP("tarvik::cli::Plan",
-                                                           "a tie, which goes to fewer piles, "
-                                                           "then shorter ones, then the smaller "
-                                                           "size, then the candidates' order"));
-    if (plan.priced)
-        return runnerUp.costCents == chosen.costCents
-                   ? Words(catalogue, QT_TRANSLATE_NOOP("tarvik::cli::Plan", "the same cost: %1"))
-                         .arg(tie)
-                   : Words(catalogue, QT_TRANSLATE_NOOP("tarvik::cli::Plan", "costs %1 more"))
-                         .arg(Cost(runnerUp.costCents - chosen.costCents));
-    const QString metres = Fixed(PileMetres(runnerUp) - PileMetres(chosen));
-    const QString concrete = Fixed(runnerUp.capVolume - chosen.capVolume);
-    if (metres != Fixed(0))
-        return Words(catalogue, QT_TRANSLATE_NOOP("tarvik::cli::Plan", "%1 m more pile"))
-            .arg(metres);
-    if (concrete != Fixed(0))
-        return Words(catalogue,
-                     QT_TRANSLATE_NOOP("tarvik::cli::Plan", "the same pile length, %1 m3 more cap "
-                                                            "concrete"))
-            .arg(concrete);
-    return Words(catalogue, QT_TRANSLATE_NOOP("tarvik::cli::Plan",
-                                              "the same pile length and cap concrete: %1"))
-        .arg(tie);
-}
-
 QStringList ColumnNotes(const PlanEvaluation& plan, const PlanColumnResult& result)
 {
     QStringList notes;
@@ -319,7 +266,7 @@ QStringList ColumnNotes(const PlanEvaluation& plan, const PlanColumnResult& resu
     if (result.runnerUp)
         notes << Plan::tr("runner-up %1: %2")
                      .arg(GroupText(plan, *result.runnerUp),
-                          RunnerUpReason(plan, chosen, *result.runnerUp, Catalogue::installed()));
+                          depth::PlanRunnerUpText(plan, chosen, *result.runnerUp, QLocale::c()));
     if (result.tooManyPiles)
         notes << Plan::tr("%1 in one cap, more than the %2 advised")
                      .arg(PilesText(qsizetype(chosen.piles.size())))
@@ -447,8 +394,8 @@ QByteArray ColumnJson(const PlanEvaluation& plan, const PlanColumnResult& result
     if (result.runnerUp && result.chosen) {
         const PlanGroup& r = *result.runnerUp;
         out +=
-            '{' + GroupJson(plan, r) + ", \"check\": \"" + depth::KeyIn(kPlanCheckKeys, r.fails) +
-            "\", \"reason\": " + JsonString(RunnerUpReason(plan, *result.chosen, r, english)) + '}';
+            '{' + GroupJson(plan, r) + ", \"check\": \"" + depth::KeyIn(depth::PlanCheckKeys, r.fails) +
+            "\", \"reason\": " + JsonString(depth::PlanRunnerUpText(plan, *result.chosen, r, QLocale::c(), english)) + '}';
     } else {
         out += "null";
     }
@@ -457,7 +404,7 @@ QByteArray ColumnJson(const PlanEvaluation& plan, const PlanColumnResult& result
         for (std::size_t i = 0; i < result.refusals.size(); ++i) {
             const PlanGroup& r = result.refusals[i];
             out += (i ? ",\n        {" : "\n        {") + GroupJson(plan, r) + ", \"check\": \"" +
-                   depth::KeyIn(kPlanCheckKeys, r.fails) + "\", \"reason\": " +
+                   depth::KeyIn(depth::PlanCheckKeys, r.fails) + "\", \"reason\": " +
                    JsonString(depth::PlanCheckText(plan, r, QLocale::c(), english)) + '}';
         }
         out += result.refusals.empty() ? "]" : "\n      ]";

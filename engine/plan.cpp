@@ -477,6 +477,34 @@ QString PlanCandidateGapText(const PlanEvaluation& plan, const PlanEvaluation::C
         .join(QStringLiteral("; "));
 }
 
+QString PlanRunnerUpText(const PlanEvaluation& plan, const PlanGroup& chosen,
+                         const PlanGroup& runnerUp, const QLocale& locale, const Catalogue& c)
+{
+    if (runnerUp.fails != PlanCheck::None)
+        return PlanCheckText(plan, runnerUp, locale, c);
+    // Two decimals, never "-0.00".
+    const auto fixed = [&locale](double value) {
+        return locale.toString(std::abs(value) < 0.005 ? 0.0 : value, 'f', 2);
+    };
+    const QString tie = c.translate("tarvik::depth::Plan",
+                                    "a tie, which goes to fewer piles, then shorter ones, then the "
+                                    "smaller size, then the candidates' order");
+    if (plan.priced)
+        return runnerUp.costCents == chosen.costCents
+                   ? c.translate("tarvik::depth::Plan", "the same cost: %1").arg(tie)
+                   : c.translate("tarvik::depth::Plan", "costs %1 more")
+                         .arg(fixed(double(runnerUp.costCents - chosen.costCents) / 100));
+    const auto metres = [](const PlanGroup& g) { return g.length * double(g.piles.size()); };
+    const qint64 moreMetres = Millimetres(metres(runnerUp)) - Millimetres(metres(chosen));
+    const qint64 moreConcrete = Litres(runnerUp.capVolume) - Litres(chosen.capVolume);
+    if (moreMetres != 0)
+        return c.translate("tarvik::depth::Plan", "%1 m more pile").arg(fixed(moreMetres / 1000.0));
+    if (moreConcrete != 0)
+        return c.translate("tarvik::depth::Plan", "the same pile length, %1 m3 more cap concrete")
+            .arg(fixed(moreConcrete / 1000.0));
+    return c.translate("tarvik::depth::Plan", "the same pile length and cap concrete: %1").arg(tie);
+}
+
 const char* PlanBasisKey(PlanBasis basis)
 {
     return KeyIn(PlanBasisKeys, basis);

@@ -121,6 +121,15 @@ enum class PlanCheck {
     Capacity,      // no tip carries it (its deepest governing load is smaller)
     NoCapacity,    // the candidate has no capacity by depth at this column's basis
 };
+// Each check's key (JSON; stable, English).
+inline constexpr auto PlanCheckKeys = std::to_array<KeyedValue<PlanCheck>>({
+    {PlanCheck::None, "none"},
+    {PlanCheck::Moment, "moment"},
+    {PlanCheck::Tension, "tension"},
+    {PlanCheck::Structural, "structural"},
+    {PlanCheck::Capacity, "capacity"},
+    {PlanCheck::NoCapacity, "no_capacity"},
+});
 
 // A pile group under one column.
 struct PlanGroup {
@@ -222,6 +231,13 @@ QString PlanCandidateGapText(const PlanEvaluation& plan, const PlanEvaluation::C
 // The spacing of a candidate's piles (m): its type's factor times its size, at
 // least kMinimumSpacing.
 double PlanSpacing(const PlanSettings& settings, const PlanCandidate& candidate);
+// Why the runner-up lost to the chosen group, one phrase: the check it
+// fails; or, priced, "costs 270.38 more"; unpriced, "2.00 m more pile" or "the
+// same pile length, 0.12 m3 more cap concrete"; or the tie rule that decided.
+// Numbers in locale.
+QString PlanRunnerUpText(const PlanEvaluation& plan, const PlanGroup& chosen,
+                         const PlanGroup& runnerUp, const QLocale& locale,
+                         const Catalogue& catalogue = Catalogue::installed());
 // The key of a PlanBasis ("site", "nearest").
 const char* PlanBasisKey(PlanBasis basis);
 

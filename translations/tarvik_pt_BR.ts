@@ -958,30 +958,6 @@ Ele está em:
         <translation>Ordenado pelo comprimento total de estacas, depois pelo concreto dos blocos: nenhum preço foi dado.</translation>
     </message>
     <message>
-        <source>a tie, which goes to fewer piles, then shorter ones, then the smaller size, then the candidates&apos; order</source>
-        <translation>um empate, que fica com menos estacas, depois com as mais curtas, depois com a menor dimensão, depois com a ordem das candidatas</translation>
-    </message>
-    <message>
-        <source>the same cost: %1</source>
-        <translation>o mesmo custo: %1</translation>
-    </message>
-    <message>
-        <source>costs %1 more</source>
-        <translation>custa %1 a mais</translation>
-    </message>
-    <message>
-        <source>%1 m more pile</source>
-        <translation>%1 m de estaca a mais</translation>
-    </message>
-    <message>
-        <source>the same pile length, %1 m3 more cap concrete</source>
-        <translation>o mesmo comprimento de estacas, %1 m3 de concreto de bloco a mais</translation>
-    </message>
-    <message>
-        <source>the same pile length and cap concrete: %1</source>
-        <translation>o mesmo comprimento de estacas e o mesmo concreto de bloco: %1</translation>
-    </message>
-    <message>
         <source>no candidate carries it:</source>
         <translation>nenhuma candidata o suporta:</translation>
     </message>
@@ -2765,6 +2741,30 @@ Ele está em:
     <message>
         <source>A cap price or a cost per pile is given, but no candidate has a price per metre: give every candidate its price, or no price at all.</source>
         <translation>Foi dado um preço do bloco ou um custo por estaca, mas nenhuma candidata tem preço por metro: dê o preço de todas as candidatas, ou nenhum preço.</translation>
+    </message>
+    <message>
+        <source>a tie, which goes to fewer piles, then shorter ones, then the smaller size, then the candidates&apos; order</source>
+        <translation>um empate, que fica com menos estacas, depois com as mais curtas, depois com a menor dimensão, depois com a ordem das candidatas</translation>
+    </message>
+    <message>
+        <source>the same cost: %1</source>
+        <translation>o mesmo custo: %1</translation>
+    </message>
+    <message>
+        <source>costs %1 more</source>
+        <translation>custa %1 a mais</translation>
+    </message>
+    <message>
+        <source>%1 m more pile</source>
+        <translation>%1 m de estaca a mais</translation>
+    </message>
+    <message>
+        <source>the same pile length, %1 m3 more cap concrete</source>
+        <translation>o mesmo comprimento de estacas, %1 m3 de concreto de bloco a mais</translation>
+    </message>
+    <message>
+        <source>the same pile length and cap concrete: %1</source>
+        <translation>o mesmo comprimento de estacas e o mesmo concreto de bloco: %1</translation>
     </message>
 </context>
 <context>
