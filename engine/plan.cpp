@@ -714,6 +714,12 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
     return outcome;
 }
 
+PlanOutcome EvaluatePlan(const Project& project)
+{
+    return EvaluatePlan(project, project.plan.columns, project.plan.candidates,
+                        project.plan.settings);
+}
+
 namespace detail {
 
 PlanEvaluation PlanOverCurves(const std::vector<PlanColumn>& columns,

@@ -4,6 +4,7 @@
 #include "engine/capacity.h"
 #include "engine/files/readers.h"
 #include "engine/governing.h"
+#include "engine/planinputs.h"
 #include "engine/soilmapping.h"
 #include "platform/language.h"
 
@@ -100,6 +101,9 @@ struct Project {
     // The boreholes that form the site (engine/site.h), by name, in project
     // order (version 4); empty: every borehole.
     QStringList siteBoreholes;
+    // The foundation plan's columns, candidates and settings (engine/plan.h);
+    // empty: none.
+    ProjectPlan plan;
 };
 
 // The project file's key of each ProjectInfo field, the version that added
