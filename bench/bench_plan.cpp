@@ -92,6 +92,26 @@ void BM_PlanNearest(benchmark::State& bm)
 }
 BENCHMARK(BM_PlanNearest)->Unit(benchmark::kMillisecond);
 
+// The columns solved again on a preparation kept (what the window does when
+// only the columns change).
+void BM_PlanSolveSite(benchmark::State& bm)
+{
+    const Project p = project(5);
+    const std::vector<PlanColumn> cols = columns();
+    PlanSettings settings;
+    settings.capHeight = 0.8;
+    settings.edgeDistance = 0.4;
+    settings.capPrice = 600;
+    const PlanPreparation prepared = PreparePlan(p, candidates(), settings);
+    if (!prepared.ok())
+        bm.SkipWithError(qPrintable(prepared.message));
+    for (auto _ : bm) {
+        PlanOutcome outcome = SolvePlan(*prepared.prepared, cols);
+        benchmark::DoNotOptimize(outcome.plan.results.data());
+    }
+}
+BENCHMARK(BM_PlanSolveSite)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -185,18 +185,32 @@ int Severity(PlanCheck check)
     return 4;
 }
 
+// Each layout's points, made once (the search arranges every layout for
+// every column and candidate).
+const Points& LayoutPoints(std::size_t layout)
+{
+    static const std::vector<Points> points = [] {
+        std::vector<Points> all;
+        for (const PlanLayout& each : PlanLayouts())
+            all.push_back(each.points());
+        return all;
+    }();
+    return points[layout];
+}
+
 // The geometry and loads of a group, before its tip.
 PlanGroup Arrange(const PlanColumn& column, const PlanCandidate& candidate, int candidateIndex,
                   int layoutIndex, int orientation, const PlanSettings& settings)
 {
-    const PlanLayout& layout = PlanLayouts()[std::size_t(layoutIndex)];
     PlanGroup group;
     group.candidate = candidateIndex;
     group.layout = layoutIndex;
     group.orientation = orientation;
     group.spacing = PlanSpacing(settings, candidate);
     double minX = 0, maxX = 0, minY = 0, maxY = 0, sxx = 0, syy = 0;
-    for (auto [x, y] : layout.points()) {
+    const Points& points = LayoutPoints(std::size_t(layoutIndex));
+    group.piles.reserve(points.size());
+    for (auto [x, y] : points) {
         for (int turn = 0; turn < orientation; ++turn)
             std::tie(x, y) = std::pair(-y, x);
         PlanPile pile{x * group.spacing, y * group.spacing, 0};
@@ -288,18 +302,22 @@ std::vector<PlanGroup> BestByLayout(const PlanColumn& column, const PlanEvaluati
         const PlanCandidate& candidate = plan.candidates[c];
         for (std::size_t l = 0; l < PlanLayouts().size(); ++l) {
             std::optional<PlanGroup> chosen;
+            GroupKey chosenKey{};
             for (int o = 0; o < PlanLayouts()[l].orientations; ++o) {
                 PlanGroup group = Arrange(column, candidate, int(c), int(l), o, plan.settings);
                 PlaceTip(group, candidate, *capacities[c], plan);
+                const bool carries = group.fails == PlanCheck::None;
+                const GroupKey key = carries ? OrderOf(group, plan) : GroupKey{};
                 const bool better =
-                    !chosen || (group.fails == PlanCheck::None
-                                    ? chosen->fails != PlanCheck::None ||
-                                          OrderOf(group, plan) < OrderOf(*chosen, plan)
-                                    : chosen->fails != PlanCheck::None &&
-                                          std::pair(Severity(group.fails), group.loadMax) <
-                                              std::pair(Severity(chosen->fails), chosen->loadMax));
-                if (better)
+                    !chosen ||
+                    (carries ? chosen->fails != PlanCheck::None || key < chosenKey
+                             : chosen->fails != PlanCheck::None &&
+                                   std::pair(Severity(group.fails), group.loadMax) <
+                                       std::pair(Severity(chosen->fails), chosen->loadMax));
+                if (better) {
                     chosen = std::move(group);
+                    chosenKey = key;
+                }
             }
             best.push_back(std::move(*chosen));
         }
@@ -310,19 +328,18 @@ std::vector<PlanGroup> BestByLayout(const PlanColumn& column, const PlanEvaluati
 // The winner, the runner-up and the refusals of one column.
 void Choose(PlanColumnResult& result, std::vector<PlanGroup> groups, const PlanEvaluation& plan)
 {
-    const auto feasible = [](const PlanGroup& g) { return g.fails == PlanCheck::None; };
-    const auto byKey = [&plan](const PlanGroup* a, const PlanGroup* b) {
-        return OrderOf(*a, plan) < OrderOf(*b, plan);
-    };
-    std::vector<const PlanGroup*> carrying;
+    // The two first in order of those that carry it (each key once: it
+    // holds the candidate, layout and orientation).
+    std::vector<std::pair<GroupKey, const PlanGroup*>> carrying;
     for (const PlanGroup& g : groups)
-        if (feasible(g))
-            carrying.push_back(&g);
-    std::sort(carrying.begin(), carrying.end(), byKey);
+        if (g.fails == PlanCheck::None)
+            carrying.emplace_back(OrderOf(g, plan), &g);
+    const auto first = carrying.begin() + std::min<std::ptrdiff_t>(2, std::ssize(carrying));
+    std::partial_sort(carrying.begin(), first, carrying.end());
     if (!carrying.empty()) {
-        result.chosen = *carrying.front();
+        result.chosen = *carrying.front().second;
         if (carrying.size() > 1)
-            result.runnerUp = *carrying[1];
+            result.runnerUp = *carrying[1].second;
         else
             for (const PlanGroup& g : groups)
                 if (g.candidate == result.chosen->candidate &&
