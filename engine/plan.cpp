@@ -4,6 +4,7 @@
 #include "engine/capacitytext.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -790,7 +791,42 @@ PlanPreparation PreparePlan(const Project& project, const std::vector<PlanCandid
     return {PlanError::None, QString(), std::move(prepared)};
 }
 
-PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns)
+namespace {
+
+// One column's choice on a preparation.
+PlanColumnResult SolveColumn(const PreparedPlan& prepared, const PlanEvaluation& plan,
+                             std::size_t index)
+{
+    const PlanColumn& column = plan.columns[index];
+    PlanColumnResult result;
+    result.column = int(index);
+    const bool bySite = prepared.inputs.basis == PlanBasis::Site;
+    std::size_t nearest = 0;
+    if (!bySite) {
+        double best = std::numeric_limits<double>::infinity();
+        for (const NearBorehole& borehole : prepared.eligible) {
+            const double d = std::hypot(borehole.x - column.x, borehole.y - column.y);
+            if (d < best) { // ties: the first in project order
+                best = d;
+                nearest = borehole.index;
+                result.borehole = borehole.name;
+            }
+        }
+        result.distance = best;
+    }
+    std::vector<const Capacity*> capacities(prepared.candidates.size());
+    for (std::size_t c = 0; c < capacities.size(); ++c) {
+        const CandidateBasis* basis = prepared.bases[c].get();
+        capacities[c] = !basis ? nullptr : bySite ? &basis->site : &basis->boreholes[nearest];
+    }
+    Choose(result, BestByLayout(column, plan, capacities), plan);
+    return result;
+}
+
+// The plan of the columns, each column's result from earlier when it holds
+// the column unchanged.
+PlanOutcome Solve(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns,
+                  const PlanEvaluation* earlier)
 {
     if (columns.empty())
         return Failure(PlanError::NoColumns,
@@ -807,36 +843,38 @@ PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn
     plan.leftOut = prepared.leftOut;
     plan.candidateGaps = prepared.candidateGaps;
 
-    const bool bySite = prepared.inputs.basis == PlanBasis::Site;
-    std::vector<const Capacity*> capacities(prepared.candidates.size());
+    QHash<QString, std::size_t> earlierIndex; // names are the columns' own
+    if (earlier)
+        for (std::size_t j = 0; j < earlier->columns.size(); ++j)
+            earlierIndex.insert(earlier->columns[j].name, j);
     plan.results.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        const PlanColumn& column = columns[i];
-        PlanColumnResult result;
-        result.column = int(i);
-        std::size_t nearest = 0;
-        if (!bySite) {
-            double best = std::numeric_limits<double>::infinity();
-            for (const NearBorehole& borehole : prepared.eligible) {
-                const double d = std::hypot(borehole.x - column.x, borehole.y - column.y);
-                if (d < best) { // ties: the first in project order
-                    best = d;
-                    nearest = borehole.index;
-                    result.borehole = borehole.name;
-                }
-            }
-            result.distance = best;
+        const auto j = earlierIndex.constFind(columns[i].name);
+        if (j != earlierIndex.cend() && earlier->columns[*j] == columns[i]) {
+            PlanColumnResult result = earlier->results[*j];
+            result.column = int(i);
+            result.overlaps.clear(); // flagged again below
+            plan.results.push_back(std::move(result));
+        } else {
+            plan.results.push_back(SolveColumn(prepared, plan, i));
         }
-        for (std::size_t c = 0; c < capacities.size(); ++c) {
-            const CandidateBasis* basis = prepared.bases[c].get();
-            capacities[c] = !basis ? nullptr : bySite ? &basis->site : &basis->boreholes[nearest];
-        }
-        Choose(result, BestByLayout(column, plan, capacities), plan);
-        plan.results.push_back(std::move(result));
     }
     FlagOverlaps(plan);
     plan.totals = TotalsOf(plan);
     return outcome;
+}
+
+} // namespace
+
+PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns)
+{
+    return Solve(prepared, columns, nullptr);
+}
+
+PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns,
+                      const PlanEvaluation& earlier)
+{
+    return Solve(prepared, columns, &earlier);
 }
 
 PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,

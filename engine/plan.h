@@ -209,6 +209,12 @@ PlanPreparation PreparePlan(const Project& project, const std::vector<PlanCandid
                             const PreparedPlan* previous = nullptr);
 // The plan of the columns on a preparation (what EvaluatePlan returns).
 PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns);
+// The same, each column that earlier (a plan solved on this same
+// preparation) holds unchanged (its name and every value) taking its result
+// from it: an edit of a few columns solves those few, then the caps'
+// overlaps and the totals of all.
+PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns,
+                      const PlanEvaluation& earlier);
 
 // The plan the project holds (Project::plan), on its site's boreholes.
 PlanOutcome EvaluatePlan(const Project& project);

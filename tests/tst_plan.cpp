@@ -2,10 +2,13 @@
 // The foundation plan (engine/plan.h): a case worked by hand, the search
 // against brute force on random small cases, and the plan of a project (the
 // site, the nearest borehole, the cut-off).
+#include "engine/files/planschedule.h"
 #include "engine/plan.h"
 
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <functional>
 
 #include <cmath>
 #include <numbers>
@@ -425,6 +428,47 @@ class TestPlan : public QObject {
         const PlanPreparation eta = PreparePlan(project, cands, s, {}, cut.prepared.get());
         QCOMPARE(tips(SolvePlan(*eta.prepared, cols).plan),
                  tips(EvaluatePlan(project, cols, cands, s).plan));
+    }
+
+    // Columns solved again on a kept preparation, with the earlier plan:
+    // the same plan as solved afresh, overlaps and totals included, after a
+    // column's load changes, a column is inserted before the others (their
+    // indices move), one is renamed and one removed.
+    void solvedAgainTakesUnchangedColumns()
+    {
+        const Project project = projectOf({borehole(u"SP-01"_s, std::pair(0.0, 0.0), 15, 5, 2)});
+        const std::vector<PlanCandidate> cands{candidate(PileType::Precast, 0.30, 900, 80),
+                                               candidate(PileType::Precast, 0.40, 1200, 110)};
+        const PlanPreparation prepared = PreparePlan(project, cands, projectSettings());
+        QVERIFY(prepared.ok());
+        const auto same = [](const PlanEvaluation& a, const PlanEvaluation& b) {
+            if (PlanScheduleCsv(a) != PlanScheduleCsv(b) ||
+                a.totals.costCents != b.totals.costCents || a.totals.piles != b.totals.piles ||
+                a.totals.capConcrete != b.totals.capConcrete ||
+                a.results.size() != b.results.size())
+                return false;
+            for (std::size_t i = 0; i < a.results.size(); ++i)
+                if (a.results[i].overlaps != b.results[i].overlaps ||
+                    a.results[i].column != b.results[i].column)
+                    return false;
+            return true;
+        };
+        std::vector<PlanColumn> cols{column(u"P1"_s, 0, 700), column(u"P2"_s, 1.2, 1500),
+                                     column(u"P3"_s, 9, 300)};
+        PlanEvaluation earlier = SolvePlan(*prepared.prepared, cols).plan;
+        QCOMPARE(earlier.results[0].overlaps, QStringList{u"P2"_s});
+        const std::vector<std::function<void(std::vector<PlanColumn>&)>> edits{
+            [](std::vector<PlanColumn>& c) { c[1].N = 400; }, // P1 and P2 no longer overlap
+            [](std::vector<PlanColumn>& c) { c.insert(c.begin(), column(u"P0"_s, -1, 900)); },
+            [](std::vector<PlanColumn>& c) { c[2].name = u"P2a"_s; },
+            [](std::vector<PlanColumn>& c) { c.erase(c.begin() + 1); },
+        };
+        for (const auto& edit : edits) {
+            edit(cols);
+            const PlanEvaluation again = SolvePlan(*prepared.prepared, cols, earlier).plan;
+            QVERIFY(same(again, SolvePlan(*prepared.prepared, cols).plan));
+            earlier = again;
+        }
     }
 
     // Settings out of range refuse the plan, each with its sentence.

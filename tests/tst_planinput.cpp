@@ -235,6 +235,58 @@ class TestPlanInput : public QObject {
         QVERIFY(read.columns.empty());
     }
 
+    // A block pasted into the window's tables: a first line that names its
+    // columns by the files' names is a header; a line with a number is data.
+    void pastedHeaders_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("candidates");
+        QTest::addColumn<QList<int>>("cellOf"); // empty: not a header
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("columns") << u"N (kN)\tPilar\tnote\tcoord x"_s << false
+                                 << QList<int>{1, 3, -1, 0, -1, -1, -1, -1} << u"note"_s
+                                 << QString();
+        QTest::newRow("candidates") << u"Tipo\tPreço (R$/m)\tDiâmetro"_s << true
+                                    << QList<int>{0, -1, 2, -1, 1} << QString() << QString();
+        QTest::newRow("data") << u"P1\t0\t5,5\t900"_s << false << QList<int>{} << QString()
+                              << QString();
+        QTest::newRow("a number among names")
+            << u"x\ty\t12"_s << false << QList<int>{} << QString() << QString();
+        QTest::newRow("no name") << u"P1\tP2"_s << false << QList<int>{} << QString() << QString();
+        QTest::newRow("other unit")
+            << u"pilar\tN (tf)"_s << false << QList<int>{} << QString() << u"another unit"_s;
+        QTest::newRow("twice") << u"N\tcarga"_s << false << QList<int>{} << QString() << u"twice"_s;
+    }
+    void pastedHeaders()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, candidates);
+        QFETCH(QList<int>, cellOf);
+        QFETCH(QString, leftOut);
+        QFETCH(QString, problem);
+        QString why;
+        const QStringList cells = line.split(u'\t');
+        const std::optional<PlanPastedHeader> header =
+            candidates ? ReadPlanCandidatesHeader(cells, &why) : ReadPlanColumnsHeader(cells, &why);
+        QVERIFY2(why.contains(problem) && why.isEmpty() == problem.isEmpty(), qPrintable(why));
+        QCOMPARE(header.has_value(), !cellOf.isEmpty());
+        if (header) {
+            QCOMPARE(QList<int>(header->cellOf.begin(), header->cellOf.end()), cellOf);
+            QCOMPARE(header->leftOut.join(u','), leftOut);
+        }
+    }
+
+    void pileTypesAndShapesByName()
+    {
+        QCOMPARE(PlanPileTypeFromText(u" cfa "_s), std::optional(PileType::Cfa));
+        QCOMPARE(PlanPileTypeFromText(u"HÉLICE CONTÍNUA"_s), std::optional(PileType::Cfa));
+        QCOMPARE(PlanPileTypeFromText(u"concrete"_s), std::nullopt);
+        QCOMPARE(PlanShapeFromText(u"Círculo"_s), std::optional(SectionShape::Circle));
+        QCOMPARE(PlanShapeFromText(u"quadrada"_s), std::optional(SectionShape::Square));
+        QCOMPARE(PlanShapeFromText(u"direct"_s), std::nullopt);
+    }
+
     void warnsOfControlCharacters()
     {
         const PlanColumnsRead read = ReadPlanColumns(QByteArray("pilar;x;y;carga\nP\x1b"

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -813,7 +814,68 @@ std::optional<PlanCandidate> ReadCandidate(RowCells& row, PileTypeReader& types)
     return candidate;
 }
 
+// Whether a pasted cell is a number as a header's cell never is.
+bool LooksLikeNumber(const QString& cell)
+{
+    static const QRegularExpression number(QStringLiteral(R"(^\s*[-+\x{2212}]?\d+([.,]\d*)?\s*$)"));
+    return number.match(cell).hasMatch();
+}
+
+std::optional<PlanPastedHeader> ReadPastedHeader(const TableSpec& spec, const QStringList& cells,
+                                                 QString* problem)
+{
+    problem->clear();
+    const std::vector<QString> list(cells.begin(), cells.end());
+    if (std::any_of(list.begin(), list.end(), LooksLikeNumber))
+        return std::nullopt;
+    const NamedCells named = FindNamedCells(spec, list);
+    if (std::all_of(named.cellOf.begin(), named.cellOf.end(), [](int c) { return c < 0; }))
+        return std::nullopt;
+    if (named.twice >= 0) {
+        *problem = Readers::tr("the header names the column %1 twice")
+                       .arg(Quoted(list[std::size_t(named.twice)]));
+        return std::nullopt;
+    }
+    PlanPastedHeader header;
+    header.cellOf = named.cellOf;
+    for (std::size_t f = 0; f < spec.fields.size(); ++f) {
+        if (named.otherUnit[f]) {
+            const QString& cell = list[std::size_t(named.cellOf[f])];
+            *problem = Readers::tr("the column %1 gives its values in another unit than %2; give "
+                                   "them in %2 (and name the column %3)")
+                           .arg(Quoted(cell), UnitText(spec.fields[f].unit),
+                                QLatin1StringView(spec.fields[f].heading));
+            return std::nullopt;
+        }
+    }
+    for (int i = 0; i < int(list.size()); ++i)
+        if (std::find(header.cellOf.begin(), header.cellOf.end(), i) == header.cellOf.end() &&
+            !list[std::size_t(i)].trimmed().isEmpty())
+            header.leftOut << list[std::size_t(i)].trimmed();
+    return header;
+}
+
 } // namespace
+
+std::optional<PlanPastedHeader> ReadPlanColumnsHeader(const QStringList& cells, QString* problem)
+{
+    return ReadPastedHeader(kColumnSpec, cells, problem);
+}
+
+std::optional<PlanPastedHeader> ReadPlanCandidatesHeader(const QStringList& cells, QString* problem)
+{
+    return ReadPastedHeader(kCandidateSpec, cells, problem);
+}
+
+std::optional<PileType> PlanPileTypeFromText(const QString& text)
+{
+    return PileTypeReader().read(text.trimmed());
+}
+
+std::optional<SectionShape> PlanShapeFromText(const QString& text)
+{
+    return ShapeFromText(text);
+}
 
 PlanColumnsRead ReadPlanColumns(QByteArrayView data, const QString& fileName, const QString& sheet)
 {

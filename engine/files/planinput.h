@@ -59,6 +59,29 @@ struct PlanCandidatesRead {
     QStringList sheets;
 };
 
+// The first line of a block pasted into the plan's columns or candidates
+// table when it names the block's columns as the files' header does (the
+// same names, units and rules): for each field of the file, in the order
+// listed above, the cell that names it (-1: none); and the cells that name
+// none, which are left out.
+struct PlanPastedHeader {
+    std::vector<int> cellOf;
+    QStringList leftOut;
+};
+// nullopt when the line is data: no cell names a field, or a cell is a
+// number. nullopt with *problem set when it names a field twice or in other
+// units than the field's.
+std::optional<PlanPastedHeader> ReadPlanColumnsHeader(const QStringList& cells, QString* problem);
+std::optional<PlanPastedHeader> ReadPlanCandidatesHeader(const QStringList& cells,
+                                                         QString* problem);
+
+// A pile type as the candidates file gives it: its key, or its name in
+// English or Portuguese, with no regard to case or accents.
+std::optional<PileType> PlanPileTypeFromText(const QString& text);
+// A section shape as the candidates file gives it: circle or square
+// (circular, círculo, quadrada ...).
+std::optional<SectionShape> PlanShapeFromText(const QString& text);
+
 // The columns of a CSV file or a workbook (LooksLikeZip); sheet: the sheet
 // to read, exactly as the workbook names it (empty: the first that has the
 // header).
