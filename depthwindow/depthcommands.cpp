@@ -56,4 +56,19 @@ bool PanelCommand::mergeWith(const QUndoCommand* other)
     return true;
 }
 
+PlanSettingsCommand::PlanSettingsCommand(DocumentPlan& plan, PlanSettings before,
+                                         PlanSettings after, int field, const QString& text)
+    : ApplyCommand(plan, std::move(before), std::move(after), text), m_field(field)
+{
+}
+
+bool PlanSettingsCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const PlanSettingsCommand*>(other);
+    if (m_field == 0 || next->m_field != m_field)
+        return false;
+    m_after = next->m_after;
+    return true;
+}
+
 } // namespace tarvik::depth

@@ -3,6 +3,7 @@
 
 #include "depthwindow/applycommand.h"
 #include "depthwindow/depthdocument.h"
+#include "depthwindow/documentplan.h"
 
 #include <QUndoCommand>
 
@@ -47,5 +48,41 @@ using SoilMapCommand = ApplyCommand<DepthDocument, SoilMap, &DepthDocument::appl
 
 // A change of the project's properties (its name, client and title block).
 using InfoCommand = ApplyCommand<DepthDocument, ProjectInfo, &DepthDocument::applyInfo>;
+
+// Rows of the plan's columns or candidates replaced: an edited cell, rows
+// added or removed, a pasted block. It keeps the rows it changes only.
+template <typename Row, void (DocumentPlan::*Apply)(int, int, const std::vector<Row>&)>
+class PlanRowsCommand : public QUndoCommand {
+  public:
+    PlanRowsCommand(DocumentPlan& plan, int first, std::vector<Row> before, std::vector<Row> after,
+                    const QString& text)
+        : QUndoCommand(text), m_plan(plan), m_first(first), m_before(std::move(before)),
+          m_after(std::move(after))
+    {
+    }
+    void redo() override { (m_plan.*Apply)(m_first, int(m_before.size()), m_after); }
+    void undo() override { (m_plan.*Apply)(m_first, int(m_after.size()), m_before); }
+
+  private:
+    DocumentPlan& m_plan;
+    int m_first;
+    std::vector<Row> m_before;
+    std::vector<Row> m_after;
+};
+using PlanColumnsCommand = PlanRowsCommand<PlanColumn, &DocumentPlan::applyColumns>;
+using PlanCandidatesCommand = PlanRowsCommand<PlanCandidate, &DocumentPlan::applyCandidates>;
+
+// A change of the plan's settings; consecutive changes of one field merge.
+class PlanSettingsCommand
+    : public ApplyCommand<DocumentPlan, PlanSettings, &DocumentPlan::applySettings> {
+  public:
+    PlanSettingsCommand(DocumentPlan& plan, PlanSettings before, PlanSettings after, int field,
+                        const QString& text);
+    int id() const override { return 2; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+  private:
+    int m_field;
+};
 
 } // namespace tarvik::depth

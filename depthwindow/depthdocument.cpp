@@ -8,6 +8,7 @@
 #include "depthwindow/applycommand.h"
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/depthcommands.h"
+#include "depthwindow/documentplan.h"
 
 #include "engine/files/readers.h"
 #include "report/depthtext.h"
@@ -38,6 +39,7 @@ DepthDocument::DepthDocument(QObject* parent) : QObject(parent)
     // soil mapping; an edit of a borehole drops its own (boreholeEdited).
     connect(this, &DepthDocument::panelChanged, this, &DepthDocument::invalidateEvaluations);
     connect(this, &DepthDocument::soilMapChanged, this, &DepthDocument::invalidateEvaluations);
+    m_plan = new DocumentPlan(*this);
     setProject(Project{});
 }
 
@@ -358,6 +360,7 @@ Project DepthDocument::project() const
     project.holdDepth = m_panel.target.holdDepth;
     project.soilMap = m_soilMap;
     project.info = m_info;
+    project.plan = m_plan->inputs();
     if (std::any_of(m_siteExcluded.begin(), m_siteExcluded.end(),
                     [this](const QPointer<BoreholeModel>& m) { return m_boreholes.contains(m); })) {
         for (int i = 0; i < boreholeCount(); ++i) {
@@ -407,6 +410,7 @@ void DepthDocument::setProject(const Project& project)
         }
     }
     m_siteShown = siteModels();
+    m_plan->reset(project.plan);
     emit boreholesReset();
     emit infoChanged();
     emit panelChanged();

@@ -23,6 +23,7 @@
 namespace tarvik::depth {
 
 class BoreholeModel;
+class DocumentPlan;
 
 // The target load the chart and the target sentence show, and how far below
 // the recommended tip the governing load must hold it (m).
@@ -145,6 +146,12 @@ class DepthDocument : public QObject {
     // empty: no results are shown while one is, with why it does not read
     // when given. Not part of the project.
     void setPendingInput(const QString& what, const QString& why = QString());
+    QString pendingInput() const { return m_pendingInput; }
+
+    // The project's foundation plan: its columns, candidates and settings,
+    // their edits, and the plan made of them (Project::plan).
+    DocumentPlan& plan() { return *m_plan; }
+    const DocumentPlan& plan() const { return *m_plan; }
 
     // The project as the user left it, and a new one in its place (clears the
     // undo history). Boreholes of repeated or blank names get free ones.
@@ -262,6 +269,7 @@ class DepthDocument : public QObject {
     QString stopText(const BoreholeModel& model, const BoreholeEvaluation& evaluation) const;
 
     QUndoStack m_undo;
+    DocumentPlan* m_plan = nullptr;
     QList<BoreholeModel*> m_boreholes;
     int m_current = -1;
     PanelState m_panel;
