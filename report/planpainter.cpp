@@ -94,27 +94,6 @@ QString GroupLabel(const PlanGroup& group, const PlanCandidate& candidate, const
                      .arg(count, size);
 }
 
-QStringList LabelsOf(const PlanColumn& column, const PlanColumnResult& result,
-                     const PlanEvaluation& plan, const PlanPaintOptions& options)
-{
-    QStringList lines;
-    if (options.names)
-        lines << column.name;
-    if (!options.groupLabels)
-        return lines;
-    const Catalogue& c = options.catalogue;
-    if (!result.chosen) {
-        lines << c.translate(kContext, "no pile group");
-        return lines;
-    }
-    if (const PlanCandidate* candidate = CandidateOf(plan, *result.chosen))
-        lines << GroupLabel(*result.chosen, *candidate, c);
-    if (result.chosen->tipDepth)
-        lines
-            << c.translate(kContext, "tip %1 m").arg(c.locale().toString(*result.chosen->tipDepth));
-    return lines;
-}
-
 void PaintPiles(QPainter& painter, const PlanEvaluation& plan, const PlanColumn& column,
                 const PlanGroup& group, const QTransform& t, const Metrics& m,
                 const PlanColors& colors)
@@ -159,12 +138,23 @@ void PaintSelection(QPainter& painter, const QRectF& around, const Metrics& m,
     painter.setBrush(Qt::NoBrush);
 }
 
-void PaintColumn(QPainter& painter, const PlanEvaluation& plan, const PlanColumnResult& result,
-                 const QTransform& t, const Metrics& m, const PlanPaintOptions& options)
+// A column's cap and piles, or its marker alone, as drawn: where its labels
+// go around, and what other labels keep clear of.
+struct Drawn {
+    const PlanColumnResult* result;
+    QPointF at;    // the column's position
+    QRectF around; // its cap and marker
+};
+
+// Paints a column's cap, piles and marker (under them its selection); nullopt
+// for a column that cannot be drawn.
+std::optional<Drawn> PaintColumn(QPainter& painter, const PlanEvaluation& plan,
+                                 const PlanColumnResult& result, const QTransform& t,
+                                 const Metrics& m, const PlanPaintOptions& options)
 {
     const PlanColumn* column = ColumnOf(plan, result);
     if (!column || !Finite(column->x) || !Finite(column->y))
-        return;
+        return std::nullopt;
     const PlanColors& colors = options.colors;
     const QPointF at = t.map(QPointF(column->x, column->y));
     const double arm = std::max(kPlanMarkerArm * PlanScale(t), m.arm);
@@ -180,18 +170,75 @@ void PaintColumn(QPainter& painter, const PlanEvaluation& plan, const PlanColumn
         painter.drawRect(t.mapRect(*cap));
         PaintPiles(painter, plan, *column, *result.chosen, t, m, colors);
     }
-    const QColor& color = result.chosen ? colors.ink : colors.unplaced;
-    PaintMarker(painter, at, arm, color, result.chosen ? m.pen : 2 * m.pen);
+    PaintMarker(painter, at, arm, result.chosen ? colors.ink : colors.unplaced,
+                result.chosen ? m.pen : 2 * m.pen);
+    return Drawn{&result, at, around};
+}
 
-    const QStringList lines = LabelsOf(*column, result, plan, options);
-    if (lines.isEmpty())
-        return;
+// Where a block of labels of size goes beside what is drawn of its column:
+// to the right, the left, below or above, the first place clear of every
+// cap and of the labels placed before (and inside the frame, when there is
+// one); nullopt when none is.
+std::optional<QRectF> LabelPlace(const Drawn& drawn, const QSizeF& size, const Metrics& m,
+                                 const std::vector<Drawn>& columns,
+                                 const std::vector<QRectF>& labels, const QRectF& frame)
+{
+    const QRectF& r = drawn.around;
+    const double w = size.width(), h = size.height();
+    const QRectF places[] = {
+        QRectF(r.right() + m.gap, drawn.at.y() - h / 2, w, h),
+        QRectF(r.left() - m.gap - w, drawn.at.y() - h / 2, w, h),
+        QRectF(drawn.at.x() - w / 2, r.bottom() + m.gap / 2, w, h),
+        QRectF(drawn.at.x() - w / 2, r.top() - m.gap / 2 - h, w, h),
+    };
+    for (const QRectF& place : places) {
+        const bool clear =
+            (!frame.isValid() || frame.contains(place)) &&
+            std::none_of(columns.begin(), columns.end(),
+                         [&place](const Drawn& other) { return other.around.intersects(place); }) &&
+            std::none_of(labels.begin(), labels.end(),
+                         [&place](const QRectF& label) { return label.intersects(place); });
+        if (clear)
+            return place;
+    }
+    return std::nullopt;
+}
+
+// Each column's labels where they are clear of the caps and of each other;
+// where the whole block is not, its name alone, to the right if nowhere else.
+void PaintLabels(QPainter& painter, const PlanEvaluation& plan, const std::vector<Drawn>& columns,
+                 const Metrics& m, const PlanPaintOptions& options)
+{
     const QFontMetricsF fm(painter.font(), painter.device());
-    painter.setPen(color);
-    double y = at.y() - m.line * double(lines.size()) / 2 + fm.ascent();
-    for (const QString& text : lines) {
-        painter.drawText(QPointF(around.right() + m.gap, y), text);
-        y += m.line;
+    std::vector<QRectF> placed;
+    for (const Drawn& drawn : columns) {
+        QStringList lines = PlanColumnLabels(plan, *drawn.result, options);
+        if (lines.isEmpty())
+            continue;
+        const auto sizeOf = [&](const QStringList& texts) {
+            double w = 0;
+            for (const QString& text : texts)
+                w = std::max(w, fm.horizontalAdvance(text));
+            return QSizeF(w, m.line * double(texts.size()));
+        };
+        std::optional<QRectF> place =
+            LabelPlace(drawn, sizeOf(lines), m, columns, placed, options.frame);
+        if (!place && lines.size() > 1 && options.names) {
+            lines = lines.mid(0, 1);
+            place = LabelPlace(drawn, sizeOf(lines), m, columns, placed, options.frame);
+        }
+        if (!place) {
+            const QSizeF size = sizeOf(lines);
+            place = QRectF(drawn.around.right() + m.gap, drawn.at.y() - size.height() / 2,
+                           size.width(), size.height());
+        }
+        placed.push_back(*place);
+        painter.setPen(drawn.result->chosen ? options.colors.ink : options.colors.unplaced);
+        double y = place->top() + fm.ascent();
+        for (const QString& text : lines) {
+            painter.drawText(QPointF(place->left(), y), text);
+            y += m.line;
+        }
     }
 }
 
@@ -417,8 +464,12 @@ void PaintPlan(QPainter& painter, const PlanEvaluation& plan, const QTransform& 
         if (options.coordinates)
             PaintCoordinates(painter, metresToDevice, options.frame, m, options);
     }
+    std::vector<Drawn> drawn;
     for (const PlanColumnResult& result : plan.results)
-        PaintColumn(painter, plan, result, metresToDevice, m, options);
+        if (const std::optional<Drawn> column =
+                PaintColumn(painter, plan, result, metresToDevice, m, options))
+            drawn.push_back(*column);
+    PaintLabels(painter, plan, drawn, m, options);
     if (framed) {
         if (options.scaleBar)
             PaintScaleBar(painter, metresToDevice, options.frame, m, options);
@@ -427,6 +478,30 @@ void PaintPlan(QPainter& painter, const PlanEvaluation& plan, const QTransform& 
         painter.drawRect(options.frame);
     }
     painter.restore();
+}
+
+QStringList PlanColumnLabels(const PlanEvaluation& plan, const PlanColumnResult& result,
+                             const PlanPaintOptions& options)
+{
+    QStringList lines;
+    const PlanColumn* column = ColumnOf(plan, result);
+    if (!column)
+        return lines;
+    if (options.names)
+        lines << column->name;
+    if (!options.groupLabels)
+        return lines;
+    const Catalogue& c = options.catalogue;
+    if (!result.chosen) {
+        lines << c.translate(kContext, "no pile group");
+        return lines;
+    }
+    if (const PlanCandidate* candidate = CandidateOf(plan, *result.chosen))
+        lines << GroupLabel(*result.chosen, *candidate, c);
+    if (result.chosen->tipDepth)
+        lines
+            << c.translate(kContext, "tip %1 m").arg(c.locale().toString(*result.chosen->tipDepth));
+    return lines;
 }
 
 std::optional<int> PlanColumnAt(const PlanEvaluation& plan, QPointF metres, double toleranceMetres)

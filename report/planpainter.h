@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QStringList>
 #include <QTransform>
 
 #include <optional>
@@ -83,10 +84,19 @@ struct PlanPaintOptions {
 // Paints the plan: caps as outlines, piles as circles of their diameter or
 // squares of their side, filled, to scale; each column's marker, a cross; a
 // column no group carries in the unplaced colour with its name; the
-// selected column's cap and marker highlighted; labels to the right of each
-// cap in the painter's font. The painter's state is restored.
+// selected column's cap and marker highlighted; then the labels in the
+// painter's font, beside each cap (right, left, below or above: the first
+// place clear of every cap and of the labels before, inside the frame when
+// there is one; where none is, the name alone; where nothing is clear, the
+// name to the right). The painter's state is restored.
 void PaintPlan(QPainter& painter, const PlanEvaluation& plan, const QTransform& metresToDevice,
                const PlanPaintOptions& options = PlanPaintOptions());
+
+// The labels PaintPlan writes beside a column's cap, from the top, as the
+// options choose: its name; its group ("3 × Ø 0.30 m") and tip ("tip 12 m"),
+// or "no pile group".
+QStringList PlanColumnLabels(const PlanEvaluation& plan, const PlanColumnResult& result,
+                             const PlanPaintOptions& options);
 
 // The column (index into the plan's columns) at a point of the plan (m): one
 // whose cap contains it, or whose position is within tolerance (m); the one

@@ -7,6 +7,7 @@
 #include "platform/wholefile.h"
 #include "report/depthreport.h"
 #include "report/depthtext.h"
+#include "report/planreport.h"
 #include "report/reportlayout.h"
 
 #include <QBuffer>
@@ -220,17 +221,25 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
 class ReportBuilder {
   public:
     ReportBuilder(const ProjectReport& report, const ReportTexts& texts, const Fonts& fonts,
-                  QPaintDevice* device, double width)
-        : r(report), t(texts), m_fonts(fonts), m_device(device), m_width(width)
+                  QPaintDevice* device, const QSizeF& body)
+        : r(report), t(texts), m_fonts(fonts), m_device(device), m_width(body.width()), m_body(body)
     {
     }
 
     std::vector<Block> build()
     {
-        titlePage();
-        siteSection();
-        for (const ReportBorehole& b : r.boreholes)
-            boreholeSection(b);
+        if (r.planOnly && r.plan) {
+            add(Block::Title, t.documentTitle);
+            titleBlock();
+            planSection(false);
+        } else {
+            titlePage();
+            siteSection();
+            for (const ReportBorehole& b : r.boreholes)
+                boreholeSection(b);
+            if (r.plan)
+                planSection(true);
+        }
         sourcesSection();
         return std::move(m_blocks);
     }
@@ -744,6 +753,14 @@ class ReportBuilder {
                     u'.');
     }
 
+    void planSection(bool pageBreak)
+    {
+        const PlanSectionInput input{&*r.plan, r.settings, r.locale, &t.catalogue,
+                                     &m_fonts, m_device,   m_body};
+        std::vector<Block> blocks = PlanSectionBlocks(input, pageBreak);
+        std::move(blocks.begin(), blocks.end(), std::back_inserter(m_blocks));
+    }
+
     void sourcesSection()
     {
         add(Block::Heading, t.conventions);
@@ -754,10 +771,14 @@ class ReportBuilder {
         // In the report's language's style: ABNT NBR 6023 in Portuguese,
         // author-year otherwise.
         const bool abnt = r.locale.language() == QLocale::Portuguese;
-        for (const SourceRow& s : Sources)
+        const auto source = [&](const SourceRow& s) {
             add(Block::Small,
                 SourceReference(s, abnt) + u" — "_s +
                     t.catalogue.translate("tarvik::depth::Sources", s.usedFor.data()) + u'.');
+        };
+        std::for_each(Sources.begin(), Sources.end(), source);
+        if (r.plan)
+            std::for_each(PlanSources.begin(), PlanSources.end(), source);
     }
 
     const ProjectReport& r;
@@ -765,6 +786,7 @@ class ReportBuilder {
     Fonts m_fonts;
     QPaintDevice* m_device;
     double m_width;
+    QSizeF m_body;
     std::vector<Block> m_blocks;
 };
 
@@ -772,7 +794,9 @@ class ReportBuilder {
 
 QByteArray ProjectReportPdf(const ProjectReport& report)
 {
-    const ReportTexts texts = ReportTextsFor(Catalogue(report.locale));
+    ReportTexts texts = ReportTextsFor(Catalogue(report.locale));
+    if (report.planOnly && report.plan)
+        texts.documentTitle = PlanReportTitle(texts.catalogue);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -792,7 +816,7 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
         const double line = QFontMetricsF(fonts.small, &writer).height();
         const QRectF body = full.adjusted(0, 2.2 * line, 0, -2.2 * line);
 
-        ReportBuilder builder(report, texts, fonts, &writer, body.width());
+        ReportBuilder builder(report, texts, fonts, &writer, body.size());
         const std::vector<Block> blocks = builder.build();
         const std::vector<std::vector<Placed>> pages = Paginate(blocks, fonts, &writer, body);
 
@@ -834,7 +858,7 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
 
 ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QString& projectName,
                                  const ProjectInfo& info, const QLocale& locale,
-                                 std::optional<int> only)
+                                 std::optional<int> only, const PlanEvaluation* plan)
 {
     const Catalogue catalogue(locale);
     ProjectReport report;
@@ -870,6 +894,22 @@ ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QStr
     report.site = evaluation.site.result;
     report.siteBoreholes = int(evaluation.site.boreholes.size());
     report.siteCurves = evaluation.site.curves;
+    if (plan)
+        report.plan = *plan;
+    return report;
+}
+
+ProjectReport PlanReportOf(const PlanEvaluation& plan, const Settings& settings,
+                           const QString& projectName, const ProjectInfo& info,
+                           const QLocale& locale)
+{
+    ProjectReport report;
+    report.projectName = projectName;
+    report.info = info;
+    report.settings = settings;
+    report.locale = locale;
+    report.plan = plan;
+    report.planOnly = true;
     return report;
 }
 
