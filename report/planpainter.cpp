@@ -14,8 +14,6 @@
 namespace tarvik::depth {
 namespace {
 
-constexpr const char* kContext = "tarvik::depth::PlanPainter";
-
 const PlanColumn* ColumnOf(const PlanEvaluation& plan, const PlanColumnResult& result)
 {
     if (result.column < 0 || std::size_t(result.column) >= plan.columns.size())
@@ -88,9 +86,11 @@ QString GroupLabel(const PlanGroup& group, const PlanCandidate& candidate, const
     const QString count = c.locale().toString(qsizetype(group.piles.size()));
     const QString size = c.locale().toString(candidate.size, 'f', 2);
     return candidate.shape == SectionShape::Square
-               ? c.translate(kContext, "%1 × %2 × %2 m", "piles × a square pile's side")
+               ? c.translate("tarvik::depth::PlanPainter", "%1 × %2 × %2 m",
+                             "piles × a square pile's side")
                      .arg(count, size)
-               : c.translate(kContext, "%1 × Ø %2 m", "piles × a round pile's diameter")
+               : c.translate("tarvik::depth::PlanPainter", "%1 × Ø %2 m",
+                             "piles × a round pile's diameter")
                      .arg(count, size);
 }
 
@@ -346,8 +346,8 @@ void PaintScaleBar(QPainter& painter, const QTransform& t, const QRectF& frame, 
     const Catalogue& c = options.catalogue;
     const QLocale locale = Ungrouped(c.locale());
     const QFontMetricsF fm(painter.font(), painter.device());
-    const QString end =
-        c.translate(kContext, "%1 m").arg(locale.toString(length, 'f', DecimalsOf(length)));
+    const QString end = c.translate("tarvik::depth::PlanPainter", "%1 m")
+                            .arg(locale.toString(length, 'f', DecimalsOf(length)));
     const double endWidth = fm.horizontalAdvance(end);
     const double width = length * scale;
     const double right = frame.right() - std::max(1.5 * m.line, endWidth / 2 + m.line);
@@ -493,14 +493,14 @@ QStringList PlanColumnLabels(const PlanEvaluation& plan, const PlanColumnResult&
         return lines;
     const Catalogue& c = options.catalogue;
     if (!result.chosen) {
-        lines << c.translate(kContext, "no pile group");
+        lines << c.translate("tarvik::depth::PlanPainter", "no pile group");
         return lines;
     }
     if (const PlanCandidate* candidate = CandidateOf(plan, *result.chosen))
         lines << GroupLabel(*result.chosen, *candidate, c);
     if (result.chosen->tipDepth)
-        lines
-            << c.translate(kContext, "tip %1 m").arg(c.locale().toString(*result.chosen->tipDepth));
+        lines << c.translate("tarvik::depth::PlanPainter", "tip %1 m")
+                     .arg(c.locale().toString(*result.chosen->tipDepth));
     return lines;
 }
 

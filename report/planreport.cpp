@@ -18,8 +18,6 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace reportlayout;
 
-constexpr const char* kContext = "tarvik::depth::PlanReport";
-
 // The drawing's frame inside its block: room for the y labels on the left,
 // the x labels and the scale bar at the foot, the column's labels on the
 // right (in line heights of the drawing's font, and the widest label).
@@ -39,7 +37,7 @@ class PlanSection {
     {
         if (pageBreak)
             pageBreakBlock();
-        add(Block::Heading, tr("Foundation plan"));
+        add(Block::Heading, c.translate("tarvik::depth::PlanReport", "Foundation plan"));
         settingsSection();
         candidatesTable();
         scheduleSection();
@@ -50,11 +48,6 @@ class PlanSection {
     }
 
   private:
-    QString tr(const char* text, const char* disambiguation = nullptr) const
-    {
-        return c.translate(kContext, text, disambiguation);
-    }
-
     void add(Block::Kind kind, const QString& text)
     {
         Block b;
@@ -108,25 +101,32 @@ class PlanSection {
     }
     QString piles(qsizetype n) const
     {
-        return n == 1 ? tr("1 pile") : tr("%1 piles").arg(m_locale.toString(n));
+        return n == 1
+                   ? c.translate("tarvik::depth::PlanReport", "1 pile")
+                   : c.translate("tarvik::depth::PlanReport", "%1 piles").arg(m_locale.toString(n));
     }
     // "Precast concrete, circle 0.30 m, 3 piles (3-triangle)".
     QString groupText(const PlanGroup& g) const
     {
-        return tr("%1, %2 (%3)", "a pile group: candidate, piles and layout")
+        return c
+            .translate("tarvik::depth::PlanReport", "%1, %2 (%3)",
+                       "a pile group: candidate, piles and layout")
             .arg(label(candidateOf(g)), piles(qsizetype(g.piles.size())),
                  QString::fromLatin1(PlanLayoutKey(g)));
     }
 
     void settingsSection()
     {
-        add(Block::Subheading, tr("Settings and assumptions"));
-        add(Block::Paragraph, tr("The engineer's settings (no published rule gives these "
-                                 "values; the engineer chose them):"));
+        add(Block::Subheading,
+            c.translate("tarvik::depth::PlanReport", "Settings and assumptions"));
+        add(Block::Paragraph, c.translate("tarvik::depth::PlanReport",
+                                          "The engineer's settings (no published rule gives these "
+                                          "values; the engineer chose them):"));
         addLines(engineerLines());
-        add(Block::Paragraph, tr("From published rules:"));
+        add(Block::Paragraph, c.translate("tarvik::depth::PlanReport", "From published rules:"));
         addLines(ruleLines());
-        add(Block::Paragraph, tr("Capacity by depth of each candidate:"));
+        add(Block::Paragraph,
+            c.translate("tarvik::depth::PlanReport", "Capacity by depth of each candidate:"));
         addLines(basisLines());
     }
 
@@ -134,59 +134,85 @@ class PlanSection {
     {
         const PlanSettings& s = p.settings;
         QStringList lines;
-        lines << tr("Cut-off: %1 m below ground, the caps' base; a pile's length is its tip "
-                    "depth less the cut-off")
+        lines << c.translate(
+                      "tarvik::depth::PlanReport",
+                      "Cut-off: %1 m below ground, the caps' base; a pile's length is its tip "
+                      "depth less the cut-off")
                      .arg(shortest(s.cutOff))
-              << tr("Cap height: %1 m").arg(shortest(s.capHeight))
-              << tr("Edge distance: %1 m, from a pile's axis to the cap's face")
+              << c.translate("tarvik::depth::PlanReport", "Cap height: %1 m")
+                     .arg(shortest(s.capHeight))
+              << c.translate("tarvik::depth::PlanReport",
+                             "Edge distance: %1 m, from a pile's axis to the cap's face")
                      .arg(shortest(s.edgeDistance))
-              << tr("Group efficiency η: %1, multiplies each pile's governing allowable load")
+              << c.translate(
+                      "tarvik::depth::PlanReport",
+                      "Group efficiency η: %1, multiplies each pile's governing allowable load")
                      .arg(shortest(s.efficiency))
-              << tr("Hold depth: %1 m: a tip carries a pile's load when every tip from it down "
-                    "to this depth below does")
+              << c.translate(
+                      "tarvik::depth::PlanReport",
+                      "Hold depth: %1 m: a tip carries a pile's load when every tip from it down "
+                      "to this depth below does")
                      .arg(s.holdDepth);
         if (!s.capWeight)
-            lines << tr("Cap weight: left out of each column's load");
+            lines << c.translate("tarvik::depth::PlanReport",
+                                 "Cap weight: left out of each column's load");
         for (const PlanCandidate& candidate : p.candidates) {
             const double factor = s.spacingFactors.at(std::size_t(candidate.type));
             const double least = SpacingFactorMinimum(candidate.type);
             if (factor > least)
-                lines << tr("Spacing of %1: %2 D, raised above the %3 D minimum")
+                lines << c.translate("tarvik::depth::PlanReport",
+                                     "Spacing of %1: %2 D, raised above the %3 D minimum")
                              .arg(label(candidate), shortest(factor), shortest(least));
         }
         if (p.priced)
-            lines << tr("Prices: each candidate's price per metre (in the table of candidate "
-                        "piles)");
+            lines << c.translate(
+                "tarvik::depth::PlanReport",
+                "Prices: each candidate's price per metre (in the table of candidate "
+                "piles)");
         if (s.capPrice)
-            lines << tr("Cap concrete: %1 per m³").arg(shortest(*s.capPrice));
+            lines << c.translate("tarvik::depth::PlanReport", "Cap concrete: %1 per m³")
+                         .arg(shortest(*s.capPrice));
         if (s.pileCost)
-            lines << tr("Fixed cost per pile: %1").arg(shortest(*s.pileCost));
-        lines << (p.priced ? tr("Each column takes the cheapest group that carries it.")
-                           : tr("No price is given: each column takes the group of least total "
-                                "pile length, then of least cap concrete."));
+            lines << c.translate("tarvik::depth::PlanReport", "Fixed cost per pile: %1")
+                         .arg(shortest(*s.pileCost));
+        lines << (p.priced
+                      ? c.translate("tarvik::depth::PlanReport",
+                                    "Each column takes the cheapest group that carries it.")
+                      : c.translate("tarvik::depth::PlanReport",
+                                    "No price is given: each column takes the group of least total "
+                                    "pile length, then of least cap concrete."));
         return lines;
     }
 
     QStringList ruleLines() const
     {
         QStringList lines;
-        lines << tr("Spacing between pile axes at least %1 D for driven precast and steel piles, "
-                    "%2 D for piles cast in place, never under %3 m: NBR 6122 as Alva (2007) "
-                    "reproduces it")
+        lines << c.translate(
+                      "tarvik::depth::PlanReport",
+                      "Spacing between pile axes at least %1 D for driven precast and steel piles, "
+                      "%2 D for piles cast in place, never under %3 m: NBR 6122 as Alva (2007) "
+                      "reproduces it")
                      .arg(shortest(kSpacingDriven), shortest(kSpacingCastInPlace),
                           metres(kMinimumSpacing));
         if (p.settings.capWeight)
-            lines << tr("Cap weight: %1 kN/m³ × the cap's volume, added to each column's load "
-                        "(reinforced concrete, NBR 6118:2014, item 8.2.2)")
+            lines << c.translate(
+                          "tarvik::depth::PlanReport",
+                          "Cap weight: %1 kN/m³ × the cap's volume, added to each column's load "
+                          "(reinforced concrete, NBR 6118:2014, item 8.2.2)")
                          .arg(shortest(kConcreteUnitWeight));
-        lines << tr("Layouts of 1 to 6 piles as the USP PEF0522 course notes and Alva (2007) "
-                    "draw them; no reachable source gives layouts of 7 to 9 piles (a hexagon "
-                    "around a centre pile, grids of 2 × 4 and 3 × 3)")
-              << tr("Caps of more than %1 piles are flagged (USP PEF0522 course notes)")
+        lines << c.translate(
+                     "tarvik::depth::PlanReport",
+                     "Layouts of 1 to 6 piles as the USP PEF0522 course notes and Alva (2007) "
+                     "draw them; no reachable source gives layouts of 7 to 9 piles (a hexagon "
+                     "around a centre pile, grids of 2 × 4 and 3 × 3)")
+              << c.translate("tarvik::depth::PlanReport",
+                             "Caps of more than %1 piles are flagged (USP PEF0522 course notes)")
                      .arg(kAdvisedMaxPiles)
-              << tr("Pile loads under a rigid cap: Pi = (N + W)/n + My·xi/Σx² + Mx·yi/Σy²; a "
-                    "pile in tension is not accepted (no uplift rule is applied); horizontal "
-                    "loads per pile are reported, not checked");
+              << c.translate(
+                     "tarvik::depth::PlanReport",
+                     "Pile loads under a rigid cap: Pi = (N + W)/n + My·xi/Σx² + Mx·yi/Σy²; a "
+                     "pile in tension is not accepted (no uplift rule is applied); horizontal "
+                     "loads per pile are reported, not checked");
         return lines;
     }
 
@@ -194,18 +220,23 @@ class PlanSection {
     {
         QStringList lines = MethodSettingsLines(in.settings, boredLimit(), m_locale, c);
         if (p.settings.basis == PlanBasis::Site)
-            lines << tr("Basis: the site's characteristic values (NBR 6122) over the boreholes "
-                        "%1")
+            lines << c.translate(
+                          "tarvik::depth::PlanReport",
+                          "Basis: the site's characteristic values (NBR 6122) over the boreholes "
+                          "%1")
                          .arg(p.siteBoreholes.join(u", "_s));
         else
-            lines << tr("Basis: each column's nearest borehole, of %1; the schedule names it "
-                        "with its distance")
+            lines << c.translate(
+                          "tarvik::depth::PlanReport",
+                          "Basis: each column's nearest borehole, of %1; the schedule names it "
+                          "with its distance")
                          .arg(p.nearestBoreholes.join(u", "_s));
         for (const LeftOutBorehole& out : p.leftOut)
-            lines << tr("Borehole %1 is left out: %2")
+            lines << c.translate("tarvik::depth::PlanReport", "Borehole %1 is left out: %2")
                          .arg(out.name, LeftOutText(out, Pile(), m_locale, c));
         for (const PlanEvaluation::CandidateGap& gap : p.candidateGaps)
-            lines << tr("%1: no method chosen computes for it: %2")
+            lines << c.translate("tarvik::depth::PlanReport",
+                                 "%1: no method chosen computes for it: %2")
                          .arg(label(p.candidates.at(std::size_t(gap.candidate))),
                               PlanCandidateGapText(p, gap, c));
         return lines;
@@ -220,17 +251,18 @@ class PlanSection {
 
     void candidatesTable()
     {
-        add(Block::Subheading, tr("Candidate piles"));
+        add(Block::Subheading, c.translate("tarvik::depth::PlanReport", "Candidate piles"));
         Table table;
-        table.columns = {{tr("Pile"), 4, Qt::AlignLeft},
-                         {tr("Structural working load (kN)"), 1.8},
-                         {tr("Spacing (m)"), 1.4}};
+        table.columns = {
+            {c.translate("tarvik::depth::PlanReport", "Pile"), 4, Qt::AlignLeft},
+            {c.translate("tarvik::depth::PlanReport", "Structural working load (kN)"), 1.8},
+            {c.translate("tarvik::depth::PlanReport", "Spacing (m)"), 1.4}};
         if (p.priced)
-            table.columns.push_back({tr("Price per m"), 1.4});
+            table.columns.push_back({c.translate("tarvik::depth::PlanReport", "Price per m"), 1.4});
         for (const PlanCandidate& candidate : p.candidates) {
             QStringList cells{
                 label(candidate), kN(candidate.structuralLoad),
-                tr("%1 (%2 D)")
+                c.translate("tarvik::depth::PlanReport", "%1 (%2 D)")
                     .arg(metres(PlanSpacing(p.settings, candidate)),
                          shortest(p.settings.spacingFactors.at(std::size_t(candidate.type))))};
             if (p.priced)
@@ -243,30 +275,36 @@ class PlanSection {
     void scheduleSection()
     {
         const bool nearest = p.settings.basis == PlanBasis::Nearest;
-        add(Block::Subheading, tr("Schedule"));
+        add(Block::Subheading, c.translate("tarvik::depth::PlanReport", "Schedule"));
         Table table;
-        table.columns.push_back({tr("Column"), 1.0, Qt::AlignLeft});
+        table.columns.push_back(
+            {c.translate("tarvik::depth::PlanReport", "Column"), 1.0, Qt::AlignLeft});
         if (nearest) {
-            table.columns.push_back({tr("Borehole"), 1.2, Qt::AlignLeft});
-            table.columns.push_back({tr("Distance (m)"), 1.1});
+            table.columns.push_back(
+                {c.translate("tarvik::depth::PlanReport", "Borehole"), 1.2, Qt::AlignLeft});
+            table.columns.push_back(
+                {c.translate("tarvik::depth::PlanReport", "Distance (m)"), 1.1});
         }
-        table.columns.insert(table.columns.end(),
-                             {{tr("Pile"), 3.8, Qt::AlignLeft},
-                              {tr("Piles"), 0.8},
-                              {tr("Layout"), 1.5, Qt::AlignLeft},
-                              {tr("Tip (m)"), 0.8},
-                              {tr("Length (m)"), 1.0},
-                              {tr("Max (kN)", "the most loaded pile's load"), 1.1},
-                              {tr("Min (kN)", "the least loaded pile's load"), 1.1},
-                              {tr("Allowable (kN)"), 1.2}});
+        table.columns.insert(
+            table.columns.end(),
+            {{c.translate("tarvik::depth::PlanReport", "Pile"), 3.8, Qt::AlignLeft},
+             {c.translate("tarvik::depth::PlanReport", "Piles"), 0.8},
+             {c.translate("tarvik::depth::PlanReport", "Layout"), 1.5, Qt::AlignLeft},
+             {c.translate("tarvik::depth::PlanReport", "Tip (m)"), 0.8},
+             {c.translate("tarvik::depth::PlanReport", "Length (m)"), 1.0},
+             {c.translate("tarvik::depth::PlanReport", "Max (kN)", "the most loaded pile's load"),
+              1.1},
+             {c.translate("tarvik::depth::PlanReport", "Min (kN)", "the least loaded pile's load"),
+              1.1},
+             {c.translate("tarvik::depth::PlanReport", "Allowable (kN)"), 1.2}});
         if (p.priced)
-            table.columns.push_back({tr("Cost"), 1.3});
+            table.columns.push_back({c.translate("tarvik::depth::PlanReport", "Cost"), 1.3});
         for (const PlanColumnResult& result : p.results) {
             QStringList cells{columnName(result)};
             if (nearest)
                 cells << result.borehole << metres(result.distance);
             if (!result.chosen) {
-                table.rows.push_back(cells << tr("no group"));
+                table.rows.push_back(cells << c.translate("tarvik::depth::PlanReport", "no group"));
                 continue;
             }
             const PlanGroup& g = *result.chosen;
@@ -289,19 +327,23 @@ class PlanSection {
     void totalsSection()
     {
         const PlanTotals& t = p.totals;
-        add(Block::Subheading, tr("Totals"));
+        add(Block::Subheading, c.translate("tarvik::depth::PlanReport", "Totals"));
         QStringList lines;
-        lines << tr("Piles: %1").arg(m_locale.toString(t.piles));
+        lines << c.translate("tarvik::depth::PlanReport", "Piles: %1")
+                     .arg(m_locale.toString(t.piles));
         for (const PlanTotals::Metres& m : t.byCandidate)
-            lines << tr("%1: %2, %3 m")
+            lines << c.translate("tarvik::depth::PlanReport", "%1: %2, %3 m")
                          .arg(label(p.candidates.at(std::size_t(m.candidate))), piles(m.piles),
                               metres(m.metres));
-        lines << tr("Pile concrete: %1 m³").arg(metres(t.pileConcrete))
-              << tr("Cap concrete: %1 m³").arg(metres(t.capConcrete));
+        lines << c.translate("tarvik::depth::PlanReport", "Pile concrete: %1 m³")
+                     .arg(metres(t.pileConcrete))
+              << c.translate("tarvik::depth::PlanReport", "Cap concrete: %1 m³")
+                     .arg(metres(t.capConcrete));
         if (p.priced)
-            lines << tr("Cost: %1").arg(cost(t.costCents));
+            lines << c.translate("tarvik::depth::PlanReport", "Cost: %1").arg(cost(t.costCents));
         if (t.unplaced > 0)
-            lines << tr("Columns without a group: %1").arg(m_locale.toString(t.unplaced));
+            lines << c.translate("tarvik::depth::PlanReport", "Columns without a group: %1")
+                         .arg(m_locale.toString(t.unplaced));
         addLines(lines);
     }
 
@@ -310,7 +352,7 @@ class PlanSection {
     void drawingPage()
     {
         pageBreakBlock();
-        const QString heading = tr("Plan drawing");
+        const QString heading = c.translate("tarvik::depth::PlanReport", "Plan drawing");
         add(Block::Subheading, heading);
         const QFontMetricsF sub(in.fonts->subheading, in.device);
         const QFontMetricsF body(in.fonts->body, in.device);
@@ -325,8 +367,9 @@ class PlanSection {
         const PlanEvaluation* plan = &p;
         const Catalogue catalogue = c;
         const QFont font = in.fonts->small;
-        const QString caption = tr("Scale 1:%1 on A4. Coordinates in metres, as the columns "
-                                   "give them; y up.");
+        const QString caption = c.translate(
+            "tarvik::depth::PlanReport", "Scale 1:%1 on A4. Coordinates in metres, as the columns "
+                                         "give them; y up.");
         b.paint = [plan, catalogue, font, caption](QPainter& painter, const QRectF& area) {
             painter.setFont(font);
             PaintDrawing(painter, area, *plan, catalogue, caption);
@@ -369,7 +412,7 @@ class PlanSection {
     void columnsSection()
     {
         pageBreakBlock();
-        add(Block::Heading, tr("Columns"));
+        add(Block::Heading, c.translate("tarvik::depth::PlanReport", "Columns"));
         for (const PlanColumnResult& result : p.results)
             columnDetail(result);
     }
@@ -377,19 +420,23 @@ class PlanSection {
     void columnDetail(const PlanColumnResult& result)
     {
         const PlanColumn& column = p.columns.at(std::size_t(result.column));
-        add(Block::Subheading, tr("Column %1").arg(column.name));
+        add(Block::Subheading,
+            c.translate("tarvik::depth::PlanReport", "Column %1").arg(column.name));
         QStringList lines;
-        lines << tr("Position: x %1 m, y %2 m").arg(shortest(column.x), shortest(column.y))
-              << tr("Loads: N %1 kN, Mx %2 kN·m, My %3 kN·m, Hx %4 kN, Hy %5 kN")
+        lines << c.translate("tarvik::depth::PlanReport", "Position: x %1 m, y %2 m")
+                     .arg(shortest(column.x), shortest(column.y))
+              << c.translate("tarvik::depth::PlanReport",
+                             "Loads: N %1 kN, Mx %2 kN·m, My %3 kN·m, Hx %4 kN, Hy %5 kN")
                      .arg(shortest(column.N), shortest(column.Mx), shortest(column.My),
                           shortest(column.Hx), shortest(column.Hy));
         if (p.settings.basis == PlanBasis::Nearest)
-            lines << tr("Nearest borehole: %1, %2 m away")
+            lines << c.translate("tarvik::depth::PlanReport", "Nearest borehole: %1, %2 m away")
                          .arg(result.borehole, metres(result.distance));
         if (!result.chosen) {
             add(Block::Paragraph, lines.join(u'\n'));
-            add(Block::Paragraph, tr("No candidate carries this column. Each candidate's "
-                                     "largest layout, and what it fails:"));
+            add(Block::Paragraph, c.translate("tarvik::depth::PlanReport",
+                                              "No candidate carries this column. Each candidate's "
+                                              "largest layout, and what it fails:"));
             QStringList refusals;
             for (const PlanGroup& refusal : result.refusals)
                 refusals << groupText(refusal) + u": "_s + PlanCheckText(p, refusal, m_locale, c);
@@ -397,18 +444,22 @@ class PlanSection {
             return;
         }
         const PlanGroup& g = *result.chosen;
-        lines << tr("Group: %1, spacing %2 m").arg(groupText(g), metres(g.spacing));
+        lines << c.translate("tarvik::depth::PlanReport", "Group: %1, spacing %2 m")
+                     .arg(groupText(g), metres(g.spacing));
         if (g.tipDepth)
-            lines << tr("Tip at %1 m, length %2 m; allowable load of a pile %3 kN (%4)")
+            lines << c.translate("tarvik::depth::PlanReport",
+                                 "Tip at %1 m, length %2 m; allowable load of a pile %3 kN (%4)")
                          .arg(m_locale.toString(*g.tipDepth), metres(g.length), kN(g.allowable),
                               GoverningCriterionWord(g.criterion, c));
-        lines << tr("Cap: %1 × %2 × %3 m, %4 m³")
+        lines << c.translate("tarvik::depth::PlanReport", "Cap: %1 × %2 × %3 m, %4 m³")
                      .arg(metres(g.capX), metres(g.capY), metres(p.settings.capHeight),
                           fixed(g.capVolume, 3))
-              << (p.settings.capWeight ? tr("Cap weight: %1 kN, added to N").arg(kN(g.capWeight))
-                                       : tr("Cap weight: left out"));
+              << (p.settings.capWeight
+                      ? c.translate("tarvik::depth::PlanReport", "Cap weight: %1 kN, added to N")
+                            .arg(kN(g.capWeight))
+                      : c.translate("tarvik::depth::PlanReport", "Cap weight: left out"));
         if (p.priced)
-            lines << tr("Cost: %1").arg(cost(g.costCents));
+            lines << c.translate("tarvik::depth::PlanReport", "Cost: %1").arg(cost(g.costCents));
         add(Block::Paragraph, lines.join(u'\n'));
         pilesTable(g);
         addLines(notes(result));
@@ -417,10 +468,10 @@ class PlanSection {
     void pilesTable(const PlanGroup& g)
     {
         Table table;
-        table.columns = {{tr("Pile"), 0.6},
-                         {tr("x from the column (m)"), 1.4},
-                         {tr("y from the column (m)"), 1.4},
-                         {tr("Load (kN)"), 1.2}};
+        table.columns = {{c.translate("tarvik::depth::PlanReport", "Pile"), 0.6},
+                         {c.translate("tarvik::depth::PlanReport", "x from the column (m)"), 1.4},
+                         {c.translate("tarvik::depth::PlanReport", "y from the column (m)"), 1.4},
+                         {c.translate("tarvik::depth::PlanReport", "Load (kN)"), 1.2}};
         for (std::size_t i = 0; i < g.piles.size(); ++i)
             table.rows.push_back({m_locale.toString(qsizetype(i + 1)), fixed(g.piles[i].x, 3),
                                   fixed(g.piles[i].y, 3), kN(g.piles[i].load)});
@@ -433,18 +484,22 @@ class PlanSection {
         const PlanGroup& g = *result.chosen;
         QStringList notes;
         if (result.runnerUp)
-            notes << tr("Runner-up: %1: %2")
+            notes << c.translate("tarvik::depth::PlanReport", "Runner-up: %1: %2")
                          .arg(groupText(*result.runnerUp),
                               PlanRunnerUpText(p, g, *result.runnerUp, m_locale, c));
         if (result.tooManyPiles)
-            notes << tr("%1 in one cap, more than the %2 advised (USP PEF0522 course notes)")
+            notes << c.translate(
+                          "tarvik::depth::PlanReport",
+                          "%1 in one cap, more than the %2 advised (USP PEF0522 course notes)")
                          .arg(piles(qsizetype(g.piles.size())))
                          .arg(kAdvisedMaxPiles);
         if (!result.overlaps.isEmpty())
-            notes << tr("Its cap overlaps that of %1: a combined cap is not designed")
+            notes << c.translate("tarvik::depth::PlanReport",
+                                 "Its cap overlaps that of %1: a combined cap is not designed")
                          .arg(result.overlaps.join(u", "_s));
         if (g.Hx != 0 || g.Hy != 0)
-            notes << tr("Horizontal load per pile: Hx %1 kN, Hy %2 kN, not checked")
+            notes << c.translate("tarvik::depth::PlanReport",
+                                 "Horizontal load per pile: Hx %1 kN, Hy %2 kN, not checked")
                          .arg(kN(g.Hx), kN(g.Hy));
         return notes;
     }
@@ -465,7 +520,7 @@ std::vector<Block> PlanSectionBlocks(const PlanSectionInput& input, bool pageBre
 
 QString PlanReportTitle(const Catalogue& catalogue)
 {
-    return catalogue.translate(kContext, "Foundation plan: design report");
+    return catalogue.translate("tarvik::depth::PlanReport", "Foundation plan: design report");
 }
 
 double PlanDrawingScale(const QRectF& extent, const QSizeF& room, double dotsPerMetre)

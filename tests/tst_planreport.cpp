@@ -297,7 +297,7 @@ class TestPlanReport : public QObject {
         const QString all = pages.join(u'\f').simplified();
         const PlanGroup& g = *m_plan.results[0].chosen;
         for (const QString& text :
-             {u"Plano de fundações: relatório de projeto"_s, u"Configurações e hipóteses"_s,
+             {u"Plano de fundações: relatório de projeto"_s, u"Parâmetros e hipóteses"_s,
               u"Arrasamento: 1,5 m"_s, u"Escala 1:"_s, u"Pilar P1"_s, KiloNewtonText(g.loadMax, pt),
               u"Página 1 de"_s, SourceReference(PlanSources[0], true),
               PlanRunnerUpText(m_plan, g, *m_plan.results[0].runnerUp, pt, tarvik::Catalogue(pt))})
