@@ -634,7 +634,7 @@ Ele está em:
     </message>
     <message>
         <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; dxf the drawing, to --output; pdf the report (the settings, the schedule, the totals, the drawing to scale and each column&apos;s group), to --output</source>
-        <translation>padrão text: a tabela de blocos, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela de blocos; json cada grupo com as suas estacas; dxf o desenho, em --output; pdf o relatório (os parâmetros, a tabela de blocos, os totais, o desenho em escala e o grupo de cada pilar), em --output</translation>
+        <translation>padrão text: a tabela de estacas, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela de estacas; json cada grupo com as suas estacas; dxf o desenho, em --output; pdf o relatório (os parâmetros, a tabela de estacas, os totais, o desenho em escala e o grupo de cada pilar), em --output</translation>
     </message>
 </context>
 <context>
@@ -2948,7 +2948,7 @@ Ele está em:
     </message>
     <message>
         <source>Basis: each column&apos;s nearest borehole, of %1; the schedule names it with its distance</source>
-        <translation>Base: a sondagem mais próxima de cada pilar, entre %1; a tabela de blocos a nomeia com a sua distância</translation>
+        <translation>Base: a sondagem mais próxima de cada pilar, entre %1; a tabela de estacas a nomeia com a sua distância</translation>
     </message>
     <message>
         <source>Borehole %1 is left out: %2</source>
@@ -2984,7 +2984,7 @@ Ele está em:
     </message>
     <message>
         <source>Schedule</source>
-        <translation>Tabela de blocos</translation>
+        <translation>Tabela de estacas</translation>
     </message>
     <message>
         <source>Column</source>
