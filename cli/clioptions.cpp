@@ -92,12 +92,14 @@ constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Pdf, "pdf"},
     {OutputFormat::Xlsx, "xlsx"},
 });
-// The plan's formats: dxf is a plan's drawing, pdf and xlsx have no plan.
+// The plan's formats: dxf is a plan's drawing, pdf its report; xlsx has no
+// plan.
 constexpr auto kPlanFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Text, "text"},
     {OutputFormat::Csv, "csv"},
     {OutputFormat::Json, "json"},
     {OutputFormat::Dxf, "dxf"},
+    {OutputFormat::Pdf, "pdf"},
 });
 // --cap-weight: the cap's own weight added to each column's load, or not.
 constexpr auto kCapWeightKeys = std::to_array<depth::KeyedValue<bool>>({
@@ -250,6 +252,7 @@ class ArgumentParser {
     bool readCalculation();
     bool readTarget();
     bool readOutput();
+    bool readReportLanguage();
     bool readSite();
     bool readFiles();
 
@@ -510,14 +513,8 @@ bool ArgumentParser::readOutput()
     if (o.format == OutputFormat::Xlsx && o.outputPath.isEmpty())
         return usage(Options::tr("--format xlsx needs --output FILE: a workbook is not written "
                                  "to standard output"));
-    if (isSet(k.reportLang)) {
-        o.reportLanguage = LanguageFromKey(value(k.reportLang));
-        if (!o.reportLanguage)
-            return usage(UnknownLanguage(QLatin1StringView("report-lang"), value(k.reportLang)));
-        if (o.format != OutputFormat::Pdf)
-            return usage(Options::tr("--report-lang is the language of the PDF report: it goes "
-                                     "with --format pdf (--lang sets that of the text output)"));
-    }
+    if (!readReportLanguage())
+        return false;
     o.showLog = isSet(k.showLog);
     if (o.target && o.format == OutputFormat::Xlsx)
         return usage(Options::tr("--%1 gives the depths in the text and json output; the "
@@ -531,6 +528,21 @@ bool ArgumentParser::readOutput()
         if (o.soilMapPath.isEmpty() || o.soilMapPath == QLatin1String("-"))
             return usage(Options::tr("--soil-map needs a file name"));
     }
+    return true;
+}
+
+// --report-lang: the language of the PDF report, with --format pdf only.
+bool ArgumentParser::readReportLanguage()
+{
+    const KnownOptions& k = m_known;
+    if (!isSet(k.reportLang))
+        return true;
+    m_options.reportLanguage = LanguageFromKey(value(k.reportLang));
+    if (!m_options.reportLanguage)
+        return usage(UnknownLanguage(QLatin1StringView("report-lang"), value(k.reportLang)));
+    if (m_options.format != OutputFormat::Pdf)
+        return usage(Options::tr("--report-lang is the language of the PDF report: it goes "
+                                 "with --format pdf (--lang sets that of the text output)"));
     return true;
 }
 
@@ -599,7 +611,7 @@ bool ArgumentParser::noOptionOfTheOtherCommand()
     if (isSet(k.site))
         return usage(Options::tr("--site does not go with plan: the plan uses the site's "
                                  "characteristic values unless --by nearest is given"));
-    for (const QCommandLineOption* option : {&k.showLog, &k.inputFormat, &k.reportLang})
+    for (const QCommandLineOption* option : {&k.showLog, &k.inputFormat})
         if (isSet(*option))
             return usage(
                 Options::tr("--%1 does not go with plan").arg(option->names().constLast()));
@@ -763,6 +775,10 @@ bool ArgumentParser::readPlanOutput()
     if (o.format == OutputFormat::Dxf && o.outputPath.isEmpty())
         return usage(Options::tr("--format dxf needs --output FILE: a drawing is not written "
                                  "to standard output"));
+    if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
+        return usage(Options::tr("--format pdf needs --output FILE"));
+    if (!readReportLanguage())
+        return false;
     if (isSet(k.soilMap)) {
         o.soilMapPath = value(k.soilMap);
         if (o.soilMapPath.isEmpty() || o.soilMapPath == QLatin1String("-"))
@@ -1038,12 +1054,17 @@ QString PlanHelpText()
     help += HelpEntry(u"--format "_s + bars(kPlanFormats),
                       Options::tr("default text: the schedule, the totals, the settings and each "
                                   "column's runner-up; csv the schedule; json every group with "
-                                  "its piles; dxf the drawing, to --output"));
+                                  "its piles; dxf the drawing, to --output; pdf the report (the "
+                                  "settings, the schedule, the totals, the drawing to scale and "
+                                  "each column's group), to --output"));
     help += HelpEntry(
         u"-o, --output "_s + file,
         Options::tr("write the results to %1, whole, instead of standard output").arg(file));
     help += HelpEntry(u"--lang "_s + Options::tr("LANG", "value name: a language"),
                       Options::tr("the language of the messages and the text output"));
+    help += HelpEntry(u"--report-lang "_s + Options::tr("LANG", "value name: a language"),
+                      Options::tr("the language of the PDF report and of its numbers (default: "
+                                  "that of --lang)"));
     help += HelpEntry(u"-h, --help"_s, Options::tr("show this help and exit"));
     help += u'\n';
     help += HelpParagraph(Options::tr("Not with plan: --pile, --diameter, --side, --perimeter, "

@@ -40,6 +40,14 @@ struct Run {
     Q_DECLARE_TR_FUNCTIONS(tarvik::cli::Run)
 };
 
+// The language of a PDF report or a workbook: --report-lang, else that of
+// the messages.
+QLocale ReportLocale(const ParsedArguments& parsed)
+{
+    return LocaleFor(
+        parsed.options.reportLanguage.value_or(parsed.language.value_or(LanguageChoice::System)));
+}
+
 // One input file, read, with the pile and settings its boreholes get.
 struct Input {
     QString name;  // as given on the command line ("-" for standard input)
@@ -692,10 +700,7 @@ int CliRun::computeAndWrite()
         }
     }
     if (m_options.format == OutputFormat::Pdf || m_options.format == OutputFormat::Xlsx) {
-        // The report's language: --report-lang, else that of the messages.
-        const LanguageChoice language =
-            m_options.reportLanguage.value_or(m_parsed.language.value_or(LanguageChoice::System));
-        return WriteDocument(m_inputs, m_options, LocaleFor(language), m_io, m_total, m_status);
+        return WriteDocument(m_inputs, m_options, ReportLocale(m_parsed), m_io, m_total, m_status);
     }
     if (m_options.site)
         return WriteSite(m_inputs, m_options, m_io, m_status);
@@ -769,7 +774,7 @@ int RunCli(const ParsedArguments& parsed, const CliStreams& io)
     if (const std::optional<int> answer = AnswerWithoutRun(parsed, io))
         return *answer;
     if (parsed.options.plan)
-        return RunPlan(parsed.options, io);
+        return RunPlan(parsed.options, io, ReportLocale(parsed));
     return CliRun(parsed, io).run();
 }
 

@@ -25,9 +25,10 @@
 #include "engine/borehole.h"
 #include "engine/capacity.h"
 #include "engine/evaluation.h"
+#include "engine/files/readers.h"
 #include "engine/governing.h"
 #include "engine/pile.h"
-#include "engine/files/readers.h"
+#include "engine/plan.h"
 #include "engine/soilmapping.h"
 
 #include <QByteArrayView>
@@ -52,6 +53,17 @@ struct ReportInput {
     QLocale locale; // the report's language and its numbers' format
 };
 
+// What the PDF report of a foundation plan holds (tarvik-cli plan --format
+// pdf): the plan, the methods' settings it used and what the project file
+// says of the project.
+struct PlanReportInput {
+    QString file; // the project file as named on the command line
+    const depth::PlanEvaluation* plan = nullptr;
+    const depth::ProjectInfo* project = nullptr;
+    depth::Settings settings;
+    QLocale locale; // the report's language and its numbers' format
+};
+
 // Reads the boreholes of a CSV or AGS4 file with the user's soil map.
 using BoreholeReader = std::function<depth::ReadResult(
     InputFormat format, QByteArrayView data, const QString& fileName, const depth::SoilMap& map)>;
@@ -65,6 +77,8 @@ struct CliStreams {
     // on failure returns false and sets the error. Unset in a build without
     // QtGui: --format pdf is then refused as bad usage.
     std::function<bool(const ReportInput&, const QString& path, QString* error)> writePdf;
+    // The same for the report of a plan (unset alike).
+    std::function<bool(const PlanReportInput&, const QString& path, QString* error)> writePlanPdf;
     // The reader of CSV and AGS4 files; unset: the depth library's (ReadCsv,
     // ReadAgs). Tests give one that returns a result of their choosing.
     BoreholeReader readBoreholes;

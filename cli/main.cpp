@@ -61,6 +61,15 @@ bool writePdf(const tarvik::cli::ReportInput& input, const QString& path, QStrin
                            input.project ? *input.project : ProjectInfo(), input.locale);
     return WriteProjectReportPdf(report, path, error);
 }
+
+bool writePlanPdf(const tarvik::cli::PlanReportInput& input, const QString& path, QString* error)
+{
+    using namespace tarvik::depth;
+    const ProjectReport report =
+        PlanReportOf(*input.plan, input.settings, QFileInfo(input.file).fileName(),
+                     input.project ? *input.project : ProjectInfo(), input.locale);
+    return WriteProjectReportPdf(report, path, error);
+}
 #endif
 
 } // namespace
@@ -112,8 +121,10 @@ int main(int argc, char* argv[])
     streams.err = &err;
     streams.progress = isatty(STDERR_FILENO) == 1;
 #ifdef TARVIK_CLI_PDF
-    if (pdf)
+    if (pdf) {
         streams.writePdf = writePdf;
+        streams.writePlanPdf = writePlanPdf;
+    }
 #endif
     return tarvik::cli::RunCli(parsed, streams);
 }

@@ -59,8 +59,8 @@ void Note(const CliStreams& io, const QString& label, const QString& text)
 
 class PlanCommand {
   public:
-    PlanCommand(const CliOptions& options, const CliStreams& io)
-        : m_options(options), m_plan(*options.plan), m_io(io)
+    PlanCommand(const CliOptions& options, const CliStreams& io, const QLocale& reportLocale)
+        : m_options(options), m_plan(*options.plan), m_io(io), m_reportLocale(reportLocale)
     {
     }
     int run();
@@ -75,12 +75,14 @@ class PlanCommand {
     std::optional<int> checkBoreholes() const;
     void writeNotes(const depth::PlanEvaluation& plan);
     int write(const depth::PlanEvaluation& plan);
+    int writePdf(const depth::PlanEvaluation& plan);
     int usage(const QString& error) const { return BadUsage(m_io, error, true); }
     QString sheetOf(const QString& own) const { return own.isEmpty() ? m_plan.sheet : own; }
 
     const CliOptions& m_options;
     const PlanOptions& m_plan;
     const CliStreams& m_io;
+    QLocale m_reportLocale;
     depth::SoilMap m_soilMap; // --soil-map's
     PlanInput m_projectFile, m_columnsFile, m_candidatesFile;
     depth::Project m_project;
@@ -91,6 +93,9 @@ class PlanCommand {
 
 int PlanCommand::run()
 {
+    // Without QtGui, before anything is read.
+    if (m_options.format == OutputFormat::Pdf && !m_io.writePlanPdf)
+        return usage(Run::tr("this tarvik-cli was built without PDF output"));
     if (!m_options.soilMapPath.isEmpty() &&
         !ReadSoilMapOption(m_options.soilMapPath, m_io, &m_soilMap)) {
         WriteLine(m_io.err, Said(Run::tr("the soil map %1 cannot be used; nothing was "
@@ -289,8 +294,23 @@ void PlanCommand::writeNotes(const depth::PlanEvaluation& plan)
     }
 }
 
+// The report: the project file's title block, the plan's section.
+int PlanCommand::writePdf(const depth::PlanEvaluation& plan)
+{
+    QString error;
+    if (!m_io.writePlanPdf(
+            {m_projectFile.label, &plan, &m_project.info, m_project.settings, m_reportLocale},
+            m_options.outputPath, &error)) {
+        WriteLine(m_io.err, Said(error));
+        return kExitRefused;
+    }
+    return m_status;
+}
+
 int PlanCommand::write(const depth::PlanEvaluation& plan)
 {
+    if (m_options.format == OutputFormat::Pdf)
+        return writePdf(plan);
     QString reason;
     if (m_options.format == OutputFormat::Dxf) {
         if (!depth::WritePlanDxf(plan, m_options.outputPath, &reason)) {
@@ -316,9 +336,9 @@ int PlanCommand::write(const depth::PlanEvaluation& plan)
 
 } // namespace
 
-int RunPlan(const CliOptions& options, const CliStreams& io)
+int RunPlan(const CliOptions& options, const CliStreams& io, const QLocale& reportLocale)
 {
-    return PlanCommand(options, io).run();
+    return PlanCommand(options, io, reportLocale).run();
 }
 
 } // namespace tarvik::cli

@@ -13,15 +13,19 @@
 //     the options over them;
 //  4. what it left out is said on the error stream (a borehole, a candidate
 //     no method computes for, a column no candidate carries) and the plan is
-//     written whole: text, the schedule CSV, JSON or the DXF drawing. A
+//     written whole: text, the schedule CSV, JSON, the DXF drawing or the
+//     PDF report (in reportLocale's language: the title block of the
+//     project file, the plan's section). A
 //     column without a group, or a borehole left out, means status 1 with
 //     the plan written.
 
 #include "cli/clioptions.h"
 #include "cli/clirun.h"
 
+#include <QLocale>
+
 namespace tarvik::cli {
 
-int RunPlan(const CliOptions& options, const CliStreams& io);
+int RunPlan(const CliOptions& options, const CliStreams& io, const QLocale& reportLocale);
 
 } // namespace tarvik::cli

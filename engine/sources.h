@@ -99,4 +99,28 @@ inline constexpr auto Sources = std::to_array<SourceRow>({
                        "the current edition; keeps the bored-pile limit of item 8.2.1.2")},
 });
 
+// The foundation plan's sources (engine/planinputs.h, engine/plan.h): listed
+// by the report with its plan section, and by the guide's chapter on the plan.
+// A work without a date has the year "n.d." and "[s. d.]" in its ABNT form.
+inline constexpr auto PlanSources = std::to_array<SourceRow>({
+    {"Alva (2007)", "Alva, G. M. S.", "2007", "Projeto estrutural de blocos sobre estacas",
+     "Santa Maria: Universidade Federal de Santa Maria (course notes)",
+     "Santa Maria: Universidade Federal de Santa Maria, 2007. Notas de aula",
+     QT_TRANSLATE_NOOP("tarvik::depth::Sources",
+                       "the minimum spacing 2.5 D (driven precast) and 3 D (cast in place), "
+                       "never under 0.60 m, as it reproduces NBR 6122; layouts of 5 and 6 "
+                       "piles")},
+    {"USP PEF0522", "Escola Politécnica da USP", "n.d.", "PEF0522: notas de aula (fundações)",
+     "São Paulo: Escola Politécnica da Universidade de São Paulo (course notes), p. 89",
+     "São Paulo: Escola Politécnica da Universidade de São Paulo, [s. d.]. Notas de aula, p. 89",
+     QT_TRANSLATE_NOOP("tarvik::depth::Sources",
+                       "3 piles on an equilateral triangle, 4 on a square; caps of more than 6 "
+                       "piles to be avoided")},
+    {"ABNT NBR 6118:2014", "Associação Brasileira de Normas Técnicas", "2014",
+     "NBR 6118: Projeto de estruturas de concreto — Procedimento", "Rio de Janeiro: ABNT",
+     "Rio de Janeiro: ABNT, 2014",
+     QT_TRANSLATE_NOOP("tarvik::depth::Sources",
+                       "the specific weight of reinforced concrete, 25 kN/m³ (item 8.2.2)")},
+});
+
 } // namespace tarvik::depth

@@ -302,6 +302,44 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
     return parts.join(QStringLiteral("; "));
 }
 
+QStringList MethodSettingsLines(const Settings& settings, bool boredLimit, const QLocale& locale,
+                                const Catalogue& c)
+{
+    QStringList lines;
+    lines << c.translate("tarvik::depth::DepthText", "Global safety factor FS: %1")
+                 .arg(DecimalText(settings.fs, locale));
+    lines << c.translate("tarvik::depth::DepthText", "Methods: %1")
+                 .arg(MethodNames(settings.methods, 0));
+    // Each setting a method shown reads, named by the methods that read it.
+    if (settings.reads(ReadsPointN))
+        lines << c.translate("tarvik::depth::DepthText", "%1 point N: %2")
+                     .arg(MethodNames(settings.methods, ReadsPointN),
+                          settings.pointN == PointN::Tip
+                              ? c.translate("tarvik::depth::DepthText", "at the tip (layer L)")
+                              : c.translate("tarvik::depth::DepthText",
+                                            "the layer below the tip (L + 1)"));
+    if (settings.reads(ReadsFactors))
+        lines << c.translate("tarvik::depth::DepthText", "%1 F1/F2: %2")
+                     .arg(MethodNames(settings.methods, ReadsFactors),
+                          settings.factors == FactorSet::Current
+                              ? c.translate("tarvik::depth::DepthText", "current values")
+                              : c.translate("tarvik::depth::DepthText", "1975 pairs"));
+    if (settings.reads(ReadsNCap))
+        lines << c.translate("tarvik::depth::DepthText", "%1 N cap: %2")
+                     .arg(MethodNames(settings.methods, ReadsNCap),
+                          settings.nCap ? DecimalText(*settings.nCap, locale)
+                                        : c.translate("tarvik::depth::DepthText", "none"));
+    // The criteria of the governing allowable load that the user sets.
+    if (boredLimit)
+        lines << (settings.baseCleaningDeclared
+                      ? c.translate("tarvik::depth::DepthText",
+                                    "Base cleaning: specified and checked (the 1.25·Rl criterion "
+                                    "does not apply)")
+                      : c.translate("tarvik::depth::DepthText",
+                                    "Base cleaning: not declared (the 1.25·Rl criterion applies)"));
+    return lines;
+}
+
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale,
                           const Catalogue& c)
 {
@@ -332,37 +370,7 @@ QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLoc
                      .arg(locale.toString(Perimeter(s), 'f', 4),
                           locale.toString(PointArea(s), 'f', 4));
     }
-    lines << c.translate("tarvik::depth::DepthText", "Global safety factor FS: %1")
-                 .arg(DecimalText(settings.fs, locale));
-    lines << c.translate("tarvik::depth::DepthText", "Methods: %1")
-                 .arg(MethodNames(settings.methods, 0));
-    // Each setting a method shown reads, named by the methods that read it.
-    if (settings.reads(ReadsPointN))
-        lines << c.translate("tarvik::depth::DepthText", "%1 point N: %2")
-                     .arg(MethodNames(settings.methods, ReadsPointN),
-                          settings.pointN == PointN::Tip
-                              ? c.translate("tarvik::depth::DepthText", "at the tip (layer L)")
-                              : c.translate("tarvik::depth::DepthText",
-                                            "the layer below the tip (L + 1)"));
-    if (settings.reads(ReadsFactors))
-        lines << c.translate("tarvik::depth::DepthText", "%1 F1/F2: %2")
-                     .arg(MethodNames(settings.methods, ReadsFactors),
-                          settings.factors == FactorSet::Current
-                              ? c.translate("tarvik::depth::DepthText", "current values")
-                              : c.translate("tarvik::depth::DepthText", "1975 pairs"));
-    if (settings.reads(ReadsNCap))
-        lines << c.translate("tarvik::depth::DepthText", "%1 N cap: %2")
-                     .arg(MethodNames(settings.methods, ReadsNCap),
-                          settings.nCap ? DecimalText(*settings.nCap, locale)
-                                        : c.translate("tarvik::depth::DepthText", "none"));
-    // The criteria of the governing allowable load that the user sets.
-    if (PileTypeInfo(pile.type).boredLimit)
-        lines << (settings.baseCleaningDeclared
-                      ? c.translate("tarvik::depth::DepthText",
-                                    "Base cleaning: specified and checked (the 1.25·Rl criterion "
-                                    "does not apply)")
-                      : c.translate("tarvik::depth::DepthText",
-                                    "Base cleaning: not declared (the 1.25·Rl criterion applies)"));
+    lines << MethodSettingsLines(settings, PileTypeInfo(pile.type).boredLimit, locale, c);
     lines << (pile.structuralLoad
                   ? c.translate("tarvik::depth::DepthText", "Structural working load: %1 kN")
                         .arg(DecimalText(*pile.structuralLoad, locale))

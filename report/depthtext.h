@@ -99,6 +99,12 @@ QString TargetSentence(const std::vector<ResultRow>& rows, const Settings& setti
 QStringList SettingsLines(const Pile& pile, const Settings& settings, const QLocale& locale,
                           const Catalogue& catalogue = Catalogue::installed());
 
+// The lines of SettingsLines that are the methods': FS, the methods, the
+// settings they read and, with boredLimit (a pile whose type has the bored
+// limit), the base cleaning.
+QStringList MethodSettingsLines(const Settings& settings, bool boredLimit, const QLocale& locale,
+                                const Catalogue& catalogue = Catalogue::installed());
+
 // The conventions the results follow, as short paragraphs.
 QStringList ConventionLines(const Catalogue& catalogue = Catalogue::installed());
 

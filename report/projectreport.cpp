@@ -4,9 +4,11 @@
 #include "engine/capacitytext.h"
 #include "engine/layerflags.h"
 #include "engine/sources.h"
+#include "platform/wholefile.h"
 #include "report/depthreport.h"
 #include "report/depthtext.h"
-#include "platform/wholefile.h"
+#include "report/planreport.h"
+#include "report/reportlayout.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -27,6 +29,7 @@ namespace tarvik::depth {
 namespace {
 
 using namespace Qt::StringLiterals;
+using namespace reportlayout;
 
 // Every text of the report, built once per report from the catalogue of its
 // language (whatever language the application speaks); the depth texts it
@@ -170,324 +173,6 @@ ReportTexts ReportTextsFor(const Catalogue& c)
 }
 
 // ---------------------------------------------------------------------------
-// Blocks and their layout.
-
-struct Column {
-    QString header;
-    double weight; // share of the page width
-    Qt::Alignment align = Qt::AlignRight;
-    bool whole = false; // its cells are never wrapped (a criterion's name)
-};
-
-struct Table {
-    std::vector<Column> columns;
-    std::vector<QStringList> rows;
-    std::vector<bool> strong; // rows in bold, when set
-};
-
-using Painter = std::function<void(QPainter&, const QRectF&)>;
-
-struct Block {
-    enum Kind {
-        Title,
-        Heading,
-        Subheading,
-        Paragraph,
-        Line,
-        Small,
-        TableBlock,
-        Chart,
-        Custom,
-        Break
-    };
-    Kind kind = Paragraph;
-    QString text;
-    Table table;
-    Painter paint;
-    double height = 0; // Chart and Custom: their height
-};
-
-struct Fonts {
-    QFont title, heading, subheading, body, small, tableHead, table;
-};
-
-// A piece placed on a page.
-struct Placed {
-    QRectF rect;
-    Painter paint;
-};
-
-class Layout {
-  public:
-    Layout(const Fonts& fonts, QPaintDevice* device, const QRectF& body)
-        : m_fonts(fonts), m_device(device), m_body(body)
-    {
-    }
-
-    std::vector<std::vector<Placed>> paginate(const std::vector<Block>& blocks)
-    {
-        m_pages.assign(1, {});
-        m_widths.clear(); // by the address of each table of blocks
-        m_y = m_body.top();
-        for (size_t i = 0; i < blocks.size(); ++i) {
-            const Block& block = blocks[i];
-            if (block.kind == Block::Break) {
-                if (m_y > m_body.top())
-                    newPage();
-                continue;
-            }
-            if (block.kind == Block::TableBlock) {
-                placeTable(block.table);
-                continue;
-            }
-            // A heading is kept with the first piece of what follows it.
-            const double need = keepHeight(blocks, i);
-            if (m_y > m_body.top() && m_y + need > m_body.bottom())
-                newPage();
-            place(height(block), painterOf(block));
-            m_y += gapAfter(block);
-        }
-        return m_pages;
-    }
-
-  private:
-    static bool isHeading(const Block& b)
-    {
-        return b.kind == Block::Heading || b.kind == Block::Subheading;
-    }
-
-    // The height that must fit for block i to stay on this page: itself,
-    // and for a heading the first piece of the next block.
-    double keepHeight(const std::vector<Block>& blocks, size_t i)
-    {
-        const Block& block = blocks[i];
-        double need = height(block);
-        if (!isHeading(block) || i + 1 >= blocks.size())
-            return need;
-        need += gapAfter(block);
-        const Block& next = blocks[i + 1];
-        if (next.kind == Block::TableBlock) {
-            const Table& t = next.table;
-            need += rowHeight(t, headerCells(t), m_fonts.tableHead);
-            if (!t.rows.empty())
-                need += rowHeight(t, t.rows.front(), m_fonts.table);
-            return need;
-        }
-        return need + keepHeight(blocks, i + 1);
-    }
-
-    void newPage()
-    {
-        m_pages.emplace_back();
-        m_y = m_body.top();
-    }
-
-    void place(double h, Painter paint)
-    {
-        m_pages.back().push_back({QRectF(m_body.left(), m_y, m_body.width(), h), std::move(paint)});
-        m_y += h;
-    }
-
-    const QFont& fontOf(const Block& b) const
-    {
-        switch (b.kind) {
-        case Block::Title:
-            return m_fonts.title;
-        case Block::Heading:
-            return m_fonts.heading;
-        case Block::Subheading:
-            return m_fonts.subheading;
-        case Block::Small:
-            return m_fonts.small;
-        default:
-            return m_fonts.body;
-        }
-    }
-
-    double textHeight(const QFont& font, double width, const QString& text) const
-    {
-        const QFontMetricsF fm(font, m_device);
-        return fm.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, text).height();
-    }
-
-    double lineHeight(const QFont& font) const { return QFontMetricsF(font, m_device).height(); }
-
-    double height(const Block& b) const
-    {
-        switch (b.kind) {
-        case Block::Chart:
-        case Block::Custom:
-            return b.height;
-        case Block::Heading:
-        case Block::Subheading:
-            return 0.6 * lineHeight(fontOf(b)) + textHeight(fontOf(b), m_body.width(), b.text);
-        default:
-            return textHeight(fontOf(b), m_body.width(), b.text);
-        }
-    }
-
-    double gapAfter(const Block& b) const
-    {
-        const double line = lineHeight(m_fonts.body);
-        switch (b.kind) {
-        case Block::Heading:
-        case Block::Subheading:
-            return 0.3 * line;
-        case Block::Title:
-            return 0.8 * line;
-        case Block::Line: // a line of a list
-            return 0.15 * line;
-        default:
-            return 0.6 * line;
-        }
-    }
-
-    Painter painterOf(const Block& b) const
-    {
-        if (b.kind == Block::Chart || b.kind == Block::Custom)
-            return b.paint;
-        const QFont font = fontOf(b);
-        const QString text = b.text;
-        const bool heading = isHeading(b);
-        const double pad = heading ? 0.6 * lineHeight(font) : 0;
-        return [font, text, pad](QPainter& p, const QRectF& r) {
-            p.setFont(font);
-            p.setPen(Qt::black);
-            p.drawText(r.adjusted(0, pad, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                       text);
-        };
-    }
-
-    static QStringList headerCells(const Table& t)
-    {
-        QStringList cells;
-        for (const Column& c : t.columns)
-            cells << c.header;
-        return cells;
-    }
-
-    // By weight, but no column narrower than the longest word of its header
-    // (each language has its own): the columns whose cells leave room on one
-    // line give it. Once per table.
-    const std::vector<double>& columnWidths(const Table& t) const
-    {
-        const auto known = m_widths.find(&t);
-        if (known != m_widths.end())
-            return known->second;
-        double total = 0;
-        for (const Column& c : t.columns)
-            total += c.weight;
-        const QFontMetricsF head(m_fonts.tableHead, m_device);
-        const QFontMetricsF body(m_fonts.table, m_device);
-        const double pad = 2 * cellPad(m_fonts.tableHead) + 1;
-        std::vector<double> widths;
-        std::vector<double> least;
-        std::vector<double> room;
-        double need = 0;
-        double spare = 0;
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            const Column& c = t.columns[i];
-            widths.push_back(m_body.width() * c.weight / total);
-            double word = 0;
-            for (const QString& part : c.header.split(u' ', Qt::SkipEmptyParts))
-                word = std::max(word, head.horizontalAdvance(part));
-            least.push_back(word + pad);
-            double line = least.back();
-            for (const QStringList& row : t.rows)
-                if (qsizetype(i) < row.size())
-                    line = std::max(line, body.horizontalAdvance(row[qsizetype(i)]) + pad);
-            if (c.whole) // measured in bold: a row may be in bold
-                for (const QStringList& row : t.rows)
-                    if (qsizetype(i) < row.size())
-                        least.back() =
-                            std::max(least.back(), head.horizontalAdvance(row[qsizetype(i)]) + pad);
-            room.push_back(std::max(0.0, widths.back() - line));
-            need += std::max(0.0, least.back() - widths.back());
-            spare += room.back();
-        }
-        if (need > 0 && spare > 0) {
-            const double share = std::min(1.0, need / spare);
-            for (size_t i = 0; i < widths.size(); ++i)
-                widths[i] = std::max(least[i], widths[i] - room[i] * share);
-        }
-        return m_widths.emplace(&t, std::move(widths)).first->second;
-    }
-
-    double cellPad(const QFont& font) const { return 0.25 * lineHeight(font); }
-
-    double rowHeight(const Table& t, const QStringList& cells, const QFont& font) const
-    {
-        const std::vector<double> widths = columnWidths(t);
-        const double pad = cellPad(font);
-        double h = lineHeight(font);
-        for (qsizetype c = 0; c < cells.size() && size_t(c) < widths.size(); ++c)
-            h = std::max(h, textHeight(font, widths[size_t(c)] - 2 * pad, cells[c]));
-        return h + 2 * pad;
-    }
-
-    Painter rowPainter(const Table& t, const QStringList& cells, const QFont& font,
-                       bool header) const
-    {
-        const std::vector<double> widths = columnWidths(t);
-        std::vector<Qt::Alignment> aligns;
-        for (const Column& c : t.columns)
-            aligns.push_back(c.align);
-        const double pad = cellPad(font);
-        return [widths, aligns, cells, font, header, pad](QPainter& p, const QRectF& r) {
-            if (header)
-                p.fillRect(r, QColor(232, 236, 240));
-            p.setFont(font);
-            double x = r.left();
-            for (size_t c = 0; c < widths.size(); ++c) {
-                const QRectF cell(x, r.top(), widths[c], r.height());
-                p.setPen(QPen(QColor(150, 150, 150), 0));
-                p.drawRect(cell);
-                p.setPen(Qt::black);
-                if (qsizetype(c) < cells.size())
-                    p.drawText(cell.adjusted(pad, pad, -pad, -pad),
-                               Qt::TextWordWrap | Qt::AlignTop |
-                                   (header ? Qt::AlignHCenter : aligns[c]),
-                               cells[qsizetype(c)]);
-                x += widths[c];
-            }
-        };
-    }
-
-    // A table: its header, then its rows; a row that does not fit goes to
-    // the next page under the header again; the header never ends a page.
-    void placeTable(const Table& t)
-    {
-        const QStringList head = headerCells(t);
-        const double headH = rowHeight(t, head, m_fonts.tableHead);
-        QFont bold = m_fonts.table;
-        bold.setBold(true);
-        bool headerShown = false;
-        for (size_t i = 0; i < t.rows.size(); ++i) {
-            const bool strong = i < t.strong.size() && t.strong[i];
-            const QFont& font = strong ? bold : m_fonts.table;
-            const double h = rowHeight(t, t.rows[i], font);
-            if (!headerShown || m_y + h > m_body.bottom()) {
-                if (headerShown || (m_y > m_body.top() && m_y + headH + h > m_body.bottom()))
-                    newPage();
-                place(headH, rowPainter(t, head, m_fonts.tableHead, true));
-                headerShown = true;
-            }
-            place(h, rowPainter(t, t.rows[i], font, false));
-        }
-        if (!headerShown)
-            place(headH, rowPainter(t, head, m_fonts.tableHead, true));
-        m_y += 0.6 * lineHeight(m_fonts.body);
-    }
-
-    Fonts m_fonts;
-    QPaintDevice* m_device;
-    QRectF m_body;
-    double m_y = 0;
-    std::vector<std::vector<Placed>> m_pages;
-    mutable std::map<const Table*, std::vector<double>> m_widths;
-};
-
-// ---------------------------------------------------------------------------
 // Content.
 
 QString numberText(double value, const QLocale& locale, int decimals)
@@ -536,17 +221,25 @@ void PaintSiteChart(QPainter& painter, const QRectF& area, const ProjectReport& 
 class ReportBuilder {
   public:
     ReportBuilder(const ProjectReport& report, const ReportTexts& texts, const Fonts& fonts,
-                  QPaintDevice* device, double width)
-        : r(report), t(texts), m_fonts(fonts), m_device(device), m_width(width)
+                  QPaintDevice* device, const QSizeF& body)
+        : r(report), t(texts), m_fonts(fonts), m_device(device), m_width(body.width()), m_body(body)
     {
     }
 
     std::vector<Block> build()
     {
-        titlePage();
-        siteSection();
-        for (const ReportBorehole& b : r.boreholes)
-            boreholeSection(b);
+        if (r.planOnly && r.plan) {
+            add(Block::Title, t.documentTitle);
+            titleBlock();
+            planSection(false);
+        } else {
+            titlePage();
+            siteSection();
+            for (const ReportBorehole& b : r.boreholes)
+                boreholeSection(b);
+            if (r.plan)
+                planSection(true);
+        }
         sourcesSection();
         return std::move(m_blocks);
     }
@@ -1060,6 +753,14 @@ class ReportBuilder {
                     u'.');
     }
 
+    void planSection(bool pageBreak)
+    {
+        const PlanSectionInput input{&*r.plan, r.settings, r.locale, &t.catalogue,
+                                     &m_fonts, m_device,   m_body};
+        std::vector<Block> blocks = PlanSectionBlocks(input, pageBreak);
+        std::move(blocks.begin(), blocks.end(), std::back_inserter(m_blocks));
+    }
+
     void sourcesSection()
     {
         add(Block::Heading, t.conventions);
@@ -1070,10 +771,14 @@ class ReportBuilder {
         // In the report's language's style: ABNT NBR 6023 in Portuguese,
         // author-year otherwise.
         const bool abnt = r.locale.language() == QLocale::Portuguese;
-        for (const SourceRow& s : Sources)
+        const auto source = [&](const SourceRow& s) {
             add(Block::Small,
                 SourceReference(s, abnt) + u" — "_s +
                     t.catalogue.translate("tarvik::depth::Sources", s.usedFor.data()) + u'.');
+        };
+        std::for_each(Sources.begin(), Sources.end(), source);
+        if (r.plan)
+            std::for_each(PlanSources.begin(), PlanSources.end(), source);
     }
 
     const ProjectReport& r;
@@ -1081,40 +786,17 @@ class ReportBuilder {
     Fonts m_fonts;
     QPaintDevice* m_device;
     double m_width;
+    QSizeF m_body;
     std::vector<Block> m_blocks;
 };
-
-Fonts ReportFonts()
-{
-    // Whatever family the machine gives by default; only the sizes are set.
-    Fonts f;
-    QFont base;
-    base.setStyleHint(QFont::SansSerif);
-    f.body = base;
-    f.body.setPointSizeF(9);
-    f.small = base;
-    f.small.setPointSizeF(7.5);
-    f.table = base;
-    f.table.setPointSizeF(7.5);
-    f.tableHead = f.table;
-    f.tableHead.setBold(true);
-    f.title = base;
-    f.title.setPointSizeF(15);
-    f.title.setBold(true);
-    f.heading = base;
-    f.heading.setPointSizeF(12.5);
-    f.heading.setBold(true);
-    f.subheading = base;
-    f.subheading.setPointSizeF(10);
-    f.subheading.setBold(true);
-    return f;
-}
 
 } // namespace
 
 QByteArray ProjectReportPdf(const ProjectReport& report)
 {
-    const ReportTexts texts = ReportTextsFor(Catalogue(report.locale));
+    ReportTexts texts = ReportTextsFor(Catalogue(report.locale));
+    if (report.planOnly && report.plan)
+        texts.documentTitle = PlanReportTitle(texts.catalogue);
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -1134,10 +816,9 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
         const double line = QFontMetricsF(fonts.small, &writer).height();
         const QRectF body = full.adjusted(0, 2.2 * line, 0, -2.2 * line);
 
-        ReportBuilder builder(report, texts, fonts, &writer, body.width());
+        ReportBuilder builder(report, texts, fonts, &writer, body.size());
         const std::vector<Block> blocks = builder.build();
-        Layout layout(fonts, &writer, body);
-        const std::vector<std::vector<Placed>> pages = layout.paginate(blocks);
+        const std::vector<std::vector<Placed>> pages = Paginate(blocks, fonts, &writer, body);
 
         QString header = builder.projectTitle();
         if (!report.info.jobNumber.isEmpty())
@@ -1177,7 +858,7 @@ QByteArray ProjectReportPdf(const ProjectReport& report)
 
 ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QString& projectName,
                                  const ProjectInfo& info, const QLocale& locale,
-                                 std::optional<int> only)
+                                 std::optional<int> only, const PlanEvaluation* plan)
 {
     const Catalogue catalogue(locale);
     ProjectReport report;
@@ -1213,6 +894,22 @@ ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QStr
     report.site = evaluation.site.result;
     report.siteBoreholes = int(evaluation.site.boreholes.size());
     report.siteCurves = evaluation.site.curves;
+    if (plan)
+        report.plan = *plan;
+    return report;
+}
+
+ProjectReport PlanReportOf(const PlanEvaluation& plan, const Settings& settings,
+                           const QString& projectName, const ProjectInfo& info,
+                           const QLocale& locale)
+{
+    ProjectReport report;
+    report.projectName = projectName;
+    report.info = info;
+    report.settings = settings;
+    report.locale = locale;
+    report.plan = plan;
+    report.planOnly = true;
     return report;
 }
 

@@ -11,8 +11,9 @@
 
 #include "engine/capacity.h"
 #include "engine/evaluation.h"
-#include "engine/governing.h"
 #include "engine/files/readers.h"
+#include "engine/governing.h"
+#include "engine/plan.h"
 #include "engine/site.h"
 
 #include <QDate>
@@ -58,14 +59,30 @@ struct ProjectReport {
     QDate date = QDate::currentDate(); // when info.date is empty
     // The report's language: its texts and the format of its numbers.
     QLocale locale;
+    // The project's foundation plan as made (engine/plan.h): its section
+    // (report/planreport.h) after the boreholes, and its sources with the
+    // others. nullopt: the project has none.
+    std::optional<PlanEvaluation> plan;
+    // The report of the plan alone: the title block, the plan's section and
+    // the conventions and sources (PlanReportOf).
+    bool planOnly = false;
 };
 
 // The report of an evaluated project: every borehole, or only the one at
-// index only (the site is the project's all the same). The report shows what
-// the evaluation holds and computes nothing again.
+// index only (the site is the project's all the same); with plan, the plan's
+// section too (the plan made for this evaluation's project). The report
+// shows what the evaluation and the plan hold and computes nothing again.
 ProjectReport ReportOfEvaluation(const ProjectEvaluation& evaluation, const QString& projectName,
                                  const ProjectInfo& info, const QLocale& locale,
-                                 std::optional<int> only = std::nullopt);
+                                 std::optional<int> only = std::nullopt,
+                                 const PlanEvaluation* plan = nullptr);
+
+// The report of a plan alone (tarvik-cli plan --format pdf): the title block,
+// the plan's section, the conventions and sources. settings: the methods'
+// settings the plan used.
+ProjectReport PlanReportOf(const PlanEvaluation& plan, const Settings& settings,
+                           const QString& projectName, const ProjectInfo& info,
+                           const QLocale& locale);
 
 // Writes the report as an A4 PDF, whole or not at all. On failure returns
 // false and sets *errorText to the path and reason.

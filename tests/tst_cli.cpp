@@ -1666,6 +1666,47 @@ class TestCli : public QObject {
                  notProject.err.constData());
     }
 
+    // The plan's report goes to --output, whole, in --report-lang's
+    // language: the project file's title block, the plan's section; a write
+    // that fails leaves nothing.
+    void planReport()
+    {
+#ifndef TARVIK_CLI_HAS_PDF
+        QSKIP("built without the desktop program: no PDF output");
+#else
+        writePlanInputs();
+        const Run en = runPlan("--candidates priced.csv --format pdf -o plan.pdf");
+        QCOMPARE(en.status, 1); // P2
+        QVERIFY(en.out.isEmpty());
+        QVERIFY(read("plan.pdf").startsWith("%PDF-"));
+        const Run pt =
+            runPlan("--candidates priced.csv --format pdf --report-lang pt_BR -o plano.pdf");
+        QCOMPARE(pt.status, 1);
+        QVERIFY2(pt.err.contains("column P2: no candidate carries it"), pt.err.constData());
+        const Run nowhere =
+            runPlan("--candidates priced.csv --format pdf -o no-such-folder/plan.pdf");
+        QCOMPARE(nowhere.status, 1);
+        QVERIFY2(nowhere.err.contains("no-such-folder/plan.pdf"), nowhere.err.constData());
+        QVERIFY(!QFileInfo::exists(path("no-such-folder")));
+
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const auto& [file, words] :
+             {std::pair{"plan.pdf", QStringList{u"Foundation plan: design report"_s, u"Column P1"_s,
+                                                u"Plan drawing"_s, u"SP-01"_s}},
+              std::pair{"plano.pdf", QStringList{u"Plano de fundações: relatório de projeto"_s,
+                                                 u"Pilar P1"_s}}}) {
+            QProcess text;
+            text.start(pdftotext, {path(file), QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString all = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+            for (const QString& word : words)
+                QVERIFY2(all.contains(word), qPrintable(word + u": "_s + all.left(300)));
+        }
+#endif
+    }
+
     void textJsonHelpAndVersion()
     {
         const Run text = run(Args("--pile franki --diameter 0.5 check.csv"));

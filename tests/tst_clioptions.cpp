@@ -445,8 +445,12 @@ class TestCliOptions : public QObject {
         QTest::newRow("basis") << plan + u"--by average p.tarvik"_s << u"none of site, nearest"_s;
         QTest::newRow("boreholes of the nearest")
             << plan + u"--by nearest --boreholes SP-1 p.tarvik"_s << u"goes with --by site"_s;
-        QTest::newRow("pdf") << plan + u"--format pdf -o p.pdf p.tarvik"_s
-                             << u"none of text, csv, json, dxf"_s;
+        QTest::newRow("xlsx") << plan + u"--format xlsx -o p.xlsx p.tarvik"_s
+                              << u"none of text, csv, json, dxf, pdf"_s;
+        QTest::newRow("pdf to standard output")
+            << plan + u"--format pdf p.tarvik"_s << u"--format pdf needs --output FILE"_s;
+        QTest::newRow("report language without a report")
+            << plan + u"--report-lang pt_BR p.tarvik"_s << u"goes with --format pdf"_s;
         QTest::newRow("dxf to standard output")
             << plan + u"--format dxf p.tarvik"_s << u"--format dxf needs --output FILE"_s;
         QTest::newRow("no project") << plan.trimmed() << u"plan needs one project file"_s;
@@ -575,6 +579,10 @@ class TestCliOptions : public QObject {
         QTest::newRow("report language only")
             << "--format pdf -o r.pdf --report-lang system x.csv" << true << none
             << std::optional(LanguageChoice::System);
+        QTest::newRow("the plan's report")
+            << "plan --columns c --candidates k --cap-height 1 --edge-distance 0.3 --format pdf "
+               "-o p.pdf --report-lang pt_BR p.tarvik"
+            << true << none << std::optional(LanguageChoice::PortugueseBrazil);
     }
     void readsTheLanguages()
     {

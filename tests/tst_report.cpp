@@ -320,9 +320,9 @@ class TestReport : public QObject {
         }
     }
 
-    // Each guide lists every source of the table with its authors and title
-    // as the report of its language does: author-year in English, ABNT NBR
-    // 6023 in Portuguese.
+    // Each guide lists every source of the tables (the plan's too) with its
+    // authors and title as the report of its language does: author-year in
+    // English, ABNT NBR 6023 in Portuguese.
     void guideListsTheSources_data()
     {
         QTest::addColumn<QString>("path");
@@ -337,7 +337,9 @@ class TestReport : public QObject {
         QFile guide(path);
         QVERIFY2(guide.open(QIODevice::ReadOnly), qPrintable(guide.errorString()));
         const QString text = QString::fromUtf8(guide.readAll()).simplified();
-        for (const SourceRow& source : Sources) {
+        std::vector<SourceRow> sources(Sources.begin(), Sources.end());
+        sources.insert(sources.end(), PlanSources.begin(), PlanSources.end());
+        for (const SourceRow& source : sources) {
             const QString reference = SourceReference(source, abnt);
             QVERIFY2(text.contains(reference), qPrintable(reference));
         }

@@ -621,10 +621,6 @@ Ele está em:
         <translation>como para os resultados</translation>
     </message>
     <message>
-        <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; dxf the drawing, to --output</source>
-        <translation>padrão text: a tabela do plano, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela do plano; json cada grupo com as suas estacas; dxf o desenho, em --output</translation>
-    </message>
-    <message>
         <source>the language of the messages and the text output</source>
         <translation>o idioma das mensagens e da saída em texto</translation>
     </message>
@@ -635,6 +631,10 @@ Ele está em:
     <message>
         <source>Exit status: 0 every column has a group; 1 a column that no candidate carries (the plan is still written, and standard error names it), an input refused, a borehole left out, a plan that cannot be made, or the output could not be written; 2 bad usage.</source>
         <translation>Código de saída: 0 todo pilar tem um grupo; 1 um pilar que nenhuma candidata suporta (o plano é escrito assim mesmo, e a saída de erro padrão o nomeia), uma entrada recusada, uma sondagem que ficou de fora, um plano que não pode ser feito, ou a saída não pôde ser escrita; 2 uso incorreto.</translation>
+    </message>
+    <message>
+        <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; dxf the drawing, to --output; pdf the report (the settings, the schedule, the totals, the drawing to scale and each column&apos;s group), to --output</source>
+        <translation>padrão text: a tabela de estacas, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela de estacas; json cada grupo com as suas estacas; dxf o desenho, em --output; pdf o relatório (os parâmetros, a tabela de estacas, os totais, o desenho em escala e o grupo de cada pilar), em --output</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2815,341 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PlanPainter</name>
+    <message>
+        <source>%1 × %2 × %2 m</source>
+        <comment>piles × a square pile&apos;s side</comment>
+        <translation>%1 × %2 × %2 m</translation>
+    </message>
+    <message>
+        <source>%1 × Ø %2 m</source>
+        <comment>piles × a round pile&apos;s diameter</comment>
+        <translation>%1 × Ø %2 m</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>no pile group</source>
+        <translation>sem grupo de estacas</translation>
+    </message>
+    <message>
+        <source>tip %1 m</source>
+        <translation>ponta %1 m</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanReport</name>
+    <message>
+        <source>Foundation plan</source>
+        <translation>Plano de fundações</translation>
+    </message>
+    <message>
+        <source>1 pile</source>
+        <translation>1 estaca</translation>
+    </message>
+    <message>
+        <source>%1 piles</source>
+        <translation>%1 estacas</translation>
+    </message>
+    <message>
+        <source>%1, %2 (%3)</source>
+        <comment>a pile group: candidate, piles and layout</comment>
+        <translation>%1, %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Settings and assumptions</source>
+        <translation>Parâmetros e hipóteses</translation>
+    </message>
+    <message>
+        <source>The engineer&apos;s settings (no published rule gives these values; the engineer chose them):</source>
+        <translation>Parâmetros do engenheiro (nenhuma regra publicada dá estes valores; o engenheiro os escolheu):</translation>
+    </message>
+    <message>
+        <source>From published rules:</source>
+        <translation>De regras publicadas:</translation>
+    </message>
+    <message>
+        <source>Capacity by depth of each candidate:</source>
+        <translation>Capacidade por profundidade de cada candidata:</translation>
+    </message>
+    <message>
+        <source>Cut-off: %1 m below ground, the caps&apos; base; a pile&apos;s length is its tip depth less the cut-off</source>
+        <translation>Arrasamento: %1 m abaixo do terreno, a base dos blocos; o comprimento de uma estaca é a profundidade da ponta menos o arrasamento</translation>
+    </message>
+    <message>
+        <source>Cap height: %1 m</source>
+        <translation>Altura do bloco: %1 m</translation>
+    </message>
+    <message>
+        <source>Edge distance: %1 m, from a pile&apos;s axis to the cap&apos;s face</source>
+        <translation>Distância à borda: %1 m, do eixo de uma estaca à face do bloco</translation>
+    </message>
+    <message>
+        <source>Group efficiency η: %1, multiplies each pile&apos;s governing allowable load</source>
+        <translation>Eficiência do grupo η: %1, multiplica a carga admissível governante de cada estaca</translation>
+    </message>
+    <message>
+        <source>Hold depth: %1 m: a tip carries a pile&apos;s load when every tip from it down to this depth below does</source>
+        <translation>Profundidade de garantia: %1 m: uma ponta suporta a carga de uma estaca quando toda ponta dela até esta profundidade abaixo a suporta</translation>
+    </message>
+    <message>
+        <source>Cap weight: left out of each column&apos;s load</source>
+        <translation>Peso do bloco: não somado à carga de cada pilar</translation>
+    </message>
+    <message>
+        <source>Spacing of %1: %2 D, raised above the %3 D minimum</source>
+        <translation>Espaçamento de %1: %2 D, aumentado acima do mínimo de %3 D</translation>
+    </message>
+    <message>
+        <source>Prices: each candidate&apos;s price per metre (in the table of candidate piles)</source>
+        <translation>Preços: o preço por metro de cada candidata (na tabela das estacas candidatas)</translation>
+    </message>
+    <message>
+        <source>Cap concrete: %1 per m³</source>
+        <translation>Concreto do bloco: %1 por m³</translation>
+    </message>
+    <message>
+        <source>Fixed cost per pile: %1</source>
+        <translation>Custo fixo por estaca: %1</translation>
+    </message>
+    <message>
+        <source>Each column takes the cheapest group that carries it.</source>
+        <translation>Cada pilar recebe o grupo mais barato que o suporta.</translation>
+    </message>
+    <message>
+        <source>No price is given: each column takes the group of least total pile length, then of least cap concrete.</source>
+        <translation>Nenhum preço foi dado: cada pilar recebe o grupo de menor comprimento total de estacas, depois de menor concreto de bloco.</translation>
+    </message>
+    <message>
+        <source>Spacing between pile axes at least %1 D for driven precast and steel piles, %2 D for piles cast in place, never under %3 m: NBR 6122 as Alva (2007) reproduces it</source>
+        <translation>Espaçamento entre eixos de estacas de pelo menos %1 D para estacas cravadas pré-moldadas e de aço, %2 D para estacas moldadas in loco, nunca menos de %3 m: NBR 6122 como Alva (2007) a reproduz</translation>
+    </message>
+    <message>
+        <source>Cap weight: %1 kN/m³ × the cap&apos;s volume, added to each column&apos;s load (reinforced concrete, NBR 6118:2014, item 8.2.2)</source>
+        <translation>Peso do bloco: %1 kN/m³ × o volume do bloco, somado à carga de cada pilar (concreto armado, NBR 6118:2014, item 8.2.2)</translation>
+    </message>
+    <message>
+        <source>Layouts of 1 to 6 piles as the USP PEF0522 course notes and Alva (2007) draw them; no reachable source gives layouts of 7 to 9 piles (a hexagon around a centre pile, grids of 2 × 4 and 3 × 3)</source>
+        <translation>Disposições de 1 a 6 estacas como as desenham as notas de aula PEF0522 da USP e Alva (2007); nenhuma fonte acessível dá disposições de 7 a 9 estacas (um hexágono em torno de uma estaca central, malhas de 2 × 4 e 3 × 3)</translation>
+    </message>
+    <message>
+        <source>Caps of more than %1 piles are flagged (USP PEF0522 course notes)</source>
+        <translation>Blocos de mais de %1 estacas são assinalados (notas de aula PEF0522 da USP)</translation>
+    </message>
+    <message>
+        <source>Pile loads under a rigid cap: Pi = (N + W)/n + My·xi/Σx² + Mx·yi/Σy²; a pile in tension is not accepted (no uplift rule is applied); horizontal loads per pile are reported, not checked</source>
+        <translation>Cargas nas estacas sob um bloco rígido: Pi = (N + W)/n + My·xi/Σx² + Mx·yi/Σy²; uma estaca tracionada não é aceita (nenhuma regra de arrancamento é aplicada); as forças horizontais por estaca são informadas, não verificadas</translation>
+    </message>
+    <message>
+        <source>Basis: the site&apos;s characteristic values (NBR 6122) over the boreholes %1</source>
+        <translation>Base: os valores característicos do terreno (NBR 6122) sobre as sondagens %1</translation>
+    </message>
+    <message>
+        <source>Basis: each column&apos;s nearest borehole, of %1; the schedule names it with its distance</source>
+        <translation>Base: a sondagem mais próxima de cada pilar, entre %1; a tabela de estacas a nomeia com a sua distância</translation>
+    </message>
+    <message>
+        <source>Borehole %1 is left out: %2</source>
+        <translation>A sondagem %1 fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>%1: no method chosen computes for it: %2</source>
+        <translation>%1: nenhum método escolhido calcula para ela: %2</translation>
+    </message>
+    <message>
+        <source>Candidate piles</source>
+        <translation>Estacas candidatas</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>Structural working load (kN)</source>
+        <translation>Carga estrutural admissível (kN)</translation>
+    </message>
+    <message>
+        <source>Spacing (m)</source>
+        <translation>Espaçamento (m)</translation>
+    </message>
+    <message>
+        <source>Price per m</source>
+        <translation>Preço por m</translation>
+    </message>
+    <message>
+        <source>%1 (%2 D)</source>
+        <translation>%1 (%2 D)</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tabela de estacas</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Pilar</translation>
+    </message>
+    <message>
+        <source>Borehole</source>
+        <translation>Sondagem</translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation>Distância (m)</translation>
+    </message>
+    <message>
+        <source>Piles</source>
+        <translation>Estacas</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Tip (m)</source>
+        <translation>Ponta (m)</translation>
+    </message>
+    <message>
+        <source>Length (m)</source>
+        <translation>Comprimento (m)</translation>
+    </message>
+    <message>
+        <source>Max (kN)</source>
+        <comment>the most loaded pile&apos;s load</comment>
+        <translation>Máx. (kN)</translation>
+    </message>
+    <message>
+        <source>Min (kN)</source>
+        <comment>the least loaded pile&apos;s load</comment>
+        <translation>Mín. (kN)</translation>
+    </message>
+    <message>
+        <source>Allowable (kN)</source>
+        <translation>Admissível (kN)</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>no group</source>
+        <translation>sem grupo</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+    <message>
+        <source>Piles: %1</source>
+        <translation>Estacas: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 m</source>
+        <translation>%1: %2, %3 m</translation>
+    </message>
+    <message>
+        <source>Pile concrete: %1 m³</source>
+        <translation>Concreto das estacas: %1 m³</translation>
+    </message>
+    <message>
+        <source>Cap concrete: %1 m³</source>
+        <translation>Concreto dos blocos: %1 m³</translation>
+    </message>
+    <message>
+        <source>Cost: %1</source>
+        <translation>Custo: %1</translation>
+    </message>
+    <message>
+        <source>Columns without a group: %1</source>
+        <translation>Pilares sem grupo: %1</translation>
+    </message>
+    <message>
+        <source>Plan drawing</source>
+        <translation>Desenho do plano</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1 on A4. Coordinates in metres, as the columns give them; y up.</source>
+        <translation>Escala 1:%1 em A4. Coordenadas em metros, como os pilares as dão; y para cima.</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Pilares</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Pilar %1</translation>
+    </message>
+    <message>
+        <source>Position: x %1 m, y %2 m</source>
+        <translation>Posição: x %1 m, y %2 m</translation>
+    </message>
+    <message>
+        <source>Loads: N %1 kN, Mx %2 kN·m, My %3 kN·m, Hx %4 kN, Hy %5 kN</source>
+        <translation>Cargas: N %1 kN, Mx %2 kN·m, My %3 kN·m, Hx %4 kN, Hy %5 kN</translation>
+    </message>
+    <message>
+        <source>Nearest borehole: %1, %2 m away</source>
+        <translation>Sondagem mais próxima: %1, a %2 m</translation>
+    </message>
+    <message>
+        <source>No candidate carries this column. Each candidate&apos;s largest layout, and what it fails:</source>
+        <translation>Nenhuma candidata suporta este pilar. A maior disposição de cada candidata, e a verificação em que falha:</translation>
+    </message>
+    <message>
+        <source>Group: %1, spacing %2 m</source>
+        <translation>Grupo: %1, espaçamento %2 m</translation>
+    </message>
+    <message>
+        <source>Tip at %1 m, length %2 m; allowable load of a pile %3 kN (%4)</source>
+        <translation>Ponta a %1 m, comprimento %2 m; carga admissível de uma estaca %3 kN (%4)</translation>
+    </message>
+    <message>
+        <source>Cap: %1 × %2 × %3 m, %4 m³</source>
+        <translation>Bloco: %1 × %2 × %3 m, %4 m³</translation>
+    </message>
+    <message>
+        <source>Cap weight: %1 kN, added to N</source>
+        <translation>Peso do bloco: %1 kN, somado a N</translation>
+    </message>
+    <message>
+        <source>Cap weight: left out</source>
+        <translation>Peso do bloco: não considerado</translation>
+    </message>
+    <message>
+        <source>x from the column (m)</source>
+        <translation>x a partir do pilar (m)</translation>
+    </message>
+    <message>
+        <source>y from the column (m)</source>
+        <translation>y a partir do pilar (m)</translation>
+    </message>
+    <message>
+        <source>Load (kN)</source>
+        <translation>Carga (kN)</translation>
+    </message>
+    <message>
+        <source>Runner-up: %1: %2</source>
+        <translation>Segunda opção: %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in one cap, more than the %2 advised (USP PEF0522 course notes)</source>
+        <translation>%1 num só bloco, mais que as %2 aconselhadas (notas de aula PEF0522 da USP)</translation>
+    </message>
+    <message>
+        <source>Its cap overlaps that of %1: a combined cap is not designed</source>
+        <translation>O seu bloco se sobrepõe ao de %1: um bloco conjunto não é dimensionado</translation>
+    </message>
+    <message>
+        <source>Horizontal load per pile: Hx %1 kN, Hy %2 kN, not checked</source>
+        <translation>Força horizontal por estaca: Hx %1 kN, Hy %2 kN, não verificada</translation>
+    </message>
+    <message>
+        <source>Foundation plan: design report</source>
+        <translation>Plano de fundações: relatório de projeto</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
@@ -4544,6 +4879,18 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>the bored-pile limit 1.25·Rl (item 8.2.1.2); the characteristic resistance of a site (ξ1, ξ2); the factors of safety</source>
         <translation>o limite de estacas escavadas 1,25·Rl (item 8.2.1.2); a resistência característica de um terreno (ξ1, ξ2); os fatores de segurança</translation>
+    </message>
+    <message>
+        <source>the minimum spacing 2.5 D (driven precast) and 3 D (cast in place), never under 0.60 m, as it reproduces NBR 6122; layouts of 5 and 6 piles</source>
+        <translation>o espaçamento mínimo 2,5 D (pré-moldadas cravadas) e 3 D (moldadas in loco), nunca menos de 0,60 m, como reproduz a NBR 6122; disposições de 5 e 6 estacas</translation>
+    </message>
+    <message>
+        <source>3 piles on an equilateral triangle, 4 on a square; caps of more than 6 piles to be avoided</source>
+        <translation>3 estacas em triângulo equilátero, 4 em quadrado; evitar blocos de mais de 6 estacas</translation>
+    </message>
+    <message>
+        <source>the specific weight of reinforced concrete, 25 kN/m³ (item 8.2.2)</source>
+        <translation>o peso específico do concreto armado, 25 kN/m³ (item 8.2.2)</translation>
     </message>
 </context>
 <context>
