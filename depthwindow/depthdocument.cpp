@@ -561,9 +561,12 @@ ProjectEvaluation DepthDocument::evaluation() const
 ProjectReport DepthDocument::report(const QString& projectName, bool allBoreholes) const
 {
     // The site is the document's (the boreholes chosen for it); those shown
-    // are all of them or the current one.
+    // are all of them or the current one; the plan, when one is made.
+    const std::shared_ptr<const PlanOutcome> plan =
+        m_plan->inputs().isEmpty() ? nullptr : m_plan->outcome();
     return ReportOfEvaluation(evaluation(), projectName, m_info, m_locale,
-                              allBoreholes ? std::nullopt : std::optional<int>(m_current));
+                              allBoreholes ? std::nullopt : std::optional<int>(m_current),
+                              plan && plan->ok() ? &plan->plan : nullptr);
 }
 
 DepthDocument::LoadedFile DepthDocument::readFile(const QString& path, QString* ioError,

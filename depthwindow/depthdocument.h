@@ -213,7 +213,8 @@ class DepthDocument : public QObject {
     ProjectEvaluation evaluation() const;
     // The design report of every borehole (allBoreholes) or of the current
     // one, from the project's evaluation; the site's characteristic values
-    // come from every borehole of the site that can be computed whole.
+    // come from every borehole of the site that can be computed whole. The
+    // foundation plan's section is in it when the plan can be made.
     ProjectReport report(const QString& projectName, bool allBoreholes) const;
     void recompute();
 

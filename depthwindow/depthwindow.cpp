@@ -7,6 +7,7 @@
 #include "depthwindow/depthsettings.h"
 #include "depthwindow/languagemenu.h"
 #include "depthwindow/pilepanel.h"
+#include "depthwindow/planview.h"
 #include "depthwindow/projectproperties.h"
 #include "depthwindow/recentfilesmenu.h"
 #include "depthwindow/resultspanel.h"
@@ -178,6 +179,10 @@ void DepthWindow::createFileMenu()
     addAction(file, QT_TR_NOOP("Export &PDF Report…"), QStringLiteral("actExportPdf"),
               QT_TR_NOOP("Write the design report of the project or of the current borehole"),
               QKeySequence(Qt::CTRL | Qt::Key_P), [this] { m_export->exportPdfAs(); });
+    addAction(file, QT_TR_NOOP("Export Plan as &DXF…"), QStringLiteral("actExportPlanDxf"),
+              QT_TR_NOOP("Write the foundation plan's drawing (columns, caps, piles and labels) "
+                         "to a DXF file for CAD"),
+              QKeySequence(), [this] { m_export->exportPlanDxfAs(); });
     file->addSeparator();
     addAction(file, QT_TR_NOOP("Project Prop&erties…"), QStringLiteral("actProjectProperties"),
               QT_TR_NOOP("Edit the project's title block: client, job number, site, "
@@ -212,8 +217,9 @@ void DepthWindow::createEditMenu()
               QT_TR_NOOP("Copy the selected cells as tab-separated text"), QKeySequence::Copy,
               [this] { copySelection(); });
     addAction(edit, QT_TR_NOOP("&Paste"), QStringLiteral("actPaste"),
-              QT_TR_NOOP("Paste soil and N columns copied from a spreadsheet"), QKeySequence::Paste,
-              [this] { pasteIntoBorehole(); });
+              QT_TR_NOOP("Paste cells copied from a spreadsheet into the table with the focus: "
+                         "a borehole's soil and N, or the plan's columns or candidates"),
+              QKeySequence::Paste, [this] { paste(); });
     addAction(edit, QT_TR_NOOP("Clear Cell&s"), QStringLiteral("actClear"),
               QT_TR_NOOP("Empty the selected soil and N cells"), QKeySequence::Delete,
               [this] { m_page->clearSelection(); });
@@ -244,6 +250,7 @@ void DepthWindow::createWidgets()
     m_page = new BoreholePage(*m_document, m_messages, {m_addLayerAct, m_removeLayerAct});
     m_results = new ResultsPanel(*m_document, *m_pilePanel);
     m_siteView = new SiteView(*m_document);
+    m_planView = new PlanView(*m_document, m_messages);
 
     // The borehole list with the current borehole's layers below it; the
     // pile panel; the current borehole's results and the site of the chosen
@@ -256,9 +263,11 @@ void DepthWindow::createWidgets()
     m_resultTabs->setObjectName(QStringLiteral("resultTabs"));
     m_resultTabs->addTab(m_results, QString());
     m_resultTabs->addTab(m_siteView, QString());
+    m_resultTabs->addTab(m_planView, QString());
     m_texts.add([this] {
         m_resultTabs->setTabText(0, tr("Borehole"));
         m_resultTabs->setTabText(1, tr("S&ite"));
+        m_resultTabs->setTabText(2, tr("P&lan"));
     });
     main->addWidget(m_resultTabs);
     // The layers and the panel as wide as their texts need; the results the
@@ -273,7 +282,7 @@ void DepthWindow::createWidgets()
     // panel, the results.
     QList<QWidget*> chain = m_navigator->tabChain() + m_page->tabChain();
     chain << m_pilePanel->tabChain() << m_results->table() << m_siteView->chooseButton()
-          << m_siteView->tableView();
+          << m_siteView->tableView() << m_planView->tabChain();
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     main->restoreState(DepthSettings::splitterState());
@@ -402,20 +411,26 @@ void DepthWindow::copySelection()
         text = m_results->selectionText();
     else if (focus == m_page->table())
         text = m_page->selectionText();
+    else if (m_planView->hasTableFocus())
+        text = m_planView->selectionText();
     if (!text)
         return;
     QGuiApplication::clipboard()->setText(*text);
     statusBar()->showMessage(tr("Copied"), 2000);
 }
 
-void DepthWindow::pasteIntoBorehole()
+void DepthWindow::paste()
 {
-    if (QApplication::focusWidget() != m_page->table()) {
-        statusBar()->showMessage(tr("Paste goes into the borehole table: click a cell first"),
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == m_page->table()) {
+        m_page->paste(QGuiApplication::clipboard()->text());
+    } else if (focus == m_planView->columnsTable() || focus == m_planView->candidatesTable()) {
+        m_planView->paste(QGuiApplication::clipboard()->text());
+    } else {
+        statusBar()->showMessage(tr("Paste goes into the borehole table or the plan's columns or "
+                                    "candidates: click a cell first"),
                                  4000);
-        return;
     }
-    m_page->paste(QGuiApplication::clipboard()->text());
 }
 
 void DepthWindow::updateTitle()

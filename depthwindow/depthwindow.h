@@ -25,6 +25,7 @@ class BoreholeNavigator;
 class BoreholePage;
 class DepthPrompts;
 class PilePanel;
+class PlanView;
 class RecentFilesMenu;
 class ResultsPanel;
 class SiteView;
@@ -68,6 +69,7 @@ class DepthWindow : public QMainWindow {
     {
         return m_export->exportPdf(path, allBoreholes, language);
     }
+    bool exportPlanDxf(const QString& path) { return m_export->exportPlanDxf(path); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,7 +97,7 @@ class DepthWindow : public QMainWindow {
     void undo();
     void redo();
     void copySelection();
-    void pasteIntoBorehole();
+    void paste();
 
     MessageService& m_messages;
     DepthPrompts& m_prompts;
@@ -111,6 +113,7 @@ class DepthWindow : public QMainWindow {
     ResultsPanel* m_results = nullptr;
     QTabWidget* m_resultTabs = nullptr;
     SiteView* m_siteView = nullptr;
+    PlanView* m_planView = nullptr;
 
     QAction* m_addLayerAct = nullptr;
     QAction* m_removeLayerAct = nullptr;

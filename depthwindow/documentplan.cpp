@@ -136,9 +136,13 @@ void DocumentPlan::setSettings(const PlanSettings& settings, int field)
 void DocumentPlan::applyColumns(int first, int count, const std::vector<PlanColumn>& rows)
 {
     const int inserted = int(rows.size());
+    // The views' current rows move as rows go: the selection is the
+    // document's to move.
+    m_replacing = true;
     emit columnsAboutToBeReplaced(first, count, inserted);
     Replace(m_inputs.columns, first, count, rows);
     emit columnsReplaced(first, count, inserted);
+    m_replacing = false;
     // The selection follows its column; a column removed takes it along.
     int selected = m_selected;
     if (selected >= first + count)
@@ -200,6 +204,8 @@ void DocumentPlan::setPendingInput(const QString& what, const QString& why)
 
 void DocumentPlan::setSelectedColumn(int column)
 {
+    if (m_replacing)
+        return;
     if (column < -1 || column >= int(columns().size()))
         column = -1;
     if (column == m_selected)

@@ -97,6 +97,7 @@ class DocumentPlan : public QObject {
     DepthDocument& m_document;
     ProjectPlan m_inputs;
     int m_selected = -1;
+    bool m_replacing = false; // the columns are being replaced
     QString m_pendingInput;
     QString m_pendingWhy;
 

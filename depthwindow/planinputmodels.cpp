@@ -44,7 +44,7 @@ DocumentPlan& PlanInputModel::plan() const
 
 int PlanInputModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : count() + 1; // and the empty row
 }
 
 Qt::ItemFlags PlanInputModel::flags(const QModelIndex& index) const
@@ -62,13 +62,13 @@ QVariant PlanInputModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return section + 1;
+        return section < count() ? QVariant(section + 1) : QVariant(QStringLiteral("*"));
     return heading(section);
 }
 
 bool PlanInputModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (role != Qt::EditRole || !index.isValid() || index.row() >= count() ||
+    if (role != Qt::EditRole || !index.isValid() || index.row() > count() ||
         !editable(index.column()))
         return false;
     QString why;
@@ -178,18 +178,6 @@ PlanInputModel::Pasted PlanInputModel::paste(const QString& text, int row, int c
     return pasted;
 }
 
-QString PlanInputModel::copy(int top, int left, int bottom, int right) const
-{
-    QStringList lines;
-    for (int r = top; r <= bottom && r < rowCount(); ++r) {
-        QStringList fields;
-        for (int c = left; c <= right && c < columnCount(); ++c)
-            fields << data(index(r, c), Qt::DisplayRole).toString();
-        lines << fields.join(u'\t');
-    }
-    return lines.join(u'\n') + u'\n';
-}
-
 void PlanInputModel::removeRows(QList<int> rows)
 {
     rows.removeIf([this](int r) { return r < 0 || r >= count(); });
@@ -281,6 +269,8 @@ QString PlanColumnsModel::heading(int field) const
 
 QVariant PlanColumnsModel::data(const QModelIndex& index, int role) const
 {
+    if (index.isValid() && index.row() == count() && role == Qt::ToolTipRole)
+        return tr("Type or paste here to add columns");
     if (!index.isValid() || index.row() >= count())
         return {};
     const PlanColumn& column = plan().columns()[std::size_t(index.row())];
@@ -325,13 +315,21 @@ bool PlanColumnsModel::read(PlanColumn& column, int field, const QString& text, 
 
 bool PlanColumnsModel::setCell(int row, int field, const QVariant& value, QString* why)
 {
-    PlanColumn column = plan().columns()[std::size_t(row)];
+    // A cell of the empty row adds a column, named by the columns' pattern
+    // unless its name is what is typed.
+    const bool added = row == count();
+    PlanColumn column;
+    if (added)
+        column.name = plan().nextColumnName();
+    else
+        column = plan().columns()[std::size_t(row)];
+    const QString name = column.name;
     if (!read(column, field, value.toString(), why)) {
-        *why = tr("Column %1, %2: %3.")
-                   .arg(plan().columns()[std::size_t(row)].name, heading(field), *why);
+        *why = tr("Column %1, %2: %3.").arg(name, heading(field), *why);
         return false;
     }
-    *why = plan().replaceColumns(row, 1, {column}, tr("Edit column %1").arg(column.name));
+    *why = plan().replaceColumns(row, added ? 0 : 1, {column},
+                                 added ? tr("Add column") : tr("Edit column %1").arg(name));
     return why->isEmpty();
 }
 
@@ -463,6 +461,8 @@ QString PlanCandidatesModel::heading(int field) const
 
 QVariant PlanCandidatesModel::data(const QModelIndex& index, int role) const
 {
+    if (index.isValid() && index.row() == count() && role == Qt::ToolTipRole)
+        return tr("Paste candidates here, each row whole, to add them");
     if (!index.isValid() || index.row() >= count())
         return {};
     const PlanCandidate& candidate = plan().candidates()[std::size_t(index.row())];
@@ -552,6 +552,12 @@ bool PlanCandidatesModel::read(PlanCandidate& candidate, int field, const QVaria
 
 bool PlanCandidatesModel::setCell(int row, int field, const QVariant& value, QString* why)
 {
+    if (row == count()) {
+        *why = tr("A candidate is added whole: paste its row (pile type, shape, size, "
+                  "structural load and price per metre) from a spreadsheet, or add the pile "
+                  "panel's pile.");
+        return false;
+    }
     PlanCandidate candidate = plan().candidates()[std::size_t(row)];
     const QString label = PlanCandidateLabel(candidate, document().locale());
     if (!read(candidate, field, value, why)) {

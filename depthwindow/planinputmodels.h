@@ -19,7 +19,8 @@ class DocumentPlan;
 // the table follows the document's signals. Numbers are typed and shown in
 // the document's locale and read with the project's lexer; a cell or block
 // that does not read, or that the document refuses, changes nothing and
-// refused() says why.
+// refused() says why. Below the rows stands an empty one (its header "*"):
+// what is typed or pasted there adds rows.
 class PlanInputModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -43,8 +44,6 @@ class PlanInputModel : public QAbstractTableModel {
                          // read), or what was left out; empty: nothing to say
     };
     Pasted paste(const QString& text, int row, int column);
-    // Tab-separated text of the cells in the rectangle, as shown.
-    QString copy(int top, int left, int bottom, int right) const;
     // Undoable: the rows removed (any order, repeats ignored).
     void removeRows(QList<int> rows);
     // The headers and cells in the installed language.
@@ -65,7 +64,8 @@ class PlanInputModel : public QAbstractTableModel {
     DepthDocument& document() const { return m_document; }
 
     // What a model of rows of one kind does: its header and cells, and the
-    // row a text sets a cell of (nullopt and *why when it does not read).
+    // row a text sets a cell of (nullopt and *why when it does not read);
+    // row count() is the empty row below the others.
     virtual QString heading(int field) const = 0;
     virtual bool editable(int field) const { return field < m_fields; }
     virtual int count() const = 0;

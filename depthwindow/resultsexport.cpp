@@ -4,7 +4,9 @@
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/depthdocument.h"
 #include "depthwindow/depthprompts.h"
+#include "depthwindow/documentplan.h"
 #include "depthwindow/projectfiles.h"
+#include "engine/files/plandxf.h"
 #include "engine/files/resultsworkbook.h"
 #include "platform/language.h"
 #include "platform/messageservice.h"
@@ -78,10 +80,12 @@ bool ResultsExport::exportXlsx(const QString& path)
 }
 
 QString ResultsExport::askResultsFile(const QString& caption, const QString& suffix,
-                                      const QString& filter)
+                                      const QString& filter, const QString& untitled)
 {
     const QString file = m_document.filePath();
-    const QString name = file.isEmpty() ? tr("results") : QFileInfo(file).completeBaseName();
+    const QString name = !file.isEmpty()      ? QFileInfo(file).completeBaseName()
+                         : untitled.isEmpty() ? tr("results")
+                                              : untitled;
     QString path = m_prompts.saveFileName(
         &m_window, caption,
         QDir(ProjectFiles::startFolder(m_document)).filePath(name + u'.' + suffix), filter);
@@ -104,7 +108,49 @@ bool ResultsExport::exportPdf(const QString& path, bool allBoreholes,
         return false;
     }
     showWritten(path);
+    // A plan the project holds but that cannot be made is not left out
+    // unsaid.
+    const DocumentPlan& plan = m_document.plan();
+    if (!pdf.plan && !plan.inputs().isEmpty())
+        m_messages.ShowMessage(tr("The report was written without the foundation plan: %1")
+                                   .arg(plan.outcome()->message),
+                               MessageStyle::Information);
     return true;
+}
+
+const PlanEvaluation* ResultsExport::exportedPlan()
+{
+    m_document.commitPendingEdits();
+    m_exported = m_document.plan().outcome();
+    if (!m_exported->ok()) {
+        m_messages.ShowMessage(
+            tr("No plan to export: %1\nNothing was written.").arg(m_exported->message),
+            MessageStyle::Critical);
+        return nullptr;
+    }
+    return &m_exported->plan;
+}
+
+bool ResultsExport::exportPlanDxf(const QString& path)
+{
+    const PlanEvaluation* plan = exportedPlan();
+    if (!plan)
+        return false;
+    QString reason;
+    if (!WritePlanDxf(*plan, path, &reason)) {
+        showNotWritten(path, reason);
+        return false;
+    }
+    showWritten(path);
+    return true;
+}
+
+void ResultsExport::exportPlanDxfAs()
+{
+    const QString path = askResultsFile(tr("Export Plan as DXF"), QStringLiteral("dxf"),
+                                        tr("DXF drawing (*.dxf)"), tr("plan"));
+    if (!path.isEmpty())
+        exportPlanDxf(path);
 }
 
 void ResultsExport::exportCsvAs()

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QMainWindow;
@@ -16,6 +17,8 @@ class MessageService;
 namespace tarvik::depth {
 
 class DepthDocument;
+struct PlanEvaluation;
+struct PlanOutcome;
 class DepthPrompts;
 
 // A window's results written out: every borehole's results as CSV or as a
@@ -40,18 +43,27 @@ class ResultsExport : public QObject {
     // locale.
     bool exportPdf(const QString& path, bool allBoreholes = true,
                    const std::optional<QLocale>& language = std::nullopt);
+    // The foundation plan's drawing (engine/files/plandxf.h); refused with
+    // why when no plan can be made.
+    bool exportPlanDxf(const QString& path);
     // Ask for the file, and for the report what it shows and its language,
     // then write it.
     void exportCsvAs();
     void exportXlsxAs();
     void exportPdfAs();
+    void exportPlanDxfAs();
 
   private:
     void showWritten(const QString& path);
     void showNotWritten(const QString& path, const QString& reason);
     // Asks for a file to write results to (the suffix added when none is
-    // typed); empty: cancelled.
-    QString askResultsFile(const QString& caption, const QString& suffix, const QString& filter);
+    // typed), named after the project's file, or untitled (else "results");
+    // empty: cancelled.
+    QString askResultsFile(const QString& caption, const QString& suffix, const QString& filter,
+                           const QString& untitled = QString());
+    // The plan to export, or nullptr when none can be made (its message shown).
+    const PlanEvaluation* exportedPlan();
+    std::shared_ptr<const PlanOutcome> m_exported;
 
     DepthDocument& m_document;
     MessageService& m_messages;

@@ -1,15 +1,17 @@
 // The guide's screenshots of the capacity-by-depth window: the guide's example
 // borehole SP-03 (20 m) and SP-04, a 0.5 m continuous flight auger pile, every
 // method (Teixeira computes nothing for it) and a target load of 600 kN, in a
-// 1280x800 window or the size given, showing the results or the site.
-//   depth_screenshot FILE.png [pt_BR|en] [WIDTHxHEIGHT] [site]
+// 1280x800 window or the size given, showing the results, the site, or the
+// plan of eight columns on two candidate piles with a column selected.
+//   depth_screenshot FILE.png [pt_BR|en] [WIDTHxHEIGHT] [site|plan]
 // Portuguese (the default) with Brazil's numbers, or English with the United
 // States'. Settings go to a temporary folder.
 #include "depthwindow/boreholemodel.h"
 #include "depthwindow/depthdocument.h"
 #include "depthwindow/depthwindow.h"
-#include "testing/fakes.h"
+#include "depthwindow/documentplan.h"
 #include "platform/language.h"
+#include "testing/fakes.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -78,10 +80,39 @@ int main(int argc, char** argv)
     target.on = true;
     target.kN = 600;
     doc.setTarget(target, 12);
+    const QByteArray shown = argc > 4 ? QByteArray(argv[4]) : QByteArray();
+    if (shown == "plan") {
+        // Eight columns on a 6 m by 5 m grid, two candidates, priced.
+        DocumentPlan& plan = doc.plan();
+        std::vector<PlanColumn> columns;
+        const double loads[] = {520, 980, 1040, 610, 700, 1480, 1390, 640};
+        for (int i = 0; i < 8; ++i) {
+            PlanColumn column;
+            column.name = u"P%1"_s.arg(i + 1);
+            column.x = 6.0 * (i % 4);
+            column.y = i < 4 ? 0 : 5;
+            column.N = loads[i];
+            column.My = i == 5 ? 60 : 0;
+            columns.push_back(column);
+        }
+        plan.replaceColumns(0, 0, columns, QString());
+        plan.replaceCandidates(0, 0,
+                               {{PileType::Cfa, SectionShape::Circle, 0.40, 900, 95},
+                                {PileType::Cfa, SectionShape::Circle, 0.50, 1300, 130}},
+                               QString());
+        PlanSettings settings = plan.settings();
+        settings.cutOff = 1;
+        settings.capHeight = 0.8;
+        settings.edgeDistance = 0.4;
+        settings.capPrice = 600;
+        plan.setSettings(settings);
+        plan.setSelectedColumn(5);
+        doc.setSiteBoreholes({true, true});
+    }
     doc.undoStack().setClean();
-    if (argc > 4 && QByteArray(argv[4]) == "site") {
+    if (shown == "site" || shown == "plan") {
         if (auto* tabs = window.findChild<QTabWidget*>(u"resultTabs"_s))
-            tabs->setCurrentIndex(tabs->count() - 1);
+            tabs->setCurrentIndex(tabs->count() - (shown == "site" ? 2 : 1));
     }
     window.statusBar()->clearMessage(); // no passing note in the guide's picture
     QTest::qWait(300);

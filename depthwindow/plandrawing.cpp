@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "depthwindow/plandrawing.h"
+
+#include "depthwindow/documentplan.h"
+#include "report/planpainter.h"
+
+#include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarvik::depth {
+namespace {
+
+// The margin of the fitted plan, and how near a column a click takes it
+// (device pixels); a press that moves less than a drag is a click.
+constexpr double kMargin = 16;
+constexpr double kClickTolerance = 6;
+constexpr double kDragDistance = 4;
+// Zoom at most this far either way from the fit.
+constexpr double kMostZoom = 200;
+
+} // namespace
+
+PlanDrawing::PlanDrawing(DocumentPlan& plan, QWidget* parent) : QWidget(parent), m_plan(plan)
+{
+    setObjectName(QStringLiteral("planDrawing"));
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(200, 160);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    connect(&plan, &DocumentPlan::selectedColumnChanged, this, [this] { update(); });
+}
+
+void PlanDrawing::setPlan(std::shared_ptr<const PlanOutcome> outcome, const QString& blank)
+{
+    m_outcome = std::move(outcome);
+    m_blank = blank;
+    update();
+}
+
+const PlanEvaluation* PlanDrawing::shown() const
+{
+    return m_outcome && m_outcome->ok() ? &m_outcome->plan : nullptr;
+}
+
+void PlanDrawing::fit()
+{
+    m_zoom = 1;
+    m_pan = QPointF();
+    update();
+}
+
+QTransform PlanDrawing::transform() const
+{
+    const PlanEvaluation* plan = shown();
+    if (!plan)
+        return QTransform();
+    return PlanFitTransform(*plan, QRectF(rect()), kMargin) *
+           QTransform(m_zoom, 0, 0, m_zoom, m_pan.x(), m_pan.y());
+}
+
+void PlanDrawing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const PlanEvaluation* plan = shown();
+    if (!plan) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         m_blank);
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    PlanPaintOptions options;
+    options.colors = PlanColorsFor(palette());
+    if (m_plan.selectedColumn() >= 0)
+        options.selected = m_plan.selectedColumn();
+    options.frame = QRectF(rect());
+    options.scaleBar = true;
+    PaintPlan(painter, *plan, transform(), options);
+}
+
+void PlanDrawing::zoomAbout(QPointF at, double factor)
+{
+    const double zoom = std::clamp(m_zoom * factor, 1 / kMostZoom, kMostZoom);
+    // The point under the cursor stays there: at = zoom q + pan for the
+    // fitted point q, before and after.
+    m_pan = at - (at - m_pan) * (zoom / m_zoom);
+    m_zoom = zoom;
+    update();
+}
+
+void PlanDrawing::wheelEvent(QWheelEvent* event)
+{
+    const double steps = event->angleDelta().y() / 120.0;
+    if (steps == 0 || !shown()) {
+        event->ignore();
+        return;
+    }
+    zoomAbout(event->position(), std::pow(1.25, steps));
+    event->accept();
+}
+
+void PlanDrawing::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    m_dragged = false;
+    m_pressedAt = m_lastDragAt = event->position();
+}
+
+void PlanDrawing::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pressed)
+        return;
+    const QPointF at = event->position();
+    if (!m_dragged && QLineF(at, m_pressedAt).length() < kDragDistance)
+        return;
+    if (!m_dragged)
+        setCursor(Qt::ClosedHandCursor);
+    m_dragged = true;
+    m_pan += at - m_lastDragAt;
+    m_lastDragAt = at;
+    update();
+}
+
+void PlanDrawing::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    m_pressed = false;
+    if (m_dragged) {
+        unsetCursor();
+        return;
+    }
+    const PlanEvaluation* plan = shown();
+    if (!plan)
+        return;
+    const QTransform t = transform();
+    const double scale = PlanScale(t);
+    if (!(scale > 0))
+        return;
+    const std::optional<int> column =
+        PlanColumnAt(*plan, t.inverted().map(event->position()), kClickTolerance / scale);
+    m_plan.setSelectedColumn(column.value_or(-1));
+}
+
+void PlanDrawing::keyPressEvent(QKeyEvent* event)
+{
+    const QPointF centre = QRectF(rect()).center();
+    switch (event->key()) {
+    case Qt::Key_Home:
+        fit();
+        return;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomAbout(centre, 1.25);
+        return;
+    case Qt::Key_Minus:
+        zoomAbout(centre, 1 / 1.25);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+} // namespace tarvik::depth
