@@ -267,7 +267,7 @@ void DepthWindow::createWidgets()
     m_texts.add([this] {
         m_resultTabs->setTabText(0, tr("Borehole"));
         m_resultTabs->setTabText(1, tr("S&ite"));
-        m_resultTabs->setTabText(2, tr("P&lan"));
+        m_resultTabs->setTabText(2, tr("Plan"));
     });
     main->addWidget(m_resultTabs);
     // The layers and the panel as wide as their texts need; the results the

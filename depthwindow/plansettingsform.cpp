@@ -116,44 +116,44 @@ PlanSettingsForm::PlanSettingsForm(DepthDocument& document, QWidget* parent)
     form->addRow(spacing);
 
     m_texts.add([=, this] {
-        cutOffLabel->setText(tr("C&ut-off depth"));
+        cutOffLabel->setText(tr("Cut-off depth"));
         m_cutOff->setAccessibleName(tr("Cut-off depth in metres below ground"));
         m_cutOff->setSuffix(tr(" m"));
         m_cutOff->setToolTip(tr("The caps' base below ground, where the piles are cut: a pile's "
                                 "length is its tip depth less this, and the ground above it "
                                 "bears nothing."));
-        capHeightLabel->setText(tr("Cap &height"));
+        capHeightLabel->setText(tr("Cap height"));
         m_capHeight->setAccessibleName(tr("Cap height in metres"));
         m_capHeight->setSuffix(tr(" m"));
         m_capHeight->setSpecialValueText(tr("not given"));
         m_capHeight->setToolTip(tr("The engineer's: no rule gives it."));
-        edgeLabel->setText(tr("&Edge distance"));
+        edgeLabel->setText(tr("Edge distance"));
         m_edge->setAccessibleName(tr("Edge distance in metres"));
         m_edge->setSuffix(tr(" m"));
         m_edge->setSpecialValueText(tr("not given"));
         m_edge->setToolTip(tr("From a pile's axis to the cap's face; at least half a candidate's "
                               "size. The engineer's: no rule gives it."));
-        m_capWeight->setText(tr("Add the cap's &weight to N (25 kN/m³, NBR 6118)"));
+        m_capWeight->setText(tr("Add the cap's weight to N (25 kN/m³, NBR 6118)"));
         m_capWeight->setAccessibleName(tr("Add the cap's weight to each column's load"));
-        capPriceLabel->setText(tr("Cap concrete &price per m³"));
+        capPriceLabel->setText(tr("Cap concrete price per m³"));
         m_capPrice->setAccessibleName(tr("Price of cap concrete per cubic metre"));
         m_capPrice->setPlaceholderText(tr("not priced"));
-        pileCostLabel->setText(tr("Cost per p&ile"));
+        pileCostLabel->setText(tr("Cost per pile"));
         m_pileCost->setAccessibleName(tr("Fixed cost per pile"));
         m_pileCost->setPlaceholderText(tr("none"));
         m_pileCost->setToolTip(tr("A fixed cost of each pile (head trimming, a share of "
                                   "mobilisation), besides its price per metre."));
-        basisLabel->setText(tr("Capacity by depth &from"));
+        basisLabel->setText(tr("Capacity by depth from"));
         m_basis->setAccessibleName(tr("Capacity by depth of each column from"));
         m_basis->setItemText(0, tr("The site's characteristic values"));
         m_basis->setItemText(1, tr("Each column's nearest borehole"));
-        holdLabel->setText(tr("Hold dept&h"));
+        holdLabel->setText(tr("Hold depth"));
         m_hold->setAccessibleName(tr("Hold depth in metres below each tip"));
         m_hold->setSuffix(tr(" m below the tip"));
         m_hold->setToolTip(tr("A tip carries its pile's load when the governing load stays at or "
                               "above it from the tip down to this depth below (the tips that "
                               "exist), as for the recommended length."));
-        efficiencyLabel->setText(tr("Group efficiency &η"));
+        efficiencyLabel->setText(tr("Group efficiency η"));
         m_efficiency->setAccessibleName(tr("Group efficiency"));
         m_efficiency->setToolTip(tr("Multiplies each pile's governing allowable load (not its "
                                     "structural load). The engineer's; 1 takes none."));

@@ -93,23 +93,23 @@ PlanView::PlanView(DepthDocument& document, MessageService& messages, QWidget* p
 
     m_texts.add([this] {
         m_summary->setAccessibleName(tr("Plan summary"));
-        m_inputs->setTabText(0, tr("&Columns"));
-        m_inputs->setTabText(1, tr("Ca&ndidates"));
-        m_inputs->setTabText(2, tr("Se&ttings"));
+        m_inputs->setTabText(0, tr("Columns"));
+        m_inputs->setTabText(1, tr("Candidates"));
+        m_inputs->setTabText(2, tr("Settings"));
         m_columnsView->setAccessibleName(tr("Columns of the building"));
         m_candidatesView->setAccessibleName(tr("Candidate piles"));
-        m_addColumn->setText(tr("Add Col&umn"));
+        m_addColumn->setText(tr("Add Column"));
         m_addColumn->setToolTip(tr("Add a column at the bottom of the table; or paste the columns "
                                    "from a spreadsheet (Ctrl+V)"));
         m_removeColumns->setText(tr("Remove Columns"));
         m_removeColumns->setToolTip(tr("Remove the selected columns"));
-        m_addCandidate->setText(tr("Add the Panel's &Pile"));
+        m_addCandidate->setText(tr("Add the Panel's Pile"));
         m_addCandidate->setToolTip(tr("Add the pile of the pile panel (its type, section and "
                                       "structural working load) as a candidate; or paste the "
                                       "candidates from a spreadsheet (Ctrl+V)"));
         m_removeCandidates->setText(tr("Remove Candidates"));
         m_removeCandidates->setToolTip(tr("Remove the selected candidates"));
-        m_fit->setText(tr("&Fit"));
+        m_fit->setText(tr("Fit"));
         m_fit->setToolTip(tr("Show the whole plan (Home); the wheel zooms, a drag pans"));
         m_drawing->setAccessibleName(tr("Plan drawing"));
         m_scheduleView->setAccessibleName(tr("Schedule of the plan, one row per column"));
