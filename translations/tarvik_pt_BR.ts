@@ -1964,10 +1964,6 @@ Corrija a célula primeiro: nada foi gravado.</translation>
         <translation>Co&amp;lar</translation>
     </message>
     <message>
-        <source>Paste soil and N columns copied from a spreadsheet</source>
-        <translation>Colar colunas de solo e N copiadas de uma planilha</translation>
-    </message>
-    <message>
         <source>Clear Cell&amp;s</source>
         <translation>Li&amp;mpar células</translation>
     </message>
@@ -2032,10 +2028,6 @@ Corrija a célula primeiro: nada foi gravado.</translation>
         <translation>Copiado</translation>
     </message>
     <message>
-        <source>Paste goes into the borehole table: click a cell first</source>
-        <translation>Colar vai para a tabela da sondagem: clique em uma célula primeiro</translation>
-    </message>
-    <message>
         <source>%1[*] — Capacity by depth — Tarvik</source>
         <translation>%1[*] — Capacidade por profundidade — Tarvik</translation>
     </message>
@@ -2070,6 +2062,26 @@ Ele está em:
     <message>
         <source>Write every borehole&apos;s log and results, the site and the pile to an Excel workbook (.xlsx)</source>
         <translation>Grava o perfil e os resultados de cada sondagem, o terreno e a estaca numa pasta de trabalho do Excel (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Plan as &amp;DXF…</source>
+        <translation>Exportar plano em &amp;DXF…</translation>
+    </message>
+    <message>
+        <source>Write the foundation plan&apos;s drawing (columns, caps, piles and labels) to a DXF file for CAD</source>
+        <translation>Gravar o desenho do plano de fundações (pilares, blocos, estacas e rótulos) num arquivo DXF para o CAD</translation>
+    </message>
+    <message>
+        <source>Paste cells copied from a spreadsheet into the table with the focus: a borehole&apos;s soil and N, or the plan&apos;s columns or candidates</source>
+        <translation>Colar células copiadas de uma planilha na tabela com o foco: o solo e o N de uma sondagem, ou os pilares ou as candidatas do plano</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Paste goes into the borehole table or the plan&apos;s columns or candidates: click a cell first</source>
+        <translation>Colar vai para a tabela da sondagem ou para os pilares ou as candidatas do plano: clique numa célula antes</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2129,53 @@ Ele está em:
     <message>
         <source>Report &amp;language:</source>
         <translation>&amp;Idioma do relatório:</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::DocumentPlan</name>
+    <message>
+        <source>Every column needs a name.</source>
+        <translation>Todo pilar precisa de um nome.</translation>
+    </message>
+    <message>
+        <source>There is a column %1 already: give each column a name of its own.</source>
+        <translation>Já existe um pilar %1: dê a cada pilar um nome próprio.</translation>
+    </message>
+    <message>
+        <source>Column %1: every number must be finite.</source>
+        <translation>Pilar %1: todo número deve ser finito.</translation>
+    </message>
+    <message>
+        <source>A candidate pile is a circle or a square.</source>
+        <translation>Uma estaca candidata é circular ou quadrada.</translation>
+    </message>
+    <message>
+        <source>The size of a candidate pile must be above 0 m.</source>
+        <translation>A dimensão de uma estaca candidata deve ser maior que 0 m.</translation>
+    </message>
+    <message>
+        <source>%1: the structural working load must be above 0 kN (from the producer&apos;s catalogue or the structural design); none is assumed.</source>
+        <translation>%1: a carga estrutural admissível deve ser maior que 0 kN (do catálogo do fabricante ou do projeto estrutural); nenhuma é suposta.</translation>
+    </message>
+    <message>
+        <source>%1: the price per metre must be 0 or more, or empty for none.</source>
+        <translation>%1: o preço por metro deve ser 0 ou mais, ou vazio para nenhum.</translation>
+    </message>
+    <message>
+        <source>%1 is a candidate already: give each pile, shape and size once.</source>
+        <translation>%1 já é uma candidata: dê cada estaca, forma e dimensão uma só vez.</translation>
+    </message>
+    <message>
+        <source>Change the plan&apos;s settings</source>
+        <translation>Alterar os parâmetros do plano</translation>
+    </message>
+    <message>
+        <source>No plan: %1 does not read as a number yet.</source>
+        <translation>Sem plano: %1 ainda não se lê como número.</translation>
+    </message>
+    <message>
+        <source>No plan: %1: %2.</source>
+        <translation>Sem plano: %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -2768,6 +2827,178 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PlanCandidatesModel</name>
+    <message>
+        <source>square</source>
+        <translation>quadrada</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>circular</translation>
+    </message>
+    <message>
+        <source>Pile type</source>
+        <translation>Tipo de estaca</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>Size (m)</source>
+        <translation>Dimensão (m)</translation>
+    </message>
+    <message>
+        <source>Structural load (kN)</source>
+        <translation>Carga estrutural (kN)</translation>
+    </message>
+    <message>
+        <source>Price per m</source>
+        <translation>Preço por m</translation>
+    </message>
+    <message>
+        <source>Spacing (m)</source>
+        <translation>Espaçamento (m)</translation>
+    </message>
+    <message>
+        <source>Paste candidates here, each row whole, to add them</source>
+        <translation>Cole candidatas aqui, cada linha inteira, para adicioná-las</translation>
+    </message>
+    <message>
+        <source>%1 × the size, at least %2 m (the settings&apos; spacing factor of the type)</source>
+        <translation>%1 × a dimensão, no mínimo %2 m (o fator de espaçamento do tipo nos parâmetros)</translation>
+    </message>
+    <message>
+        <source>Not priced</source>
+        <translation>Sem preço</translation>
+    </message>
+    <message>
+        <source>%1 is no pile type</source>
+        <translation>%1 não é um tipo de estaca</translation>
+    </message>
+    <message>
+        <source>%1 is no shape: give circle or square</source>
+        <translation>%1 não é uma forma: dê circular ou quadrada</translation>
+    </message>
+    <message>
+        <source>it is empty: give every candidate its %1</source>
+        <translation>está vazia: dê a toda candidata a sua %1</translation>
+    </message>
+    <message>
+        <source>A candidate is added whole: paste its row (pile type, shape, size, structural load and price per metre) from a spreadsheet, or add the pile panel&apos;s pile.</source>
+        <translation>Uma candidata se adiciona inteira: cole a sua linha (tipo de estaca, forma, dimensão, carga estrutural e preço por metro) de uma planilha, ou adicione a estaca do painel.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3.</source>
+        <translation>%1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Edit candidate %1</source>
+        <translation>Editar a candidata %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2: a new candidate needs its pile type, shape, size and structural load</source>
+        <translation>linha %1, %2: uma candidata nova precisa do seu tipo de estaca, forma, dimensão e carga estrutural</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>linha %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Paste candidates</source>
+        <translation>Colar candidatas</translation>
+    </message>
+    <message>
+        <source>The pile panel&apos;s pile is added as a candidate when its section is a circle or a square of a size and its structural working load is given.</source>
+        <translation>A estaca do painel se adiciona como candidata quando a sua seção é circular ou quadrada com uma dimensão e a sua carga estrutural admissível é dada.</translation>
+    </message>
+    <message>
+        <source>Add candidate</source>
+        <translation>Adicionar candidata</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n candidate(s)</source>
+        <translation>
+            <numerusform>Remover %n candidata</numerusform>
+            <numerusform>Remover %n candidatas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanColumnsModel</name>
+    <message>
+        <source>Column</source>
+        <translation>Pilar</translation>
+    </message>
+    <message>
+        <source>x (m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>y (m)</source>
+        <translation>y (m)</translation>
+    </message>
+    <message>
+        <source>N (kN)</source>
+        <translation>N (kN)</translation>
+    </message>
+    <message>
+        <source>Mx (kN·m)</source>
+        <translation>Mx (kN·m)</translation>
+    </message>
+    <message>
+        <source>My (kN·m)</source>
+        <translation>My (kN·m)</translation>
+    </message>
+    <message>
+        <source>Hx (kN)</source>
+        <translation>Hx (kN)</translation>
+    </message>
+    <message>
+        <source>Hy (kN)</source>
+        <translation>Hy (kN)</translation>
+    </message>
+    <message>
+        <source>Type or paste here to add columns</source>
+        <translation>Digite ou cole aqui para adicionar pilares</translation>
+    </message>
+    <message>
+        <source>every column needs a name</source>
+        <translation>todo pilar precisa de um nome</translation>
+    </message>
+    <message>
+        <source>it is empty: give every column its %1</source>
+        <translation>está vazia: dê a todo pilar o seu %1</translation>
+    </message>
+    <message>
+        <source>Column %1, %2: %3.</source>
+        <translation>Pilar %1, %2: %3.</translation>
+    </message>
+    <message>
+        <source>Add column</source>
+        <translation>Adicionar pilar</translation>
+    </message>
+    <message>
+        <source>Edit column %1</source>
+        <translation>Editar o pilar %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2: %3</source>
+        <translation>linha %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Paste columns</source>
+        <translation>Colar pilares</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n column(s)</source>
+        <translation>
+            <numerusform>Remover %n pilar</numerusform>
+            <numerusform>Remover %n pilares</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::PlanDrawing</name>
     <message>
         <source>the plan has a result for a column it does not hold</source>
@@ -2812,6 +3043,34 @@ Ele está em:
     <message>
         <source>no temporary folder: %1</source>
         <translation>nenhuma pasta temporária: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanInputModel</name>
+    <message>
+        <source>Nothing was pasted: %1.</source>
+        <translation>Nada foi colado: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was pasted: the block has more columns than the table from the cell chosen. Click the cell of its first column, or copy a header line with it.</source>
+        <translation>Nada foi colado: o bloco tem mais colunas que a tabela a partir da célula escolhida. Clique na célula da sua primeira coluna, ou copie uma linha de cabeçalho com ele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing was pasted:
+%1</source>
+        <translation>Nada foi colado:
+%1</translation>
+    </message>
+    <message>
+        <source>The columns %1 were left out: the table has none of that name.</source>
+        <translation>As colunas %1 ficaram de fora: a tabela não tem nenhuma com esse nome.</translation>
     </message>
 </context>
 <context>
@@ -3147,6 +3406,455 @@ Ele está em:
     <message>
         <source>Foundation plan: design report</source>
         <translation>Plano de fundações: relatório de projeto</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanScheduleModel</name>
+    <message numerus="yes">
+        <source>%1 (%n pile(s)): %2</source>
+        <translation>
+            <numerusform>%1 (%n estaca): %2</numerusform>
+            <numerusform>%1 (%n estacas): %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No candidate carries it.</source>
+        <translation>Nenhuma candidata o suporta.</translation>
+    </message>
+    <message>
+        <source>No candidate carries it: %1.</source>
+        <translation>Nenhuma candidata o suporta: %1.</translation>
+    </message>
+    <message>
+        <source>No candidate carries this column.</source>
+        <translation>Nenhuma candidata suporta este pilar.</translation>
+    </message>
+    <message>
+        <source>More piles in one cap than the %1 advised.</source>
+        <translation>Mais estacas num só bloco que as %1 aconselhadas.</translation>
+    </message>
+    <message>
+        <source>Its cap overlaps that of %1.</source>
+        <translation>O seu bloco se sobrepõe ao de %1.</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Pilar</translation>
+    </message>
+    <message>
+        <source>Borehole</source>
+        <translation>Sondagem</translation>
+    </message>
+    <message>
+        <source>Distance (m)</source>
+        <translation>Distância (m)</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <comment>piles in the group</comment>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Disposição</translation>
+    </message>
+    <message>
+        <source>Tip (m)</source>
+        <translation>Ponta (m)</translation>
+    </message>
+    <message>
+        <source>Length (m)</source>
+        <translation>Comprimento (m)</translation>
+    </message>
+    <message>
+        <source>Max (kN)</source>
+        <comment>the most loaded pile&apos;s load</comment>
+        <translation>Máx. (kN)</translation>
+    </message>
+    <message>
+        <source>Min (kN)</source>
+        <comment>the least loaded pile&apos;s load</comment>
+        <translation>Mín. (kN)</translation>
+    </message>
+    <message>
+        <source>Allowable (kN)</source>
+        <translation>Admissível (kN)</translation>
+    </message>
+    <message>
+        <source>Max / allowable</source>
+        <translation>Máx. / admissível</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanSettingsForm</name>
+    <message>
+        <source>Cut-off depth</source>
+        <translation>Cota de arrasamento</translation>
+    </message>
+    <message>
+        <source>Cut-off depth in metres below ground</source>
+        <translation>Cota de arrasamento em metros abaixo do terreno</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source>The caps&apos; base below ground, where the piles are cut: a pile&apos;s length is its tip depth less this, and the ground above it bears nothing.</source>
+        <translation>A base dos blocos abaixo do terreno, onde as estacas são cortadas: o comprimento de uma estaca é a profundidade da sua ponta menos esta, e o solo acima dela não resiste a nada.</translation>
+    </message>
+    <message>
+        <source>Cap height</source>
+        <translation>Altura do bloco</translation>
+    </message>
+    <message>
+        <source>Cap height in metres</source>
+        <translation>Altura do bloco em metros</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>não dada</translation>
+    </message>
+    <message>
+        <source>The engineer&apos;s: no rule gives it.</source>
+        <translation>Do engenheiro: nenhuma regra a dá.</translation>
+    </message>
+    <message>
+        <source>Edge distance</source>
+        <translation>Distância à borda</translation>
+    </message>
+    <message>
+        <source>Edge distance in metres</source>
+        <translation>Distância à borda em metros</translation>
+    </message>
+    <message>
+        <source>From a pile&apos;s axis to the cap&apos;s face; at least half a candidate&apos;s size. The engineer&apos;s: no rule gives it.</source>
+        <translation>Do eixo da estaca à face do bloco; no mínimo a metade da dimensão de uma candidata. Do engenheiro: nenhuma regra a dá.</translation>
+    </message>
+    <message>
+        <source>Add the cap&apos;s weight to N (25 kN/m³, NBR 6118)</source>
+        <translation>Somar o peso do bloco a N (25 kN/m³, NBR 6118)</translation>
+    </message>
+    <message>
+        <source>Add the cap&apos;s weight to each column&apos;s load</source>
+        <translation>Somar o peso do bloco à carga de cada pilar</translation>
+    </message>
+    <message>
+        <source>Cap concrete price per m³</source>
+        <translation>Preço do concreto do bloco por m³</translation>
+    </message>
+    <message>
+        <source>Price of cap concrete per cubic metre</source>
+        <translation>Preço do concreto do bloco por metro cúbico</translation>
+    </message>
+    <message>
+        <source>not priced</source>
+        <translation>não orçado</translation>
+    </message>
+    <message>
+        <source>Cost per pile</source>
+        <translation>Custo por estaca</translation>
+    </message>
+    <message>
+        <source>Fixed cost per pile</source>
+        <translation>Custo fixo por estaca</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>A fixed cost of each pile (head trimming, a share of mobilisation), besides its price per metre.</source>
+        <translation>Um custo fixo de cada estaca (arrasamento da cabeça, parte da mobilização), além do seu preço por metro.</translation>
+    </message>
+    <message>
+        <source>Capacity by depth from</source>
+        <translation>Capacidade por profundidade de</translation>
+    </message>
+    <message>
+        <source>Capacity by depth of each column from</source>
+        <translation>Capacidade por profundidade de cada pilar a partir de</translation>
+    </message>
+    <message>
+        <source>The site&apos;s characteristic values</source>
+        <translation>Os valores característicos do terreno</translation>
+    </message>
+    <message>
+        <source>Each column&apos;s nearest borehole</source>
+        <translation>A sondagem mais próxima de cada pilar</translation>
+    </message>
+    <message>
+        <source>Hold depth</source>
+        <translation>Profundidade de garantia</translation>
+    </message>
+    <message>
+        <source>Hold depth in metres below each tip</source>
+        <translation>Profundidade de garantia em metros abaixo de cada ponta</translation>
+    </message>
+    <message>
+        <source> m below the tip</source>
+        <translation> m abaixo da ponta</translation>
+    </message>
+    <message>
+        <source>A tip carries its pile&apos;s load when the governing load stays at or above it from the tip down to this depth below (the tips that exist), as for the recommended length.</source>
+        <translation>Uma ponta suporta a carga da sua estaca quando a carga governante fica igual ou acima dela da ponta até esta profundidade abaixo (as pontas que existem), como para o comprimento recomendado.</translation>
+    </message>
+    <message>
+        <source>Group efficiency η</source>
+        <translation>Eficiência do grupo η</translation>
+    </message>
+    <message>
+        <source>Group efficiency</source>
+        <translation>Eficiência do grupo</translation>
+    </message>
+    <message>
+        <source>Multiplies each pile&apos;s governing allowable load (not its structural load). The engineer&apos;s; 1 takes none.</source>
+        <translation>Multiplica a carga admissível governante de cada estaca (não a sua carga estrutural). Do engenheiro; 1 não reduz nada.</translation>
+    </message>
+    <message>
+        <source>Spacing factor (× D), at least NBR 6122&apos;s</source>
+        <translation>Fator de espaçamento (× D), no mínimo o da NBR 6122</translation>
+    </message>
+    <message>
+        <source>Spacing factor of %1 piles</source>
+        <translation>Fator de espaçamento das estacas %1</translation>
+    </message>
+    <message>
+        <source>it must be 0 or more</source>
+        <translation>deve ser 0 ou mais</translation>
+    </message>
+</context>
+<context>
+    <name>tarvik::depth::PlanView</name>
+    <message>
+        <source>Plan summary</source>
+        <translation>Resumo do plano</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Pilares</translation>
+    </message>
+    <message>
+        <source>Candidates</source>
+        <translation>Candidatas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Parâmetros</translation>
+    </message>
+    <message>
+        <source>Columns of the building</source>
+        <translation>Pilares do edifício</translation>
+    </message>
+    <message>
+        <source>Candidate piles</source>
+        <translation>Estacas candidatas</translation>
+    </message>
+    <message>
+        <source>Add Column</source>
+        <translation>Adicionar pilar</translation>
+    </message>
+    <message>
+        <source>Add a column at the bottom of the table; or paste the columns from a spreadsheet (Ctrl+V)</source>
+        <translation>Adicionar um pilar no fim da tabela; ou cole os pilares de uma planilha (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Remove Columns</source>
+        <translation>Remover pilares</translation>
+    </message>
+    <message>
+        <source>Remove the selected columns</source>
+        <translation>Remover os pilares selecionados</translation>
+    </message>
+    <message>
+        <source>Add the Panel&apos;s Pile</source>
+        <translation>Adicionar a estaca do painel</translation>
+    </message>
+    <message>
+        <source>Add the pile of the pile panel (its type, section and structural working load) as a candidate; or paste the candidates from a spreadsheet (Ctrl+V)</source>
+        <translation>Adicionar a estaca do painel (o seu tipo, seção e carga estrutural admissível) como candidata; ou cole as candidatas de uma planilha (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Remove Candidates</source>
+        <translation>Remover candidatas</translation>
+    </message>
+    <message>
+        <source>Remove the selected candidates</source>
+        <translation>Remover as candidatas selecionadas</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajustar</translation>
+    </message>
+    <message>
+        <source>Show the whole plan (Home); the wheel zooms, a drag pans</source>
+        <translation>Mostrar o plano inteiro (Home); a roda aproxima, arrastar desloca</translation>
+    </message>
+    <message>
+        <source>Plan drawing</source>
+        <translation>Desenho do plano</translation>
+    </message>
+    <message>
+        <source>Schedule of the plan, one row per column</source>
+        <translation>Tabela de estacas do plano, uma linha por pilar</translation>
+    </message>
+    <message>
+        <source>Totals of the plan</source>
+        <translation>Totais do plano</translation>
+    </message>
+    <message>
+        <source>Details of the selected column</source>
+        <translation>Detalhes do pilar selecionado</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>No plan yet. Paste the building&apos;s columns (column, x, y, N and the moments and horizontal loads, as in the columns file) into Columns, and the candidate piles (pile type, shape, size, structural load, price per metre) into Candidates; give the cap height and the edge distance in Settings.</source>
+        <translation>Ainda sem plano. Cole os pilares do edifício (pilar, x, y, N e os momentos e forças horizontais, como no arquivo de pilares) em Pilares, e as estacas candidatas (tipo de estaca, forma, dimensão, carga estrutural, preço por metro) em Candidatas; dê a altura do bloco e a distância à borda em Parâmetros.</translation>
+    </message>
+    <message>
+        <source>No plan: %1</source>
+        <translation>Sem plano: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) on the site&apos;s characteristic values (NBR 6122) of %1.</source>
+        <translation>
+            <numerusform>%n pilar sobre os valores característicos do terreno (NBR 6122) de %1.</numerusform>
+            <numerusform>%n pilares sobre os valores característicos do terreno (NBR 6122) de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s), each on its nearest borehole (of %1).</source>
+        <translation>
+            <numerusform>%n pilar, sobre a sua sondagem mais próxima (de %1).</numerusform>
+            <numerusform>%n pilares, cada um sobre a sua sondagem mais próxima (de %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ranked by total pile length, then cap concrete: no price given.</source>
+        <translation>Ordenado pelo comprimento total de estacas, depois pelo concreto dos blocos: nenhum preço foi dado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) carried by no candidate, marked in the schedule with why.</source>
+        <translation>
+            <numerusform>%n pilar que nenhuma candidata suporta, marcado na tabela com o porquê.</numerusform>
+            <numerusform>%n pilares que nenhuma candidata suporta, marcados na tabela com o porquê.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Borehole %1 is left out: %2.</source>
+        <translation>A sondagem %1 fica de fora: %2.</translation>
+    </message>
+    <message>
+        <source>%1: no method chosen computes for it: %2</source>
+        <translation>%1: nenhum método escolhido calcula para ela: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pile(s)</source>
+        <translation>
+            <numerusform>%n estaca</numerusform>
+            <numerusform>%n estacas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 piles, %3 m</source>
+        <translation>%1: %2 estacas, %3 m</translation>
+    </message>
+    <message>
+        <source>pile concrete %1 m³</source>
+        <translation>concreto das estacas %1 m³</translation>
+    </message>
+    <message>
+        <source>cap concrete %1 m³</source>
+        <translation>concreto dos blocos %1 m³</translation>
+    </message>
+    <message>
+        <source>cost %1</source>
+        <translation>custo %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n column(s) without a group</source>
+        <translation>
+            <numerusform>%n pilar sem grupo</numerusform>
+            <numerusform>%n pilares sem grupo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Totals: %1.</source>
+        <translation>Totais: %1.</translation>
+    </message>
+    <message>
+        <source>Choose a column in the schedule, the columns table or the drawing to see its piles and its runner-up.</source>
+        <translation>Escolha um pilar na tabela de estacas, na tabela de pilares ou no desenho para ver as suas estacas e a sua segunda opção.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n pile(s) (%2)</source>
+        <translation>
+            <numerusform>%1, %n estaca (%2)</numerusform>
+            <numerusform>%1, %n estacas (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>N %1 kN, Mx %2 kN·m, My %3 kN·m</source>
+        <translation>N %1 kN, Mx %2 kN·m, My %3 kN·m</translation>
+    </message>
+    <message>
+        <source>borehole %1 at %2 m</source>
+        <translation>sondagem %1 a %2 m</translation>
+    </message>
+    <message>
+        <source>No candidate carries it:</source>
+        <translation>Nenhuma candidata o suporta:</translation>
+    </message>
+    <message>
+        <source>tip %1 m, length %2 m; allowable %3 kN per pile (%4)</source>
+        <translation>ponta %1 m, comprimento %2 m; admissível %3 kN por estaca (%4)</translation>
+    </message>
+    <message>
+        <source>Cap %1 × %2 × %3 m, %4 m³, weight %5 kN</source>
+        <translation>Bloco %1 × %2 × %3 m, %4 m³, peso %5 kN</translation>
+    </message>
+    <message>
+        <source>Horizontal load per pile: Hx %1 kN, Hy %2 kN, not checked</source>
+        <translation>Força horizontal por estaca: Hx %1 kN, Hy %2 kN, não verificada</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>Load (kN)</source>
+        <translation>Carga (kN)</translation>
+    </message>
+    <message>
+        <source>Runner-up: %1: %2</source>
+        <translation>Segunda opção: %1: %2</translation>
+    </message>
+    <message>
+        <source>No runner-up: no other candidate or number of piles carries it.</source>
+        <translation>Sem segunda opção: nenhuma outra candidata ou número de estacas o suporta.</translation>
+    </message>
+    <message>
+        <source>More piles in one cap than the %1 advised.</source>
+        <translation>Mais estacas num só bloco que as %1 aconselhadas.</translation>
+    </message>
+    <message>
+        <source>Its cap overlaps that of %1.</source>
+        <translation>O seu bloco se sobrepõe ao de %1.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
     </message>
 </context>
 <context>
@@ -4278,6 +4986,28 @@ Um arquivo anterior nesse lugar não foi alterado.</translation>
     <message>
         <source>Excel workbook (*.xlsx)</source>
         <translation>Pasta de trabalho do Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>The report was written without the foundation plan: %1</source>
+        <translation>O relatório foi gravado sem o plano de fundações: %1</translation>
+    </message>
+    <message>
+        <source>No plan to export: %1
+Nothing was written.</source>
+        <translation>Não há plano para exportar: %1
+Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Export Plan as DXF</source>
+        <translation>Exportar plano em DXF</translation>
+    </message>
+    <message>
+        <source>DXF drawing (*.dxf)</source>
+        <translation>Desenho DXF (*.dxf)</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>plano</translation>
     </message>
 </context>
 <context>
