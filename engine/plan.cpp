@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <numbers>
+#include <thread>
 #include <tuple>
 
 namespace tarvik::depth {
@@ -823,6 +825,31 @@ PlanColumnResult SolveColumn(const PreparedPlan& prepared, const PlanEvaluation&
     return result;
 }
 
+// Each column of todo solved into plan.results. A column's choice depends on
+// it alone, so many are shared among a few threads (each column in its own
+// slot): the plan is the same on any number of them.
+void SolveColumns(const PreparedPlan& prepared, PlanEvaluation& plan,
+                  const std::vector<std::size_t>& todo)
+{
+    // Fewer columns than this each are solved on this thread alone: a
+    // thread costs more than it saves.
+    constexpr std::size_t kColumnsPerThread = 64;
+    constexpr unsigned kMostThreads = 4;
+    const unsigned threads =
+        unsigned(std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()),
+                                        kMostThreads, todo.size() / kColumnsPerThread + 1}));
+    const auto solve = [&](unsigned first) {
+        for (std::size_t k = first; k < todo.size(); k += threads)
+            plan.results[todo[k]] = SolveColumn(prepared, plan, todo[k]);
+    };
+    std::vector<std::future<void>> others;
+    for (unsigned t = 1; t < threads; ++t)
+        others.push_back(std::async(std::launch::async, solve, t));
+    solve(0);
+    for (std::future<void>& other : others)
+        other.get(); // a failure of another thread is thrown here
+}
+
 // The plan of the columns, each column's result from earlier when it holds
 // the column unchanged.
 PlanOutcome Solve(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns,
@@ -847,18 +874,19 @@ PlanOutcome Solve(const PreparedPlan& prepared, const std::vector<PlanColumn>& c
     if (earlier)
         for (std::size_t j = 0; j < earlier->columns.size(); ++j)
             earlierIndex.insert(earlier->columns[j].name, j);
-    plan.results.reserve(columns.size());
+    plan.results.resize(columns.size());
+    std::vector<std::size_t> todo;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto j = earlierIndex.constFind(columns[i].name);
         if (j != earlierIndex.cend() && earlier->columns[*j] == columns[i]) {
-            PlanColumnResult result = earlier->results[*j];
+            PlanColumnResult& result = plan.results[i] = earlier->results[*j];
             result.column = int(i);
             result.overlaps.clear(); // flagged again below
-            plan.results.push_back(std::move(result));
         } else {
-            plan.results.push_back(SolveColumn(prepared, plan, i));
+            todo.push_back(i);
         }
     }
+    SolveColumns(prepared, plan, todo);
     FlagOverlaps(plan);
     plan.totals = TotalsOf(plan);
     return outcome;

@@ -471,6 +471,29 @@ class TestPlan : public QObject {
         }
     }
 
+    // Many columns (solved on several threads where the machine has them)
+    // give each column the choice it has alone.
+    void manyColumnsAsEachAlone()
+    {
+        const Project project = projectOf({borehole(u"SP-01"_s, std::pair(0.0, 0.0), 20, 4, 2)});
+        const std::vector<PlanCandidate> cands{candidate(PileType::Precast, 0.30, 900, 80),
+                                               candidate(PileType::Precast, 0.40, 1200, 110)};
+        const PlanPreparation prepared = PreparePlan(project, cands, projectSettings());
+        QVERIFY(prepared.ok());
+        std::vector<PlanColumn> cols;
+        for (int i = 0; i < 300; ++i)
+            cols.push_back(
+                column(u"P%1"_s.arg(i), 10.0 * i, 200 + 37 * (i % 61), 7 * (i % 5), 5 * (i % 3)));
+        const PlanEvaluation all = SolvePlan(*prepared.prepared, cols).plan;
+        QCOMPARE(all.results.size(), cols.size());
+        const QList<QByteArray> rows = PlanScheduleCsv(all).split('\n');
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            const PlanEvaluation alone = SolvePlan(*prepared.prepared, {cols[i]}).plan;
+            QCOMPARE(all.results[i].column, int(i));
+            QCOMPARE(rows[qsizetype(i) + 1], PlanScheduleCsv(alone).split('\n')[1]);
+        }
+    }
+
     // Settings out of range refuse the plan, each with its sentence.
     void badSettings_data()
     {
