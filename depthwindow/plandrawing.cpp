@@ -23,6 +23,53 @@ constexpr double kClickTolerance = 6;
 constexpr double kDragDistance = 4;
 // Zoom at most this far either way from the fit.
 constexpr double kMostZoom = 200;
+// Labels are written when at most this many columns are in view: more are
+// too close to read, and placing their labels clear of each other costs.
+constexpr std::size_t kMostLabelled = 60;
+
+// The columns of plan whose cap or marker may show in view (m): the plan
+// itself when all of them may, else a plan of those alone (their results
+// and selection renumbered), for the painter to draw no more than shows.
+struct InView {
+    PlanEvaluation subset;
+    std::optional<int> selected;
+    std::size_t count = 0;
+    bool all = true;
+};
+
+InView ColumnsInView(const PlanEvaluation& plan, const QRectF& view, int selected)
+{
+    InView in;
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < plan.results.size(); ++i) {
+        const PlanColumnResult& result = plan.results[i];
+        const PlanColumn& column = plan.columns.at(std::size_t(result.column));
+        double reach = kPlanMarkerArm;
+        if (result.chosen)
+            reach = std::max({reach, result.chosen->capX / 2, result.chosen->capY / 2});
+        if (view.adjusted(-reach, -reach, reach, reach).contains(QPointF(column.x, column.y)))
+            shown.push_back(i);
+    }
+    in.count = shown.size();
+    in.all = shown.size() == plan.results.size();
+    if (in.all) {
+        if (selected >= 0)
+            in.selected = selected;
+        return in;
+    }
+    in.subset.candidates = plan.candidates;
+    in.subset.settings = plan.settings;
+    in.subset.priced = plan.priced;
+    for (const std::size_t i : shown) {
+        PlanColumnResult result = plan.results[i];
+        if (result.column == selected)
+            in.selected = int(in.subset.columns.size());
+        in.subset.columns.push_back(plan.columns.at(std::size_t(result.column)));
+        result.column = int(in.subset.results.size());
+        in.subset.results.push_back(std::move(result));
+    }
+    return in;
+}
 
 } // namespace
 
@@ -74,14 +121,17 @@ void PlanDrawing::paintEvent(QPaintEvent*)
                          m_blank);
         return;
     }
+    const QTransform t = transform();
+    const QRectF frame(rect());
+    const InView in = ColumnsInView(*plan, t.inverted().mapRect(frame), m_plan.selectedColumn());
     painter.setRenderHint(QPainter::Antialiasing);
     PlanPaintOptions options;
     options.colors = PlanColorsFor(palette());
-    if (m_plan.selectedColumn() >= 0)
-        options.selected = m_plan.selectedColumn();
-    options.frame = QRectF(rect());
+    options.selected = in.selected;
+    options.frame = frame;
     options.scaleBar = true;
-    PaintPlan(painter, *plan, transform(), options);
+    options.names = options.groupLabels = in.count <= kMostLabelled;
+    PaintPlan(painter, in.all ? *plan : in.subset, t, options);
 }
 
 void PlanDrawing::zoomAbout(QPointF at, double factor)

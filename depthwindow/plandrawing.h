@@ -13,8 +13,9 @@ namespace tarvik::depth {
 
 class DocumentPlan;
 
-// The plan drawn to scale (report/planpainter.h): caps, piles, columns and
-// their labels, fitted to the widget, with a scale bar. The wheel zooms
+// The plan drawn to scale (report/planpainter.h): caps, piles, columns and,
+// when few enough are in view to read them, their labels, fitted to the
+// widget, with a scale bar. The wheel zooms
 // about the cursor, a drag pans, fit() (or the Home key) fits the plan
 // again; a click on a column selects it in the document. It draws the plan
 // it was last given and the document's selected column; a plan that cannot

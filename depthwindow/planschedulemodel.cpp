@@ -11,16 +11,55 @@ namespace tarvik::depth {
 
 PlanScheduleModel::PlanScheduleModel(QObject* parent) : QAbstractTableModel(parent) {}
 
+namespace {
+
+bool SameGroup(const std::optional<PlanGroup>& a, const std::optional<PlanGroup>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->candidate == b->candidate && a->layout == b->layout &&
+           a->orientation == b->orientation && a->tipDepth == b->tipDepth &&
+           a->length == b->length && a->loadMax == b->loadMax && a->loadMin == b->loadMin &&
+           a->allowable == b->allowable && a->costCents == b->costCents;
+}
+
+// Whether a row shows the same in both plans (as far as the schedule shows
+// it: a column's refusals follow from its group and candidates).
+bool SameRow(const PlanEvaluation& a, const PlanEvaluation& b, std::size_t row)
+{
+    const PlanColumnResult& ra = a.results[row];
+    const PlanColumnResult& rb = b.results[row];
+    return a.columns[std::size_t(ra.column)].name == b.columns[std::size_t(rb.column)].name &&
+           SameGroup(ra.chosen, rb.chosen) && ra.borehole == rb.borehole &&
+           ra.distance == rb.distance && ra.tooManyPiles == rb.tooManyPiles &&
+           ra.overlaps == rb.overlaps && ra.refusals.size() == rb.refusals.size() && ra.chosen &&
+           rb.chosen;
+}
+
+} // namespace
+
 void PlanScheduleModel::setPlan(std::shared_ptr<const PlanOutcome> outcome, const QLocale& locale)
 {
     const int before = rowCount();
     const bool priced = shows(CostColumn), nearest = shows(BoreholeColumn);
     const std::size_t after = outcome && outcome->ok() ? outcome->plan.results.size() : 0;
-    // The same rows: their cells change, and the view keeps its place.
+    // The same rows: the cells of those that differ change, and the view
+    // keeps its place. Candidates or settings that differ may change every
+    // row's words.
     if (before == int(after) && locale == m_locale) {
+        const PlanEvaluation* old = plan();
+        const PlanEvaluation* next = after > 0 ? &outcome->plan : nullptr;
+        int first = 0, last = before - 1;
+        if (old && next && old->candidates == next->candidates && old->settings == next->settings &&
+            old->priced == next->priced) {
+            while (first <= last && SameRow(*old, *next, std::size_t(first)))
+                ++first;
+            while (last >= first && SameRow(*old, *next, std::size_t(last)))
+                --last;
+        }
         m_outcome = std::move(outcome);
-        if (before > 0)
-            emit dataChanged(index(0, 0), index(before - 1, ColumnCount - 1));
+        if (first <= last)
+            emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
         if (priced != shows(CostColumn) || nearest != shows(BoreholeColumn))
             emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
         return;

@@ -267,7 +267,12 @@ QWidget* PlanView::createSchedule()
                 if (!m_selecting && current.isValid())
                     m_document.plan().setSelectedColumn(current.row());
             });
-    m_totals = wrappedLabel(QStringLiteral("planTotals"));
+    // Written anew at every edit: plain, so that showing it lays out no
+    // document.
+    m_totals = new QLabel;
+    m_totals->setObjectName(QStringLiteral("planTotals"));
+    m_totals->setWordWrap(true);
+    m_totals->setTextFormat(Qt::PlainText);
     auto* scheduleBox = new QWidget;
     auto* scheduleLayout = new QVBoxLayout(scheduleBox);
     scheduleLayout->setContentsMargins(0, 0, 0, 0);
