@@ -614,105 +614,214 @@ QString CheckPlanSettings(const PlanSettings& s, const std::vector<PlanCandidate
     return QString();
 }
 
-PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
-                         const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
-                         const QStringList& siteBoreholes)
-{
-    if (const QString bad =
-            CheckPlanSettings(settings, candidates, Catalogue::installed().locale());
-        !bad.isEmpty())
-        return Failure(PlanError::BadSettings, bad);
-    if (columns.empty())
-        return Failure(PlanError::NoColumns, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no columns.")));
-    if (candidates.empty())
-        return Failure(PlanError::NoCandidates, Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no candidate piles.")));
-    const auto priced = [](const PlanCandidate& c) { return c.pricePerMetre.has_value(); };
-    const bool somePriced = std::any_of(candidates.begin(), candidates.end(), priced);
-    const bool anyPrice = somePriced || settings.capPrice || settings.pileCost;
-    if (anyPrice && !somePriced)
-        return Failure(PlanError::PricesIncomplete,
-                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
-                                            "A cap price or a cost per pile is given, but no "
-                                            "candidate has a price per metre: give every "
-                                            "candidate its price, or no price at all.")));
-    if (anyPrice && !std::all_of(candidates.begin(), candidates.end(), priced))
-        return Failure(PlanError::PricesIncomplete,
-                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "Some candidates have a price per metre and others do not: give every "
-                          "candidate its price, or none.")));
+namespace {
 
+// What shapes the candidates' capacities: a preparation's may be reused when
+// these are the same.
+struct CapacityInputs {
+    std::vector<BoreholeRows> boreholes;
+    Settings settings;
+    SoilMap soilMap;
+    QStringList site;
+    double cutOff = 0;
+    int holdDepth = 0;
+    double efficiency = 1;
+    PlanBasis basis = PlanBasis::Site;
+
+    bool operator==(const CapacityInputs&) const = default;
+};
+
+// Where a column may take its nearest borehole from.
+struct NearBorehole {
+    std::size_t index; // in project order
+    QString name;
+    double x, y;
+};
+
+} // namespace
+
+class PreparedPlan {
+  public:
+    CapacityInputs inputs;
+    std::vector<PlanCandidate> candidates;
+    PlanSettings settings;
+    bool priced = false;
+    // One per candidate; null: no chosen method computes for it.
+    std::vector<std::shared_ptr<const CandidateBasis>> bases;
+    std::vector<NearBorehole> eligible; // Nearest
+    QStringList siteBoreholes;
+    std::vector<LeftOutBorehole> leftOut;
+    std::vector<PlanEvaluation::CandidateGap> candidateGaps;
+};
+
+namespace {
+
+// The prices: whether the plan is ranked by cost, or why it cannot be.
+std::optional<PlanPreparation> PriceProblem(const std::vector<PlanCandidate>& candidates,
+                                            const PlanSettings& settings, bool* priced)
+{
+    const auto hasPrice = [](const PlanCandidate& c) { return c.pricePerMetre.has_value(); };
+    const bool somePriced = std::any_of(candidates.begin(), candidates.end(), hasPrice);
+    *priced = somePriced || settings.capPrice || settings.pileCost;
+    if (*priced && !somePriced)
+        return PlanPreparation{PlanError::PricesIncomplete,
+                               Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                                    "A cap price or a cost per pile is given, but "
+                                                    "no candidate has a price per metre: give "
+                                                    "every candidate its price, or no price at "
+                                                    "all.")),
+                               nullptr};
+    if (*priced && !std::all_of(candidates.begin(), candidates.end(), hasPrice))
+        return PlanPreparation{PlanError::PricesIncomplete,
+                               Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                                    "Some candidates have a price per metre and "
+                                                    "others do not: give every candidate its "
+                                                    "price, or none.")),
+                               nullptr};
+    return std::nullopt;
+}
+
+// A candidate's capacity by depth over the project, from a previous
+// preparation when it has the same inputs and a candidate of the same section.
+std::shared_ptr<const CandidateBasis> BasisOf(const PlanCandidate& candidate,
+                                              const Project& project, const CapacityInputs& inputs,
+                                              const PreparedPlan* previous)
+{
+    if (previous && previous->inputs == inputs) {
+        for (std::size_t c = 0; c < previous->candidates.size(); ++c) {
+            const PlanCandidate& other = previous->candidates[c];
+            if (other.type == candidate.type && other.shape == candidate.shape &&
+                other.size == candidate.size)
+                return previous->bases[c];
+        }
+    }
+    EvaluationSetup setup = SetupOf(project);
+    setup.target.reset();
+    setup.holdDepth = inputs.holdDepth;
+    setup.cutOff = inputs.cutOff;
+    setup.pile = PileOf(candidate);
+    if (CheckPile(setup.pile, setup.settings).error != CapacityError::None)
+        return nullptr;
+    auto basis = std::make_shared<CandidateBasis>();
+    const bool bySite = inputs.basis == PlanBasis::Site;
+    basis->evaluation = EvaluateProject(project.boreholes, setup, inputs.site, bySite);
+    if (bySite)
+        basis->site = CapacityOf(basis->evaluation->site.result.governing, inputs.efficiency,
+                                 inputs.holdDepth);
+    else
+        for (const BoreholeEvaluation& borehole : basis->evaluation->boreholes)
+            basis->boreholes.push_back(
+                CapacityOf(borehole.governing, inputs.efficiency, inputs.holdDepth));
+    return basis;
+}
+
+// The basis every column shares: the site's boreholes, or those a column may
+// take as its nearest (with coordinates, every layer read).
+std::optional<PlanPreparation> FindBasis(PreparedPlan& prepared, const ProjectEvaluation& reference)
+{
+    if (prepared.inputs.basis == PlanBasis::Site) {
+        if (!reference.site.hasValues())
+            return PlanPreparation{PlanError::NoBasis,
+                                   Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                                        "The site has no characteristic values: "
+                                                        "choose its boreholes.")),
+                                   nullptr};
+        prepared.siteBoreholes = reference.site.boreholes;
+        prepared.leftOut = reference.site.leftOut;
+        return std::nullopt;
+    }
+    for (std::size_t b = 0; b < reference.boreholes.size(); ++b) {
+        const BoreholeEvaluation& borehole = reference.boreholes[b];
+        const BoreholeSite& where = borehole.borehole.site;
+        if (!where.x || !where.y)
+            continue;
+        if (!borehole.whole()) {
+            if (std::optional<LeftOutBorehole> out = borehole.leftOut())
+                prepared.leftOut.push_back(*out);
+            else if (borehole.stoppedAt)
+                prepared.leftOut.push_back(
+                    {borehole.name, LeftOutReason::CellDoesNotRead, borehole.stoppedAt, {}});
+            continue;
+        }
+        prepared.eligible.push_back({b, borehole.name, *where.x, *where.y});
+    }
+    if (prepared.eligible.empty())
+        return PlanPreparation{PlanError::NoBasis,
+                               Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                                    "No borehole has both coordinates and "
+                                                    "results: the nearest borehole cannot be "
+                                                    "found.")),
+                               nullptr};
+    return std::nullopt;
+}
+
+} // namespace
+
+PlanPreparation PreparePlan(const Project& project, const std::vector<PlanCandidate>& candidates,
+                            const PlanSettings& settings, const QStringList& siteBoreholes,
+                            const PreparedPlan* previous)
+{
+    if (const QString bad = CheckPlanSettings(settings, candidates, Catalogue::installed().locale());
+        !bad.isEmpty())
+        return {PlanError::BadSettings, bad, nullptr};
+    if (candidates.empty())
+        return {PlanError::NoCandidates,
+                Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no candidate piles.")),
+                nullptr};
+    auto prepared = std::make_shared<PreparedPlan>();
+    if (std::optional<PlanPreparation> problem =
+            PriceProblem(candidates, settings, &prepared->priced))
+        return *problem;
+    prepared->candidates = candidates;
+    prepared->settings = settings;
+    prepared->inputs = {project.boreholes,
+                        project.settings,
+                        project.soilMap,
+                        siteBoreholes.isEmpty() ? project.siteBoreholes : siteBoreholes,
+                        settings.cutOff,
+                        settings.holdDepth,
+                        settings.efficiency,
+                        settings.basis};
+    const ProjectEvaluation* reference = nullptr;
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        prepared->bases.push_back(BasisOf(candidates[c], project, prepared->inputs, previous));
+        if (!prepared->bases.back()) {
+            Pile pile = PileOf(candidates[c]);
+            prepared->candidateGaps.push_back({int(c), PileGaps(pile, project.settings)});
+        } else if (!reference) {
+            reference = &*prepared->bases.back()->evaluation;
+        }
+    }
+    if (!reference)
+        return {PlanError::NoCandidates,
+                Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                     "No chosen method computes for any of the candidate piles.")),
+                nullptr};
+    if (std::optional<PlanPreparation> problem = FindBasis(*prepared, *reference))
+        return *problem;
+    return {PlanError::None, QString(), std::move(prepared)};
+}
+
+PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns)
+{
+    if (columns.empty())
+        return Failure(PlanError::NoColumns,
+                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no columns.")));
     PlanOutcome outcome;
     PlanEvaluation& plan = outcome.plan;
     plan.columns = columns;
-    plan.candidates = candidates;
-    plan.settings = settings;
-    plan.priced = anyPrice;
+    plan.candidates = prepared.candidates;
+    plan.settings = prepared.settings;
+    plan.priced = prepared.priced;
+    plan.siteBoreholes = prepared.siteBoreholes;
+    for (const NearBorehole& borehole : prepared.eligible)
+        plan.nearestBoreholes << borehole.name;
+    plan.leftOut = prepared.leftOut;
+    plan.candidateGaps = prepared.candidateGaps;
 
-    EvaluationSetup setup = SetupOf(project);
-    setup.target.reset();
-    setup.holdDepth = settings.holdDepth;
-    setup.cutOff = settings.cutOff;
-    const QStringList site = siteBoreholes.isEmpty() ? project.siteBoreholes : siteBoreholes;
-    const bool bySite = settings.basis == PlanBasis::Site;
-
-    std::vector<CandidateBasis> bases(candidates.size());
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-        setup.pile = PileOf(candidates[c]);
-        const std::vector<MethodGap> gaps = PileGaps(setup.pile, setup.settings);
-        if (CheckPile(setup.pile, setup.settings).error != CapacityError::None) {
-            plan.candidateGaps.push_back({int(c), gaps});
-            continue;
-        }
-        CandidateBasis& basis = bases[c];
-        basis.evaluation = EvaluateProject(project.boreholes, setup, site, bySite);
-        if (bySite) {
-            basis.site = CapacityOf(basis.evaluation->site.result.governing, settings.efficiency,
-                                    settings.holdDepth);
-            continue;
-        }
-        for (const BoreholeEvaluation& borehole : basis.evaluation->boreholes)
-            basis.boreholes.push_back(
-                CapacityOf(borehole.governing, settings.efficiency, settings.holdDepth));
-    }
-    const auto firstComputed = std::find_if(bases.begin(), bases.end(),
-                                            [](const CandidateBasis& b) { return b.evaluation; });
-    if (firstComputed == bases.end())
-        return Failure(PlanError::NoCandidates,
-                       Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "No chosen method computes for any of the candidate piles.")));
-    const ProjectEvaluation& reference = *firstComputed->evaluation;
-
-    // The boreholes a column may take as its nearest: those with coordinates
-    // whose every layer reads.
-    std::vector<std::size_t> eligible;
-    if (bySite) {
-        if (!reference.site.hasValues())
-            return Failure(PlanError::NoBasis,
-                           Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The site has no characteristic values: choose its boreholes.")));
-        plan.siteBoreholes = reference.site.boreholes;
-        plan.leftOut = reference.site.leftOut;
-    } else {
-        for (std::size_t b = 0; b < reference.boreholes.size(); ++b) {
-            const BoreholeEvaluation& borehole = reference.boreholes[b];
-            const BoreholeSite& where = borehole.borehole.site;
-            if (!where.x || !where.y)
-                continue;
-            if (!borehole.whole()) {
-                if (std::optional<LeftOutBorehole> out = borehole.leftOut())
-                    plan.leftOut.push_back(*out);
-                else if (borehole.stoppedAt)
-                    plan.leftOut.push_back(
-                        {borehole.name, LeftOutReason::CellDoesNotRead, borehole.stoppedAt, {}});
-                continue;
-            }
-            eligible.push_back(b);
-            plan.nearestBoreholes << borehole.name;
-        }
-        if (eligible.empty())
-            return Failure(PlanError::NoBasis,
-                           Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "No borehole has both coordinates and results: the nearest "
-                              "borehole cannot be found.")));
-    }
-
-    std::vector<const Capacity*> capacities(candidates.size());
+    const bool bySite = prepared.inputs.basis == PlanBasis::Site;
+    std::vector<const Capacity*> capacities(prepared.candidates.size());
+    plan.results.reserve(columns.size());
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const PlanColumn& column = columns[i];
         PlanColumnResult result;
@@ -720,27 +829,36 @@ PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& 
         std::size_t nearest = 0;
         if (!bySite) {
             double best = std::numeric_limits<double>::infinity();
-            for (const std::size_t b : eligible) {
-                const BoreholeSite& where = reference.boreholes[b].borehole.site;
-                const double d = std::hypot(*where.x - column.x, *where.y - column.y);
+            for (const NearBorehole& borehole : prepared.eligible) {
+                const double d = std::hypot(borehole.x - column.x, borehole.y - column.y);
                 if (d < best) { // ties: the first in project order
                     best = d;
-                    nearest = b;
+                    nearest = borehole.index;
+                    result.borehole = borehole.name;
                 }
             }
-            result.borehole = reference.boreholes[nearest].name;
             result.distance = best;
         }
-        for (std::size_t c = 0; c < candidates.size(); ++c)
-            capacities[c] = !bases[c].evaluation ? nullptr
-                            : bySite             ? &bases[c].site
-                                                 : &bases[c].boreholes[nearest];
+        for (std::size_t c = 0; c < capacities.size(); ++c) {
+            const CandidateBasis* basis = prepared.bases[c].get();
+            capacities[c] = !basis ? nullptr : bySite ? &basis->site : &basis->boreholes[nearest];
+        }
         Choose(result, BestByLayout(column, plan, capacities), plan);
         plan.results.push_back(std::move(result));
     }
     FlagOverlaps(plan);
     plan.totals = TotalsOf(plan);
     return outcome;
+}
+
+PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
+                         const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
+                         const QStringList& siteBoreholes)
+{
+    const PlanPreparation preparation = PreparePlan(project, candidates, settings, siteBoreholes);
+    if (!preparation.ok())
+        return Failure(preparation.error, preparation.message);
+    return SolvePlan(*preparation.prepared, columns);
 }
 
 PlanOutcome EvaluatePlan(const Project& project)

@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -207,6 +208,26 @@ QString CheckPlanSettings(const PlanSettings& settings,
 PlanOutcome EvaluatePlan(const Project& project, const std::vector<PlanColumn>& columns,
                          const std::vector<PlanCandidate>& candidates, const PlanSettings& settings,
                          const QStringList& siteBoreholes = {});
+
+// A plan prepared for its candidates and settings over a project: each
+// candidate's capacity by depth, computed once for any columns (the window
+// keeps one while only the columns change).
+class PreparedPlan;
+struct PlanPreparation {
+    PlanError error = PlanError::None;
+    QString message; // in the catalogue's language
+    std::shared_ptr<const PreparedPlan> prepared;
+    bool ok() const { return error == PlanError::None; }
+};
+// previous: an earlier preparation whose candidates' capacities are taken
+// again for the candidates of the same type and section when the project's
+// boreholes, methods and settings, the site and the plan's settings that
+// shape the capacities (cut-off, hold depth, efficiency, basis) are the same.
+PlanPreparation PreparePlan(const Project& project, const std::vector<PlanCandidate>& candidates,
+                            const PlanSettings& settings, const QStringList& siteBoreholes = {},
+                            const PreparedPlan* previous = nullptr);
+// The plan of the columns on a preparation (what EvaluatePlan returns).
+PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns);
 
 // The plan the project holds (Project::plan), on its site's boreholes.
 PlanOutcome EvaluatePlan(const Project& project);

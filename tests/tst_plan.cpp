@@ -385,6 +385,48 @@ class TestPlan : public QObject {
         QVERIFY(plan.results[2].overlaps.isEmpty());
     }
 
+    // A preparation taken again gives what a fresh one gives: never the
+    // capacities of boreholes or settings that have changed since.
+    void preparedAgainIsNeverStale()
+    {
+        Project project = projectOf({borehole(u"SP-01"_s, std::pair(0.0, 0.0), 15, 5, 2)});
+        std::vector<PlanCandidate> cands{candidate(PileType::Precast, 0.30, 900, 80),
+                                         candidate(PileType::Precast, 0.40, 1200, 110)};
+        const std::vector<PlanColumn> cols{column(u"P1"_s, 0, 700), column(u"P2"_s, 5, 1500)};
+        PlanSettings s = projectSettings();
+        const auto tips = [](const PlanEvaluation& plan) {
+            QList<int> out;
+            for (const PlanColumnResult& r : plan.results)
+                out << (r.chosen ? *r.chosen->tipDepth : -1) << (r.chosen ? r.chosen->candidate : -1)
+                    << int(r.chosen ? r.chosen->costCents : 0);
+            return out;
+        };
+        const PlanPreparation first = PreparePlan(project, cands, s);
+        QVERIFY(first.ok());
+        const QList<int> before = tips(SolvePlan(*first.prepared, cols).plan);
+
+        // A price changes: the capacities are taken again, the costs are new.
+        cands[1].pricePerMetre = 60;
+        const PlanPreparation priced = PreparePlan(project, cands, s, {}, first.prepared.get());
+        QCOMPARE(tips(SolvePlan(*priced.prepared, cols).plan),
+                 tips(EvaluatePlan(project, cols, cands, s).plan));
+
+        // The borehole, the cut-off, the efficiency change: nothing is taken again.
+        project.boreholes[0].rows[6].n = 1;
+        const PlanPreparation edited = PreparePlan(project, cands, s, {}, priced.prepared.get());
+        QCOMPARE(tips(SolvePlan(*edited.prepared, cols).plan),
+                 tips(EvaluatePlan(project, cols, cands, s).plan));
+        QVERIFY(tips(SolvePlan(*edited.prepared, cols).plan) != before);
+        s.cutOff = 2;
+        const PlanPreparation cut = PreparePlan(project, cands, s, {}, edited.prepared.get());
+        QCOMPARE(tips(SolvePlan(*cut.prepared, cols).plan),
+                 tips(EvaluatePlan(project, cols, cands, s).plan));
+        s.efficiency = 0.7;
+        const PlanPreparation eta = PreparePlan(project, cands, s, {}, cut.prepared.get());
+        QCOMPARE(tips(SolvePlan(*eta.prepared, cols).plan),
+                 tips(EvaluatePlan(project, cols, cands, s).plan));
+    }
+
     // Settings out of range refuse the plan, each with its sentence.
     void badSettings_data()
     {
