@@ -92,12 +92,13 @@ constexpr auto kOutputFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Pdf, "pdf"},
     {OutputFormat::Xlsx, "xlsx"},
 });
-// The plan's formats: dxf is a plan's drawing, pdf its report; xlsx has no
-// plan.
+// The plan's formats: xlsx the plan's workbook, dxf its drawing, pdf its
+// report.
 constexpr auto kPlanFormats = std::to_array<depth::KeyedValue<OutputFormat>>({
     {OutputFormat::Text, "text"},
     {OutputFormat::Csv, "csv"},
     {OutputFormat::Json, "json"},
+    {OutputFormat::Xlsx, "xlsx"},
     {OutputFormat::Dxf, "dxf"},
     {OutputFormat::Pdf, "pdf"},
 });
@@ -199,15 +200,15 @@ struct KnownOptions {
     const QCommandLineOption candidates = Valued(QLatin1StringView("candidates"));
     const QCommandLineOption columnsSheet = Valued(QLatin1StringView("columns-sheet"));
     const QCommandLineOption candidatesSheet = Valued(QLatin1StringView("candidates-sheet"));
-    const QCommandLineOption cutOff = Valued(QLatin1StringView("cutoff"));
-    const QCommandLineOption capHeight = Valued(QLatin1StringView("cap-height"));
-    const QCommandLineOption edgeDistance = Valued(QLatin1StringView("edge-distance"));
-    const QCommandLineOption capWeight = Valued(QLatin1StringView("cap-weight"));
-    const QCommandLineOption capPrice = Valued(QLatin1StringView("cap-price"));
-    const QCommandLineOption pileCost = Valued(QLatin1StringView("pile-cost"));
-    const QCommandLineOption by = Valued(QLatin1StringView("by"));
-    const QCommandLineOption efficiency = Valued(QLatin1StringView("efficiency"));
-    const QCommandLineOption spacingFactor = Valued(QLatin1StringView("spacing-factor"));
+    const QCommandLineOption cutOff = Valued(depth::kCutOffKey.option);
+    const QCommandLineOption capHeight = Valued(depth::kCapHeightKey.option);
+    const QCommandLineOption edgeDistance = Valued(depth::kEdgeDistanceKey.option);
+    const QCommandLineOption capWeight = Valued(depth::kCapWeightKey.option);
+    const QCommandLineOption capPrice = Valued(depth::kCapPriceKey.option);
+    const QCommandLineOption pileCost = Valued(depth::kPileCostKey.option);
+    const QCommandLineOption by = Valued(depth::kBasisKey.option);
+    const QCommandLineOption efficiency = Valued(depth::kEfficiencyKey.option);
+    const QCommandLineOption spacingFactor = Valued(depth::kSpacingFactorKey.option);
 
     QList<QCommandLineOption> all() const
     {
@@ -618,23 +619,31 @@ bool ArgumentParser::noOptionOfTheOtherCommand()
     return true;
 }
 
-// The plan's inputs and settings.
+// The plan's inputs and settings. Each file given replaces the project's
+// columns or candidates; each setting given, the project's.
 bool ArgumentParser::readPlan()
 {
     const KnownOptions& k = m_known;
     PlanOptions& p = *m_options.plan;
-    if (!isSet(k.columns) || !isSet(k.candidates))
-        return usage(Options::tr("plan needs --columns FILE, the building's columns with their "
-                                 "loads, and --candidates FILE, the piles it may use"));
+    for (const QCommandLineOption* option : {&k.columns, &k.candidates})
+        if (isSet(*option) && value(*option).isEmpty())
+            return usage(Options::tr("--%1 needs a file name (- for standard input)")
+                             .arg(option->names().constLast()));
     p.columnsPath = value(k.columns);
     p.candidatesPath = value(k.candidates);
-    if (p.columnsPath.isEmpty() || p.candidatesPath.isEmpty())
-        return usage(Options::tr("--columns and --candidates need a file name (- for standard "
-                                 "input)"));
     for (const QCommandLineOption* option : {&k.sheet, &k.columnsSheet, &k.candidatesSheet})
         if (isSet(*option) && value(*option).isEmpty())
             return usage(
                 Options::tr("--%1 needs the name of a sheet").arg(option->names().constLast()));
+    // A sheet is chosen of a file given.
+    for (const auto& [sheet, file] :
+         {std::pair{&k.columnsSheet, &k.columns}, {&k.candidatesSheet, &k.candidates}})
+        if (isSet(*sheet) && !isSet(*file))
+            return usage(Options::tr("--%1 chooses a sheet of the file given with --%2")
+                             .arg(sheet->names().constLast(), file->names().constLast()));
+    if (isSet(k.sheet) && !isSet(k.columns) && !isSet(k.candidates))
+        return usage(Options::tr("--sheet chooses a sheet of the files given with --columns or "
+                                 "--candidates"));
     p.sheet = value(k.sheet);
     p.columnsSheet = value(k.columnsSheet);
     p.candidatesSheet = value(k.candidatesSheet);
@@ -646,42 +655,31 @@ bool ArgumentParser::readPlan()
 bool ArgumentParser::readPlanLayout()
 {
     const KnownOptions& k = m_known;
-    depth::PlanSettings& s = m_options.plan->settings;
+    PlanOptions& p = *m_options.plan;
     if (isSet(k.cutOff)) {
-        const std::optional<double> cutOff = numberOrZero(k.cutOff);
-        if (!cutOff)
+        p.cutOff = numberOrZero(k.cutOff);
+        if (!p.cutOff)
             return false;
-        s.cutOff = *cutOff;
     }
-    // No published value applies to these two: they are the designer's.
     for (const auto& [option, field] :
-         {std::pair{&k.capHeight, &depth::PlanSettings::capHeight},
-          std::pair{&k.edgeDistance, &depth::PlanSettings::edgeDistance}}) {
-        const QString name = option->names().constLast();
-        if (!isSet(*option))
-            return usage(Options::tr("plan needs --%1 %2: the cap's height and the distance from "
-                                     "a pile's axis to the cap's face are the designer's (no "
-                                     "standard gives a value for them)")
-                             .arg(name, Options::tr("M", "value name: metres")));
-        const std::optional<double> metres = number(*option);
-        if (!metres)
-            return false;
-        s.*field = *metres;
+         {std::pair{&k.capHeight, &p.capHeight}, std::pair{&k.edgeDistance, &p.edgeDistance}}) {
+        if (isSet(*option)) {
+            *field = number(*option);
+            if (!*field)
+                return false;
+        }
     }
-    if (const auto weight =
-            Choice(m_parser, QLatin1StringView("cap-weight"), kCapWeightKeys, &m_result.error))
-        s.capWeight = *weight;
+    p.capWeight = Choice(m_parser, depth::kCapWeightKey.option, kCapWeightKeys, &m_result.error);
     if (!m_result.error.isEmpty())
         return false;
     if (isSet(k.efficiency)) {
-        const std::optional<double> eta = number(k.efficiency);
-        if (!eta)
+        p.efficiency = number(k.efficiency);
+        if (!p.efficiency)
             return false;
-        if (*eta > 1)
+        if (*p.efficiency > 1)
             return usage(Options::tr("--efficiency: %1 is above 1: the group efficiency is "
                                      "above 0 and at most 1")
                              .arg(Quoted(value(k.efficiency))));
-        s.efficiency = *eta;
     }
     return true;
 }
@@ -690,28 +688,23 @@ bool ArgumentParser::readPlanLayout()
 bool ArgumentParser::readPlanPrices()
 {
     const KnownOptions& k = m_known;
-    depth::PlanSettings& s = m_options.plan->settings;
-    if (isSet(k.capPrice)) {
-        s.capPrice = numberOrZero(k.capPrice);
-        if (!s.capPrice)
-            return false;
+    PlanOptions& p = *m_options.plan;
+    for (const auto& [option, field] :
+         {std::pair{&k.capPrice, &p.capPrice}, std::pair{&k.pileCost, &p.pileCost}}) {
+        if (isSet(*option)) {
+            *field = numberOrZero(*option);
+            if (!*field)
+                return false;
+        }
     }
-    if (isSet(k.pileCost)) {
-        s.pileCost = numberOrZero(k.pileCost);
-        if (!s.pileCost)
-            return false;
-    }
-    if (const auto basis =
-            Choice(m_parser, QLatin1StringView("by"), depth::PlanBasisKeys, &m_result.error))
-        s.basis = *basis;
+    p.basis = Choice(m_parser, depth::kBasisKey.option, depth::PlanBasisKeys, &m_result.error);
     return m_result.error.isEmpty();
 }
 
 // --spacing-factor TYPE=F, once per type, F at least the type's minimum.
 bool ArgumentParser::readSpacingFactors()
 {
-    depth::PlanSettings& s = m_options.plan->settings;
-    QList<depth::PileType> given;
+    PlanOptions& p = *m_options.plan;
     for (const QString& v : m_parser.values(m_known.spacingFactor)) {
         const qsizetype equals = v.indexOf(u'=');
         const std::optional<depth::PileType> type =
@@ -720,12 +713,11 @@ bool ArgumentParser::readSpacingFactors()
             return usage(Options::tr("--spacing-factor: %1 is not TYPE=F, a pile type (%2) and "
                                      "its spacing factor, e.g. bored=3")
                              .arg(Quoted(v), depth::KeysIn(depth::PileCatalogue, u", ")));
-        if (given.contains(*type))
+        std::optional<double>& factor = p.spacingFactors[std::size_t(*type)];
+        if (factor)
             return usage(Options::tr("--spacing-factor: %1 is given more than once")
                              .arg(QString::fromLatin1(depth::PileTypeKey(*type))));
-        given << *type;
-        const std::optional<double> factor =
-            PositiveNumber(u"spacing-factor"_s, v.mid(equals + 1), &m_result.error);
+        factor = PositiveNumber(u"spacing-factor"_s, v.mid(equals + 1), &m_result.error);
         if (!factor)
             return false;
         const double minimum = depth::SpacingFactorMinimum(*type);
@@ -734,20 +726,15 @@ bool ArgumentParser::readSpacingFactors()
                                      "piles (%2 D, axis to axis, NBR 6122)")
                              .arg(Quoted(v), QString::fromLatin1(depth::ShortestNumber(minimum)),
                                   QString::fromLatin1(depth::PileTypeKey(*type))));
-        s.spacingFactors[std::size_t(*type)] = *factor;
     }
     return true;
 }
 
-// --boreholes: those of the site, with --by site.
+// --boreholes: those of the site (PlanSettingsOver checks the basis).
 bool ArgumentParser::readPlanBoreholes()
 {
     if (!isSet(m_known.boreholes))
         return true;
-    if (m_options.plan->settings.basis != depth::PlanBasis::Site)
-        return usage(Options::tr("--boreholes chooses the boreholes of the site: it goes with "
-                                 "--by site, not --by nearest (which takes every borehole with "
-                                 "coordinates)"));
     for (const QString& name : value(m_known.boreholes).split(u','))
         if (!name.trimmed().isEmpty() && !m_options.siteBoreholes.contains(name.trimmed()))
             m_options.siteBoreholes << name.trimmed();
@@ -777,6 +764,9 @@ bool ArgumentParser::readPlanOutput()
                                  "to standard output"));
     if (o.format == OutputFormat::Pdf && o.outputPath.isEmpty())
         return usage(Options::tr("--format pdf needs --output FILE"));
+    if (o.format == OutputFormat::Xlsx && o.outputPath.isEmpty())
+        return usage(Options::tr("--format xlsx needs --output FILE: a workbook is not written "
+                                 "to standard output"));
     if (!readReportLanguage())
         return false;
     if (isSet(k.soilMap)) {
@@ -807,6 +797,44 @@ bool ArgumentParser::readPlanFiles()
 ParsedArguments ParseArguments(const QStringList& arguments)
 {
     return ArgumentParser().parse(arguments);
+}
+
+std::optional<depth::PlanSettings> PlanSettingsOver(const depth::PlanSettings& saved,
+                                                    const CliOptions& options, QString* error)
+{
+    const PlanOptions& p = *options.plan;
+    depth::PlanSettings s = saved;
+    s.cutOff = p.cutOff.value_or(s.cutOff);
+    s.capHeight = p.capHeight.value_or(s.capHeight);
+    s.edgeDistance = p.edgeDistance.value_or(s.edgeDistance);
+    s.capWeight = p.capWeight.value_or(s.capWeight);
+    if (p.capPrice)
+        s.capPrice = p.capPrice;
+    if (p.pileCost)
+        s.pileCost = p.pileCost;
+    s.basis = p.basis.value_or(s.basis);
+    s.efficiency = p.efficiency.value_or(s.efficiency);
+    s.holdDepth = options.holdDepth.value_or(s.holdDepth);
+    for (std::size_t i = 0; i < s.spacingFactors.size(); ++i)
+        s.spacingFactors[i] = p.spacingFactors[i].value_or(s.spacingFactors[i]);
+    // No published value applies to these two: they are the designer's.
+    for (const auto& [key, value] : {std::pair{depth::kCapHeightKey, s.capHeight},
+                                     std::pair{depth::kEdgeDistanceKey, s.edgeDistance}}) {
+        if (value == 0) {
+            *error = Options::tr("plan needs --%1 %2, which the project does not hold: the cap's "
+                                 "height and the distance from a pile's axis to the cap's face "
+                                 "are the designer's (no standard gives a value for them)")
+                         .arg(key.option, Options::tr("M", "value name: metres"));
+            return std::nullopt;
+        }
+    }
+    if (!options.siteBoreholes.isEmpty() && s.basis != depth::PlanBasis::Site) {
+        *error = Options::tr("--boreholes chooses the boreholes of the site: it goes with --by "
+                             "site, not --by nearest (which takes every borehole with "
+                             "coordinates)");
+        return std::nullopt;
+    }
+    return s;
 }
 
 namespace {
@@ -991,8 +1019,8 @@ QString PlanHelpText()
     const auto bars = [](const auto& table) { return depth::KeysIn(table, u"|"); };
 
     QString help;
-    help += HelpParagraph(Options::tr("Usage: tarvik-cli plan --columns %1 --candidates %1 "
-                                      "--cap-height %2 --edge-distance %2 [options] %3")
+    help += HelpParagraph(Options::tr("Usage: tarvik-cli plan [--columns %1] [--candidates %1] "
+                                      "[--cap-height %2 --edge-distance %2] [options] %3")
                               .arg(file, m, project));
     help += HelpParagraph(Options::tr("The foundation plan of a project: for every column, the "
                                       "cheapest pile group that carries it, over the candidates' "
@@ -1001,8 +1029,13 @@ QString PlanHelpText()
                                       "the project's boreholes (its methods and settings). "
                                       "Without prices the groups are ranked by total pile "
                                       "length, then cap concrete."));
+    help += HelpParagraph(Options::tr("The plan the project holds is the default: its columns, "
+                                      "its candidates and each of its settings, which the "
+                                      "options given replace one by one. The defaults below are "
+                                      "those of a project that holds no plan."));
     help += u'\n';
-    help += HelpParagraph(Options::tr("Input (CSV or spreadsheet, - for standard input):"));
+    help += HelpParagraph(Options::tr("Input (CSV or spreadsheet, - for standard input), in place "
+                                      "of the project's:"));
     help += HelpEntry(u"--columns "_s + file,
                       Options::tr("the columns: name, x and y (m, in the boreholes' "
                                   "coordinates), N (kN), moments and horizontal loads"));
@@ -1012,7 +1045,8 @@ QString PlanHelpText()
     help += HelpEntry(u"--sheet "_s + Options::tr("NAME"),
                       Options::tr("the sheet of both when they are spreadsheets; "
                                   "--columns-sheet and --candidates-sheet choose each"));
-    help += HelpParagraph(Options::tr("Caps (required: no standard gives these values):"));
+    help += HelpParagraph(Options::tr("Caps (required unless the project holds them: no "
+                                      "standard gives these values):"));
     help += HelpEntry(u"--cap-height "_s + m, Options::tr("the cap's height"));
     help +=
         HelpEntry(u"--edge-distance "_s + m, Options::tr("from a pile's axis to the cap's face"));
@@ -1054,9 +1088,10 @@ QString PlanHelpText()
     help += HelpEntry(u"--format "_s + bars(kPlanFormats),
                       Options::tr("default text: the schedule, the totals, the settings and each "
                                   "column's runner-up; csv the schedule; json every group with "
-                                  "its piles; dxf the drawing, to --output; pdf the report (the "
-                                  "settings, the schedule, the totals, the drawing to scale and "
-                                  "each column's group), to --output"));
+                                  "its piles; xlsx the schedule, the totals and the piles as "
+                                  "sheets, to --output; dxf the drawing, to --output; pdf the "
+                                  "report (the settings, the schedule, the totals, the drawing "
+                                  "to scale and each column's group), to --output"));
     help += HelpEntry(
         u"-o, --output "_s + file,
         Options::tr("write the results to %1, whole, instead of standard output").arg(file));

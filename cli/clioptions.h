@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace tarvik::cli {
@@ -21,20 +22,29 @@ namespace tarvik::cli {
 using InputFormat = depth::FileFormat;
 enum class OutputFormat { Text, Csv, Json, Pdf, Xlsx, Dxf }; // Dxf: tarvik-cli plan only
 
-// tarvik-cli plan: the foundation plan of one project (engine/plan.h), its
-// columns and candidate piles read from files (CSV or a spreadsheet).
+// tarvik-cli plan: the foundation plan of one project (engine/plan.h): the
+// plan the project holds, its columns and candidate piles replaced by those
+// of the files given, its settings by the options given.
 struct PlanOptions {
-    QString columnsPath;    // --columns ("-": standard input)
-    QString candidatesPath; // --candidates
+    QString columnsPath;    // --columns ("-": standard input); empty: the project's columns
+    QString candidatesPath; // --candidates; empty: the project's candidates
     // The sheet to read of a spreadsheet: --sheet that of both files (of
     // those that are spreadsheets), --columns-sheet and --candidates-sheet
     // each one's, over --sheet; empty: the reader's choice.
     QString sheet;
     QString columnsSheet;
     QString candidatesSheet;
-    // The plan's settings from the options, the engine's defaults for those
-    // not given; its holdDepth is CliOptions::holdDepth's, else the project's.
-    depth::PlanSettings settings;
+    // The plan's settings given as options; each one not given is the
+    // project's (PlanSettingsOver). The hold depth is CliOptions::holdDepth.
+    std::optional<double> cutOff;
+    std::optional<double> capHeight;
+    std::optional<double> edgeDistance;
+    std::optional<bool> capWeight;
+    std::optional<double> capPrice;
+    std::optional<double> pileCost;
+    std::optional<depth::PlanBasis> basis;
+    std::optional<double> efficiency;
+    std::array<std::optional<double>, depth::PileCatalogue.size()> spacingFactors; // PileType order
 };
 
 struct CliOptions {
@@ -113,6 +123,13 @@ std::optional<double> ParseOptionDecimal(const QString& text);
 QString HelpText();
 // tarvik-cli plan --help.
 QString PlanHelpText();
+
+// The settings of a plan: each option given over the settings the project
+// holds (saved: its plan's, or the engine's defaults with the project's hold
+// depth when it holds no plan). A cap height or an edge distance neither
+// given nor held (0: not given) is bad usage: nullopt, with *error set.
+std::optional<depth::PlanSettings> PlanSettingsOver(const depth::PlanSettings& saved,
+                                                    const CliOptions& options, QString* error);
 
 // The input format for a file name's extension (.csv or .txt, .ags,
 // .tarvik, any case); nullopt for other names.

@@ -7,6 +7,7 @@
 #include "engine/files/fileformats.h"
 #include "engine/files/plandxf.h"
 #include "engine/files/planinput.h"
+#include "engine/files/planworkbook.h"
 #include "engine/files/projectfile.h"
 #include "engine/plan.h"
 #include "platform/wholefile.h"
@@ -51,6 +52,17 @@ bool IsWorkbook(const PlanInput& input)
     return depth::SniffFileFormat(input.data) == depth::FileFormat::Xlsx;
 }
 
+// The plan's settings the project holds: its plan's, or with no plan the
+// engine's defaults and the project's hold depth.
+depth::PlanSettings SavedSettings(const depth::Project& project)
+{
+    if (!project.plan.isEmpty())
+        return project.plan.settings;
+    depth::PlanSettings settings;
+    settings.holdDepth = project.holdDepth;
+    return settings;
+}
+
 // "file: words" on the error stream.
 void Note(const CliStreams& io, const QString& label, const QString& text)
 {
@@ -69,6 +81,7 @@ class PlanCommand {
     std::optional<int> checkOutputPath() const;
     std::optional<int> readFiles();
     std::optional<int> checkSheets() const;
+    std::optional<int> checkPlanInputs() const;
     bool readProject();
     bool readColumns();
     bool readCandidates();
@@ -113,23 +126,28 @@ int PlanCommand::run()
     const bool candidates = readCandidates();
     if (!project || !columns || !candidates)
         return kExitRefused;
+    if (const std::optional<int> exit = checkPlanInputs())
+        return *exit;
     if (const std::optional<int> exit = checkBoreholes())
         return *exit;
 
     m_project.settings = ApplyOptions(m_project.settings, m_options);
     m_project.soilMap = MergedSoilMap(m_project.soilMap, m_soilMap);
-    depth::PlanSettings settings = m_plan.settings;
-    settings.holdDepth = m_options.holdDepth.value_or(m_project.holdDepth);
-    // The settings are the options': what the engine refuses of them (an
-    // edge distance that leaves a candidate's pile out of its cap) is usage.
-    if (const QString bad = depth::CheckPlanSettings(settings, m_candidates, QLocale::c());
+    QString error;
+    const std::optional<depth::PlanSettings> settings =
+        PlanSettingsOver(SavedSettings(m_project), m_options, &error);
+    if (!settings)
+        return usage(error);
+    // What the engine refuses of the settings (an edge distance that leaves
+    // a candidate's pile out of its cap) is usage.
+    if (const QString bad = depth::CheckPlanSettings(*settings, m_candidates, QLocale::c());
         !bad.isEmpty())
         return usage(bad);
     const QString fs = depth::SafetyFactorWarning(m_project.settings.fs, QLocale::c());
     if (!fs.isEmpty())
         WriteLine(m_io.err, Warned(fs));
     const depth::PlanOutcome outcome =
-        depth::EvaluatePlan(m_project, m_columns, m_candidates, settings, m_options.siteBoreholes);
+        depth::EvaluatePlan(m_project, m_columns, m_candidates, *settings, m_options.siteBoreholes);
     if (!outcome.ok()) {
         WriteLine(m_io.err, Said(Run::tr("no plan was made: %1").arg(outcome.message)));
         return kExitRefused;
@@ -146,20 +164,22 @@ std::optional<int> PlanCommand::checkOutputPath() const
     const QString output = QFileInfo(m_options.outputPath).canonicalFilePath();
     for (const QString& name :
          {m_plan.columnsPath, m_plan.candidatesPath, m_options.files.constFirst()}) {
-        if (name != QLatin1String("-") && QFileInfo(name).exists() &&
+        if (!name.isEmpty() && name != QLatin1String("-") && QFileInfo(name).exists() &&
             QFileInfo(name).canonicalFilePath() == output)
             return usage(Run::tr("%1: --output would replace this input file").arg(name));
     }
     return std::nullopt;
 }
 
-// The three files, read whole; one that cannot be read is named, and nothing
-// is computed.
+// The files given, read whole; one that cannot be read is named, and
+// nothing is computed.
 std::optional<int> PlanCommand::readFiles()
 {
     m_projectFile = ReadPlanInput(m_options.files.constFirst(), m_io);
-    m_columnsFile = ReadPlanInput(m_plan.columnsPath, m_io);
-    m_candidatesFile = ReadPlanInput(m_plan.candidatesPath, m_io);
+    if (!m_plan.columnsPath.isEmpty())
+        m_columnsFile = ReadPlanInput(m_plan.columnsPath, m_io);
+    if (!m_plan.candidatesPath.isEmpty())
+        m_candidatesFile = ReadPlanInput(m_plan.candidatesPath, m_io);
     bool unread = false;
     for (const PlanInput* input : {&m_projectFile, &m_columnsFile, &m_candidatesFile}) {
         if (!input->readError.isEmpty()) {
@@ -193,12 +213,16 @@ std::optional<int> PlanCommand::checkSheets() const
     if (!m_plan.candidatesSheet.isEmpty() && !candidatesBook)
         return notABook(QStringLiteral("candidates-sheet"), m_candidatesFile);
     // --sheet applies to those that are spreadsheets, and to one at least.
-    if (!m_plan.sheet.isEmpty() && !(columnsBook && m_plan.columnsSheet.isEmpty()) &&
-        !(candidatesBook && m_plan.candidatesSheet.isEmpty()))
-        return usage(Run::tr("--sheet chooses a sheet of a spreadsheet (.xlsx), and neither "
-                             "%1 nor %2 is one without a sheet of its own chosen")
-                         .arg(m_columnsFile.label, m_candidatesFile.label));
-    return std::nullopt;
+    if (m_plan.sheet.isEmpty() || (columnsBook && m_plan.columnsSheet.isEmpty()) ||
+        (candidatesBook && m_plan.candidatesSheet.isEmpty()))
+        return std::nullopt;
+    if (m_plan.columnsPath.isEmpty())
+        return notABook(QStringLiteral("sheet"), m_candidatesFile);
+    if (m_plan.candidatesPath.isEmpty())
+        return notABook(QStringLiteral("sheet"), m_columnsFile);
+    return usage(Run::tr("--sheet chooses a sheet of a spreadsheet (.xlsx), and neither "
+                         "%1 nor %2 is one without a sheet of its own chosen")
+                     .arg(m_columnsFile.label, m_candidatesFile.label));
 }
 
 bool PlanCommand::readProject()
@@ -229,8 +253,14 @@ template <typename Read> bool WriteRead(const CliStreams& io, const QString& lab
     return !refused;
 }
 
+// The columns of the file given, else the project's.
 bool PlanCommand::readColumns()
 {
+    if (m_plan.columnsPath.isEmpty()) {
+        m_columns = m_project.plan.columns;
+        m_columnsFile.label = m_projectFile.label;
+        return true;
+    }
     depth::PlanColumnsRead read = depth::ReadPlanColumns(
         m_columnsFile.data, m_columnsFile.label,
         IsWorkbook(m_columnsFile) ? sheetOf(m_plan.columnsSheet) : QString());
@@ -238,13 +268,33 @@ bool PlanCommand::readColumns()
     return WriteRead(m_io, m_columnsFile.label, read);
 }
 
+// The candidates of the file given, else the project's.
 bool PlanCommand::readCandidates()
 {
+    if (m_plan.candidatesPath.isEmpty()) {
+        m_candidates = m_project.plan.candidates;
+        m_candidatesFile.label = m_projectFile.label;
+        return true;
+    }
     depth::PlanCandidatesRead read = depth::ReadPlanCandidates(
         m_candidatesFile.data, m_candidatesFile.label,
         IsWorkbook(m_candidatesFile) ? sheetOf(m_plan.candidatesSheet) : QString());
     m_candidates = std::move(read.candidates);
     return WriteRead(m_io, m_candidatesFile.label, read);
+}
+
+// Columns and candidates to plan with: of the files, or the project's.
+std::optional<int> PlanCommand::checkPlanInputs() const
+{
+    if (m_columns.empty())
+        return usage(Run::tr("%1 holds no columns of a foundation plan: give them with --columns "
+                             "FILE")
+                         .arg(m_projectFile.label));
+    if (m_candidates.empty())
+        return usage(Run::tr("%1 holds no candidate piles of a foundation plan: give them with "
+                             "--candidates FILE")
+                         .arg(m_projectFile.label));
+    return std::nullopt;
 }
 
 // --boreholes names boreholes of the project.
@@ -312,6 +362,13 @@ int PlanCommand::write(const depth::PlanEvaluation& plan)
     if (m_options.format == OutputFormat::Pdf)
         return writePdf(plan);
     QString reason;
+    if (m_options.format == OutputFormat::Xlsx) {
+        if (!depth::WritePlanWorkbook(plan, m_project.info, m_options.outputPath, &reason)) {
+            WriteLine(m_io.err, CannotWrite(m_options.outputPath, reason));
+            return kExitRefused;
+        }
+        return m_status;
+    }
     if (m_options.format == OutputFormat::Dxf) {
         if (!depth::WritePlanDxf(plan, m_options.outputPath, &reason)) {
             WriteLine(m_io.err, CannotWrite(m_options.outputPath, reason));

@@ -39,6 +39,25 @@ inline constexpr SettingKey kTargetKey{QLatin1StringView("target_load"),
                                        QLatin1StringView("target")};
 inline constexpr SettingKey kHoldDepthKey{QLatin1StringView("hold_depth"),
                                           QLatin1StringView("hold-depth")};
+// The foundation plan's settings (engine/planinputs.h), as the project file's
+// "plan" "settings" object and tarvik-cli plan's options name them. The hold
+// depth is kHoldDepthKey.
+inline constexpr SettingKey kCutOffKey{QLatin1StringView("cutoff"), QLatin1StringView("cutoff")};
+inline constexpr SettingKey kCapHeightKey{QLatin1StringView("cap_height"),
+                                          QLatin1StringView("cap-height")};
+inline constexpr SettingKey kEdgeDistanceKey{QLatin1StringView("edge_distance"),
+                                             QLatin1StringView("edge-distance")};
+inline constexpr SettingKey kCapWeightKey{QLatin1StringView("cap_weight"),
+                                          QLatin1StringView("cap-weight")};
+inline constexpr SettingKey kCapPriceKey{QLatin1StringView("cap_price"),
+                                         QLatin1StringView("cap-price")};
+inline constexpr SettingKey kPileCostKey{QLatin1StringView("pile_cost"),
+                                         QLatin1StringView("pile-cost")};
+inline constexpr SettingKey kBasisKey{QLatin1StringView("basis"), QLatin1StringView("by")};
+inline constexpr SettingKey kEfficiencyKey{QLatin1StringView("efficiency"),
+                                           QLatin1StringView("efficiency")};
+inline constexpr SettingKey kSpacingFactorKey{QLatin1StringView("spacing_factors"),
+                                              QLatin1StringView("spacing-factor")};
 // The section's shape and sizes (the project file's "pile" object).
 inline constexpr QLatin1StringView kShapeKey("shape");
 inline constexpr QLatin1StringView kSizeKey("size");

@@ -568,40 +568,69 @@ QString PlanCheckText(const PlanEvaluation& plan, const PlanGroup& group, const 
     return QString();
 }
 
+std::optional<PlanSettingFault> PlanSettingOutOfRange(const PlanSettings& s, const QLocale& locale,
+                                                      const Catalogue& c)
+{
+    const auto atLeastZero = [](double v) { return std::isfinite(v) && v >= 0; };
+    const auto fault = [&c](SettingKey key, double value, const char* text) {
+        return PlanSettingFault{key, std::nullopt, value, c.translate("tarvik::depth::Plan", text)};
+    };
+    if (!atLeastZero(s.cutOff))
+        return fault(
+            kCutOffKey, s.cutOff,
+            QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The cut-off depth must be 0 or more."));
+    if (!atLeastZero(s.capHeight))
+        return fault(kCapHeightKey, s.capHeight,
+                     QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                       "The cap height must be 0 (not given yet) or more."));
+    if (!atLeastZero(s.edgeDistance))
+        return fault(kEdgeDistanceKey, s.edgeDistance,
+                     QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                       "The edge distance must be 0 (not given yet) or more."));
+    const char* prices =
+        QT_TRANSLATE_NOOP("tarvik::depth::Plan", "Prices and costs must be 0 or more.");
+    if (s.capPrice && !atLeastZero(*s.capPrice))
+        return fault(kCapPriceKey, *s.capPrice, prices);
+    if (s.pileCost && !atLeastZero(*s.pileCost))
+        return fault(kPileCostKey, *s.pileCost, prices);
+    if (!(s.efficiency > 0 && s.efficiency <= 1))
+        return fault(kEfficiencyKey, s.efficiency,
+                     QT_TRANSLATE_NOOP("tarvik::depth::Plan",
+                                       "The group efficiency must be above 0 and at most 1."));
+    if (s.holdDepth < 0)
+        return fault(kHoldDepthKey, s.holdDepth,
+                     QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The hold depth must be 0 or more."));
+    for (const PileTypeRow& row : PileCatalogue) {
+        const double factor = s.spacingFactors[std::size_t(row.type)];
+        const double minimum = SpacingFactorMinimum(row.type);
+        if (!(std::isfinite(factor) && factor >= minimum))
+            return PlanSettingFault{
+                kSpacingFactorKey, row.type, factor,
+                c.translate("tarvik::depth::Plan",
+                            "The spacing factor of %1 piles must be at least %2.")
+                    .arg(PileTypeName(row.type, c), locale.toString(minimum, 'g', 6))};
+    }
+    return std::nullopt;
+}
+
 QString CheckPlanSettings(const PlanSettings& s, const std::vector<PlanCandidate>& candidates,
                           const QLocale& locale, const Catalogue& c)
 {
-    const auto atLeastZero = [](double v) { return std::isfinite(v) && v >= 0; };
-    const auto aboveZero = [](double v) { return std::isfinite(v) && v > 0; };
-    const auto number = [&locale](double v) { return locale.toString(v, 'g', 6); };
-    if (!atLeastZero(s.cutOff))
-        return c.translate("tarvik::depth::Plan", "The cut-off depth must be 0 or more.");
-    if (!aboveZero(s.capHeight))
+    // Not given: the designer's, no value is assumed.
+    if (!(s.capHeight > 0))
         return c.translate("tarvik::depth::Plan", "The cap height must be above 0.");
-    if (!aboveZero(s.edgeDistance))
+    if (!(s.edgeDistance > 0))
         return c.translate("tarvik::depth::Plan", "The edge distance must be above 0.");
-    if ((s.capPrice && !atLeastZero(*s.capPrice)) || (s.pileCost && !atLeastZero(*s.pileCost)))
-        return c.translate("tarvik::depth::Plan", "Prices and costs must be 0 or more.");
-    if (!(s.efficiency > 0 && s.efficiency <= 1))
-        return c.translate("tarvik::depth::Plan",
-                           "The group efficiency must be above 0 and at most 1.");
-    if (s.holdDepth < 0)
-        return c.translate("tarvik::depth::Plan", "The hold depth must be 0 or more.");
-    for (const PileTypeRow& row : PileCatalogue) {
-        const double factor = s.spacingFactors[std::size_t(row.type)];
-        if (!(std::isfinite(factor) && factor >= SpacingFactorMinimum(row.type)))
-            return c
-                .translate("tarvik::depth::Plan",
-                           "The spacing factor of %1 piles must be at least %2.")
-                .arg(PileTypeName(row.type, c), number(SpacingFactorMinimum(row.type)));
-    }
+    if (const std::optional<PlanSettingFault> fault = PlanSettingOutOfRange(s, locale, c))
+        return fault->message;
     for (const PlanCandidate& candidate : candidates)
         if (s.edgeDistance < candidate.size / 2)
             return c
                 .translate("tarvik::depth::Plan",
                            "The edge distance (%1 m) is less than half the size of the candidate "
                            "%2: its piles would stand out of the cap.")
-                .arg(number(s.edgeDistance), PlanCandidateLabel(candidate, locale, c));
+                .arg(locale.toString(s.edgeDistance, 'g', 6),
+                     PlanCandidateLabel(candidate, locale, c));
     return QString();
 }
 

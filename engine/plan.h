@@ -173,11 +173,30 @@ QString PlanRunnerUpText(const PlanEvaluation& plan, const PlanGroup& chosen,
 // The key of a PlanBasis ("site", "nearest").
 const char* PlanBasisKey(PlanBasis basis);
 
+// A setting of the plan out of its range: which (its key, and a spacing
+// factor's pile type), its value, and why, one sentence in the catalogue's
+// language.
+struct PlanSettingFault {
+    SettingKey key;
+    std::optional<PileType> type;
+    double value = 0;
+    QString message;
+};
+
+// The first of the settings out of its range, or nullopt: a cut-off, a cap
+// height, an edge distance, a price or a cost below 0 or not finite; an
+// efficiency outside (0, 1]; a hold depth below 0; a spacing factor below its
+// type's minimum. A cap height or an edge distance of 0 is one not given yet,
+// which this allows (a project file holds a plan as it is being made); the
+// project file and CheckPlanSettings both check the ranges here.
+std::optional<PlanSettingFault>
+PlanSettingOutOfRange(const PlanSettings& settings, const QLocale& locale,
+                      const Catalogue& catalogue = Catalogue::installed());
+
 // What is wrong with the settings for these candidates, in one sentence; empty
-// when nothing is: a cut-off, a price or a cost below 0 or not finite; a cap
-// height or edge distance not above 0; an efficiency outside (0, 1]; a hold
-// depth below 0; a spacing factor below its type's minimum; an edge distance
-// smaller than half a candidate's size (its pile would stand out of the cap).
+// when nothing is: a cap height or an edge distance not above 0 (not given);
+// a setting out of its range (PlanSettingOutOfRange); an edge distance smaller
+// than half a candidate's size (its pile would stand out of the cap).
 QString CheckPlanSettings(const PlanSettings& settings,
                           const std::vector<PlanCandidate>& candidates, const QLocale& locale,
                           const Catalogue& catalogue = Catalogue::installed());

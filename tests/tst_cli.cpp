@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tarvik-cli end to end: the built program run with QProcess on files in a
 // temporary folder.
-#include "engine/layerflags.h"
+#include "engine/files/planinput.h"
 #include "engine/files/projectfile.h"
 #include "engine/files/readers.h"
+#include "engine/layerflags.h"
 #include "engine/soils.h"
 #include "platform/version.h"
 #include "platform/wholefile.h"
@@ -1618,6 +1619,75 @@ class TestCli : public QObject {
                  site.err.constData());
         QVERIFY(Lines(whole.out).value(3).startsWith("P1 "));
         QCOMPARE(Lines(site.out).value(3), Lines(whole.out).value(3)); // the same site
+    }
+
+    // A project that holds a plan: tarvik-cli plan makes it with nothing
+    // else given, as it makes it from the same files and options; a file or
+    // an option given replaces its own part only. Without a plan, the
+    // columns, the candidates and the caps must be given.
+    void planHeldByTheProject()
+    {
+        writePlanInputs();
+        const Run given = runPlan("--candidates priced.csv --cap-price 500 --cutoff 1 "
+                                  "--format csv");
+        QCOMPARE(given.status, 1); // P2
+        depth::ProjectReadResult project = depth::ReadProject(read("plan.tarvik"), u"p"_s);
+        QVERIFY(!project.error);
+        depth::ProjectPlan& plan = project.project.plan;
+        plan.columns = depth::ReadPlanColumns(read("columns.csv"), u"c"_s).columns;
+        plan.candidates = depth::ReadPlanCandidates(read("priced.csv"), u"k"_s).candidates;
+        for (depth::PlanColumn& column : plan.columns)
+            column.line = 0;
+        for (depth::PlanCandidate& candidate : plan.candidates)
+            candidate.line = 0;
+        QCOMPARE(plan.columns.size(), 2u);
+        plan.settings.capHeight = 0.8;
+        plan.settings.edgeDistance = 0.25;
+        plan.settings.capPrice = 500;
+        plan.settings.cutOff = 1;
+        QString error;
+        QVERIFY2(depth::SaveProject(project.project, path("held.tarvik"), &error),
+                 qPrintable(error));
+
+        const Run held = run(Args("plan --lang=en --format csv held.tarvik"));
+        QCOMPARE(held.status, 1);
+        QCOMPARE(held.out, given.out);
+        QVERIFY2(held.err.contains("held.tarvik: column P2: no candidate carries it"),
+                 held.err.constData());
+        // An option replaces its setting, the rest held.
+        const Run cut = run(Args("plan --lang=en --format csv --cutoff 0 held.tarvik"));
+        QCOMPARE(cut.out, runPlan("--candidates priced.csv --cap-price 500 --format csv").out);
+        // A file replaces the columns, the candidates and settings held.
+        write("p1.csv", "column,x_m,y_m,N_kN\nP1,1,2,150\n");
+        const Run one = run(Args("plan --lang=en --format csv --columns p1.csv held.tarvik"));
+        QCOMPARE(Lines(one.out), Lines(given.out).mid(0, 2));
+        // The held cap price stays with candidates that have no price.
+        const Run unpriced = run(Args("plan --lang=en --candidates candidates.csv held.tarvik"));
+        QCOMPARE(unpriced.status, 1);
+        QVERIFY2(unpriced.err.contains("no plan was made: A cap price or a cost per pile is "
+                                       "given, but no candidate has a price per metre"),
+                 unpriced.err.constData());
+        // The workbook, to --output.
+        const Run book = run(Args("plan --lang=en --format xlsx -o plan.xlsx held.tarvik"));
+        QCOMPARE(book.status, 1);
+        QVERIFY(book.out.isEmpty());
+        QVERIFY(read("plan.xlsx").startsWith("PK\x03\x04"));
+
+        // A project without a plan: each part missing is bad usage.
+        for (const auto& [args, message] :
+             {std::pair{"plan --lang=en plan.tarvik",
+                        "plan.tarvik holds no columns of a foundation plan: give them with "
+                        "--columns FILE"},
+              {"plan --lang=en --columns columns.csv plan.tarvik",
+               "plan.tarvik holds no candidate piles of a foundation plan"},
+              {"plan --lang=en --columns columns.csv --candidates candidates.csv "
+               "--edge-distance 0.3 plan.tarvik",
+               "plan needs --cap-height M, which the project does not hold"}}) {
+            const Run missing = run(Args(args));
+            QCOMPARE(missing.status, 2);
+            QVERIFY2(missing.err.contains(message), missing.err.constData());
+            QVERIFY(missing.out.isEmpty());
+        }
     }
 
     // The drawing goes to --output, whole; a plan with an error in an input

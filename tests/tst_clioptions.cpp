@@ -350,17 +350,17 @@ class TestCliOptions : public QObject {
         QCOMPARE(plan.sheet, u"S"_s);
         QCOMPARE(plan.candidatesSheet, u"Piles"_s);
         QVERIFY(plan.columnsSheet.isEmpty());
-        const depth::PlanSettings& s = plan.settings;
-        QCOMPARE(s.capHeight, 0.8);
-        QCOMPARE(s.edgeDistance, 0.25);
-        QCOMPARE(s.cutOff, 1.5);
-        QVERIFY(!s.capWeight);
-        QCOMPARE(s.capPrice, std::optional(600.0));
-        QCOMPARE(s.pileCost, std::optional(0.0));
-        QCOMPARE(s.basis, depth::PlanBasis::Site);
-        QCOMPARE(s.efficiency, 0.9);
-        QCOMPARE(s.spacingFactors[std::size_t(PileType::Cfa)], 3.5);
-        QCOMPARE(s.spacingFactors[std::size_t(PileType::Precast)], 2.5);
+        QCOMPARE(plan.capHeight, std::optional(0.8));
+        QCOMPARE(plan.edgeDistance, std::optional(0.25));
+        QCOMPARE(plan.cutOff, std::optional(1.5));
+        QCOMPARE(plan.capWeight, std::optional(false));
+        QCOMPARE(plan.capPrice, std::optional(600.0));
+        QCOMPARE(plan.pileCost, std::optional(0.0));
+        QVERIFY(!plan.basis);
+        QCOMPARE(plan.efficiency, std::optional(0.9));
+        QCOMPARE(plan.spacingFactors[std::size_t(PileType::Cfa)], std::optional(3.5));
+        QCOMPARE(plan.spacingFactors[std::size_t(PileType::Precast)], std::optional(2.5));
+        QVERIFY(!plan.spacingFactors[std::size_t(PileType::Bored)]);
         QCOMPARE(p.options.siteBoreholes, (QStringList{u"SP-1"_s, u"SP-2"_s}));
         QCOMPARE(p.options.holdDepth, std::optional(3));
         QCOMPARE(p.options.methods, std::optional(depth::MethodSet{depth::Method::AokiVelloso}));
@@ -368,20 +368,17 @@ class TestCliOptions : public QObject {
         QCOMPARE(p.options.format, OutputFormat::Json);
         QCOMPARE(p.options.files, QStringList{u"p.tarvik"_s});
 
-        // What is not given: the engine's defaults; a cut-off of 0 is one.
-        const ParsedArguments bare =
-            ParseArguments(Split("plan --columns - --candidates k.csv --cap-height 1 "
-                                 "--edge-distance 0.3 --cutoff 0 --by nearest --format dxf "
-                                 "-o plan.dxf p.tarvik"));
+        // Nothing but the project: its plan, whole.
+        const ParsedArguments bare = ParseArguments(Split("plan --format xlsx -o p.xlsx p.tarvik"));
         QCOMPARE(bare.action, ParsedArguments::Action::Run);
-        const depth::PlanSettings& d = bare.options.plan->settings;
-        QCOMPARE(d.cutOff, 0.0);
-        QVERIFY(d.capWeight && !d.capPrice && !d.pileCost);
-        QCOMPARE(d.efficiency, 1.0);
-        QCOMPARE(d.basis, depth::PlanBasis::Nearest);
-        QCOMPARE(d.spacingFactors, depth::PlanSettings().spacingFactors);
+        const PlanOptions& none = *bare.options.plan;
+        QVERIFY(none.columnsPath.isEmpty() && none.candidatesPath.isEmpty());
+        QVERIFY(!none.cutOff && !none.capHeight && !none.edgeDistance && !none.capWeight &&
+                !none.capPrice && !none.pileCost && !none.basis && !none.efficiency);
+        QVERIFY(std::none_of(none.spacingFactors.begin(), none.spacingFactors.end(),
+                             [](const std::optional<double>& f) { return f.has_value(); }));
         QVERIFY(!bare.options.holdDepth);
-        QCOMPARE(bare.options.format, OutputFormat::Dxf);
+        QCOMPARE(bare.options.format, OutputFormat::Xlsx);
 
         // Elsewhere "plan" is a file's name.
         const ParsedArguments late = ParseArguments(Split("--pile steel --side 0.3 plan p.tarvik"));
@@ -411,15 +408,14 @@ class TestCliOptions : public QObject {
         QTest::newRow("site") << plan + u"--site p.tarvik"_s << u"--site does not go with plan"_s;
         QTest::newRow("show-log") << plan + u"--show-log p.tarvik"_s
                                   << u"--show-log does not go with plan"_s;
-        QTest::newRow("no columns")
-            << u"plan --candidates k.csv --cap-height 1 --edge-distance 1 p.tarvik"_s
-            << u"plan needs --columns FILE"_s;
-        QTest::newRow("no cap height")
-            << u"plan --columns c --candidates k --edge-distance 1 p.tarvik"_s
-            << u"plan needs --cap-height M"_s;
-        QTest::newRow("no edge distance")
-            << u"plan --columns c --candidates k --cap-height 1 p.tarvik"_s
-            << u"plan needs --edge-distance M"_s;
+        QTest::newRow("columns without a name")
+            << u"plan --columns= p.tarvik"_s << u"--columns needs a file name"_s;
+        QTest::newRow("sheet of no file")
+            << u"plan --candidates-sheet Piles p.tarvik"_s
+            << u"--candidates-sheet chooses a sheet of the file given with --candidates"_s;
+        QTest::newRow("sheet without files")
+            << u"plan --sheet S p.tarvik"_s
+            << u"--sheet chooses a sheet of the files given with --columns or --candidates"_s;
         QTest::newRow("edge distance 0")
             << u"plan --columns c --candidates k --cap-height 1 --edge-distance 0 p.tarvik"_s
             << u"--edge-distance: \"0\" must be above 0"_s;
@@ -443,16 +439,14 @@ class TestCliOptions : public QObject {
         QTest::newRow("cap weight")
             << plan + u"--cap-weight yes p.tarvik"_s << u"none of auto, none"_s;
         QTest::newRow("basis") << plan + u"--by average p.tarvik"_s << u"none of site, nearest"_s;
-        QTest::newRow("boreholes of the nearest")
-            << plan + u"--by nearest --boreholes SP-1 p.tarvik"_s << u"goes with --by site"_s;
-        QTest::newRow("xlsx") << plan + u"--format xlsx -o p.xlsx p.tarvik"_s
-                              << u"none of text, csv, json, dxf, pdf"_s;
         QTest::newRow("pdf to standard output")
             << plan + u"--format pdf p.tarvik"_s << u"--format pdf needs --output FILE"_s;
         QTest::newRow("report language without a report")
             << plan + u"--report-lang pt_BR p.tarvik"_s << u"goes with --format pdf"_s;
         QTest::newRow("dxf to standard output")
             << plan + u"--format dxf p.tarvik"_s << u"--format dxf needs --output FILE"_s;
+        QTest::newRow("xlsx to standard output")
+            << plan + u"--format xlsx p.tarvik"_s << u"--format xlsx needs --output FILE"_s;
         QTest::newRow("no project") << plan.trimmed() << u"plan needs one project file"_s;
         QTest::newRow("two projects")
             << plan + u"a.tarvik b.tarvik"_s << u"plan needs one project file"_s;
@@ -475,6 +469,62 @@ class TestCliOptions : public QObject {
         QVERIFY2(p.error.contains(message), qPrintable(p.error));
     }
 
+    // The plan's settings: each option given over the project's own, the
+    // rest kept; a cap height or edge distance neither given nor held, or
+    // --boreholes with the nearest borehole, is bad usage.
+    void planSettingsOverTheProjects()
+    {
+        depth::PlanSettings saved;
+        saved.cutOff = 1;
+        saved.capHeight = 0.9;
+        saved.edgeDistance = 0.35;
+        saved.capWeight = false;
+        saved.capPrice = 450;
+        saved.basis = depth::PlanBasis::Nearest;
+        saved.holdDepth = 4;
+        saved.efficiency = 0.8;
+        saved.spacingFactors[std::size_t(PileType::Bored)] = 3.5;
+        saved.spacingFactors[std::size_t(PileType::Cfa)] = 4;
+        const auto over = [&saved](const char* args, QString* error) {
+            const ParsedArguments p = ParseArguments(Split(args));
+            return p.action == ParsedArguments::Action::Run
+                       ? PlanSettingsOver(saved, p.options, error)
+                       : std::nullopt;
+        };
+        QString error;
+        QCOMPARE(over("plan p.tarvik", &error), std::optional(saved));
+        const std::optional<depth::PlanSettings> some =
+            over("plan --cap-height 1.2 --pile-cost 30 --spacing-factor bored=4 --hold-depth 1 "
+                 "p.tarvik",
+                 &error);
+        QVERIFY2(some, qPrintable(error));
+        depth::PlanSettings expected = saved;
+        expected.capHeight = 1.2;
+        expected.pileCost = 30;
+        expected.spacingFactors[std::size_t(PileType::Bored)] = 4;
+        expected.holdDepth = 1;
+        QCOMPARE(*some, expected);
+
+        const std::optional<depth::PlanSettings> bySite =
+            over("plan --by site --boreholes SP-1 --cap-weight auto p.tarvik", &error);
+        QVERIFY2(bySite, qPrintable(error));
+        QCOMPARE(bySite->basis, depth::PlanBasis::Site);
+        QVERIFY(bySite->capWeight);
+        QVERIFY(!over("plan --boreholes SP-1 p.tarvik", &error));
+        QVERIFY2(error.contains(u"--boreholes chooses the boreholes of the site"_s),
+                 qPrintable(error));
+
+        saved.edgeDistance = 0; // not given yet
+        QVERIFY(!over("plan --cap-height 1 p.tarvik", &error));
+        QVERIFY2(error.startsWith(u"plan needs --edge-distance M, which the project does not "
+                                  u"hold"_s),
+                 qPrintable(error));
+        QCOMPARE(over("plan --edge-distance 0.3 p.tarvik", &error)->edgeDistance, 0.3);
+        saved = depth::PlanSettings();
+        QVERIFY(!over("plan --edge-distance 0.3 p.tarvik", &error));
+        QVERIFY2(error.startsWith(u"plan needs --cap-height M"_s), qPrintable(error));
+    }
+
     // The plan's help, and bad usage of plan pointing to it; in both
     // languages wrapped in 79 columns.
     void planHelp()
@@ -487,9 +537,9 @@ class TestCliOptions : public QObject {
         io.out = &out;
         io.err = &err;
         QCOMPARE(RunCli(Split("plan --help"), io), kExitSuccess);
-        QVERIFY2(out.data().startsWith("Usage: tarvik-cli plan --columns FILE"),
+        QVERIFY2(out.data().startsWith("Usage: tarvik-cli plan [--columns FILE]"),
                  out.data().constData());
-        QCOMPARE(RunCli(Split("plan --columns c p.tarvik"), io), kExitUsage);
+        QCOMPARE(RunCli(Split("plan --sheet S p.tarvik"), io), kExitUsage);
         QVERIFY2(err.data().endsWith("Try 'tarvik-cli plan --help' for more information.\n"),
                  err.data().constData());
 

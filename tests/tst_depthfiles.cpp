@@ -192,7 +192,7 @@ bool sameProject(const Project& a, const Project& b)
 {
     return a.boreholes == b.boreholes && a.targetLoad == b.targetLoad && a.soilMap == b.soilMap &&
            a.info == b.info && a.siteBoreholes == b.siteBoreholes && a.pile == b.pile &&
-           a.holdDepth == b.holdDepth && a.settings == b.settings;
+           a.holdDepth == b.holdDepth && a.settings == b.settings && a.plan == b.plan;
 }
 
 Project sampleProject()
@@ -209,6 +209,68 @@ Project sampleProject()
     project.settings.fs = 2.5;
     project.settings.methods = MethodSet{Method::DecourtQuaresma};
     return project;
+}
+
+// The sample project with a foundation plan whose every setting differs from
+// its default.
+Project planProject()
+{
+    Project project = sampleProject();
+    ProjectPlan& plan = project.plan;
+    plan.columns = {{u"P1"_s, 10, 4.5, 900, 0, 35, 0, 0},
+                    {u"P2 São"_s, -3.25, 1e6, -40, 12.5, -7, 3, -2}};
+    plan.candidates = {{PileType::Precast, SectionShape::Circle, 0.3, 700, 85.5},
+                       {PileType::Precast, SectionShape::Circle, 0.4, 1100, std::nullopt},
+                       {PileType::Cfa, SectionShape::Square, 0.35, 800, 0.0}};
+    PlanSettings& s = plan.settings;
+    s.cutOff = 1.5;
+    s.capHeight = 0.8;
+    s.edgeDistance = 0.3;
+    s.capWeight = false;
+    s.capPrice = 500;
+    s.pileCost = 0;
+    s.basis = PlanBasis::Nearest;
+    s.holdDepth = 3;
+    s.efficiency = 0.85;
+    s.spacingFactors[std::size_t(PileType::Cfa)] = 3.5;
+    return project;
+}
+
+// The plan JSON of planProject() with one value set (value: a JSON text) or,
+// value empty, left out. where: "columns" or "candidates" (with index),
+// "settings", "spacing_factors" or "plan".
+QByteArray planJsonWith(const QString& where, int index, const QString& key,
+                        const QByteArray& value)
+{
+    QJsonObject root = QJsonDocument::fromJson(ProjectToJson(planProject())).object();
+    QJsonObject plan = root.value("plan"_L1).toObject();
+    const auto edit = [&](QJsonObject& object) {
+        if (value.isEmpty())
+            object.remove(key);
+        else
+            object.insert(key, QJsonDocument::fromJson("[" + value + "]").array().at(0));
+    };
+    if (where == u"columns" || where == u"candidates") {
+        QJsonArray list = plan.value(where).toArray();
+        QJsonObject item = list.at(index).toObject();
+        edit(item);
+        list.replace(index, item);
+        plan.insert(where, list);
+    } else if (where == u"settings" || where == u"spacing_factors") {
+        QJsonObject settings = plan.value("settings"_L1).toObject();
+        if (where == u"settings") {
+            edit(settings);
+        } else {
+            QJsonObject factors = settings.value(where).toObject();
+            edit(factors);
+            settings.insert(where, factors);
+        }
+        plan.insert("settings"_L1, settings);
+    } else {
+        edit(plan);
+    }
+    root.insert("plan"_L1, plan);
+    return QJsonDocument(root).toJson();
 }
 
 // The version the sample project needs once changed.
@@ -2166,6 +2228,187 @@ class TestDepthFiles : public QObject {
         const LayerCell& reported = read.project.boreholes[0].rows[2];
         QVERIFY(reported.n && qFuzzyCompare(*reported.n, 50 * 300 / 290.0));
         QCOMPARE(reported.flags & kNFlags, unsigned(NExtrapolated));
+    }
+
+    // A foundation plan: version 8, written only when the project holds
+    // one; it saves and reopens as it was, and a file of an earlier version
+    // is read without it, as that version's reader reads it.
+    void planRoundTrip()
+    {
+        const Project project = planProject();
+        QCOMPARE(ProjectVersionNeeded(project), 8);
+        QVERIFY(ProjectVersionNeeded(sampleProject()) < 8);
+        const QByteArray json = ProjectToJson(project);
+        QVERIFY(json.contains("\"version\": 8"));
+        // Only the spacing factor raised above its type's minimum.
+        QVERIFY(json.contains("\"spacing_factors\": {\n                \"cfa\": 3.5\n"));
+        const QString problem = readBackProblem(project, json);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"plan.tarvik"_s);
+        QString error;
+        QVERIFY2(SaveProject(project, file, &error), qPrintable(error));
+        const ProjectReadResult reopened = ReadProject(contentsOf(file), u"plan.tarvik"_s);
+        QVERIFY2(!reopened.error, qPrintable(errorOf(reopened.error)));
+        QCOMPARE(reopened.project.plan, project.plan);
+        // A plan the file would refuse is not saved; the earlier file stays.
+        Project repeated = project;
+        repeated.plan.columns[1].name = u"P1"_s;
+        QVERIFY(!SaveProject(repeated, file, &error));
+        QVERIFY2(error.contains(u"plan.columns[1].name \"P1\" is also the name"_s),
+                 qPrintable(error));
+        QCOMPARE(contentsOf(file), json);
+
+        // Any one part makes a plan; its defaults are written and read back.
+        for (const auto& change : std::initializer_list<std::function<void(ProjectPlan&)>>{
+                 [](ProjectPlan& p) {
+                     p.columns = {{u"A"_s, 0, 0, 10}};
+                 },
+                 [](ProjectPlan& p) {
+                     p.candidates = {{}};
+                     p.candidates[0].size = 0.2;
+                     p.candidates[0].structuralLoad = 300;
+                 },
+                 [](ProjectPlan& p) { p.settings.capWeight = false; },
+                 [](ProjectPlan& p) {
+                     p.settings.spacingFactors[std::size_t(PileType::Bored)] = 4;
+                 }}) {
+            Project one = sampleProject();
+            change(one.plan);
+            QVERIFY(!one.plan.isEmpty());
+            QCOMPARE(ProjectVersionNeeded(one), 8);
+            const QString again = readBackProblem(one, ProjectToJson(one));
+            QVERIFY2(again.isEmpty(), qPrintable(again));
+        }
+
+        const ProjectReadResult older =
+            ReadProject(QByteArray(json).replace("\"version\": 8", "\"version\": 7"), u"p"_s);
+        QVERIFY2(!older.error, qPrintable(errorOf(older.error)));
+        QVERIFY(older.project.plan.isEmpty());
+        QCOMPARE(older.project.boreholes, project.boreholes);
+    }
+
+    // A file without a plan keeps its version and its bytes: a version 7
+    // file as the build before plans wrote it is written again as it was.
+    void fileWithoutAPlanKeepsItsBytes()
+    {
+        const QByteArray seven = R"({
+    "boreholes": [
+        {
+            "layers": [
+                {
+                    "n": 7,
+                    "soil": 310
+                },
+                {
+                    "flags": "no_test,seating_refusal",
+                    "n_text": "",
+                    "soil": 320
+                }
+            ],
+            "name": "SP-01"
+        }
+    ],
+    "format": "tarvik-project",
+    "pile": {
+        "shape": "circle",
+        "size": 0.4,
+        "type": "precast"
+    },
+    "settings": {
+        "factors": "current",
+        "fs": 2,
+        "methods": [
+            "av",
+            "dq"
+        ],
+        "n_cap": 50,
+        "point_n": "tip"
+    },
+    "version": 7
+}
+)";
+        const ProjectReadResult read = ReadProject(seven, u"seven.tarvik"_s);
+        QVERIFY2(!read.error, qPrintable(errorOf(read.error)));
+        QVERIFY(read.project.plan.isEmpty());
+        QCOMPARE(ProjectVersionNeeded(read.project), 7);
+        QCOMPARE(ProjectToJson(read.project), seven);
+    }
+
+    // A plan's value out of its range, of the wrong kind or repeated refuses
+    // the file, naming where.
+    void planErrors_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("message");
+        const auto row = [](const char* name, const char* where, int index, const char* key,
+                            const char* value, const QString& message) {
+            QTest::newRow(name) << QString::fromLatin1(where) << index << QString::fromLatin1(key)
+                                << QByteArray(value) << message;
+        };
+        row("repeated column", "columns", 1, "name", "\"P1\"",
+            u"plan.columns[1].name \"P1\" is also the name of plan.columns[0]"_s);
+        row("blank column", "columns", 0, "name", "\"  \"", u"plan.columns[0].name is blank"_s);
+        row("column x text", "columns", 0, "x", "\"10\"",
+            u"plan.columns[0].x is missing or not a number"_s);
+        row("column without N", "columns", 1, "N", "",
+            u"plan.columns[1].N is missing or not a number"_s);
+        row("no pile type", "candidates", 0, "pile", "\"timber\"",
+            u"plan.candidates[0].pile \"timber\" is no pile type; the types are precast, "_s);
+        row("direct shape", "candidates", 2, "shape", "\"direct\"",
+            u"plan.candidates[2].shape \"direct\" is not circle or square"_s);
+        row("size 0", "candidates", 1, "size", "0",
+            u"plan.candidates[1].size is 0; it must be above 0"_s);
+        row("structural load below 0", "candidates", 0, "structural_load", "-700",
+            u"plan.candidates[0].structural_load is -700; it must be above 0"_s);
+        row("negative price", "candidates", 0, "price_per_m", "-1",
+            u"plan.candidates[0].price_per_m is -1; it must be 0 or above"_s);
+        row("repeated candidate", "candidates", 1, "size", "0.3",
+            u"plan.candidates[1] has the pile, shape and size of plan.candidates[0]"_s);
+        row("efficiency above 1", "settings", 0, "efficiency", "1.5",
+            u"plan.settings.efficiency is 1.5. The group efficiency must be above 0 and at "
+            u"most 1."_s);
+        row("efficiency 0", "settings", 0, "efficiency", "0", u"plan.settings.efficiency is 0."_s);
+        row("cut-off below 0", "settings", 0, "cutoff", "-1",
+            u"plan.settings.cutoff is -1. The cut-off depth must be 0 or more."_s);
+        row("cap height below 0", "settings", 0, "cap_height", "-0.5",
+            u"plan.settings.cap_height is -0.5. The cap height must be 0"_s);
+        row("cap price below 0", "settings", 0, "cap_price", "-2",
+            u"plan.settings.cap_price is -2. Prices and costs must be 0 or more."_s);
+        row("pile cost text", "settings", 0, "pile_cost", "\"30\"",
+            u"plan.settings.pile_cost is missing or not a number"_s);
+        row("hold depth not whole", "settings", 0, "hold_depth", "2.5",
+            u"plan.settings.hold_depth is 2.5; it must be a whole number of metres"_s);
+        row("cap weight text", "settings", 0, "cap_weight", "\"yes\"",
+            u"plan.settings.cap_weight is not true or false"_s);
+        row("basis", "settings", 0, "basis", "\"average\"",
+            u"plan.settings.basis \"average\" is not site or nearest"_s);
+        row("spacing below the minimum", "spacing_factors", 0, "precast", "2",
+            u"plan.settings.spacing_factors.precast is 2. The spacing factor of Precast "
+            u"concrete piles must be at least 2.5."_s);
+        row("spacing of no type", "spacing_factors", 0, "timber", "3",
+            u"plan.settings.spacing_factors holds \"timber\", which is no pile type"_s);
+        row("columns not a list", "plan", 0, "columns", "{}",
+            u"plan.\"columns\" is missing or not a list"_s);
+        row("settings not an object", "plan", 0, "settings", "[]",
+            u"plan.settings is missing or not an object"_s);
+    }
+    void planErrors()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, index);
+        QFETCH(QString, key);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, message);
+        const ProjectReadResult read =
+            ReadProject(planJsonWith(where, index, key, value), u"p.tarvik"_s);
+        QVERIFY2(read.error, qPrintable(message));
+        QVERIFY2(read.error->message.contains(message), qPrintable(read.error->message));
+        QVERIFY(read.project.plan.isEmpty());
     }
 
     // The boreholes chosen for the site: version 4, written only when some

@@ -6,6 +6,7 @@
 
 #include "engine/evaluation.h"
 #include "engine/files/resultsworkbook.h"
+#include "engine/files/workbookwriter.h"
 #include "faults.h"
 #include "writerfaults.h"
 

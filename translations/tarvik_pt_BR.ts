@@ -464,20 +464,8 @@ Ele está em:
         <translation>--%1 não vai com plan</translation>
     </message>
     <message>
-        <source>plan needs --columns FILE, the building&apos;s columns with their loads, and --candidates FILE, the piles it may use</source>
-        <translation>plan precisa de --columns ARQUIVO, os pilares do edifício com as suas cargas, e de --candidates ARQUIVO, as estacas que pode usar</translation>
-    </message>
-    <message>
-        <source>--columns and --candidates need a file name (- for standard input)</source>
-        <translation>--columns e --candidates precisam de um nome de arquivo (- para a entrada padrão)</translation>
-    </message>
-    <message>
         <source>--%1 needs the name of a sheet</source>
         <translation>--%1 precisa do nome de uma planilha</translation>
-    </message>
-    <message>
-        <source>plan needs --%1 %2: the cap&apos;s height and the distance from a pile&apos;s axis to the cap&apos;s face are the designer&apos;s (no standard gives a value for them)</source>
-        <translation>plan precisa de --%1 %2: a altura do bloco e a distância do eixo de uma estaca à face do bloco são do projetista (nenhuma norma dá um valor para elas)</translation>
     </message>
     <message>
         <source>--efficiency: %1 is above 1: the group efficiency is above 0 and at most 1</source>
@@ -517,16 +505,8 @@ Ele está em:
         <translation>PROJETO</translation>
     </message>
     <message>
-        <source>Usage: tarvik-cli plan --columns %1 --candidates %1 --cap-height %2 --edge-distance %2 [options] %3</source>
-        <translation>Uso: tarvik-cli plan --columns %1 --candidates %1 --cap-height %2 --edge-distance %2 [opções] %3</translation>
-    </message>
-    <message>
         <source>The foundation plan of a project: for every column, the cheapest pile group that carries it, over the candidates&apos; types and sizes, layouts of 1 to 9 piles, their orientations and tip depths, by the capacity by depth of the project&apos;s boreholes (its methods and settings). Without prices the groups are ranked by total pile length, then cap concrete.</source>
         <translation>O plano de fundações de um projeto: para cada pilar, o grupo de estacas mais barato que o suporta, entre os tipos e dimensões das candidatas, disposições de 1 a 9 estacas, os seus giros e as profundidades de ponta, pela capacidade por profundidade das sondagens do projeto (com os seus métodos e parâmetros). Sem preços, os grupos são ordenados pelo comprimento total de estacas, depois pelo concreto dos blocos.</translation>
-    </message>
-    <message>
-        <source>Input (CSV or spreadsheet, - for standard input):</source>
-        <translation>Entrada (CSV ou planilha, - para a entrada padrão):</translation>
     </message>
     <message>
         <source>the columns: name, x and y (m, in the boreholes&apos; coordinates), N (kN), moments and horizontal loads</source>
@@ -539,10 +519,6 @@ Ele está em:
     <message>
         <source>the sheet of both when they are spreadsheets; --columns-sheet and --candidates-sheet choose each</source>
         <translation>a planilha das duas quando são pastas de trabalho; --columns-sheet e --candidates-sheet escolhem a de cada uma</translation>
-    </message>
-    <message>
-        <source>Caps (required: no standard gives these values):</source>
-        <translation>Blocos (obrigatórias: nenhuma norma dá esses valores):</translation>
     </message>
     <message>
         <source>the cap&apos;s height</source>
@@ -633,8 +609,40 @@ Ele está em:
         <translation>Código de saída: 0 todo pilar tem um grupo; 1 um pilar que nenhuma candidata suporta (o plano é escrito assim mesmo, e a saída de erro padrão o nomeia), uma entrada recusada, uma sondagem que ficou de fora, um plano que não pode ser feito, ou a saída não pôde ser escrita; 2 uso incorreto.</translation>
     </message>
     <message>
-        <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; dxf the drawing, to --output; pdf the report (the settings, the schedule, the totals, the drawing to scale and each column&apos;s group), to --output</source>
-        <translation>padrão text: a tabela de estacas, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela de estacas; json cada grupo com as suas estacas; dxf o desenho, em --output; pdf o relatório (os parâmetros, a tabela de estacas, os totais, o desenho em escala e o grupo de cada pilar), em --output</translation>
+        <source>--%1 needs a file name (- for standard input)</source>
+        <translation>--%1 precisa de um nome de arquivo (- para a entrada padrão)</translation>
+    </message>
+    <message>
+        <source>--%1 chooses a sheet of the file given with --%2</source>
+        <translation>--%1 escolhe uma planilha do arquivo dado com --%2</translation>
+    </message>
+    <message>
+        <source>--sheet chooses a sheet of the files given with --columns or --candidates</source>
+        <translation>--sheet escolhe uma planilha dos arquivos dados com --columns ou --candidates</translation>
+    </message>
+    <message>
+        <source>plan needs --%1 %2, which the project does not hold: the cap&apos;s height and the distance from a pile&apos;s axis to the cap&apos;s face are the designer&apos;s (no standard gives a value for them)</source>
+        <translation>plan precisa de --%1 %2, que o projeto não tem: a altura do bloco e a distância do eixo de uma estaca à face do bloco são do projetista (nenhuma norma dá um valor para elas)</translation>
+    </message>
+    <message>
+        <source>Usage: tarvik-cli plan [--columns %1] [--candidates %1] [--cap-height %2 --edge-distance %2] [options] %3</source>
+        <translation>Uso: tarvik-cli plan [--columns %1] [--candidates %1] [--cap-height %2 --edge-distance %2] [opções] %3</translation>
+    </message>
+    <message>
+        <source>The plan the project holds is the default: its columns, its candidates and each of its settings, which the options given replace one by one. The defaults below are those of a project that holds no plan.</source>
+        <translation>O plano que o projeto tem é o padrão: os seus pilares, as suas candidatas e cada um dos seus parâmetros, que as opções dadas substituem uma a uma. Os padrões abaixo são os de um projeto que não tem plano.</translation>
+    </message>
+    <message>
+        <source>Input (CSV or spreadsheet, - for standard input), in place of the project&apos;s:</source>
+        <translation>Entrada (CSV ou planilha, - para a entrada padrão), no lugar da do projeto:</translation>
+    </message>
+    <message>
+        <source>Caps (required unless the project holds them: no standard gives these values):</source>
+        <translation>Blocos (obrigatórias, a menos que o projeto as tenha: nenhuma norma dá esses valores):</translation>
+    </message>
+    <message>
+        <source>default text: the schedule, the totals, the settings and each column&apos;s runner-up; csv the schedule; json every group with its piles; xlsx the schedule, the totals and the piles as sheets, to --output; dxf the drawing, to --output; pdf the report (the settings, the schedule, the totals, the drawing to scale and each column&apos;s group), to --output</source>
+        <translation>padrão text: a tabela de estacas, os totais, os parâmetros e a segunda opção de cada pilar; csv a tabela de estacas; json cada grupo com as suas estacas; xlsx a tabela de estacas, os totais e as estacas em planilhas, em --output; dxf o desenho, em --output; pdf o relatório (os parâmetros, a tabela de estacas, os totais, o desenho em escala e o grupo de cada pilar), em --output</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1131,14 @@ Ele está em:
     <message>
         <source>Try &apos;tarvik-cli plan --help&apos; for more information.</source>
         <translation>Use &apos;tarvik-cli plan --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1 holds no columns of a foundation plan: give them with --columns FILE</source>
+        <translation>%1 não tem pilares de um plano de fundações: dê-os com --columns ARQUIVO</translation>
+    </message>
+    <message>
+        <source>%1 holds no candidate piles of a foundation plan: give them with --candidates FILE</source>
+        <translation>%1 não tem estacas candidatas de um plano de fundações: dê-as com --candidates ARQUIVO</translation>
     </message>
 </context>
 <context>
@@ -2825,6 +2841,14 @@ Ele está em:
         <source>the same pile length and cap concrete: %1</source>
         <translation>o mesmo comprimento de estacas e o mesmo concreto de bloco: %1</translation>
     </message>
+    <message>
+        <source>The cap height must be 0 (not given yet) or more.</source>
+        <translation>A altura do bloco deve ser 0 (ainda não informada) ou mais.</translation>
+    </message>
+    <message>
+        <source>The edge distance must be 0 (not given yet) or more.</source>
+        <translation>A distância à borda deve ser 0 (ainda não informada) ou mais.</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::PlanCandidatesModel</name>
@@ -3858,6 +3882,205 @@ Ele está em:
     </message>
 </context>
 <context>
+    <name>tarvik::depth::PlanWorkbook</name>
+    <message>
+        <source>the plan has more rows than a sheet holds (%1): write it as CSV</source>
+        <translation>o plano tem mais linhas do que cabem numa planilha (%1): grave-o como CSV</translation>
+    </message>
+    <message>
+        <source>nearest borehole %1, %2 m away</source>
+        <translation>sondagem mais próxima %1, a %2 m</translation>
+    </message>
+    <message>
+        <source>no candidate carries this column</source>
+        <translation>nenhuma candidata suporta este pilar</translation>
+    </message>
+    <message>
+        <source>no candidate carries this column: %1</source>
+        <translation>nenhuma candidata suporta este pilar: %1</translation>
+    </message>
+    <message>
+        <source>%1 piles in one cap, more than the %2 advised</source>
+        <translation>%1 estacas num só bloco, mais que as %2 aconselhadas</translation>
+    </message>
+    <message>
+        <source>its cap overlaps that of %1</source>
+        <translation>o seu bloco se sobrepõe ao de %1</translation>
+    </message>
+    <message>
+        <source>horizontal load per pile Hx %1 kN, Hy %2 kN: not checked</source>
+        <translation>força horizontal por estaca Hx %1 kN, Hy %2 kN: não verificada</translation>
+    </message>
+    <message>
+        <source>All piles</source>
+        <translation>Todas as estacas</translation>
+    </message>
+    <message>
+        <source>Pile concrete (m³)</source>
+        <translation>Concreto das estacas (m³)</translation>
+    </message>
+    <message>
+        <source>Cap concrete (m³)</source>
+        <translation>Concreto dos blocos (m³)</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+    <message>
+        <source>not priced: the groups are ranked by total pile length, then cap concrete</source>
+        <translation>sem preços: os grupos são ordenados pelo comprimento total de estacas, depois pelo concreto dos blocos</translation>
+    </message>
+    <message>
+        <source>Columns without a group</source>
+        <translation>Pilares sem grupo</translation>
+    </message>
+    <message>
+        <source>the engineer&apos;s value</source>
+        <translation>valor do engenheiro</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Parâmetro</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Fonte</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>Cut-off: the caps&apos; base below ground (m)</source>
+        <translation>Arrasamento: a base dos blocos abaixo do terreno (m)</translation>
+    </message>
+    <message>
+        <source>Cap height (m)</source>
+        <translation>Altura do bloco (m)</translation>
+    </message>
+    <message>
+        <source>Edge distance, from a pile&apos;s axis to the cap&apos;s face (m)</source>
+        <translation>Distância à borda, do eixo de uma estaca à face do bloco (m)</translation>
+    </message>
+    <message>
+        <source>Cap weight added to each column&apos;s load (kN/m³)</source>
+        <translation>Peso do bloco somado à carga de cada pilar (kN/m³)</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>não considerado</translation>
+    </message>
+    <message>
+        <source>NBR 6118 (ABNT 2014), item 8.2.2</source>
+        <translation>NBR 6118 (ABNT 2014), item 8.2.2</translation>
+    </message>
+    <message>
+        <source>Cap concrete price (per m³)</source>
+        <translation>Preço do concreto do bloco (por m³)</translation>
+    </message>
+    <message>
+        <source>Cost of each pile</source>
+        <translation>Custo de cada estaca</translation>
+    </message>
+    <message>
+        <source>Spacing of %1 piles, axis to axis (× D)</source>
+        <translation>Espaçamento das estacas %1, de eixo a eixo (× D)</translation>
+    </message>
+    <message>
+        <source>NBR 6122, as Alva (2007) reproduces it; never under %1 m</source>
+        <translation>NBR 6122, como Alva (2007) a reproduz; nunca menos de %1 m</translation>
+    </message>
+    <message>
+        <source>the engineer&apos;s value, above the least of NBR 6122 (%1)</source>
+        <translation>valor do engenheiro, acima do mínimo da NBR 6122 (%1)</translation>
+    </message>
+    <message>
+        <source>Hold depth below each tip (m)</source>
+        <translation>Profundidade de garantia abaixo de cada ponta (m)</translation>
+    </message>
+    <message>
+        <source>Group efficiency</source>
+        <translation>Eficiência do grupo</translation>
+    </message>
+    <message>
+        <source>Capacity by depth</source>
+        <translation>Capacidade por profundidade</translation>
+    </message>
+    <message>
+        <source>the site&apos;s characteristic values (NBR 6122) over %1</source>
+        <translation>os valores característicos do terreno (NBR 6122) sobre %1</translation>
+    </message>
+    <message>
+        <source>each column&apos;s nearest borehole, of %1</source>
+        <translation>a sondagem mais próxima de cada pilar, entre %1</translation>
+    </message>
+    <message>
+        <source>the engineer&apos;s choice</source>
+        <translation>escolha do engenheiro</translation>
+    </message>
+    <message>
+        <source>Groups ranked by</source>
+        <translation>Grupos ordenados por</translation>
+    </message>
+    <message>
+        <source>cost</source>
+        <translation>custo</translation>
+    </message>
+    <message>
+        <source>total pile length, then cap concrete</source>
+        <translation>comprimento total de estacas, depois concreto dos blocos</translation>
+    </message>
+    <message>
+        <source>Candidate</source>
+        <translation>Candidata</translation>
+    </message>
+    <message>
+        <source>Piles</source>
+        <translation>Estacas</translation>
+    </message>
+    <message>
+        <source>Metres (m)</source>
+        <translation>Metros (m)</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Obra</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Gravado por</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Pilar</translation>
+    </message>
+    <message>
+        <source>Pile</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>x from the column (m)</source>
+        <translation>x a partir do pilar (m)</translation>
+    </message>
+    <message>
+        <source>y from the column (m)</source>
+        <translation>y a partir do pilar (m)</translation>
+    </message>
+    <message>
+        <source>Load (kN)</source>
+        <translation>Carga (kN)</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totais</translation>
+    </message>
+</context>
+<context>
     <name>tarvik::depth::Project</name>
     <message>
         <source>%1: the project was not saved (%2); any earlier file there is unchanged</source>
@@ -3998,6 +4221,42 @@ Ele está em:
     <message>
         <source>not a Tarvik project file (no JSON object)</source>
         <translation>não é um arquivo de projeto do Tarvik (nenhum objeto JSON)</translation>
+    </message>
+    <message>
+        <source>%1%2 is missing or not an object</source>
+        <translation>%1%2 está ausente ou não é um objeto</translation>
+    </message>
+    <message>
+        <source>%1.name is blank</source>
+        <translation>%1.name está em branco</translation>
+    </message>
+    <message>
+        <source>%1.name %2 is also the name of plan.columns[%3]; each column is named once</source>
+        <translation>%1.name %2 também é o nome de plan.columns[%3]; cada pilar tem um nome só seu</translation>
+    </message>
+    <message>
+        <source>%1.pile %2 is no pile type; the types are %3</source>
+        <translation>%1.pile %2 não é um tipo de estaca; os tipos são %3</translation>
+    </message>
+    <message>
+        <source>%1.shape %2 is not circle or square</source>
+        <translation>%1.shape %2 não é circle nem square</translation>
+    </message>
+    <message>
+        <source>%1 has the pile, shape and size of plan.candidates[%2]; each is given once</source>
+        <translation>%1 tem a estaca, a forma e a dimensão de plan.candidates[%2]; cada uma é dada uma só vez</translation>
+    </message>
+    <message>
+        <source>%1.basis %2 is not site or nearest</source>
+        <translation>%1.basis %2 não é site nem nearest</translation>
+    </message>
+    <message>
+        <source>%1 is %2. %3</source>
+        <translation>%1 é %2. %3</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which is no pile type; the types are %3</source>
+        <translation>%1 tem %2, que não é um tipo de estaca; os tipos são %3</translation>
     </message>
 </context>
 <context>

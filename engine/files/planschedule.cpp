@@ -25,24 +25,56 @@ QByteArray PlanCostText(qint64 cents)
            QByteArray::number(rest);
 }
 
-namespace {
-
-// One row: the column's name, then its group's fields, or empty ones.
-void AppendRow(QByteArray& out, const PlanEvaluation& plan, const PlanColumnResult& result)
+PlanScheduleCells PlanScheduleRowCells(const PlanEvaluation& plan, const PlanColumnResult& result)
 {
-    out += CsvField(plan.columns.at(std::size_t(result.column)).name);
-    if (!result.chosen) {
-        out += QByteArray(qsizetype(kPlanScheduleColumns - 1), ',') + '\n';
-        return;
-    }
+    static_assert(kPlanScheduleColumns == 12, "a cell for each of the header's columns");
+    using Kind = PlanScheduleCell::Kind;
+    PlanScheduleCells cells;
+    cells[0] = {Kind::Text, plan.columns.at(std::size_t(result.column)).name};
+    if (!result.chosen)
+        return cells;
     const PlanGroup& g = *result.chosen;
     const PlanCandidate& c = plan.candidates.at(std::size_t(g.candidate));
-    out += ',' + QByteArray(PileTypeKey(c.type)) + ',' + SectionShapeKey(c.shape) + ',' +
-           ShortestNumber(c.size) + ',' + QByteArray::number(qsizetype(g.piles.size())) + ',' +
-           PlanLayoutKey(g) + ',' + (g.tipDepth ? QByteArray::number(*g.tipDepth) : QByteArray()) +
-           ',' + ShortestNumber(g.length) + ',' + ShortestNumber(g.loadMax) + ',' +
-           ShortestNumber(g.loadMin) + ',' + ShortestNumber(g.allowable) + ',' +
-           (plan.priced ? PlanCostText(g.costCents) : QByteArray()) + '\n';
+    const auto key = [](const QByteArray& text) {
+        return PlanScheduleCell{Kind::Key, QString::fromLatin1(text)};
+    };
+    const auto number = [](double value) { return PlanScheduleCell{Kind::Number, {}, value}; };
+    const auto whole = [](double value) { return PlanScheduleCell{Kind::Whole, {}, value}; };
+    cells[1] = key(PileTypeKey(c.type));
+    cells[2] = key(SectionShapeKey(c.shape));
+    cells[3] = number(c.size);
+    cells[4] = whole(double(g.piles.size()));
+    cells[5] = key(PlanLayoutKey(g));
+    if (g.tipDepth)
+        cells[6] = whole(*g.tipDepth);
+    cells[7] = number(g.length);
+    cells[8] = number(g.loadMax);
+    cells[9] = number(g.loadMin);
+    cells[10] = number(g.allowable);
+    if (plan.priced)
+        cells[11] = {Kind::Cost, {}, 0, g.costCents};
+    return cells;
+}
+
+namespace {
+
+QByteArray CsvText(const PlanScheduleCell& cell)
+{
+    switch (cell.kind) {
+    case PlanScheduleCell::Kind::Empty:
+        return {};
+    case PlanScheduleCell::Kind::Text:
+        return CsvField(cell.text);
+    case PlanScheduleCell::Kind::Key:
+        return cell.text.toLatin1();
+    case PlanScheduleCell::Kind::Number:
+        return ShortestNumber(cell.number);
+    case PlanScheduleCell::Kind::Whole:
+        return QByteArray::number(qint64(cell.number));
+    case PlanScheduleCell::Kind::Cost:
+        return PlanCostText(cell.cents);
+    }
+    return {};
 }
 
 } // namespace
@@ -50,8 +82,12 @@ void AppendRow(QByteArray& out, const PlanEvaluation& plan, const PlanColumnResu
 QByteArray PlanScheduleCsv(const PlanEvaluation& plan)
 {
     QByteArray out = kPlanScheduleCsvHeader;
-    for (const PlanColumnResult& result : plan.results)
-        AppendRow(out, plan, result);
+    for (const PlanColumnResult& result : plan.results) {
+        const PlanScheduleCells cells = PlanScheduleRowCells(plan, result);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            out += (i ? "," : "") + CsvText(cells[i]);
+        out += '\n';
+    }
     return out;
 }
 

@@ -12,6 +12,9 @@
 #include "engine/plan.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <array>
 
 namespace tarvik::depth {
 
@@ -30,6 +33,28 @@ inline constexpr char kPlanScheduleCsvHeader[] =
     "column,pile,shape,size_m,n_piles,layout,tip_depth_m,length_m,pile_load_max_kN,"
     "pile_load_min_kN,allowable_kN,cost\n";
 inline constexpr std::size_t kPlanScheduleColumns = CsvHeaderColumns(kPlanScheduleCsvHeader);
+
+// One cell of a schedule row, as the CSV and the workbook write it.
+struct PlanScheduleCell {
+    enum class Kind {
+        Empty,
+        Text,   // the column's name
+        Key,    // a key: "precast", "circle", "3-triangle@90"
+        Number, // written as ShortestNumber writes it
+        Whole,  // a whole number: a count, a depth
+        Cost,   // cents, written as PlanCostText writes them
+    };
+    Kind kind = Kind::Empty;
+    QString text;      // Text, Key
+    double number = 0; // Number, Whole
+    qint64 cents = 0;  // Cost
+};
+using PlanScheduleCells = std::array<PlanScheduleCell, kPlanScheduleColumns>;
+
+// The cells of a column's row under kPlanScheduleCsvHeader: the one source
+// of the schedule CSV and the workbook's schedule. A column without a group
+// has its name and empty cells.
+PlanScheduleCells PlanScheduleRowCells(const PlanEvaluation& plan, const PlanColumnResult& result);
 
 // A group's layout as the schedule names it: the layout's key
 // (PlanLayouts()[i].key) and, when the layout is turned, "@" and the turn in

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/files/projectfile.h"
 
-#include "engine/layerflags.h"
-#include "engine/soils.h"
 #include "engine/files/textinput.h"
+#include "engine/layerflags.h"
+#include "engine/plan.h"
+#include "engine/soils.h"
 #include "platform/wholefile.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -80,6 +82,40 @@
 // Version 7 adds the layer flag "seating_refusal" (a test that met refusal in
 // its seating drive, read as no test); a file of an earlier version that
 // holds it is refused, as that version's reader refuses it.
+// Version 8 adds the foundation plan (engine/planinputs.h), "plan", written
+// only when the project holds one (ProjectPlan::isEmpty):
+//   "plan": { "columns": [ { "name": "P1", "x": 10, "y": 4.5, "N": 900,
+//                            "Mx": 0, "My": 35, "Hx": 0, "Hy": 0 } ],
+//             "candidates": [ { "pile": "precast", "shape": "circle",
+//                               "size": 0.3, "structural_load": 700,
+//                               "price_per_m": 85.5 } ],
+//             "settings": { "cutoff": 1, "cap_height": 0.8,
+//                           "edge_distance": 0.3, "cap_weight": true,
+//                           "cap_price": 500, "pile_cost": 30,
+//                           "basis": "site", "hold_depth": 2,
+//                           "efficiency": 1,
+//                           "spacing_factors": { "cfa": 3.5 } } }
+// Each of "columns", "candidates" and "settings" may be left out (none, the
+// defaults).
+//  - a column: its "name" (not blank, each once, as written: case counts),
+//    "x" and "y" (m), "N" (kN, compression positive), "Mx" and "My" (kN m),
+//    "Hx" and "Hy" (kN), any finite numbers; the moments and horizontal
+//    loads may be left out for 0;
+//  - a candidate: "pile" (a pile type's key), "shape" ("circle" or
+//    "square"), "size" (m) and "structural_load" (kN), both above 0,
+//    "price_per_m" (0 or more; left out: not priced); each pile, shape and
+//    size once;
+//  - the settings, each left out for its default: "cutoff" (m, 0 or more;
+//    0), "cap_height" and "edge_distance" (m, 0 or more; 0: not given yet,
+//    the default), "cap_weight" (true, the default, or false), "cap_price"
+//    (per m³) and "pile_cost" (per pile), 0 or more, left out for none;
+//    "basis" ("site", the default, or "nearest"), "hold_depth" (whole metres
+//    from 0 to 100; 2), "efficiency" (above 0, at most 1; 1), and
+//    "spacing_factors", by pile type's key, the factors the engineer raised
+//    above the type's minimum (SpacingFactorMinimum; a type left out has its
+//    minimum, which is never written). The ranges are the plan's
+//    (PlanSettingOutOfRange). A file of an earlier version is read without
+//    its "plan", as that version's reader reads it.
 // The line a layer was imported from is not kept.
 //
 // Every addition raises the version. A file of a later version is refused,
@@ -230,6 +266,8 @@ int ProjectVersionNeeded(const Project& project)
     if (project.pile.structuralLoad || project.settings.baseCleaningDeclared ||
         project.holdDepth != kDefaultHoldDepth || !project.siteBoreholes.isEmpty())
         need(4);
+    if (!project.plan.isEmpty())
+        need(8);
     for (const ProjectInfoKey& key : ProjectInfoKeys)
         if (!(project.info.*key.field).isEmpty())
             need(key.version);
@@ -280,15 +318,8 @@ class Reader {
         if (root.contains(QStringLiteral("settings")))
             project.settings = readSettings(object(root, QStringLiteral("settings")),
                                             QStringLiteral("settings"), int(v));
-        if (v >= 4 && root.contains(QString(kHoldDepthKey.file))) {
-            const double hold = number(root, QString(kHoldDepthKey.file), {}, false);
-            if (hold != std::floor(hold) || hold > kMaxLayers)
-                throw Refusal{ProjectText::tr("%1 is %2; it must be a whole number of metres from "
-                                              "0 to %3")
-                                  .arg(kHoldDepthKey.file, QString::number(hold),
-                                       QString::number(kMaxLayers))};
-            project.holdDepth = int(hold);
-        }
+        if (v >= 4 && root.contains(QString(kHoldDepthKey.file)))
+            project.holdDepth = holdDepth(root, {});
         if (v >= 2 && root.contains(QStringLiteral("target_load"))) {
             if (!root.value(QStringLiteral("target_load")).isNull())
                 project.targetLoad = number(root, QStringLiteral("target_load"), {}, true);
@@ -337,6 +368,8 @@ class Reader {
                                       "renamed %3")
                           .arg(path, Quoted(given), Quoted(borehole.name))});
         }
+        if (v >= 8 && root.contains(QStringLiteral("plan")))
+            project.plan = readPlan(child(root, QStringLiteral("plan"), {}));
         if (v >= 4 && root.contains(QStringLiteral("site_boreholes"))) {
             const QSet<QString> chosen =
                 readSiteBoreholes(array(root, QStringLiteral("site_boreholes"), {}), names);
@@ -357,6 +390,16 @@ class Reader {
         return value.toObject();
     }
 
+    // An object inside another, named by its path in messages.
+    static QJsonObject child(const QJsonObject& parent, const QString& key, const QString& path)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isObject())
+            throw Refusal{
+                ProjectText::tr("%1%2 is missing or not an object").arg(prefix(path), key)};
+        return value.toObject();
+    }
+
     static QJsonArray array(const QJsonObject& parent, const QString& key, const QString& path)
     {
         const QJsonValue value = parent.value(key);
@@ -374,6 +417,29 @@ class Reader {
         if (!value.isString())
             throw Refusal{ProjectText::tr("%1%2 is missing or not text").arg(prefix(path), key)};
         return value.toString();
+    }
+
+    // Any finite number.
+    static double finite(const QJsonObject& parent, const QString& key, const QString& path)
+    {
+        const QJsonValue value = parent.value(key);
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            throw Refusal{
+                ProjectText::tr("%1%2 is missing or not a number").arg(prefix(path), key)};
+        return value.toDouble();
+    }
+
+    // The hold depth of the recommended length (the project's) or of the
+    // plan's tips: whole metres, 0 to kMaxLayers.
+    static int holdDepth(const QJsonObject& parent, const QString& path)
+    {
+        const double hold = number(parent, QString(kHoldDepthKey.file), path, false);
+        if (hold != std::floor(hold) || hold > kMaxLayers)
+            throw Refusal{ProjectText::tr("%1 is %2; it must be a whole number of metres from "
+                                          "0 to %3")
+                              .arg(prefix(path) + kHoldDepthKey.file, QString::number(hold),
+                                   QString::number(kMaxLayers))};
+        return int(hold);
     }
 
     // A finite number; above zero when positive is set, else zero or above.
@@ -472,6 +538,154 @@ class Reader {
                 throw Refusal{ProjectText::tr("%1.methods names no method").arg(path)};
         }
         return settings;
+    }
+
+    ProjectPlan readPlan(const QJsonObject& object)
+    {
+        const QString path = QStringLiteral("plan");
+        ProjectPlan plan;
+        if (object.contains(QStringLiteral("columns")))
+            plan.columns = readPlanColumns(array(object, QStringLiteral("columns"), path));
+        if (object.contains(QStringLiteral("candidates")))
+            plan.candidates = readPlanCandidates(array(object, QStringLiteral("candidates"), path));
+        if (object.contains(QStringLiteral("settings")))
+            plan.settings = readPlanSettings(child(object, QStringLiteral("settings"), path),
+                                             path + QStringLiteral(".settings"));
+        return plan;
+    }
+
+    // The columns, each name once as written (case counts, as the columns
+    // file reads them).
+    std::vector<PlanColumn> readPlanColumns(const QJsonArray& entries)
+    {
+        std::vector<PlanColumn> columns;
+        QHash<QString, qsizetype> indexOf;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString path = QStringLiteral("plan.columns[%1]").arg(QString::number(i));
+            if (!entries[i].isObject())
+                throw Refusal{ProjectText::tr("%1 is not an object").arg(path)};
+            const QJsonObject entry = entries[i].toObject();
+            PlanColumn column;
+            column.name =
+                detail::CleanName(string(entry, QStringLiteral("name"), path),
+                                  path + QStringLiteral(".name %1"), m_fileName, 0, m_warnings);
+            if (column.name.trimmed().isEmpty())
+                throw Refusal{ProjectText::tr("%1.name is blank").arg(path)};
+            if (const auto earlier = indexOf.constFind(column.name); earlier != indexOf.cend())
+                throw Refusal{ProjectText::tr("%1.name %2 is also the name of plan.columns[%3]; "
+                                              "each column is named once")
+                                  .arg(path, Quoted(column.name), QString::number(*earlier))};
+            indexOf.insert(column.name, i);
+            for (const auto& [key, member] :
+                 {std::pair{u"x", &PlanColumn::x}, {u"y", &PlanColumn::y}, {u"N", &PlanColumn::N}})
+                column.*member = finite(entry, QString::fromUtf16(key), path);
+            for (const auto& [key, member] : {std::pair{u"Mx", &PlanColumn::Mx},
+                                              {u"My", &PlanColumn::My},
+                                              {u"Hx", &PlanColumn::Hx},
+                                              {u"Hy", &PlanColumn::Hy}})
+                if (entry.contains(QString::fromUtf16(key)))
+                    column.*member = finite(entry, QString::fromUtf16(key), path);
+            columns.push_back(std::move(column));
+        }
+        return columns;
+    }
+
+    // The candidates, each pile, shape and size once.
+    static std::vector<PlanCandidate> readPlanCandidates(const QJsonArray& entries)
+    {
+        std::vector<PlanCandidate> candidates;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QString path = QStringLiteral("plan.candidates[%1]").arg(QString::number(i));
+            if (!entries[i].isObject())
+                throw Refusal{ProjectText::tr("%1 is not an object").arg(path)};
+            const QJsonObject entry = entries[i].toObject();
+            PlanCandidate candidate;
+            const QString type = string(entry, QStringLiteral("pile"), path);
+            const std::optional<PileType> known = PileTypeFromKey(type);
+            if (!known)
+                throw Refusal{ProjectText::tr("%1.pile %2 is no pile type; the types are %3")
+                                  .arg(path, Quoted(type), KeysIn(PileCatalogue, u", "))};
+            candidate.type = *known;
+            const QString shape = string(entry, QString(kShapeKey), path);
+            const std::optional<SectionShape> section = ValueIn(SectionShapeKeys, shape);
+            if (!section || *section == SectionShape::Direct)
+                throw Refusal{ProjectText::tr("%1.shape %2 is not circle or square")
+                                  .arg(path, Quoted(shape))};
+            candidate.shape = *section;
+            candidate.size = number(entry, QString(kSizeKey), path, true);
+            candidate.structuralLoad = number(entry, QString(kStructuralLoadKey.file), path, true);
+            if (entry.contains(QStringLiteral("price_per_m")))
+                candidate.pricePerMetre = number(entry, QStringLiteral("price_per_m"), path, false);
+            for (std::size_t earlier = 0; earlier < candidates.size(); ++earlier) {
+                const PlanCandidate& other = candidates[earlier];
+                if (other.type == candidate.type && other.shape == candidate.shape &&
+                    other.size == candidate.size)
+                    throw Refusal{ProjectText::tr("%1 has the pile, shape and size of "
+                                                  "plan.candidates[%2]; each is given once")
+                                      .arg(path, QString::number(earlier))};
+            }
+            candidates.push_back(candidate);
+        }
+        return candidates;
+    }
+
+    // The plan's settings, each left out for its default; their ranges are
+    // the plan's own (PlanSettingOutOfRange).
+    static PlanSettings readPlanSettings(const QJsonObject& object, const QString& path)
+    {
+        PlanSettings s;
+        const auto has = [&object](SettingKey key) { return object.contains(QString(key.file)); };
+        for (const auto& [key, field] : {std::pair{kCutOffKey, &s.cutOff},
+                                         {kCapHeightKey, &s.capHeight},
+                                         {kEdgeDistanceKey, &s.edgeDistance},
+                                         {kEfficiencyKey, &s.efficiency}})
+            if (has(key))
+                *field = finite(object, QString(key.file), path);
+        for (const auto& [key, field] :
+             {std::pair{kCapPriceKey, &s.capPrice}, {kPileCostKey, &s.pileCost}})
+            if (has(key))
+                *field = finite(object, QString(key.file), path);
+        if (has(kCapWeightKey)) {
+            const QJsonValue weight = object.value(QString(kCapWeightKey.file));
+            if (!weight.isBool())
+                throw Refusal{
+                    ProjectText::tr("%1.%2 is not true or false").arg(path, kCapWeightKey.file)};
+            s.capWeight = weight.toBool();
+        }
+        if (has(kBasisKey)) {
+            const QString basis = string(object, QString(kBasisKey.file), path);
+            const std::optional<PlanBasis> known = ValueIn(PlanBasisKeys, basis);
+            if (!known)
+                throw Refusal{
+                    ProjectText::tr("%1.basis %2 is not site or nearest").arg(path, Quoted(basis))};
+            s.basis = *known;
+        }
+        if (has(kHoldDepthKey))
+            s.holdDepth = holdDepth(object, path);
+        if (has(kSpacingFactorKey))
+            readSpacingFactors(child(object, QString(kSpacingFactorKey.file), path),
+                               path + u'.' + kSpacingFactorKey.file, s);
+        if (const std::optional<PlanSettingFault> fault = PlanSettingOutOfRange(s, QLocale::c())) {
+            QString key = path + u'.' + fault->key.file;
+            if (fault->type)
+                key += u'.' + QString::fromLatin1(PileTypeKey(*fault->type));
+            throw Refusal{ProjectText::tr("%1 is %2. %3")
+                              .arg(key, QString::number(fault->value), fault->message)};
+        }
+        return s;
+    }
+
+    static void readSpacingFactors(const QJsonObject& object, const QString& path,
+                                   PlanSettings& settings)
+    {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const std::optional<PileType> type = PileTypeFromKey(it.key());
+            if (!type)
+                throw Refusal{
+                    ProjectText::tr("%1 holds %2, which is no pile type; the types are %3")
+                        .arg(path, Quoted(it.key()), KeysIn(PileCatalogue, u", "))};
+            settings.spacingFactors[std::size_t(*type)] = finite(object, it.key(), path);
+        }
     }
 
     // Text without control characters, which have no place in a cell or a
@@ -666,6 +880,66 @@ ProjectReadResult ReadProject(QByteArrayView data, const QString& fileName)
     return result;
 }
 
+namespace {
+
+QJsonObject PlanSettingsJson(const PlanSettings& s)
+{
+    QJsonObject settings{
+        {QString(kCutOffKey.file), s.cutOff},
+        {QString(kCapHeightKey.file), s.capHeight},
+        {QString(kEdgeDistanceKey.file), s.edgeDistance},
+        {QString(kCapWeightKey.file), s.capWeight},
+        {QString(kBasisKey.file), QString::fromLatin1(PlanBasisKey(s.basis))},
+        {QString(kHoldDepthKey.file), s.holdDepth},
+        {QString(kEfficiencyKey.file), s.efficiency},
+    };
+    if (s.capPrice)
+        settings.insert(QString(kCapPriceKey.file), *s.capPrice);
+    if (s.pileCost)
+        settings.insert(QString(kPileCostKey.file), *s.pileCost);
+    // The factors the engineer changed; a type's minimum is no choice.
+    QJsonObject factors;
+    for (const PileTypeRow& row : PileCatalogue) {
+        const double factor = s.spacingFactors[std::size_t(row.type)];
+        if (factor != SpacingFactorMinimum(row.type))
+            factors.insert(QString::fromLatin1(row.key), factor);
+    }
+    if (!factors.isEmpty())
+        settings.insert(QString(kSpacingFactorKey.file), factors);
+    return settings;
+}
+
+QJsonObject PlanJson(const ProjectPlan& plan)
+{
+    QJsonArray columns;
+    for (const PlanColumn& c : plan.columns)
+        columns.append(QJsonObject{{QStringLiteral("name"), c.name},
+                                   {QStringLiteral("x"), c.x},
+                                   {QStringLiteral("y"), c.y},
+                                   {QStringLiteral("N"), c.N},
+                                   {QStringLiteral("Mx"), c.Mx},
+                                   {QStringLiteral("My"), c.My},
+                                   {QStringLiteral("Hx"), c.Hx},
+                                   {QStringLiteral("Hy"), c.Hy}});
+    QJsonArray candidates;
+    for (const PlanCandidate& c : plan.candidates) {
+        QJsonObject candidate{
+            {QStringLiteral("pile"), QString::fromLatin1(PileTypeKey(c.type))},
+            {QString(kShapeKey), QString::fromLatin1(SectionShapeKey(c.shape))},
+            {QString(kSizeKey), c.size},
+            {QString(kStructuralLoadKey.file), c.structuralLoad},
+        };
+        if (c.pricePerMetre)
+            candidate.insert(QStringLiteral("price_per_m"), *c.pricePerMetre);
+        candidates.append(candidate);
+    }
+    return {{QStringLiteral("columns"), columns},
+            {QStringLiteral("candidates"), candidates},
+            {QStringLiteral("settings"), PlanSettingsJson(plan.settings)}};
+}
+
+} // namespace
+
 QByteArray ProjectToJson(const Project& project)
 {
     QJsonObject pile{
@@ -755,6 +1029,8 @@ QByteArray ProjectToJson(const Project& project)
     if (!project.siteBoreholes.isEmpty())
         root.insert(QStringLiteral("site_boreholes"),
                     QJsonArray::fromStringList(project.siteBoreholes));
+    if (!project.plan.isEmpty())
+        root.insert(QStringLiteral("plan"), PlanJson(project.plan));
     if (!project.soilMap.isEmpty()) {
         QJsonArray entries;
         for (const SoilMap::Entry& entry : project.soilMap.entries())

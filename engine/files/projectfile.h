@@ -102,7 +102,7 @@ struct Project {
     // order (version 4); empty: every borehole.
     QStringList siteBoreholes;
     // The foundation plan's columns, candidates and settings (engine/plan.h);
-    // empty: none.
+    // empty: none (version 8).
     ProjectPlan plan;
 };
 
@@ -150,9 +150,10 @@ QString TitleBlockWord(QString ProjectInfo::*field,
 // of the site's boreholes, a title-block field of version 4), 5 when a layer
 // holds the flag version 5 added (SoilFromAbove), 6 when the title block holds
 // a CREA registration or an ART number (the fields version 6 added), 7 when a
-// layer holds the flag version 7 added (SeatingRefusal).
+// layer holds the flag version 7 added (SeatingRefusal), 8 when it holds a
+// foundation plan (a ProjectPlan that is not empty).
 int ProjectVersionNeeded(const Project& project);
-inline constexpr int kProjectFileVersion = 7; // the newest version this build reads and writes
+inline constexpr int kProjectFileVersion = 8; // the newest version this build reads and writes
 
 struct ProjectReadResult {
     Project project;

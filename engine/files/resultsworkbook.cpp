@@ -3,24 +3,15 @@
 
 #include "engine/capacitytext.h"
 #include "engine/files/resultscsv.h"
+#include "engine/files/workbookwriter.h"
 #include "engine/layerflags.h"
 #include "engine/soils.h"
-#include "platform/numericclocale.h"
 #include "platform/version.h"
-#include "platform/wholefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QSet>
-#include <QTemporaryDir>
-
-#include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <functional>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace tarvik::depth {
@@ -31,60 +22,15 @@ struct Workbook {
     Q_DECLARE_TR_FUNCTIONS(tarvik::depth::Workbook)
 };
 
-constexpr int kMaxSheetName = 31;
 constexpr std::size_t kMaxSheetRows = 1048576;
-constexpr double kMaxColumnWidth = 60;
 
-// A cell to write: empty, a text or a number, bold or not; a load (kN) is
-// shown with one decimal, and holds its whole value.
-struct Cell {
-    std::variant<std::monostate, QString, double> value;
-    bool bold = false;
-    bool load = false;
-};
-using Row = std::vector<Cell>;
-
-Cell Text(const QString& text, bool bold = false)
-{
-    return {WithoutControlCharacters(text), bold};
-}
-
-Cell Number(double value, bool bold = false)
-{
-    return {value, bold};
-}
-
-// One sheet: rows written from the top, the first `frozen` of them headers
-// (bold, kept in view).
-struct Sheet {
-    Sheet(std::vector<Row> rows = {}, int frozen = 1) : rows(std::move(rows)), frozen(frozen) {}
-
-    QString name;
-    std::vector<Row> rows;
-    int frozen = 1;
-    // Rows made one at a time after those, while it returns true (the
-    // results of a batch are never held as cells all at once).
-    std::function<bool(Row&)> more;
-};
-
-// A cell's width in characters, as shown.
-int Width(const Cell& cell)
-{
-    if (const QString* text = std::get_if<QString>(&cell.value))
-        return int(std::min<qsizetype>(text->size(), 255));
-    if (const double* number = std::get_if<double>(&cell.value))
-        return int(cell.load ? QByteArray::number(*number, 'f', 1).size()
-                             : std::min<qsizetype>(ShortestNumber(*number).size(), 12));
-    return 0;
-}
-
-Row HeaderRow(const QStringList& titles)
-{
-    Row row;
-    for (const QString& title : titles)
-        row.push_back(Text(title, true));
-    return row;
-}
+using workbook::Cell;
+using workbook::HeaderRow;
+using workbook::Number;
+using workbook::Row;
+using workbook::Sheet;
+using workbook::Shown;
+using workbook::Text;
 
 // A row of result cells (ResultsRowCells or SiteRowCells) as the CSV writes
 // them: keys as they are, numbers as numbers.
@@ -107,7 +53,8 @@ Row CsvCells(const std::array<ResultsCell, N>& cells, const QString& borehole,
         case ResultsCell::Kind::Number:
         case ResultsCell::Kind::Whole:
             row.push_back(Number(cell.number));
-            row.back().load = keys.value(qsizetype(row.size() - 1)).endsWith("_kN");
+            if (keys.value(qsizetype(row.size() - 1)).endsWith("_kN"))
+                row.back().shown = Shown::Load;
             break;
         }
     }
@@ -187,7 +134,8 @@ Row ResultRowCells(const ResultRow& row, PileType pile)
     for (std::size_t i = kResultsTipColumn; i <= kResultsGoverningColumn; ++i) {
         Cell cell = CsvCells(std::array<ResultsCell, 1>{cells[i]}, {}).front();
         cell.bold = i == ResultsCriterionColumn(governing.criterion);
-        cell.load = i != kResultsTipColumn;
+        if (i != kResultsTipColumn)
+            cell.shown = Shown::Load;
         out.push_back(cell);
     }
     out.push_back(Text(GoverningCriterionWord(governing.criterion)));
@@ -336,156 +284,7 @@ class ProjectSheets {
     QStringList m_names;
 };
 
-// The formats of a workbook: bold, and a load's one decimal, each with and
-// without bold.
-struct Formats {
-    lxw_format* bold = nullptr;
-    lxw_format* load = nullptr;
-    lxw_format* boldLoad = nullptr;
-
-    lxw_format* of(const Cell& cell) const
-    {
-        if (cell.load && std::holds_alternative<double>(cell.value))
-            return cell.bold ? boldLoad : load;
-        return cell.bold ? bold : nullptr;
-    }
-};
-
-lxw_error WriteRow(lxw_worksheet* ws, lxw_row_t r, const Row& row, const Formats& formats,
-                   bool title, std::vector<int>& widths)
-{
-    widths.resize(std::max(widths.size(), row.size()));
-    for (std::size_t c = 0; c < row.size(); ++c) {
-        const Cell& cell = row[c];
-        lxw_format* format = formats.of(cell);
-        lxw_error error = LXW_NO_ERROR;
-        if (const QString* text = std::get_if<QString>(&cell.value))
-            error = worksheet_write_string(ws, r, lxw_col_t(c),
-                                           text->left(32767).toUtf8().constData(), format);
-        else if (const double* number = std::get_if<double>(&cell.value))
-            error = worksheet_write_number(ws, r, lxw_col_t(c), *number, format);
-        if (error != LXW_NO_ERROR)
-            return error;
-        // A group title above several columns does not widen its own.
-        if (!(title && std::holds_alternative<QString>(cell.value)))
-            widths[c] = std::max(widths[c], Width(cell));
-    }
-    return LXW_NO_ERROR;
-}
-
-lxw_error WriteSheet(lxw_workbook* book, Sheet sheet, const Formats& formats)
-{
-    lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.toUtf8().constData());
-    if (!ws)
-        return LXW_ERROR_SHEETNAME_ALREADY_USED;
-    std::vector<int> widths;
-    lxw_row_t r = 0;
-    for (; r < sheet.rows.size(); ++r) {
-        const bool title = r + 1 < lxw_row_t(sheet.frozen);
-        if (const lxw_error error = WriteRow(ws, r, sheet.rows[r], formats, title, widths))
-            return error;
-    }
-    for (Row row; sheet.more && sheet.more(row); ++r)
-        if (const lxw_error error = WriteRow(ws, r, row, formats, false, widths))
-            return error;
-    // An empty column (the gap between a log and its results) is narrow.
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c),
-                             widths[c] > 0 ? std::min(kMaxColumnWidth, widths[c] + 2.0) : 3.0,
-                             nullptr);
-    worksheet_freeze_panes(ws, lxw_row_t(sheet.frozen), 0);
-    return LXW_NO_ERROR;
-}
-
-QString LibraryError(lxw_error error)
-{
-    return Workbook::tr("the spreadsheet library failed: %1")
-        .arg(QString::fromLocal8Bit(lxw_strerror(error)));
-}
-
-// Makes the workbook at file; on failure returns false and sets *reason.
-bool MakeWorkbook(const ProjectSheets& sheets, const QString& file, const QString& folder,
-                  QString* reason)
-{
-    const NumericCLocale numbers;
-    if (!numbers.ok()) {
-        *reason = Workbook::tr("the numbers' locale could not be set");
-        return false;
-    }
-    QByteArray tmpdir = QFile::encodeName(folder);
-    lxw_workbook_options options{};
-    options.tmpdir = tmpdir.data();
-    // Each row goes to a temporary file as it is written (a batch of
-    // thousands of boreholes), texts inline.
-    options.constant_memory = LXW_TRUE;
-    lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
-    if (!book) {
-        *reason = LibraryError(LXW_ERROR_MEMORY_MALLOC_FAILED);
-        return false;
-    }
-    Formats formats{workbook_add_format(book), workbook_add_format(book),
-                    workbook_add_format(book)};
-    format_set_bold(formats.bold);
-    format_set_num_format(formats.load, "0.0");
-    format_set_num_format(formats.boldLoad, "0.0");
-    format_set_bold(formats.boldLoad);
-    lxw_error error = LXW_NO_ERROR;
-    for (qsizetype i = 0; i < sheets.count(); ++i) {
-        error = WriteSheet(book, sheets.make(i), formats);
-        if (error != LXW_NO_ERROR)
-            break;
-    }
-    const int closeErrno = [&] {
-        errno = 0;
-        const lxw_error closed = workbook_close(book); // frees it, also after an error
-        if (error == LXW_NO_ERROR)
-            error = closed;
-        return errno;
-    }();
-    if (error == LXW_NO_ERROR)
-        return true;
-    *reason = LibraryError(error);
-    if (closeErrno != 0)
-        *reason += QStringLiteral(" (") + SystemErrorText(closeErrno) + u')';
-    return false;
-}
-
 } // namespace
-
-QStringList WorkbookSheetNames(const QStringList& wanted)
-{
-    QStringList names;
-    QSet<QString> taken;
-    for (const QString& want : wanted) {
-        QString base = want;
-        for (QChar& c : base)
-            if (QStringView(u"[]:*?/\\").contains(c) || c.category() == QChar::Other_Control)
-                c = u'_';
-        base = base.trimmed();
-        while (base.startsWith(u'\''))
-            base.remove(0, 1);
-        if (base.isEmpty())
-            base = QStringLiteral("Sheet");
-        const auto cut = [](QString text, int length) {
-            if (text.size() > length) {
-                text.truncate(length);
-                if (text.back().isHighSurrogate())
-                    text.chop(1);
-            }
-            while (text.endsWith(u'\''))
-                text.chop(1);
-            return text;
-        };
-        QString name = cut(base, kMaxSheetName);
-        for (int n = 2; taken.contains(name.toCaseFolded()); ++n) {
-            const QString suffix = QStringLiteral(" (%1)").arg(n);
-            name = cut(base, kMaxSheetName - int(suffix.size())) + suffix;
-        }
-        taken.insert(name.toCaseFolded());
-        names << name;
-    }
-    return names;
-}
 
 bool WriteResultsWorkbook(const ProjectEvaluation& evaluation, const ProjectInfo& project,
                           const QString& path, QString* reason)
@@ -502,20 +301,9 @@ bool WriteResultsWorkbook(const ProjectEvaluation& evaluation, const ProjectInfo
         return false;
     }
     const ProjectSheets sheets(evaluation, project);
-    // The library writes to a file only: a private folder holds it and the
-    // library's own temporary files, and goes with them.
-    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("tarvik-xlsx-XXXXXX")));
-    if (!folder.isValid()) {
-        *reason = Workbook::tr("no temporary folder: %1").arg(folder.errorString());
-        return false;
-    }
-    const QString file = folder.filePath(QStringLiteral("results.xlsx"));
-    if (!MakeWorkbook(sheets, file, folder.path(), reason))
-        return false;
-    QByteArray bytes;
-    if (!ReadWholeFile(file, &bytes, reason))
-        return false;
-    return WriteWholeFile(path, bytes, reason);
+    return workbook::WriteWorkbook(
+        sheets.count(), [&sheets](qsizetype index) { return sheets.make(index); },
+        QStringLiteral("results.xlsx"), path, reason);
 }
 
 } // namespace tarvik::depth

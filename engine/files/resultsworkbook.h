@@ -10,7 +10,8 @@
 //    by every criterion, the governing one in bold, or why it has none;
 //  - "Site" (translated): the site's rows as the site CSV has them;
 //  - "Pile and settings" (translated): what the methods were asked.
-// Numbers are numbers, units are in the headers, header rows are frozen.
+// Numbers are numbers, units are in the headers, header rows are frozen
+// (engine/files/workbookwriter.h writes it).
 
 #include "engine/evaluation.h"
 #include "engine/files/readers.h"
@@ -19,12 +20,6 @@
 #include <QStringList>
 
 namespace tarvik::depth {
-
-// Sheet names as a spreadsheet takes them, in order: none of []:*?/\ (each
-// becomes _), no ' at either end, not blank, at most 31 UTF-16 characters (a
-// character made of two never split), and unique regardless of case (a
-// repeated name gets " (2)", " (3)" ... within the 31).
-QStringList WorkbookSheetNames(const QStringList& wanted);
 
 // Writes the workbook to path whole or not at all (platform/wholefile.h):
 // it is made in a private temporary folder, with numbers written with a
