@@ -183,6 +183,11 @@ void DepthWindow::createFileMenu()
               QT_TR_NOOP("Write the foundation plan's drawing (columns, caps, piles and labels) "
                          "to a DXF file for CAD"),
               QKeySequence(), [this] { m_export->exportPlanDxfAs(); });
+    addAction(file, QT_TR_NOOP("Export Plan as Excel &Workbook…"),
+              QStringLiteral("actExportPlanXlsx"),
+              QT_TR_NOOP("Write the foundation plan's schedule, totals and each column's piles to "
+                         "an Excel workbook (.xlsx)"),
+              QKeySequence(), [this] { m_export->exportPlanXlsxAs(); });
     file->addSeparator();
     addAction(file, QT_TR_NOOP("Project Prop&erties…"), QStringLiteral("actProjectProperties"),
               QT_TR_NOOP("Edit the project's title block: client, job number, site, "

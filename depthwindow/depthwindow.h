@@ -70,6 +70,7 @@ class DepthWindow : public QMainWindow {
         return m_export->exportPdf(path, allBoreholes, language);
     }
     bool exportPlanDxf(const QString& path) { return m_export->exportPlanDxf(path); }
+    bool exportPlanXlsx(const QString& path) { return m_export->exportPlanXlsx(path); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "depthwindow/documentplan.h"
 #include "depthwindow/projectfiles.h"
 #include "engine/files/plandxf.h"
+#include "engine/files/planworkbook.h"
 #include "engine/files/resultsworkbook.h"
 #include "platform/language.h"
 #include "platform/messageservice.h"
@@ -143,6 +144,28 @@ bool ResultsExport::exportPlanDxf(const QString& path)
     }
     showWritten(path);
     return true;
+}
+
+bool ResultsExport::exportPlanXlsx(const QString& path)
+{
+    const PlanEvaluation* plan = exportedPlan();
+    if (!plan)
+        return false;
+    QString reason;
+    if (!WritePlanWorkbook(*plan, m_document.info(), path, &reason)) {
+        showNotWritten(path, reason);
+        return false;
+    }
+    showWritten(path);
+    return true;
+}
+
+void ResultsExport::exportPlanXlsxAs()
+{
+    const QString path = askResultsFile(tr("Export Plan as Excel Workbook"), QStringLiteral("xlsx"),
+                                        tr("Excel workbook (*.xlsx)"), tr("plan"));
+    if (!path.isEmpty())
+        exportPlanXlsx(path);
 }
 
 void ResultsExport::exportPlanDxfAs()

@@ -43,15 +43,18 @@ class ResultsExport : public QObject {
     // locale.
     bool exportPdf(const QString& path, bool allBoreholes = true,
                    const std::optional<QLocale>& language = std::nullopt);
-    // The foundation plan's drawing (engine/files/plandxf.h); refused with
-    // why when no plan can be made.
+    // The foundation plan's drawing (engine/files/plandxf.h) and workbook
+    // (engine/files/planworkbook.h: the schedule, the totals and each
+    // column's piles); refused with why when no plan can be made.
     bool exportPlanDxf(const QString& path);
+    bool exportPlanXlsx(const QString& path);
     // Ask for the file, and for the report what it shows and its language,
     // then write it.
     void exportCsvAs();
     void exportXlsxAs();
     void exportPdfAs();
     void exportPlanDxfAs();
+    void exportPlanXlsxAs();
 
   private:
     void showWritten(const QString& path);

@@ -28,6 +28,8 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -393,7 +395,62 @@ class TestDepthPlan : public QObject {
         QCOMPARE(doc.plan().selectedColumn(), -1);
     }
 
-    // The drawing and the report hold the plan the window shows.
+    // A project with a plan saves and opens again with the same plan and
+    // schedule, which tarvik-cli gives from the file alone and the PDF
+    // report shows.
+    void savedPlanIsTheSameEverywhere()
+    {
+        DepthDocument& doc = m_window->document();
+        doc.setProject(TwoBoreholes());
+        PlanView* view = showPlan();
+        setPlan();
+        doc.plan().setSelectedColumn(1);
+        const QByteArray shown = PlanScheduleCsv(*view->schedule()->plan());
+        const QString path = m_dir.filePath(u"with plan.tarvik"_s);
+        QVERIFY(m_window->saveTo(path));
+
+        DepthWindow other(*m_messages, *m_prompts);
+        QVERIFY(other.loadFile(path));
+        other.show();
+        auto* otherView = other.findChild<PlanView*>(u"planView"_s);
+        ResultTabs(other)->setCurrentWidget(otherView);
+        QCOMPARE(other.document().plan().inputs(), doc.plan().inputs());
+        QCOMPARE(PlanScheduleCsv(*otherView->schedule()->plan()), shown);
+
+        QProcess cli;
+        cli.start(QStringLiteral(TARVIK_CLI_PATH), {u"plan"_s, u"--format"_s, u"csv"_s, path});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 1); // P4 has no group, said on standard error
+        QCOMPARE(cli.readAllStandardOutput(), shown);
+
+        const QString pdf = m_dir.filePath(u"with plan.pdf"_s);
+        QVERIFY(other.exportPdf(pdf, true, QLocale(QLocale::English, QLocale::UnitedStates)));
+        const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess text;
+        text.start(pdftotext, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(60000));
+        const QString report = QString::fromUtf8(text.readAllStandardOutput());
+        const QList<QByteArray> rows = shown.split('\n');
+        for (qsizetype r = 1; r < rows.size(); ++r) {
+            const QList<QByteArray> f = rows[r].split(',');
+            if (f.size() < 12 || f[1].isEmpty())
+                continue;
+            // name ... n layout tip length max min allowable cost, as the
+            // report writes them.
+            QString pattern = u"\\n\\s*"_s + QString::fromUtf8(f[0]) + u"\\s.*"_s;
+            for (int c : {4, 5, 6})
+                pattern += u"\\s+"_s + QRegularExpression::escape(QString::fromUtf8(f[c]));
+            for (int c : {7, 8, 9, 10})
+                pattern += u"\\s+"_s + QString::number(f[c].toDouble(), 'f', 2);
+            pattern += u"\\s+"_s + QRegularExpression::escape(QString::fromUtf8(f[11]));
+            QVERIFY2(report.contains(QRegularExpression(pattern)), qPrintable(pattern));
+        }
+    }
+
+    // The drawing, the workbook and the report hold the plan the window
+    // shows.
     void exportsThePlanShown()
     {
         DepthDocument& doc = m_window->document();
@@ -408,6 +465,11 @@ class TestDepthPlan : public QObject {
         QVERIFY(drawing.contains("AC1015"));
         for (const char* name : {"P1", "P2", "P3", "P4"})
             QVERIFY(drawing.contains(name));
+        const QString xlsx = m_dir.filePath(u"plan.xlsx"_s);
+        QVERIFY(m_window->exportPlanXlsx(xlsx));
+        QFile book(xlsx);
+        QVERIFY(book.open(QIODevice::ReadOnly));
+        QVERIFY(book.read(2) == "PK");
         const ProjectReport report = doc.report(u"test"_s, true);
         QVERIFY(report.plan);
         QCOMPARE(PlanScheduleCsv(*report.plan), PlanScheduleCsv(*view->schedule()->plan()));

@@ -2099,6 +2099,14 @@ Ele está em:
         <source>Paste goes into the borehole table or the plan&apos;s columns or candidates: click a cell first</source>
         <translation>Colar vai para a tabela da sondagem ou para os pilares ou as candidatas do plano: clique numa célula antes</translation>
     </message>
+    <message>
+        <source>Export Plan as Excel &amp;Workbook…</source>
+        <translation>Exportar p&amp;lano em pasta de trabalho do Excel…</translation>
+    </message>
+    <message>
+        <source>Write the foundation plan&apos;s schedule, totals and each column&apos;s piles to an Excel workbook (.xlsx)</source>
+        <translation>Gravar a tabela de estacas, os totais e as estacas de cada pilar do plano de fundações numa pasta de trabalho do Excel (.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>tarvik::depth::DesktopDepthPrompts</name>
@@ -5267,6 +5275,10 @@ Nada foi gravado.</translation>
     <message>
         <source>plan</source>
         <translation>plano</translation>
+    </message>
+    <message>
+        <source>Export Plan as Excel Workbook</source>
+        <translation>Exportar plano em pasta de trabalho do Excel</translation>
     </message>
 </context>
 <context>
