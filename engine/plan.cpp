@@ -7,6 +7,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <limits>
@@ -662,6 +663,9 @@ struct NearBorehole {
 
 class PreparedPlan {
   public:
+    // Which preparation this is, for the plans solved on it: an earlier plan's
+    // results are taken only on the preparation they were solved on.
+    quint64 serial = 0;
     CapacityInputs inputs;
     std::vector<PlanCandidate> candidates;
     PlanSettings settings;
@@ -788,7 +792,9 @@ PlanPreparation PreparePlan(const Project& project, const std::vector<PlanCandid
         return {PlanError::NoCandidates,
                 Tr(QT_TRANSLATE_NOOP("tarvik::depth::Plan", "The plan has no candidate piles.")),
                 nullptr};
+    static std::atomic<quint64> lastSerial{0};
     auto prepared = std::make_shared<PreparedPlan>();
+    prepared->serial = ++lastSerial;
     if (std::optional<PlanPreparation> problem =
             PriceProblem(candidates, settings, &prepared->priced))
         return *problem;
@@ -898,9 +904,10 @@ PlanOutcome Solve(const PreparedPlan& prepared, const std::vector<PlanColumn>& c
         plan.nearestBoreholes << borehole.name;
     plan.leftOut = prepared.leftOut;
     plan.candidateGaps = prepared.candidateGaps;
+    plan.preparation = prepared.serial;
 
     QHash<QString, std::size_t> earlierIndex; // names are the columns' own
-    if (earlier)
+    if (earlier && earlier->preparation == prepared.serial)
         for (std::size_t j = 0; j < earlier->columns.size(); ++j)
             earlierIndex.insert(earlier->columns[j].name, j);
     plan.results.resize(columns.size());

@@ -114,6 +114,8 @@ struct PlanTotals {
 };
 
 struct PlanEvaluation {
+    // The preparation it was solved on (SolvePlan); 0: none.
+    quint64 preparation = 0;
     std::vector<PlanColumn> columns;
     std::vector<PlanCandidate> candidates;
     PlanSettings settings;
@@ -231,7 +233,8 @@ PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn
 // The same, each column that earlier (a plan solved on this same
 // preparation) holds unchanged (its name and every value) taking its result
 // from it: an edit of a few columns solves those few, then the caps'
-// overlaps and the totals of all.
+// overlaps and the totals of all. An earlier plan solved on another
+// preparation gives nothing: every column is solved.
 PlanOutcome SolvePlan(const PreparedPlan& prepared, const std::vector<PlanColumn>& columns,
                       const PlanEvaluation& earlier);
 
