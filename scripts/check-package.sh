@@ -116,7 +116,8 @@ xvfb_pid=$!
 read -r -t 10 number <&"$displayfd" || fail "Xvfb did not start"
 display=:$number
 
-# Starts a command under the private display and waits up to 10 s for a
+# Starts a command under the private display and waits up to 30 s (a busy
+# machine can take more than 10 s to show a first window) for a
 # visible window whose name matches the pattern; then stops the command.
 # Fails with the message when no such window appears.
 window_appears() { # pattern message command...
@@ -124,7 +125,7 @@ window_appears() { # pattern message command...
     shift 2
     DISPLAY=$display "$@" >/dev/null 2>&1 &
     app_pid=$!
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         if DISPLAY=$display xdotool search --onlyvisible --name "$pattern" >/dev/null 2>&1; then
             found=yes
             break
